@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include "screen/palette.h"
+#include "screen/surface.h"
+#include "screen/text.h"
+
+namespace nivoru {
+
+// A key as the program sees it: one character for an ordinary key ("\r" ENTER, "\x1b" ESC,
+// "\b" Backspace, "7"), or a zero followed by the PC scan code for an extended key.
+using Key = Text;
+
+namespace keys {
+inline const Key kEnter = "\r";
+inline const Key kEscape = "\x1b";
+inline const Key kBackspace = "\b";
+inline const Key kUp = std::string("\0H", 2);
+inline const Key kDown = std::string("\0P", 2);
+inline const Key kLeft = std::string("\0K", 2);
+inline const Key kRight = std::string("\0M", 2);
+}  // namespace keys
+
+// The person asked to leave in a way that is not a menu choice (window closed, Ctrl+C,
+// the terminal hung up, a key script ran out). It unwinds to main, which restores the
+// terminal and exits with the status carried here.
+class QuitRequested : public std::runtime_error {
+ public:
+  explicit QuitRequested(int exitStatus, const char* why = "quit requested")
+      : std::runtime_error(why), status_(exitStatus) {}
+  int exitStatus() const { return status_; }
+
+ private:
+  int status_;
+};
+
+// What a front end does for the screen layer: show the surface, hand over keys.
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Shows the surface in the palette's colours. Called before every wait for a key.
+  virtual void present(const Surface& surface, const Palette& palette) = 0;
+  // The next key if one is waiting; never waits.
+  virtual std::optional<Key> pollKey() = 0;
+  // Blocks in the operating system until a key arrives. Throws QuitRequested.
+  virtual Key waitKey() = 0;
+};
+
+}  // namespace nivoru

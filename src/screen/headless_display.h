@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <string_view>
+
+#include "screen/display.h"
+
+namespace nivoru {
+
+// Raised when a scripted run asks for a key after the script has none left.
+class KeysExhausted : public QuitRequested {
+ public:
+  KeysExhausted() : QuitRequested(0, "the key script is used up") {}
+};
+
+// Keys from a script, frames kept in memory: the front end of the tests and the replay tool.
+class HeadlessDisplay : public Display {
+ public:
+  HeadlessDisplay() = default;
+
+  void pushKey(const Key& key) { keys_.push_back(key); }
+  // Types UTF-8 text character by character; characters that cannot be typed are dropped,
+  // as a real front end drops them.
+  void typeText(std::string_view utf8);
+  std::size_t pendingKeys() const { return keys_.size(); }
+
+  void present(const Surface& surface, const Palette& palette) override;
+  std::optional<Key> pollKey() override;
+  Key waitKey() override;
+
+  int presentCount() const { return presents_; }
+  const Surface& lastFrame() const { return frame_; }
+  const Palette& lastPalette() const { return palette_; }
+
+ private:
+  std::deque<Key> keys_;
+  Surface frame_;
+  Palette palette_{};
+  int presents_ = 0;
+};
+
+// The key named by a replay argument: ENTER, ESC, UP, DOWN, LEFT, RIGHT, BACKSPACE, or
+// nothing when the argument is text to be typed.
+std::optional<Key> namedKey(std::string_view name);
+
+}  // namespace nivoru

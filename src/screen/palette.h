@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace nivoru {
+
+// Red, green and blue levels 0..63, as a VGA DAC holds them.
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+using Palette = std::array<Rgb, 16>;
+
+// The standard 16 colours of a PC display.
+constexpr Palette defaultPalette() {
+  return {{{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+           {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+           {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+           {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}}};
+}
+
+// A 0..63 level as an 8-bit intensity, as a VGA DAC shows it (0 -> 0, 63 -> 255).
+constexpr std::uint8_t eightBitLevel(std::uint8_t level) {
+  const int clipped = level > 63 ? 63 : level;
+  return static_cast<std::uint8_t>((clipped * 255 + 31) / 63);
+}
+
+}  // namespace nivoru

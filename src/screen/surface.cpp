@@ -1,0 +1,150 @@
+#include "screen/surface.h"
+
+#include <algorithm>
+
+#include "screen/glyphs.h"
+
+namespace nivoru {
+
+Surface::Surface()
+    : colours_(std::size_t(kScreenWidth) * kScreenHeight, 0),
+      kinds_(std::size_t(kScreenWidth) * kScreenHeight, PixelKind::Background) {}
+
+void Surface::clear() {
+  std::fill(colours_.begin(), colours_.end(), 0);
+  std::fill(kinds_.begin(), kinds_.end(), PixelKind::Background);
+  cells_.fill(Cell{});
+  ++version_;
+}
+
+void Surface::drawCharacter(int row, int column, std::uint8_t character, std::uint8_t colour) {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
+  const Glyph& glyph = glyphTable()[character];
+  const int x0 = (column - 1) * kCellWidth;
+  const int y0 = (row - 1) * kCellHeight;
+  for (int dy = 0; dy < kCellHeight; ++dy) {
+    for (int dx = 0; dx < kCellWidth; ++dx) {
+      const bool on = (glyph[dy] >> (7 - dx)) & 1;
+      const std::size_t i = index(x0 + dx, y0 + dy);
+      colours_[i] = on ? colour : 0;
+      kinds_[i] = on ? PixelKind::Glyph : PixelKind::Background;
+    }
+  }
+  cells_[cellIndex(row, column)] = Cell{character, colour};
+  ++version_;
+}
+
+void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
+  if (!contains(x, y)) return;
+  const std::size_t i = index(x, y);
+  colours_[i] = colour;
+  kinds_[i] = kind;
+  ++version_;
+}
+
+void Surface::scrollUp(int firstRow, int lastRow) {
+  firstRow = std::max(firstRow, 1);
+  lastRow = std::min(lastRow, kRows);
+  if (firstRow >= lastRow) return;
+  const std::size_t rowPixels = std::size_t(kScreenWidth) * kCellHeight;
+  const std::size_t from = std::size_t(firstRow) * rowPixels;
+  const std::size_t to = std::size_t(lastRow) * rowPixels;
+  const std::size_t destination = from - rowPixels;
+  std::copy(colours_.begin() + from, colours_.begin() + to, colours_.begin() + destination);
+  std::copy(kinds_.begin() + from, kinds_.begin() + to, kinds_.begin() + destination);
+  std::fill(colours_.begin() + (to - rowPixels), colours_.begin() + to, 0);
+  std::fill(kinds_.begin() + (to - rowPixels), kinds_.begin() + to, PixelKind::Background);
+  for (int row = firstRow; row < lastRow; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];
+    }
+  }
+  for (int column = 1; column <= kColumns; ++column) cells_[cellIndex(lastRow, column)] = Cell{};
+  ++version_;
+}
+
+namespace {
+
+bool isOutline(const Surface& surface, int x, int y) {
+  return Surface::contains(x, y) && surface.kind(x, y) == PixelKind::Outline;
+}
+
+// Box-drawing characters of code page 437 by the directions their lines leave the cell.
+std::uint8_t boxCharacter(bool up, bool down, bool left, bool right, bool wide) {
+  const int mask = (up ? 1 : 0) | (down ? 2 : 0) | (left ? 4 : 0) | (right ? 8 : 0);
+  switch (mask) {
+    case 2 | 8: return 0xDA;          // ┌
+    case 2 | 4: return 0xBF;          // ┐
+    case 1 | 8: return 0xC0;          // └
+    case 1 | 4: return 0xD9;          // ┘
+    case 1 | 2 | 8: return 0xC3;      // ├
+    case 1 | 2 | 4: return 0xB4;      // ┤
+    case 2 | 4 | 8: return 0xC2;      // ┬
+    case 1 | 4 | 8: return 0xC1;      // ┴
+    case 1 | 2 | 4 | 8: return 0xC5;  // ┼
+    case 1: case 2: case 1 | 2: return 0xB3;  // │
+    case 4: case 8: case 4 | 8: return 0xC4;  // ─
+    default: return wide ? 0xC4 : 0xB3;       // a line that stays inside the cell
+  }
+}
+
+}  // namespace
+
+CellView viewCell(const Surface& surface, int row, int column) {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) return {};
+  const int x0 = (column - 1) * kCellWidth;
+  const int y0 = (row - 1) * kCellHeight;
+  int glyphPixels = 0;
+  int fillPixels = 0;
+  int outlinePixels = 0;
+  std::uint8_t outlineColour = 0;
+  std::uint8_t fillColour = 0;
+  int longestRow = 0;
+  int longestColumn = 0;
+  std::array<int, kCellWidth> columnCounts{};
+  for (int dy = 0; dy < kCellHeight; ++dy) {
+    int rowCount = 0;
+    for (int dx = 0; dx < kCellWidth; ++dx) {
+      const int x = x0 + dx;
+      const int y = y0 + dy;
+      switch (surface.kind(x, y)) {
+        case PixelKind::Glyph: ++glyphPixels; break;
+        case PixelKind::Fill:
+          ++fillPixels;
+          fillColour = surface.pixel(x, y);
+          break;
+        case PixelKind::Outline:
+          ++outlinePixels;
+          ++rowCount;
+          ++columnCounts[dx];
+          outlineColour = surface.pixel(x, y);
+          break;
+        case PixelKind::Background: break;
+      }
+    }
+    longestRow = std::max(longestRow, rowCount);
+  }
+  for (const int count : columnCounts) longestColumn = std::max(longestColumn, count);
+
+  if (outlinePixels > 0) {
+    bool up = false, down = false, left = false, right = false;
+    for (int d = 0; d < kCellHeight; ++d) {
+      left = left || (isOutline(surface, x0, y0 + d) && isOutline(surface, x0 - 1, y0 + d));
+      right = right || (isOutline(surface, x0 + 7, y0 + d) && isOutline(surface, x0 + 8, y0 + d));
+    }
+    for (int d = 0; d < kCellWidth; ++d) {
+      up = up || (isOutline(surface, x0 + d, y0) && isOutline(surface, x0 + d, y0 - 1));
+      down = down || (isOutline(surface, x0 + d, y0 + 15) && isOutline(surface, x0 + d, y0 + 16));
+    }
+    const bool wide = longestRow * 2 >= longestColumn;
+    return {boxCharacter(up, down, left, right, wide), outlineColour};
+  }
+  if (glyphPixels > 0) {
+    const Cell& cell = surface.cell(row, column);
+    return {cell.character, cell.colour};
+  }
+  if (fillPixels * 2 >= kCellWidth * kCellHeight) return {0xDB, fillColour};  // █
+  return {};
+}
+
+}  // namespace nivoru

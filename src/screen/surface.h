@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace nivoru {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kRows = 30;
+inline constexpr int kColumns = 80;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+
+// What put a pixel where it is. The terminal and the text dumps need to tell a rectangle's
+// outline from a glyph to show a box-drawing character where a line crosses a cell.
+enum class PixelKind : std::uint8_t { Background, Glyph, Outline, Fill };
+
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t colour = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The 640 x 480 attribute surface together with the character last drawn in each cell.
+// Every write is clipped to the surface: nothing outside it can be touched.
+class Surface {
+ public:
+  Surface();
+
+  void clear();
+  // Draws a character's glyph into cell (row, column), 1-based, and remembers it.
+  void drawCharacter(int row, int column, std::uint8_t character, std::uint8_t colour);
+  void setPixel(int x, int y, std::uint8_t colour, PixelKind kind);
+  // Moves rows first+1..last up one row; the last row becomes background.
+  void scrollUp(int firstRow, int lastRow);
+
+  std::uint8_t pixel(int x, int y) const { return colours_[index(x, y)]; }
+  PixelKind kind(int x, int y) const { return kinds_[index(x, y)]; }
+  const Cell& cell(int row, int column) const { return cells_[cellIndex(row, column)]; }
+  const std::vector<std::uint8_t>& pixels() const { return colours_; }
+
+  // Counts every change, so a front end can skip presenting an unchanged surface.
+  std::uint64_t version() const { return version_; }
+
+  static bool contains(int x, int y) {
+    return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+  }
+
+ private:
+  static std::size_t index(int x, int y) { return std::size_t(y) * kScreenWidth + x; }
+  static std::size_t cellIndex(int row, int column) {
+    return std::size_t(row - 1) * kColumns + (column - 1);
+  }
+
+  std::vector<std::uint8_t> colours_;
+  std::vector<PixelKind> kinds_;
+  std::array<Cell, kRows * kColumns> cells_{};
+  std::uint64_t version_ = 0;
+};
+
+// What one cell shows as a character: the character last drawn in it, or the box-drawing
+// character of an outline that crossed it later, or a blank where it was erased.
+struct CellView {
+  std::uint8_t character = ' ';
+  std::uint8_t colour = 0;
+  friend bool operator==(const CellView&, const CellView&) = default;
+};
+
+CellView viewCell(const Surface& surface, int row, int column);
+
+}  // namespace nivoru

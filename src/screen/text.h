@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts inside the program are code page 437 bytes: one byte is one screen cell, so every
+// length and column sum is a plain size(). UTF-8 exists only at the edges: source literals,
+// typed input and output to terminals and text dumps.
+namespace nivoru {
+
+using Text = std::string;
+
+// Unicode code point shown for a code page 437 byte (codes 0..31 as their glyphs: 16 is ►).
+char32_t codePointOf(unsigned char cp437);
+
+// The code page 437 byte for a code point, if there is one. ASCII controls map to themselves.
+std::optional<unsigned char> cp437Of(char32_t codePoint);
+
+// A UTF-8 literal as code page 437; a character without a code page 437 form becomes '?'.
+Text cp437(std::string_view utf8);
+
+// Code page 437 back to UTF-8, every byte shown as its glyph (13 as ♪, 16 as ►).
+std::string toUtf8(std::string_view text);
+
+// Appends the UTF-8 form of one code point.
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// Splits UTF-8 into code points; invalid bytes come out as U+FFFD, one each, never lost.
+std::u32string decodeUtf8(std::string_view utf8);
+
+// A typed character as a code page 437 byte. Only printable cells are accepted: controls and
+// characters without a code page 437 form are refused.
+std::optional<unsigned char> typedCharacter(char32_t codePoint);
+
+}  // namespace nivoru

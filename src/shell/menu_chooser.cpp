@@ -1,0 +1,103 @@
+#include "shell/menu_chooser.h"
+
+#include <algorithm>
+
+namespace nivoru {
+namespace {
+
+constexpr int kFooterRow = 28;
+constexpr int kHighlightColour = 15;
+constexpr int kItemColour = 1;
+constexpr int kOutlineColour = 12;
+
+int digitValue(const Key& key) {
+  if (key.size() != 1 || key[0] < '1' || key[0] > '9') return 0;
+  return key[0] - '0';
+}
+
+}  // namespace
+
+int halfRoundedToEven(int v) {
+  const int floorHalf = v >= 0 ? v / 2 : -((-v + 1) / 2);
+  if (v % 2 == 0) return floorHalf;
+  return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
+}
+
+MenuGeometry menuGeometry(int count, int width, int titleLength) {
+  MenuGeometry g{};
+  g.left = halfRoundedToEven(80 - width);
+  g.top = halfRoundedToEven(30 - count);
+  g.titleColumn = halfRoundedToEven(78 - titleLength);
+  g.boxLeft = 8 * g.left - 24;
+  g.boxTop = 16 * g.top - 6;
+  g.boxRight = g.boxLeft + 8 * width + 32;
+  g.boxBottom = g.boxTop + 16 * count + 12;
+  g.leftPointerColumn = g.left - 5;
+  g.rightPointerColumn = g.left + width + 4;
+  return g;
+}
+
+int chooseFromMenu(Program& program, int count, int& current, int width) {
+  ScreenLayer& screen = program.screen;
+  const MenuLines& lines = program.menuLines;
+  // Menus hold one to ten items; anything else is a caller's slip that must not read past
+  // the list.
+  count = std::clamp(count, 1, static_cast<int>(lines.size()) - 1);
+  current = std::clamp(current, 1, count);
+  const MenuGeometry g = menuGeometry(count, width, static_cast<int>(lines[0].size()));
+
+  screen.locate(g.top - 1, g.titleColumn);
+  screen.printText(lines[0], TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+  for (int i = 1; i <= count; ++i) {
+    screen.printTab(g.left + 3);
+    screen.printText(lines[i], TextEnd::NewLine);
+  }
+  screen.drawBox(g.boxLeft, g.boxTop, g.boxRight, g.boxBottom, kOutlineColour);
+  screen.locate(kFooterRow, 20);
+  screen.printText(cp437("Elige con las teclas  "), TextEnd::Nothing);
+  screen.printText("\x18", TextEnd::Nothing);
+  screen.printText(" ", TextEnd::Nothing);
+  screen.printText("\x19", TextEnd::Nothing);
+  screen.printText(" y pulsa ENTER.", TextEnd::NewLine);
+
+  auto mark = [&](const Text& leftPointer, const Text& rightPointer) {
+    const int row = g.top + current;
+    screen.locate(row, g.leftPointerColumn);
+    screen.printText(leftPointer, TextEnd::Nothing);
+    screen.locate(row, g.left + 3);
+    screen.printText(lines[current], TextEnd::Nothing);
+    screen.locate(row, g.rightPointerColumn);
+    screen.printText(rightPointer, TextEnd::NewLine);
+  };
+
+  for (;;) {
+    screen.setColour(kHighlightColour);
+    mark("\x10", "\x11");
+    const Key key = screen.waitKey();
+    screen.setColour(kItemColour);
+    const int digit = digitValue(key);
+    if (digit >= 1 && digit <= count) {
+      current = digit;
+      break;
+    }
+    mark(" ", " ");
+    const auto code = static_cast<unsigned char>(key.back());
+    if (code == 80) {
+      current = current < count ? current + 1 : 1;
+    } else if (code == 72) {
+      current = current > 1 ? current - 1 : count;
+    } else if (code == 13) {
+      break;
+    } else if (code == 27) {
+      current = count;
+      break;
+    }
+  }
+  screen.locate(kFooterRow, 14);
+  screen.printSpaces(140);
+  screen.printText("", TextEnd::Nothing);
+  return current;
+}
+
+}  // namespace nivoru

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/program.h"
+
+namespace nivoru {
+
+inline constexpr int kLeavePages = 99;
+
+// Shows the paging key help, waits for a paging key and returns the next page (wrapping at
+// both ends) or kLeavePages for ENTER. current receives the result too.
+int stepPage(Program& program, int& current, int first, int last);
+
+}  // namespace nivoru

@@ -1,0 +1,199 @@
+#include "engine/verb_state.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/paradigm_tables.h"
+
+namespace nivoru {
+namespace {
+
+VerbState verbWith(const std::string& stem, Conjugation conjugation,
+                   const ParadigmTables& tables) {
+  VerbState verb;
+  verb.presentStem = stem;
+  verb.conjugation = conjugation;
+  buildPresentForms(verb, tables);
+  return verb;
+}
+
+TEST(DropLastTest, CutsFromTheEnd) {
+  struct Case {
+    const char* text;
+    int n;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"amo", 1, "am"},        {"utor", 2, "ut"},   {"amavi", 1, "amav"},
+      {"amatum", 2, "amat"},   {"capio", 2, "cap"}, {"amo", 0, "amo"},
+      {"amo", 3, ""},          {"r", 2, ""},        {"u", 2, ""},
+      {"", 0, ""},             {"", 1, ""},         {"amo", -1, "amo"},
+      {"amo1", 1, "amo"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dropLast(c.text, c.n), c.expected) << '"' << c.text << "\" minus " << c.n;
+  }
+}
+
+TEST(DropLastTest, KeepsBlanksAndCp437Bytes) {
+  EXPECT_EQ(dropLast("amare ", 1), "amare");
+  EXPECT_EQ(dropLast("for       fatus               1", 1), "for       fatus               ");
+  EXPECT_EQ(dropLast(std::string("1") + '\xA6' + "x", 1), std::string("1") + '\xA6');
+}
+
+TEST(VerbVoiceTest, LowerCaseFinalRMakesADeponent) {
+  struct Case {
+    const char* presentForm;
+    Voice voice;
+  };
+  const std::vector<Case> cases = {
+      {"amo", Voice::Active},     {"utor", Voice::Deponent}, {"sequor", Voice::Deponent},
+      {"for", Voice::Deponent},   {"or", Voice::Deponent},   {"r", Voice::Deponent},
+      {"o", Voice::Active},       {"UTOR", Voice::Active},   {"utoR", Voice::Active},
+      {"", Voice::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(voiceOf(c.presentForm), c.voice) << '"' << c.presentForm << '"';
+  }
+  EXPECT_EQ(voiceLetters(Voice::Active), 1);
+  EXPECT_EQ(voiceLetters(Voice::Deponent), 2);
+}
+
+TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
+  struct Case {
+    const char* presentForm;
+    Conjugation conjugation;
+    const char* stem;
+  };
+  const std::vector<Case> cases = {
+      {"amo", 1, "am"},     {"moneo", 2, "mone"}, {"duco", 3, "duc"},   {"capio", 4, "cap"},
+      {"audio", 5, "audi"}, {"utor", 3, "ut"},    {"patior", 4, "pat"}, {"for", 1, "f"},
+      {"sequor", 3, "sequ"}, {"gaudeo", 2, "gaude"}, {"amoR", 1, "amo"}, {"or", 1, ""},
+      {"o", 1, ""},
+  };
+  for (const Case& c : cases) {
+    const int letters = voiceLetters(voiceOf(c.presentForm)) + (c.conjugation == 4 ? 1 : 0);
+    EXPECT_EQ(dropLast(c.presentForm, letters), c.stem) << c.presentForm;
+  }
+}
+
+TEST(VerbFormsTest, AmoGivesTheWholeFirstConjugationParadigm) {
+  const std::vector<std::string> expected = {
+      // present indicative
+      "amo", "amas", "amat", "amamus", "amatis", "amant",
+      "amor", "amaris", "amatur", "amamur", "amamini", "amantur",
+      // imperfect indicative
+      "amabam", "amabas", "amabat", "amabamus", "amabatis", "amabant",
+      "amabar", "amabaris", "amabatur", "amabamur", "amabamini", "amabantur",
+      // future indicative
+      "amabo", "amabis", "amabit", "amabimus", "amabitis", "amabunt",
+      "amabor", "amaberis", "amabitur", "amabimur", "amabimini", "amabuntur",
+      // present subjunctive
+      "amem", "ames", "amet", "amemus", "ametis", "ament",
+      "amer", "ameris", "ametur", "amemur", "amemini", "amentur",
+      // imperfect subjunctive
+      "amarem", "amares", "amaret", "amaremus", "amaretis", "amarent",
+      "amarer", "amareris", "amaretur", "amaremur", "amaremini", "amarentur",
+      // present imperative
+      "-", "ama", "-", "-", "amate", "-",
+      "-", "amare", "-", "-", "amamini", "-",
+      // future imperative
+      "-", "amato", "amato", "-", "amatote", "amanto",
+      "-", "amator", "amator", "-", "-", "amantor",
+      // infinitives, gerund, participle, gerundive
+      "amare", "amari", "amandum", "amans", "amandus",
+  };
+  ASSERT_EQ(expected.size(), static_cast<std::size_t>(kFormSlotCount));
+  const VerbState verb = verbWith("am", 1, loadParadigmTables());
+  for (int row = 1; row <= kFormSlotCount; ++row) {
+    EXPECT_EQ(verb.presentForms[row], expected[row - 1]) << "row " << row;
+  }
+}
+
+TEST(VerbFormsTest, OtherClassesSpotChecks) {
+  struct Case {
+    const char* stem;
+    Conjugation conjugation;
+    int row;
+    const char* form;
+  };
+  const std::vector<Case> cases = {
+      {"mone", 2, 1, "moneo"},     {"mone", 2, 62, "mone"},     {"mone", 2, 86, "moneri"},
+      {"mone", 2, 37, "moneam"},   {"duc", 3, 62, "duce"},      {"duc", 3, 86, "duci"},
+      {"duc", 3, 25, "ducam"},     {"duc", 3, 26, "duces"},     {"cap", 4, 1, "capio"},
+      {"cap", 4, 6, "capiunt"},    {"cap", 4, 62, "cape"},      {"cap", 4, 78, "capiunto"},
+      {"cap", 4, 86, "capi"},      {"cap", 4, 49, "caperem"},   {"audi", 5, 1, "audio"},
+      {"audi", 5, 6, "audiunt"},   {"audi", 5, 62, "audi"},     {"audi", 5, 86, "audiri"},
+      {"ut", 3, 7, "utor"},        {"ut", 3, 8, "uteris"},      {"ut", 3, 86, "uti"},
+      {"f", 1, 7, "for"},          {"f", 1, 8, "faris"},        {"f", 1, 9, "fatur"},
+      {"sequ", 3, 20, "sequebaris"}, {"gaude", 2, 89, "gaudendus"}, {"pat", 4, 7, "patior"},
+  };
+  const ParadigmTables tables = loadParadigmTables();
+  for (const Case& c : cases) {
+    const VerbState verb = verbWith(c.stem, c.conjugation, tables);
+    EXPECT_EQ(verb.presentForms[c.row], c.form)
+        << c.stem << "- class " << c.conjugation << " row " << c.row;
+  }
+}
+
+TEST(VerbFormsTest, MissingFormsHoldTheMarkerNeverTheStem) {
+  const std::set<int> noFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 82, 83};
+  const ParadigmTables tables = loadParadigmTables();
+  for (Conjugation conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
+    const VerbState verb = verbWith("stem", conjugation, tables);
+    for (int row = 1; row <= kFormSlotCount; ++row) {
+      const std::string& form = verb.presentForms[row];
+      if (noFormRows.count(row) == 1) {
+        EXPECT_EQ(form, "-") << "class " << conjugation << " row " << row;
+      } else {
+        EXPECT_EQ(form.rfind("stem", 0), 0u) << "class " << conjugation << " row " << row;
+      }
+    }
+  }
+}
+
+TEST(VerbFormsTest, EmptyStemLeavesTheBareEndings) {
+  const VerbState verb = verbWith("", 1, loadParadigmTables());
+  EXPECT_EQ(verb.presentForms[1], "o");
+  EXPECT_EQ(verb.presentForms[2], "as");
+  EXPECT_EQ(verb.presentForms[61], "-");
+  EXPECT_EQ(verb.presentForms[62], "a");
+}
+
+TEST(VerbFormsTest, TableChangeReachesFormsOnlyWhenRebuilt) {
+  ParadigmTables tables = loadParadigmTables();
+  VerbState verb = verbWith("am", 1, tables);
+  tables.ending(8, 1) = "are ";
+  EXPECT_EQ(verb.presentForms[8], "amaris");
+  buildPresentForms(verb, tables);
+  EXPECT_EQ(verb.presentForms[8], "amare ");
+  EXPECT_EQ(verb.presentForms[9], "amatur");
+}
+
+TEST(VerbFormsTest, RebuildReplacesTheFormsOfThePreviousVerb) {
+  const ParadigmTables tables = loadParadigmTables();
+  VerbState verb = verbWith("am", 1, tables);
+  verb.presentStem = "audi";
+  verb.conjugation = 5;
+  buildPresentForms(verb, tables);
+  EXPECT_EQ(verb.presentForms[1], "audio");
+  EXPECT_EQ(verb.presentForms[62], "audi");
+  EXPECT_EQ(verb.presentForms[89], "audiendus");
+}
+
+TEST(VerbFormsTest, ClassOutsideTheTableLeavesFormsAlone) {
+  const ParadigmTables tables = loadParadigmTables();
+  for (Conjugation conjugation : {0, 6, -1}) {
+    VerbState verb = verbWith("am", 1, tables);
+    verb.conjugation = conjugation;
+    buildPresentForms(verb, tables);
+    EXPECT_EQ(verb.presentForms[1], "amo") << "class " << conjugation;
+    EXPECT_EQ(verb.presentForms[89], "amandus") << "class " << conjugation;
+  }
+}
+
+}  // namespace
+}  // namespace nivoru
