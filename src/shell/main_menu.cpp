@@ -16,20 +16,19 @@ struct Action {
   void (*screen)(Program&);
 };
 
-// Indexed by action code. A screen not built yet leaves the entry empty, and its code goes
-// straight back to the menu.
+// Indexed by action code; code 10 leaves.
 const std::array<Action, 11>& actions() {
   static const std::array<Action, 11> kActions = {{
       {"", nullptr},
-      {"Tema de presente", nullptr},
-      {"Perfecto", nullptr},
-      {"Formas nominales", nullptr},
-      {"Perífrasis", nullptr},
-      {"Ejemplos", nullptr},
-      {"Escribir un verbo", nullptr},
-      {"Instrucciones", nullptr},
-      {"Configuración", nullptr},
-      {"Paradigmas de presente", nullptr},
+      {"Tema de presente", showPresentTable},
+      {"Perfecto", showPerfectTable},
+      {"Formas nominales", showNominalForms},
+      {"Perífrasis", showPeriphrastics},
+      {"Ejemplos", chooseExampleVerb},
+      {"Escribir un verbo", enterVerb},
+      {"Instrucciones", showInstructions},
+      {"Configuración", configureEndings},
+      {"Paradigmas de presente", showPresentParadigms},
       {"Salir", nullptr},
   }};
   return kActions;
@@ -71,13 +70,13 @@ std::string composeMainMenu(Program& program) {
 
 bool runMainMenuPass(Program& program) {
   program.screen.drawTitleLine();
-  const std::string codes = composeMainMenu(program);
-  const int count = static_cast<int>(codes.size() / 2);
+  const std::string menuCodes = composeMainMenu(program);
+  const int count = static_cast<int>(menuCodes.size() / 2);
   int current = 1;
   const int chosen = chooseFromMenu(program, count, current, kMenuWidth);
-  const int code = (codes[2 * chosen - 2] - '0') * 10 + (codes[2 * chosen - 1] - '0');
+  const int code = (menuCodes[2 * chosen - 2] - '0') * 10 + (menuCodes[2 * chosen - 1] - '0');
   if (code == kLeaveCode) return false;
-  if (const auto screen = actions()[code].screen) screen(program);
+  actions()[code].screen(program);
   return true;
 }
 
