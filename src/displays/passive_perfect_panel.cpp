@@ -1,0 +1,66 @@
+#include "displays/passive_perfect_panel.h"
+
+#include <array>
+
+#include "displays/long_forms.h"
+
+namespace nivoru {
+namespace {
+
+constexpr int kPerfectTenseCount = 5;
+constexpr int kFirstPerfectCaption = 7;  // the perfect-system captions are tense names 8..12
+constexpr int kCaptionColumn = 7;
+constexpr int kFormColumn = 24;
+// Columns 24..51: the box's right line runs through column 52.
+constexpr int kFormCells = 28;
+constexpr int kBoxLeft = 172;
+constexpr int kBoxRight = 409;
+constexpr int kBoxHeight = 96;
+
+const std::array<const char*, 4> kGenderCaptions = {"", " masculino", " femenino", " neutro"};
+// Masculine, feminine and neuter singular, then plural. The blank joins the auxiliary.
+const std::array<const char*, 7> kParticipleEndings = {"", "us ", "a ", "um ", "i ", "ae ", "a "};
+
+}  // namespace
+
+void drawPassivePerfectPanel(Program& program, int gender, int person) {
+  ScreenLayer& screen = program.screen;
+  const ParadigmTables& tables = program.tables;
+  const VerbState& verb = program.verb;
+
+  // The trailing blanks cover the rest of a longer caption drawn earlier on this row.
+  screen.setColour(1);
+  screen.printTab(kFormColumn);
+  screen.printText("Perfecto", TextEnd::Nothing);
+  if (!verb.perfectForm.empty()) screen.printText(" pasivo", TextEnd::Nothing);
+  screen.printText(" (", TextEnd::Nothing);
+  screen.printText(tables.personLabels[person], TextEnd::Nothing);
+  screen.printText(kGenderCaptions[gender], TextEnd::Nothing);
+  screen.printText(")   ", TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+
+  // The box's top line runs through the middle of the empty row just printed.
+  const int boxTop = 16 * screen.cursorRow() - 24;
+  const Text participle =
+      dropLast(verb.supineForm, 2) + kParticipleEndings[person <= 3 ? gender : gender + 3];
+
+  for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
+    screen.setColour(1);
+    screen.printTab(kCaptionColumn);
+    screen.printText(tables.tenseNames[kFirstPerfectCaption + tense], TextEnd::Nothing);
+    screen.setColour(3);
+    screen.printTab(kFormColumn);
+    // A long typed participle is cut inside the box; the blanks after it still cover up to
+    // three cells of a longer line drawn earlier.
+    const Text form = participle + tables.auxiliaryForms[perfectSlot(tense, person)];
+    screen.printText(fitToWidth(form, kFormCells), TextEnd::Nothing);
+    screen.printText("   ", TextEnd::NewLine);
+  }
+  screen.setColour(1);
+  screen.printText("", TextEnd::NewLine);
+
+  // Drawn after the text so that the blanks of the lines do not cut it.
+  screen.drawBox(kBoxLeft, boxTop, kBoxRight, boxTop + kBoxHeight, 12);
+}
+
+}  // namespace nivoru
