@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds Nivoru and runs it (./nivoru.sh) or builds it and runs every test (./nivoru.sh test).
+# On Debian it first installs whatever packages are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
+test_packages=(libgtest-dev tmux xvfb xdotool x11-apps imagemagick python3 clang libclang-rt-dev)
+
+install_missing() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Run as root or install sudo to add: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-run}" in
+  run)
+    install_missing "${build_packages[@]}"
+    cmake -S . -B build -DNIVORU_TESTS=OFF >/dev/null
+    cmake --build build -j "$jobs" --target nivoru nivoru-term >/dev/null
+    exec ./build/nivoru
+    ;;
+  test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    cmake -S . -B build -DNIVORU_TESTS=ON
+    cmake --build build -j "$jobs"
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON
+    cmake --build build-sanitize -j "$jobs" --target nivoru_tests
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+    ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
