@@ -98,8 +98,8 @@ TEST_F(ChooserTest, LeavingRemovesTheFooterOnly) {
 
 TEST_F(ChooserTest, ADigitChoosesWithoutRemovingTheHighlight) {
   EXPECT_EQ(choose(6, {"3"}), 3);
-  EXPECT_EQ(colourAt(15, 30), 15);
-  EXPECT_EQ(textAt(15, 22, 1), "►");
+  EXPECT_EQ(colourAt(13, 30), 15);  // the first item was highlighted when 3 was pressed
+  EXPECT_EQ(textAt(13, 22, 1), "►");
 }
 
 }  // namespace
