@@ -1,8 +1,130 @@
+#include <array>
+
+#include "displays/long_forms.h"
+#include "displays/passive_perfect_panel.h"
 #include "shell/screens.h"
 
 namespace nivoru {
+namespace {
 
-// TODO: the screen itself; until then the menu item returns straight to the menu.
-void showPerfectTable(Program&) {}
+constexpr int kPerfectTenseCount = 5;
+constexpr int kPersonCount = 6;
+constexpr int kFirstPerfectCaption = 7;  // the perfect-system captions are tense names 8..12
+constexpr int kPanelRows = 10;           // the panel's eight rows and the two above the footer
+
+constexpr int captionColumn(int tense) { return 15 * tense - 10; }
+constexpr int formColumn(int tense) { return 15 * tense - 9; }
+
+// The first four columns are 15 cells wide; the fifth starts in column 66 and the grid box's
+// right line runs through column 79.
+constexpr std::array<int, kPerfectTenseCount + 1> kFormCells = {0, 15, 15, 15, 15, 13};
+
+// Columns 6 to 79 of row 3. A longer header would wrap and push everything below it down;
+// with at most this much the cursor stays on row 3, and a header of 30 or more characters
+// only moves the heading to row 4.
+constexpr int kHeaderCells = 74;
+
+// The active perfect-system grid, from the cursor's row: heading, captions, person labels,
+// forms and the grid box. The forms are built from the endings as they are now, so a
+// switched ending shows at once.
+void drawPerfectGrid(Program& program) {
+  ScreenLayer& screen = program.screen;
+  const ParadigmTables& tables = program.tables;
+  const VerbState& verb = program.verb;
+
+  // After a header of 30 or more characters the tab continues on the next row.
+  screen.printTab(35);
+  screen.printText("     Tema de perfecto", TextEnd::Nothing);
+  if (!verb.supineForm.empty()) screen.printText(" activo", TextEnd::Nothing);
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+
+  for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
+    screen.locate(screen.cursorRow(), captionColumn(tense));
+    screen.printText(tables.tenseNames[kFirstPerfectCaption + tense], TextEnd::Nothing);
+  }
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+
+  for (int person = 1; person <= kPersonCount; ++person) {
+    screen.printText(tables.personLabels[person], TextEnd::NewLine);
+  }
+  // Fixed pixels, wherever a long header has put the rows.
+  screen.drawBox(26, 89, 626, 201, 12);
+
+  screen.setColour(3);
+  screen.locate(screen.cursorRow() - kPersonCount, 1);
+  const Text stem = dropLast(verb.perfectForm, 1);
+  for (int person = 1; person <= kPersonCount; ++person) {
+    for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
+      screen.locate(screen.cursorRow(), formColumn(tense));
+      const Text form = stem + tables.perfectEndings[perfectSlot(tense, person)];
+      screen.printText(fitToWidth(form, kFormCells[tense]), TextEnd::Nothing);
+    }
+    screen.printText("", TextEnd::NewLine);
+  }
+  screen.printText("", TextEnd::NewLine);
+}
+
+void drawPanelFooter(ScreenLayer& screen) {
+  screen.setColour(2);
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NextZone);
+  screen.printText(cp437("Género M-F-N:  "), TextEnd::Nothing);
+  screen.printText("\x11", TextEnd::Nothing);
+  screen.printText("  ", TextEnd::Nothing);
+  screen.printText("\x10", TextEnd::Nothing);
+  screen.printText("   Personas: ", TextEnd::Nothing);
+  screen.printText("\x18", TextEnd::Nothing);
+  screen.printText("  ", TextEnd::Nothing);
+  screen.printText("\x19", TextEnd::Nothing);
+  screen.printText("    Salir: <ENTER>", TextEnd::NewLine);
+}
+
+int previous(int value, int count) { return value == 1 ? count : value - 1; }
+int next(int value, int count) { return value == count ? 1 : value + 1; }
+
+}  // namespace
+
+void showPerfectTable(Program& program) {
+  ScreenLayer& screen = program.screen;
+  const VerbState& verb = program.verb;
+
+  screen.drawTitleLine();
+  screen.setColour(3);
+  screen.printText("     ", TextEnd::Nothing);
+  screen.printText(fitToWidth(verb.header, kHeaderCells), TextEnd::Nothing);
+  screen.setColour(1);
+  if (!verb.perfectForm.empty()) drawPerfectGrid(program);
+
+  int gender = kMasculine;
+  int person = 1;
+  const int panelRow = screen.cursorRow() + 1;
+  if (verb.supineForm.empty()) {
+    screen.waitForAnyKey();
+    return;
+  }
+
+  for (;;) {
+    // Blanks over the whole panel area: nothing of a longer earlier line can stay behind.
+    for (int row = panelRow; row < panelRow + kPanelRows; ++row) {
+      screen.locate(row, 1);
+      screen.printText(Text(kColumns, ' '), TextEnd::Nothing);
+    }
+    screen.locate(panelRow, 1);
+    drawPassivePerfectPanel(program, gender, person);
+    drawPanelFooter(screen);
+
+    switch (static_cast<unsigned char>(screen.waitKey().back())) {
+      case 75: gender = previous(gender, kNeuter); break;
+      case 77: gender = next(gender, kNeuter); break;
+      case 72: person = previous(person, kPersonCount); break;
+      case 80: person = next(person, kPersonCount); break;
+      case 13: return;
+      default: break;
+    }
+  }
+}
 
 }  // namespace nivoru

@@ -1,8 +1,112 @@
+#include <array>
+
+#include "displays/long_forms.h"
+#include "shell/page_stepper.h"
 #include "shell/screens.h"
 
 namespace nivoru {
+namespace {
 
-// TODO: the screen itself; until then the menu item returns straight to the menu.
-void showPresentTable(Program&) {}
+constexpr int kFirstPage = 1;
+constexpr int kLastPage = kPresentTenseCount;
+constexpr int kColumnCount = 5;
+constexpr int kPersonCount = 6;
+constexpr int kCaptionRow = 6;
+constexpr int kFirstFormRow = 8;
+
+constexpr int columnStart(int column) { return 6 + 15 * column; }
+
+// The first four columns are 15 cells wide. The fifth starts in column 66: the box's right
+// line runs through column 79 and the area cleared between pages ends in column 78.
+constexpr std::array<int, kColumnCount> kColumnCells = {15, 15, 15, 15, 13};
+
+// Row 3 from column 6 to 80: a longer header would push the whole table down.
+constexpr int kHeaderCells = 75;
+
+// Page p shows tense p - 1 in its first column and the next ones, cyclically.
+int tenseInColumn(int page, int column) { return (page - 1 + column) % kPresentTenseCount; }
+
+void drawFrame(Program& program, bool deponent) {
+  ScreenLayer& screen = program.screen;
+  const ParadigmTables& tables = program.tables;
+  const VerbState& verb = program.verb;
+
+  screen.drawTitleLine();
+  screen.setColour(3);
+  screen.printText("     ", TextEnd::Nothing);
+  screen.printText(fitToWidth(verb.header, kHeaderCells), TextEnd::NewLine);
+
+  screen.setColour(1);
+  screen.printText("     Tema de presente en ", TextEnd::Nothing);
+  screen.printText(tables.conjugationNames[verb.conjugation], TextEnd::Nothing);
+  screen.printText("), formas ", TextEnd::Nothing);
+  if (deponent) {
+    screen.printText("pasivas.", TextEnd::NewLine);
+  } else {
+    screen.printText("activas y pasivas.", TextEnd::NewLine);
+    screen.drawBox(26, 217, 626, 329, 12);
+  }
+  screen.drawBox(26, 105, 626, 217, 12);
+  for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);
+
+  // A deponent has only its passive forms, shown where the active ones would stand.
+  const int blocks = deponent ? 1 : 2;
+  for (int block = 0; block < blocks; ++block) {
+    for (int person = 1; person <= kPersonCount; ++person) {
+      screen.printText(tables.personLabels[person], TextEnd::NewLine);
+    }
+    screen.printText("", TextEnd::NewLine);
+  }
+}
+
+// Six rows of forms from the cursor's row, one per person.
+void drawFormBlock(Program& program, int page, FormVoice voice) {
+  ScreenLayer& screen = program.screen;
+  for (int person = 1; person <= kPersonCount; ++person) {
+    for (int column = 0; column < kColumnCount; ++column) {
+      const Text& form =
+          program.verb.presentForms[formSlot(tenseInColumn(page, column), person, voice)];
+      screen.locate(screen.cursorRow(), columnStart(column));
+      screen.printText(fitToWidth(form, kColumnCells[column]), TextEnd::Nothing);
+    }
+    screen.printText("", TextEnd::NewLine);
+  }
+}
+
+void drawPage(Program& program, int page, bool deponent) {
+  ScreenLayer& screen = program.screen;
+  screen.fillBox(27, 106, 625, 216, 0);
+  screen.fillBox(27, 218, 625, 328, 0);
+  screen.locate(kCaptionRow, 1);
+  screen.printText(Text(79, ' '), TextEnd::Nothing);
+
+  screen.setColour(1);
+  for (int column = 0; column < kColumnCount; ++column) {
+    screen.locate(kCaptionRow, columnStart(column));
+    screen.printText(program.tables.tenseNames[tenseInColumn(page, column) + 1], TextEnd::Nothing);
+  }
+
+  screen.setColour(3);
+  if (deponent) {
+    screen.locate(kFirstFormRow - 1, 1);
+  } else {
+    screen.locate(kFirstFormRow, 1);
+    drawFormBlock(program, page, FormVoice::Active);
+  }
+  screen.locate(screen.cursorRow() + 1, 1);
+  drawFormBlock(program, page, FormVoice::Passive);
+}
+
+}  // namespace
+
+void showPresentTable(Program& program) {
+  const bool deponent = program.verb.voice == Voice::Deponent;
+  drawFrame(program, deponent);
+  int page = kFirstPage;
+  while (page != kLeavePages) {
+    drawPage(program, page, deponent);
+    stepPage(program, page, kFirstPage, kLastPage);
+  }
+}
 
 }  // namespace nivoru
