@@ -1,8 +1,80 @@
+#include <utility>
+
 #include "shell/screens.h"
 
 namespace nivoru {
+namespace {
 
-// TODO: the screen itself; until then the menu item returns straight to the menu.
-void configureEndings(Program&) {}
+constexpr int kTextColour = 1;
+constexpr int kHeadingColour = 3;
+constexpr int kEndingColour = 4;
+
+// Indexes of the alternative endings: the perfect plural not in use, and the two-character
+// tails of the second person singular passive (the one in use, then the other).
+constexpr int kSparePerfectPlural = 1;
+constexpr int kTailInUse = 2;
+constexpr int kSpareTail = 3;
+constexpr int kPerfectPlural = perfectSlot(1, 6);
+constexpr int kTailLength = 2;
+
+// The second person singular passive of every tense that has a -ris/-re pair: the indicative
+// and subjunctive ones (the imperatives have no such form).
+constexpr Tense kTailTenses[] = {Tense::PresentIndicative, Tense::ImperfectIndicative,
+                                 Tense::FutureIndicative, Tense::PresentSubjunctive,
+                                 Tense::ImperfectSubjunctive};
+
+void switchPassiveTail(ParadigmTables& tables) {
+  std::swap(tables.endingAlternates[kTailInUse], tables.endingAlternates[kSpareTail]);
+  for (const Tense tense : kTailTenses) {
+    const int row = formSlot(tense, 2, FormVoice::Passive);
+    for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
+      std::string& ending = tables.ending(row, conjugation);
+      ending = dropLast(ending, kTailLength) + tables.endingAlternates[kTailInUse];
+    }
+  }
+}
+
+void switchPerfectPlural(ParadigmTables& tables) {
+  std::swap(tables.perfectEndings[kPerfectPlural], tables.endingAlternates[kSparePerfectPlural]);
+}
+
+void drawConfigurationPage(Program& program) {
+  ScreenLayer& screen = program.screen;
+  const ParadigmTables& tables = program.tables;
+  auto at = [&screen](int row, int column, int colour, const Text& text) {
+    screen.locate(row, column);
+    screen.setColour(colour);
+    screen.printText(text, TextEnd::Nothing);
+  };
+  screen.drawTitleLine();
+  at(5, 25, kHeadingColour, "C O N F I G U R A C I O N");
+  at(8, 1, kTextColour, "    Hay dos terminaciones que tienen formas alternativas:");
+  at(10, 43, kTextColour, " Ahora es:    Puede ser:");
+  at(12, 1, kTextColour, cp437("   1.  2ª singular pasiva (tema de presente)"));
+  at(12, 45, kEndingColour, "   -r" + tables.endingAlternates[kTailInUse]);
+  at(12, 57, kEndingColour, "-ris, -re");
+  at(13, 1, kTextColour, cp437("   2.  3ª plural del perfecto de indicativo "));
+  at(13, 45, kEndingColour, "   -" + tables.perfectEndings[kPerfectPlural]);
+  at(13, 57, kEndingColour, "-erunt, -ere");
+  at(16, 1, kTextColour, cp437("   Para cambiar una terminación, teclea su número."));
+  at(17, 1, kTextColour, "   Para salir, pulsa ENTER");
+  at(18, 1, kTextColour, cp437("   Los cambios no tendrán efecto hasta que haya un nuevo verbo."));
+  screen.drawBox(0, 24, 632, 472, kHeadingColour);
+}
+
+}  // namespace
+
+void configureEndings(Program& program) {
+  for (;;) {
+    drawConfigurationPage(program);
+    const char key = program.screen.waitKeyChar();
+    // Only a digit counts; ENTER, letters and extended keys (which give their zero) leave.
+    const int value = key >= '0' && key <= '9' ? key - '0' : 0;
+    if (value == 0) break;
+    if (value == 1) switchPassiveTail(program.tables);
+    if (value == 2) switchPerfectPlural(program.tables);
+  }
+  program.screen.clearScreen();
+}
 
 }  // namespace nivoru
