@@ -33,6 +33,13 @@ TEST_F(PerfectTableTest, AmoWithPanelAtMasculineFirstSingular) {
   EXPECT_EQ(textAt(25, 15, 54), "Género M-F-N:  ◄  ►   Personas: ↑  ↓    Salir: <ENTER>");
 }
 
+// The same screen reached through the menus: Ejemplos, amo, Perfecto.
+TEST_F(PerfectTableTest, AmoThroughTheMenus) {
+  keys({"ENTER", "ENTER", "DOWN", "ENTER"});
+  EXPECT_FALSE(runProgramToEnd());
+  expectGolden(surface(), "perfect_amo");
+}
+
 TEST_F(PerfectTableTest, BoxesAtTheirPixels) {
   setAmo(program);
   showAfter({"DOWN", "RIGHT"});

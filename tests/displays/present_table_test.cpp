@@ -40,6 +40,13 @@ TEST_F(PresentTableTest, AmoFirstPage) {
   EXPECT_EQ(textAt(15, 6, 73), inColumns({"amor", "amabar", "amabor", "amer", "amarer"}));
 }
 
+// The same page reached through the menus: Ejemplos, amo, Tema de presente.
+TEST_F(PresentTableTest, AmoThroughTheMenus) {
+  keys({"ENTER", "ENTER", "ENTER"});
+  EXPECT_FALSE(runProgramToEnd());
+  expectGolden(surface(), "present_amo_page1");
+}
+
 TEST_F(PresentTableTest, AmoSeventhPage) {
   setAmo(program);
   showAfter({"LEFT"});
