@@ -12,9 +12,18 @@ void HeadlessDisplay::typeText(std::string_view utf8) {
 }
 
 void HeadlessDisplay::present(const Surface& surface, const Palette& palette) {
-  frame_ = surface;
+  if (frame_) {
+    *frame_ = surface;
+  } else {
+    frame_ = std::make_unique<Surface>(surface);
+  }
   palette_ = palette;
   ++presents_;
+}
+
+const Surface& HeadlessDisplay::lastFrame() const {
+  static const Surface kCleared;
+  return frame_ ? *frame_ : kCleared;
 }
 
 std::optional<Key> HeadlessDisplay::pollKey() {

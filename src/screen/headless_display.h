@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string_view>
 
 #include "screen/display.h"
@@ -29,12 +30,13 @@ class HeadlessDisplay : public Display {
   Key waitKey() override;
 
   int presentCount() const { return presents_; }
-  const Surface& lastFrame() const { return frame_; }
+  // The frame last presented (a cleared one before the first).
+  const Surface& lastFrame() const;
   const Palette& lastPalette() const { return palette_; }
 
  private:
   std::deque<Key> keys_;
-  Surface frame_;
+  std::unique_ptr<Surface> frame_;  // made on the first present: most runs never look at it
   Palette palette_{};
   int presents_ = 0;
 };

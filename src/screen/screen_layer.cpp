@@ -132,18 +132,24 @@ void ScreenLayer::printSpaces(int count) {
 }
 
 void ScreenLayer::paintRect(int x1, int y1, int x2, int y2, int colour, bool outline) {
-  const int left = std::max(std::min(x1, x2), 0);
-  const int right = std::min(std::max(x1, x2), kScreenWidth - 1);
-  const int top = std::max(std::min(y1, y2), 0);
-  const int bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
   const std::uint8_t value = attribute(colour);
   const PixelKind kind =
       outline ? PixelKind::Outline : (value == 0 ? PixelKind::Background : PixelKind::Fill);
-  for (int y = top; y <= bottom; ++y) {
-    const bool edgeRow = y == std::min(y1, y2) || y == std::max(y1, y2);
-    for (int x = left; x <= right; ++x) {
-      const bool edge = edgeRow || x == std::min(x1, x2) || x == std::max(x1, x2);
-      if (!outline || edge) surface_.setPixel(x, y, value, kind);
+  // Only the part on the surface is visited, so a huge rectangle costs no more than the screen.
+  const int shownLeft = std::max(left, 0);
+  const int shownRight = std::min(right, kScreenWidth - 1);
+  const int shownTop = std::max(top, 0);
+  const int shownBottom = std::min(bottom, kScreenHeight - 1);
+  for (int y = shownTop; y <= shownBottom; ++y) {
+    if (!outline || y == top || y == bottom) {
+      for (int x = shownLeft; x <= shownRight; ++x) surface_.setPixel(x, y, value, kind);
+    } else {
+      surface_.setPixel(left, y, value, kind);
+      surface_.setPixel(right, y, value, kind);
     }
   }
   lastX_ = x2;

@@ -1,18 +1,38 @@
 #include "screen/surface.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "screen/glyphs.h"
 
 namespace nivoru {
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+
+// For each glyph row byte, the eight pixel bytes in memory order with 0xFF where a pixel is
+// set; the leftmost pixel is the most significant bit of the glyph row.
+constexpr std::array<std::uint64_t, 256> makeRowMasks() {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (int dx = 0; dx < 8; ++dx) bytes[dx] = ((bits >> (7 - dx)) & 1) ? 0xFF : 0x00;
+    masks[bits] = std::bit_cast<std::uint64_t>(bytes);
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 256> kRowMasks = makeRowMasks();
+
+}  // namespace
 
 Surface::Surface()
     : colours_(std::size_t(kScreenWidth) * kScreenHeight, 0),
-      kinds_(std::size_t(kScreenWidth) * kScreenHeight, PixelKind::Background) {}
+      kinds_(std::size_t(kScreenWidth) * kScreenHeight, 0) {}
 
 void Surface::clear() {
-  std::fill(colours_.begin(), colours_.end(), 0);
-  std::fill(kinds_.begin(), kinds_.end(), PixelKind::Background);
+  std::fill(colours_.begin(), colours_.end(), std::uint8_t{0});
+  std::fill(kinds_.begin(), kinds_.end(), std::uint8_t{0});
   cells_.fill(Cell{});
   ++version_;
 }
@@ -22,13 +42,15 @@ void Surface::drawCharacter(int row, int column, std::uint8_t character, std::ui
   const Glyph& glyph = glyphTable()[character];
   const int x0 = (column - 1) * kCellWidth;
   const int y0 = (row - 1) * kCellHeight;
+  const std::uint64_t colourBytes = kEveryByte * colour;
+  const std::uint64_t glyphBytes = kEveryByte * static_cast<std::uint8_t>(PixelKind::Glyph);
   for (int dy = 0; dy < kCellHeight; ++dy) {
-    for (int dx = 0; dx < kCellWidth; ++dx) {
-      const bool on = (glyph[dy] >> (7 - dx)) & 1;
-      const std::size_t i = index(x0 + dx, y0 + dy);
-      colours_[i] = on ? colour : 0;
-      kinds_[i] = on ? PixelKind::Glyph : PixelKind::Background;
-    }
+    // A glyph row is eight pixels: written as one 8-byte word through its byte mask.
+    const std::uint64_t mask = kRowMasks[glyph[dy]];
+    const std::uint64_t colours = mask & colourBytes;
+    const std::uint64_t kinds = mask & glyphBytes;
+    std::memcpy(&colours_[index(x0, y0 + dy)], &colours, sizeof colours);
+    std::memcpy(&kinds_[index(x0, y0 + dy)], &kinds, sizeof kinds);
   }
   cells_[cellIndex(row, column)] = Cell{character, colour};
   ++version_;
@@ -38,7 +60,7 @@ void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
   if (!contains(x, y)) return;
   const std::size_t i = index(x, y);
   colours_[i] = colour;
-  kinds_[i] = kind;
+  kinds_[i] = static_cast<std::uint8_t>(kind);
   ++version_;
 }
 
@@ -52,8 +74,8 @@ void Surface::scrollUp(int firstRow, int lastRow) {
   const std::size_t destination = from - rowPixels;
   std::copy(colours_.begin() + from, colours_.begin() + to, colours_.begin() + destination);
   std::copy(kinds_.begin() + from, kinds_.begin() + to, kinds_.begin() + destination);
-  std::fill(colours_.begin() + (to - rowPixels), colours_.begin() + to, 0);
-  std::fill(kinds_.begin() + (to - rowPixels), kinds_.begin() + to, PixelKind::Background);
+  std::fill(colours_.begin() + (to - rowPixels), colours_.begin() + to, std::uint8_t{0});
+  std::fill(kinds_.begin() + (to - rowPixels), kinds_.begin() + to, std::uint8_t{0});
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];

@@ -37,7 +37,7 @@ class Surface {
   void scrollUp(int firstRow, int lastRow);
 
   std::uint8_t pixel(int x, int y) const { return colours_[index(x, y)]; }
-  PixelKind kind(int x, int y) const { return kinds_[index(x, y)]; }
+  PixelKind kind(int x, int y) const { return static_cast<PixelKind>(kinds_[index(x, y)]); }
   const Cell& cell(int row, int column) const { return cells_[cellIndex(row, column)]; }
   const std::vector<std::uint8_t>& pixels() const { return colours_; }
 
@@ -55,7 +55,7 @@ class Surface {
   }
 
   std::vector<std::uint8_t> colours_;
-  std::vector<PixelKind> kinds_;
+  std::vector<std::uint8_t> kinds_;  // PixelKind values, kept as bytes so clearing is a memset
   std::array<Cell, kRows * kColumns> cells_{};
   std::uint64_t version_ = 0;
 };
