@@ -171,5 +171,18 @@ TEST_F(PresentTableTest, LongTypedVerbStaysInsideItsColumns) {
   EXPECT_EQ(screenText(surface()), firstPage);
 }
 
+// A header wider than row 3 is cut there, so the subtitle and the table keep their rows.
+TEST_F(PresentTableTest, LongHeaderIsCutToItsRow) {
+  setVerb(program, std::string(39, 'a') + "o", std::string(39, 'b') + "i",
+          std::string(38, 'c') + "um", 1);
+  showAfter({});
+  EXPECT_EQ(textAt(3, 1, 6), "     A");
+  EXPECT_EQ(textAt(3, 80, 1), "»");
+  EXPECT_EQ(textAt(4, 1, 25), "     Tema de presente en ");
+  EXPECT_EQ(textAt(6, 6, 10), "Pres. ind.");
+  EXPECT_EQ(textAt(8, 1, 3), "s1 ");
+  EXPECT_EQ(textAt(20, 1, 3), "p3 ");
+}
+
 }  // namespace
 }  // namespace nivoru::testing
