@@ -42,6 +42,13 @@ case "${1:-run}" in
     cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON
     cmake --build build-sanitize -j "$jobs" --target nivoru_tests
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+    # The whole program under libFuzzer for a bounded time; a crash found fails the run.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNIVORU_FUZZ=ON -DNIVORU_TESTS=OFF \
+      -DNIVORU_WINDOW=OFF
+    cmake --build build-fuzz -j "$jobs" --target nivoru_fuzz
+    mkdir -p build-fuzz/corpus
+    ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
+      -timeout=10 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
     ;;
   *)
     echo "usage: $0 [run|test]" >&2

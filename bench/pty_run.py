@@ -17,7 +17,8 @@ import struct
 import termios
 import time
 
-KEYS = {"DOWN": b"\x1b[B", "UP": b"\x1b[A", "RIGHT": b"\x1b[C", "LEFT": b"\x1b[D",
+# Arrows as a terminal sends them in keypad-transmit mode, which curses programs switch on.
+KEYS = {"DOWN": b"\x1bOB", "UP": b"\x1bOA", "RIGHT": b"\x1bOC", "LEFT": b"\x1bOD",
         "ENTER": b"\r", "ESC": b"\x1b"}
 
 

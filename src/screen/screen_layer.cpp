@@ -139,14 +139,10 @@ void ScreenLayer::paintRect(int x1, int y1, int x2, int y2, int colour, bool out
   const std::uint8_t value = attribute(colour);
   const PixelKind kind =
       outline ? PixelKind::Outline : (value == 0 ? PixelKind::Background : PixelKind::Fill);
-  // Only the part on the surface is visited, so a huge rectangle costs no more than the screen.
-  const int shownLeft = std::max(left, 0);
-  const int shownRight = std::min(right, kScreenWidth - 1);
-  const int shownTop = std::max(top, 0);
-  const int shownBottom = std::min(bottom, kScreenHeight - 1);
-  for (int y = shownTop; y <= shownBottom; ++y) {
+  // Only the rows on the surface are visited, so a huge rectangle costs no more than the screen.
+  for (int y = std::max(top, 0); y <= std::min(bottom, kScreenHeight - 1); ++y) {
     if (!outline || y == top || y == bottom) {
-      for (int x = shownLeft; x <= shownRight; ++x) surface_.setPixel(x, y, value, kind);
+      surface_.setSpan(left, right, y, value, kind);
     } else {
       surface_.setPixel(left, y, value, kind);
       surface_.setPixel(right, y, value, kind);

@@ -64,6 +64,15 @@ void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
   ++version_;
 }
 
+void Surface::setSpan(int x1, int x2, int y, std::uint8_t colour, PixelKind kind) {
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  if (y < 0 || y >= kScreenHeight || x1 > x2) return;
+  std::fill_n(colours_.begin() + index(x1, y), x2 - x1 + 1, colour);
+  std::fill_n(kinds_.begin() + index(x1, y), x2 - x1 + 1, static_cast<std::uint8_t>(kind));
+  ++version_;
+}
+
 void Surface::scrollUp(int firstRow, int lastRow) {
   firstRow = std::max(firstRow, 1);
   lastRow = std::min(lastRow, kRows);

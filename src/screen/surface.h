@@ -33,6 +33,8 @@ class Surface {
   // Draws a character's glyph into cell (row, column), 1-based, and remembers it.
   void drawCharacter(int row, int column, std::uint8_t character, std::uint8_t colour);
   void setPixel(int x, int y, std::uint8_t colour, PixelKind kind);
+  // Sets pixels x1..x2 of row y; the part off the surface is skipped.
+  void setSpan(int x1, int x2, int y, std::uint8_t colour, PixelKind kind);
   // Moves rows first+1..last up one row; the last row becomes background.
   void scrollUp(int firstRow, int lastRow);
 
