@@ -62,7 +62,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--keys", nargs="*", default=[])
-    parser.add_argument("--marker", default="pulsa ENTER.")
+    parser.add_argument("--marker", default="ENTER.")
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--rows", type=int, default=30)
     parser.add_argument("--columns", type=int, default=80)

@@ -1,0 +1,166 @@
+#include "screen/terminal_colours.h"
+
+#include <limits>
+#include <string_view>
+
+namespace nivoru {
+namespace {
+
+constexpr std::array<TrueColour, 16> kAnsiColours = {{
+    {0, 0, 0},       {205, 0, 0},     {0, 205, 0},     {205, 205, 0},
+    {0, 0, 238},     {205, 0, 205},   {0, 205, 205},   {229, 229, 229},
+    {127, 127, 127}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
+    {92, 92, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+}};
+
+constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
+
+TrueColour trueColourOf(Rgb colour) {
+  return {eightBitLevel(colour.red), eightBitLevel(colour.green), eightBitLevel(colour.blue)};
+}
+
+int distance(TrueColour a, TrueColour b) {
+  const int red = a.red - b.red;
+  const int green = a.green - b.green;
+  const int blue = a.blue - b.blue;
+  return red * red + green * green + blue * blue;
+}
+
+struct Candidates {
+  int first;
+  int last;
+};
+
+Candidates candidatesFor(int terminalColours) {
+  if (terminalColours >= 256) return {16, 255};
+  if (terminalColours >= 16) return {0, 15};
+  return {0, 7};
+}
+
+// The nearest candidate that `allowed` accepts; ties go to the lower entry.
+template <typename Allowed>
+int nearest(Rgb colour, Candidates candidates, Allowed allowed) {
+  const TrueColour target = trueColourOf(colour);
+  int best = -1;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (int index = candidates.first; index <= candidates.last; ++index) {
+    if (!allowed(index)) continue;
+    const int d = distance(target, xtermColour(index));
+    if (d < bestDistance) {
+      best = index;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+// Code points U+00A0..U+00FF without their accents.
+constexpr std::string_view kLatin1StandIns =
+    " !cL?Y|S\"ca<--r-"
+    "o+23'uP.,1o>????"
+    "AAAAAAACEEEEIIII"
+    "DNOOOOOxOUUUUYTs"
+    "aaaaaaaceeeeiiii"
+    "dnooooo/ouuuuyty";
+static_assert(kLatin1StandIns.size() == 96);
+
+char boxStandIn(char32_t codePoint) {
+  switch (codePoint) {
+    case U'─': case U'━': case U'┄': case U'┅': case U'┈': case U'┉': case U'╌': case U'╍':
+    case U'═':
+      return '-';
+    case U'│': case U'┃': case U'┆': case U'┇': case U'┊': case U'┋': case U'╎': case U'╏':
+    case U'║':
+      return '|';
+    default:
+      return '+';
+  }
+}
+
+}  // namespace
+
+TrueColour xtermColour(int index) {
+  if (index < 0) return {};
+  if (index < 16) return kAnsiColours[static_cast<std::size_t>(index)];
+  if (index < 232) {
+    const int cube = index - 16;
+    return {kCubeLevels[static_cast<std::size_t>(cube / 36)],
+            kCubeLevels[static_cast<std::size_t>(cube / 6 % 6)],
+            kCubeLevels[static_cast<std::size_t>(cube % 6)]};
+  }
+  if (index < 256) {
+    const int grey = 8 + 10 * (index - 232);
+    return {grey, grey, grey};
+  }
+  return {};
+}
+
+int nearestXtermColour(Rgb colour) {
+  return nearest(colour, {16, 255}, [](int) { return true; });
+}
+
+int nearestStandardColour(Rgb colour, int count) {
+  return nearest(colour, {0, count >= 16 ? 15 : 7}, [](int) { return true; });
+}
+
+std::array<int, 16> mapPalette(const Palette& palette, int terminalColours) {
+  const Candidates candidates = candidatesFor(terminalColours);
+  std::array<int, 16> mapped{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    mapped[i] = nearest(palette[i], candidates, [](int) { return true; });
+  }
+  const int background = mapped[0];
+  for (std::size_t i = 1; i < palette.size(); ++i) {
+    if (mapped[i] == background && palette[i] != palette[0]) {
+      mapped[i] = nearest(palette[i], candidates, [&](int index) { return index != background; });
+    }
+  }
+  return mapped;
+}
+
+std::array<int, 16> colourSlots(const Palette& palette, int terminalColours) {
+  const Candidates candidates = candidatesFor(terminalColours >= 256 ? 256 : 16);
+  std::array<int, 16> slots{};
+  std::array<bool, 256> taken{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    slots[i] = nearest(palette[i], candidates,
+                       [&](int index) { return !taken[static_cast<std::size_t>(index)]; });
+    taken[static_cast<std::size_t>(slots[i])] = true;
+  }
+  return slots;
+}
+
+short cursesLevel(std::uint8_t level) {
+  const int clipped = level > 63 ? 63 : level;
+  return static_cast<short>((clipped * 1000 + 31) / 63);
+}
+
+int directColour(Rgb colour) {
+  const TrueColour c = trueColourOf(colour);
+  const int packed = (c.red << 16) | (c.green << 8) | c.blue;
+  return packed < 8 ? 0 : packed;
+}
+
+char asciiStandIn(char32_t codePoint) {
+  if (codePoint >= 0x20 && codePoint < 0x7F) return static_cast<char>(codePoint);
+  if (codePoint >= 0xA0 && codePoint <= 0xFF) return kLatin1StandIns[codePoint - 0xA0];
+  if (codePoint >= 0x2500 && codePoint <= 0x257F) return boxStandIn(codePoint);
+  if (codePoint >= 0x2580 && codePoint <= 0x259F) return '#';  // blocks and shades
+  switch (codePoint) {
+    case U'►': case U'▶': case U'→': return '>';
+    case U'◄': case U'◀': case U'←': return '<';
+    case U'↑': case U'▲': return '^';
+    case U'↓': case U'▼': return 'v';
+    case U'↕': return '|';
+    case U'↔': return '-';
+    case U'■': return '#';
+    case U'•': case U'∙': return '.';
+    case U'≡': return '=';
+    case U'≤': return '<';
+    case U'≥': return '>';
+    case U'≈': return '~';
+    default: return '?';
+  }
+}
+
+}  // namespace nivoru

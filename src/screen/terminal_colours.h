@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "screen/palette.h"
+
+// How the screen looks on a terminal that cannot show it exactly: the terminal colours that
+// stand for the palette, and ASCII stand-ins for characters when wide output is unavailable.
+// Pure functions, so they are tested without a terminal.
+namespace nivoru {
+
+// An 8-bit-per-channel colour, as terminals describe theirs.
+struct TrueColour {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  friend bool operator==(const TrueColour&, const TrueColour&) = default;
+};
+
+// The colour of entry 0..255 of xterm's standard palette: 0..15 its default ANSI colours (in
+// curses order: black, red, green, yellow, blue, magenta, cyan, white, then the bright ones),
+// 16..231 the 6 x 6 x 6 cube, 232..255 the greys.
+TrueColour xtermColour(int index);
+
+// The xterm cube or grey entry (16..255) nearest to a palette colour. The first 16 entries
+// are left out because every terminal theme redefines them.
+int nearestXtermColour(Rgb colour);
+
+// The nearest of the first `count` (8 or 16) standard ANSI colours.
+int nearestStandardColour(Rgb colour, int count);
+
+// The terminal colour of every attribute on a terminal that cannot redefine its colours:
+// `terminalColours` 256 or more picks from the xterm cube and greys, fewer from the 16
+// standard colours. An attribute whose colour differs from the background's never lands on the
+// background's terminal colour, so no text vanishes.
+std::array<int, 16> mapPalette(const Palette& palette, int terminalColours);
+
+// The 16 distinct terminal colour entries to redefine with the palette's exact colours. Each
+// is the entry nearest to its attribute's colour, so a terminal that claims to redefine
+// colours but ignores it still shows nearly the right ones.
+std::array<int, 16> colourSlots(const Palette& palette, int terminalColours);
+
+// A 0..63 level as a curses colour level 0..1000.
+short cursesLevel(std::uint8_t level);
+
+// A palette colour as a direct-colour terminal's colour number, 0xRRGGBB. Such terminals take
+// numbers below 8 as ANSI colours, so the darkest blues round down to black.
+int directColour(Rgb colour);
+
+// An ASCII character that stands for a code point on a terminal without wide output: box
+// lines as + - |, arrows and pointers as ^ v < >, accented letters without their accents,
+// anything else as '?'.
+char asciiStandIn(char32_t codePoint);
+
+}  // namespace nivoru

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screen/display.h"
+
+namespace nivoru {
+
+// What one answer of the ncurses keyboard means to the program.
+enum class TerminalInputKind {
+  KeyPress,  // a key for the program
+  Quit,      // Ctrl+C: raw mode delivers it as a byte, not as SIGINT
+  Resize,    // the terminal changed size
+  Nothing,   // a key the program has no use for
+};
+
+struct TerminalInput {
+  TerminalInputKind kind = TerminalInputKind::Nothing;
+  Key key;
+  friend bool operator==(const TerminalInput&, const TerminalInput&) = default;
+};
+
+// The exit status of a run ended with Ctrl+C, as if SIGINT had ended it.
+inline constexpr int kInterruptStatus = 130;
+
+// Translates one answer of wget_wch: `isKeyCode` when it answered KEY_CODE_YES (`value` is then
+// a KEY_ code), otherwise `value` is the typed wide character.
+//
+// Arrows become the PC extended keys ("\0H" up, "\0P" down, "\0K" left, "\0M" right); ENTER,
+// ESC and Backspace their one-character keys. The other function keys also become extended
+// keys with their PC scan codes, as a PC keyboard delivers them, so a page that ends on any
+// key ends on them too: F1..F10 "\0;".."\0D", F11 "\0\x85", F12 "\0\x86", Home "\0G", End
+// "\0O", Page Up "\0I", Page Down "\0Q", Insert "\0R", Delete "\0S", Shift+Tab "\0\x0F".
+// Typed characters become their code page 437 byte; one without a printable code page 437
+// form, a control character other than those above, and the mouse give nothing.
+TerminalInput translateTerminalInput(bool isKeyCode, std::uint32_t value);
+
+}  // namespace nivoru

@@ -1,0 +1,141 @@
+# shellcheck shell=bash
+# Helpers for end-to-end tests that drive nivoru-term in tmux. Source this file, then call
+# tmux_start once. Every wait polls the pane and gives up after $wait_seconds (default 5).
+#
+# Each run of the program gets a session of its own, 80 x 30, that outlives the program
+# (remain-on-exit) so its last screen, its exit status and the terminal modes it left can
+# still be read. The program runs under a wrapper that records, in $work/<session>/:
+#   shpid   the wrapper's process id (the program is its child)
+#   status  the program's exit status
+#   stty    `stty -a` of the pane, taken right after the program ended
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 PYTHONIOENCODING=utf-8
+
+wait_seconds=${wait_seconds:-5}
+failures=0
+tmux_socket=""
+socket_path=""
+work=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+tm() { tmux -L "$tmux_socket" -f /dev/null "$@"; }
+
+tmux_cleanup() {
+  [ -n "$tmux_socket" ] && tm kill-server 2>/dev/null
+  # tmux leaves its socket file behind.
+  [ -n "$socket_path" ] && rm -f "$socket_path"
+  [ -n "$work" ] && rm -rf "$work"
+  return 0
+}
+
+# Starts a private tmux server, kept alive by an idle session, and the scratch folder.
+tmux_start() {
+  command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
+  command -v python3 >/dev/null || { echo "python3 is not installed" >&2; exit 1; }
+  tmux_socket="nivoru-e2e-$$"
+  work=$(mktemp -d)
+  trap tmux_cleanup EXIT
+  tm new-session -d -x 80 -y 30 -s idle "sleep 86400"
+  tm set-option -g remain-on-exit on
+  socket_path=$(tm display-message -p '#{socket_path}')
+}
+
+# Calls "$@" every 50 ms until it succeeds; fails after $wait_seconds.
+poll_until() {
+  local now=${EPOCHREALTIME/[.,]/}
+  local deadline=$((now + wait_seconds * 1000000))
+  while :; do
+    "$@" && return 0
+    now=${EPOCHREALTIME/[.,]/}
+    [ "$now" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+# Runs the program in a new 80 x 30 session named $1, TERM=xterm-256color, LANG=C.UTF-8.
+start_program() {
+  local name=$1 program=$2 dir="$work/$1"
+  mkdir -p "$dir"
+  local wrapper
+  wrapper="cd $(printf %q "$dir") && echo \$\$ > shpid; $(printf %q "$program"); "
+  wrapper+="echo \$? > status; stty -a > stty"
+  tm new-session -d -x 80 -y 30 -s "$name" \
+    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c $(printf %q "$wrapper")"
+}
+
+# The process id of the program running in session $1.
+program_pid() {
+  local shpid
+  shpid=$(cat "$work/$1/shpid" 2>/dev/null) || return 1
+  pgrep -P "$shpid" | head -n 1
+}
+
+capture() { tm capture-pane -p -t "$1"; }
+
+# Prints the pane's mismatches against "row column text" triples (1-based; columns counted in
+# characters); prints nothing when every text is where it should be.
+screen_mismatches() {
+  local name=$1
+  shift
+  capture "$name" | python3 -c '
+import sys
+rows = sys.stdin.buffer.read().decode("utf-8", "replace").split("\n")
+args = sys.argv[1:]
+for i in range(0, len(args), 3):
+    row, column, text = int(args[i]), int(args[i + 1]), args[i + 2]
+    line = rows[row - 1] if row - 1 < len(rows) else ""
+    got = line.ljust(column - 1 + len(text))[column - 1:column - 1 + len(text)]
+    if got != text:
+        print(f"row {row}, column {column}: want {text!r}, got {got!r}")
+' "$@"
+}
+
+screen_matches() { [ -z "$(screen_mismatches "$@")" ]; }
+
+# Waits until every "row column text" triple holds; a failure names what did not.
+expect_screen() {
+  local name=$1
+  shift
+  poll_until screen_matches "$name" "$@" && return 0
+  local mismatch
+  while IFS= read -r mismatch; do fail "$name: $mismatch"; done < <(screen_mismatches "$name" "$@")
+  return 1
+}
+
+# The whole pane as one line, runs of blanks squeezed: for texts that may wrap.
+screen_flat() { capture "$1" | tr '\n' ' ' | tr -s ' '; }
+
+screen_contains() { case "$(screen_flat "$1")" in *"$2"*) return 0 ;; *) return 1 ;; esac; }
+
+expect_contains() {
+  poll_until screen_contains "$1" "$2" && return 0
+  fail "$1: the screen does not show '$2'; it shows: $(screen_flat "$1")"
+  return 1
+}
+
+program_ended() { [ -s "$work/$1/stty" ]; }
+
+# Waits for the program of session $1 to end and checks its exit status and that it gave the
+# terminal back: echo, canonical input and signals on, alternate screen left.
+expect_exit() {
+  local name=$1 want=$2
+  if ! poll_until program_ended "$name"; then
+    fail "$name: the program did not end within $wait_seconds s"
+    return 1
+  fi
+  local status
+  status=$(cat "$work/$name/status")
+  [ "$status" = "$want" ] || fail "$name: exit status $status, want $want"
+  local flag
+  for flag in echo icanon isig; do
+    tr ' ' '\n' <"$work/$name/stty" | grep -qx "$flag" ||
+      fail "$name: $flag is off after the program ended"
+  done
+  local alternate
+  alternate=$(tm display-message -p -t "$name" '#{alternate_on}')
+  [ "$alternate" = 0 ] || fail "$name: the alternate screen is still on"
+}

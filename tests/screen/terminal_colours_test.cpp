@@ -1,0 +1,154 @@
+#include "screen/terminal_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace nivoru {
+namespace {
+
+// The palette the program runs with: attributes 0 to 4 as start-up sets them, the rest the
+// defaults.
+Palette programPalette() {
+  Palette palette = defaultPalette();
+  palette[0] = {0, 0, 18};
+  palette[1] = {42, 40, 52};
+  palette[2] = {23, 33, 24};
+  palette[3] = {33, 43, 34};
+  palette[4] = {42, 52, 38};
+  return palette;
+}
+
+TEST(TerminalColoursTest, XtermPaletteEntries) {
+  EXPECT_EQ(xtermColour(0), (TrueColour{0, 0, 0}));
+  EXPECT_EQ(xtermColour(9), (TrueColour{255, 0, 0}));
+  EXPECT_EQ(xtermColour(16), (TrueColour{0, 0, 0}));
+  EXPECT_EQ(xtermColour(17), (TrueColour{0, 0, 95}));
+  EXPECT_EQ(xtermColour(203), (TrueColour{255, 95, 95}));
+  EXPECT_EQ(xtermColour(231), (TrueColour{255, 255, 255}));
+  EXPECT_EQ(xtermColour(232), (TrueColour{8, 8, 8}));
+  EXPECT_EQ(xtermColour(255), (TrueColour{238, 238, 238}));
+}
+
+struct NearestCase {
+  Rgb colour;
+  int xterm;
+  int sixteen;
+  int eight;
+};
+
+TEST(TerminalColoursTest, NearestColourOfTheProgramsPalette) {
+  const NearestCase cases[] = {
+      {{0, 0, 18}, 17, 0, 0},      // background: dark blue
+      {{42, 40, 52}, 146, 7, 7},   // normal text
+      {{23, 33, 24}, 65, 8, 2},    // title row
+      {{33, 43, 34}, 108, 8, 7},   // headings
+      {{42, 52, 38}, 150, 7, 7},   // generated forms
+      {{63, 21, 21}, 203, 9, 1},   // rectangle outlines
+      {{63, 63, 63}, 231, 15, 7},  // highlighted item
+      {{0, 0, 0}, 16, 0, 0},
+  };
+  for (const NearestCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << int(c.colour.red) << "," << int(c.colour.green) << "," << int(c.colour.blue));
+    EXPECT_EQ(nearestXtermColour(c.colour), c.xterm);
+    EXPECT_EQ(nearestStandardColour(c.colour, 16), c.sixteen);
+    EXPECT_EQ(nearestStandardColour(c.colour, 8), c.eight);
+  }
+}
+
+TEST(TerminalColoursTest, MappedPaletteOn256Colours) {
+  const std::array<int, 16> mapped = mapPalette(programPalette(), 256);
+  EXPECT_EQ(mapped[0], 17);
+  EXPECT_EQ(mapped[1], 146);
+  EXPECT_EQ(mapped[2], 65);
+  EXPECT_EQ(mapped[12], 203);
+  EXPECT_EQ(mapped[15], 231);
+  for (const int index : mapped) {
+    EXPECT_GE(index, 16);
+    EXPECT_LE(index, 255);
+  }
+}
+
+TEST(TerminalColoursTest, MappedPaletteOn16And8Colours) {
+  const std::array<int, 16> sixteen = mapPalette(programPalette(), 16);
+  EXPECT_EQ(sixteen[0], 0);
+  EXPECT_EQ(sixteen[1], 7);
+  EXPECT_EQ(sixteen[12], 9);
+  EXPECT_EQ(sixteen[15], 15);
+  const std::array<int, 16> eight = mapPalette(programPalette(), 8);
+  EXPECT_EQ(eight[0], 0);
+  EXPECT_EQ(eight[12], 1);
+  EXPECT_EQ(eight[15], 7);
+  for (const int index : eight) EXPECT_LT(index, 8);
+}
+
+TEST(TerminalColoursTest, TextNeverTakesTheBackgroundsColour) {
+  Palette palette = programPalette();
+  palette[5] = {0, 0, 10};  // nearer black than anything else, like the background
+  const std::array<int, 16> mapped = mapPalette(palette, 16);
+  EXPECT_EQ(mapped[0], 0);
+  EXPECT_NE(mapped[5], 0);
+  // An attribute that really is the background's colour stays with it.
+  palette[6] = palette[0];
+  EXPECT_EQ(mapPalette(palette, 16)[6], 0);
+}
+
+TEST(TerminalColoursTest, SlotsAreDistinctAndNearest) {
+  const std::array<int, 16> slots = colourSlots(programPalette(), 256);
+  EXPECT_EQ(slots[0], 17);
+  EXPECT_EQ(slots[12], 203);
+  EXPECT_EQ(slots[15], 231);
+  EXPECT_EQ(std::set<int>(slots.begin(), slots.end()).size(), 16u);
+  for (const int slot : slots) {
+    EXPECT_GE(slot, 16);
+    EXPECT_LE(slot, 255);
+  }
+  // Even a palette of one colour gets 16 distinct entries.
+  Palette grey{};
+  grey.fill({21, 21, 21});
+  const std::array<int, 16> greySlots = colourSlots(grey, 16);
+  EXPECT_EQ(std::set<int>(greySlots.begin(), greySlots.end()).size(), 16u);
+  for (const int slot : greySlots) EXPECT_LT(slot, 16);
+}
+
+TEST(TerminalColoursTest, CursesAndDirectLevels) {
+  EXPECT_EQ(cursesLevel(0), 0);
+  EXPECT_EQ(cursesLevel(18), 286);
+  EXPECT_EQ(cursesLevel(63), 1000);
+  EXPECT_EQ(directColour({0, 0, 18}), 0x000049);
+  EXPECT_EQ(directColour({63, 21, 21}), 0xFF5555);
+  EXPECT_EQ(directColour({63, 63, 63}), 0xFFFFFF);
+  EXPECT_EQ(directColour({0, 0, 1}), 0);  // would be taken for ANSI blue
+}
+
+TEST(TerminalColoursTest, AsciiStandIns) {
+  EXPECT_EQ(asciiStandIn(U'A'), 'A');
+  EXPECT_EQ(asciiStandIn(U' '), ' ');
+  EXPECT_EQ(asciiStandIn(U'─'), '-');
+  EXPECT_EQ(asciiStandIn(U'│'), '|');
+  for (const char32_t corner : {U'┌', U'┐', U'└', U'┘', U'├', U'┤', U'┬', U'┴', U'┼'}) {
+    EXPECT_EQ(asciiStandIn(corner), '+');
+  }
+  EXPECT_EQ(asciiStandIn(U'►'), '>');
+  EXPECT_EQ(asciiStandIn(U'◄'), '<');
+  EXPECT_EQ(asciiStandIn(U'↑'), '^');
+  EXPECT_EQ(asciiStandIn(U'↓'), 'v');
+  EXPECT_EQ(asciiStandIn(U'á'), 'a');
+  EXPECT_EQ(asciiStandIn(U'é'), 'e');
+  EXPECT_EQ(asciiStandIn(U'í'), 'i');
+  EXPECT_EQ(asciiStandIn(U'ó'), 'o');
+  EXPECT_EQ(asciiStandIn(U'ú'), 'u');
+  EXPECT_EQ(asciiStandIn(U'ñ'), 'n');
+  EXPECT_EQ(asciiStandIn(U'Ñ'), 'N');
+  EXPECT_EQ(asciiStandIn(U'ª'), 'a');
+  EXPECT_EQ(asciiStandIn(U'º'), 'o');
+  EXPECT_EQ(asciiStandIn(U'¿'), '?');
+  EXPECT_EQ(asciiStandIn(U'·'), '.');
+  EXPECT_EQ(asciiStandIn(U'×'), 'x');
+  EXPECT_EQ(asciiStandIn(U'█'), '#');
+  EXPECT_EQ(asciiStandIn(U'α'), '?');
+}
+
+}  // namespace
+}  // namespace nivoru

@@ -1,0 +1,103 @@
+#include "screen/terminal_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Only for the KEY_ codes; included last so that its macros touch nothing above.
+#include <curses.h>
+
+namespace nivoru {
+namespace {
+
+TerminalInput keyCode(int code) {
+  return translateTerminalInput(true, static_cast<std::uint32_t>(code));
+}
+
+TerminalInput typed(char32_t character) {
+  return translateTerminalInput(false, static_cast<std::uint32_t>(character));
+}
+
+TerminalInput pressed(const Key& key) { return {TerminalInputKind::KeyPress, key}; }
+
+const TerminalInput kNothing{};
+
+struct KeyCase {
+  int code;
+  Key key;
+};
+
+TEST(TerminalKeysTest, FunctionKeysBecomeExtendedKeys) {
+  const KeyCase cases[] = {
+      {KEY_UP, keys::kUp},
+      {KEY_DOWN, keys::kDown},
+      {KEY_LEFT, keys::kLeft},
+      {KEY_RIGHT, keys::kRight},
+      {KEY_ENTER, keys::kEnter},
+      {KEY_BACKSPACE, keys::kBackspace},
+      {KEY_F(1), std::string("\0;", 2)},
+      {KEY_F(10), std::string("\0D", 2)},
+      {KEY_F(11), std::string("\0\x85", 2)},
+      {KEY_F(12), std::string("\0\x86", 2)},
+      {KEY_HOME, std::string("\0G", 2)},
+      {KEY_END, std::string("\0O", 2)},
+      {KEY_PPAGE, std::string("\0I", 2)},
+      {KEY_NPAGE, std::string("\0Q", 2)},
+      {KEY_IC, std::string("\0R", 2)},
+      {KEY_DC, std::string("\0S", 2)},
+      {KEY_BTAB, std::string("\0\x0F", 2)},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(keyCode(c.code), pressed(c.key));
+  }
+}
+
+TEST(TerminalKeysTest, ArrowsEndInTheirScanCodes) {
+  EXPECT_EQ(keyCode(KEY_UP).key.back(), 72);
+  EXPECT_EQ(keyCode(KEY_DOWN).key.back(), 80);
+  EXPECT_EQ(keyCode(KEY_LEFT).key.back(), 75);
+  EXPECT_EQ(keyCode(KEY_RIGHT).key.back(), 77);
+  EXPECT_EQ(keyCode(KEY_UP).key.front(), '\0');
+}
+
+TEST(TerminalKeysTest, ResizeAndUnknownKeyCodes) {
+  EXPECT_EQ(keyCode(KEY_RESIZE).kind, TerminalInputKind::Resize);
+  EXPECT_EQ(keyCode(KEY_MOUSE), kNothing);
+  EXPECT_EQ(keyCode(KEY_F(13)), kNothing);
+  EXPECT_EQ(keyCode(KEY_SLEFT), kNothing);
+}
+
+TEST(TerminalKeysTest, ControlCharacters) {
+  EXPECT_EQ(typed(U'\r'), pressed(keys::kEnter));
+  EXPECT_EQ(typed(U'\n'), pressed(keys::kEnter));
+  EXPECT_EQ(typed(27), pressed(keys::kEscape));
+  EXPECT_EQ(typed(127), pressed(keys::kBackspace));
+  EXPECT_EQ(typed(8), pressed(keys::kBackspace));
+  EXPECT_EQ(typed(3).kind, TerminalInputKind::Quit);
+  EXPECT_EQ(typed(U'\t'), kNothing);
+  EXPECT_EQ(typed(0), kNothing);
+  EXPECT_EQ(typed(26), kNothing);  // Ctrl+Z: raw mode keeps it from suspending
+}
+
+TEST(TerminalKeysTest, TypedCharactersBecomeCodePage437) {
+  const std::pair<char32_t, unsigned char> cases[] = {
+      {U'7', '7'},  {U'a', 'a'},  {U'H', 'H'},  {U' ', ' '},  {U'á', 0xA0},
+      {U'é', 0x82}, {U'í', 0xA1}, {U'ó', 0xA2}, {U'ú', 0xA3}, {U'ñ', 0xA4},
+      {U'Ñ', 0xA5}, {U'ª', 0xA6}, {U'º', 0xA7}, {U'¿', 0xA8}, {U'·', 0xFA},
+  };
+  for (const auto& [character, code] : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(character));
+    EXPECT_EQ(typed(character), pressed(Key(1, static_cast<char>(code))));
+  }
+}
+
+TEST(TerminalKeysTest, CharactersWithoutCodePage437FormAreRefused) {
+  EXPECT_EQ(typed(U'€'), kNothing);
+  EXPECT_EQ(typed(U'ő'), kNothing);
+  EXPECT_EQ(typed(U'中'), kNothing);
+  EXPECT_EQ(typed(U'►'), kNothing);  // code 16: a glyph, not a typed character
+}
+
+}  // namespace
+}  // namespace nivoru
