@@ -1,8 +1,85 @@
+#include "displays/long_forms.h"
+#include "displays/passive_perfect_panel.h"
 #include "shell/screens.h"
 
 namespace nivoru {
+namespace {
 
-// TODO: the screen itself; until then the menu item returns straight to the menu.
-void showPeriphrastics(Program&) {}
+constexpr int kCaptionColumn = 7;
+constexpr int kFirstColumn = 24;
+constexpr int kSecondColumn = 50;
+// The active forms stop one blank short of the second column, so that the tab to it never
+// has to start a new row.
+constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn - 1;
+// The header fills at most the rest of row 3 after its six blanks; a longer one would push
+// the whole page down past the bottom row.
+constexpr int kHeaderWidth = 74;
+constexpr int kTenseLines = 10;
+
+// Lines 1..5 are the present-system tenses, lines 6..10 the perfect-system ones.
+int tenseIndex(int line) { return line <= 5 ? line : line + 2; }
+// The first person singular of sum in that tense.
+int auxiliaryIndex(int line) { return line <= 5 ? 6 * line - 5 : line + 25; }
+
+}  // namespace
+
+void showPeriphrastics(Program& program) {
+  ScreenLayer& screen = program.screen;
+  const VerbState& verb = program.verb;
+  const ParadigmTables& tables = program.tables;
+  const bool hasSupine = !verb.supineForm.empty();
+  const bool hasPresentStem = !verb.presentStem.empty();
+
+  screen.drawTitleLine();
+  screen.setColour(3);
+  screen.printText("      " + fitToWidth(verb.header, kHeaderWidth), TextEnd::Nothing);
+  screen.setColour(1);
+  screen.printText(cp437("     Formas perifrásticas"));
+  screen.printText("");
+
+  if (hasSupine) drawPassivePerfectPanel(program, kMasculine, 1);
+
+  screen.printText("");
+  screen.printTab(kFirstColumn);
+  Text activeStem;
+  Text passiveStem;
+  if (hasSupine) {
+    screen.printText(cp437("Perífrasis activas"), TextEnd::Nothing);
+    screen.printTab(kSecondColumn);
+    // The supine and a deponent's participle alike lose their last letter: amatum, usus.
+    activeStem = dropLast(verb.supineForm, 1) + "rus ";
+  }
+  if (hasPresentStem) {
+    screen.printText(cp437("Perífrasis pasivas"), TextEnd::Nothing);
+    passiveStem =
+        verb.presentStem + tables.ending(formSlot(NominalSlot::Gerundive), verb.conjugation) + " ";
+  }
+  // The box closes on the second column after the last caption.
+  const int boxRight = 8 * screen.cursorColumn() + 8;
+  const int boxTop = 16 * screen.cursorRow() + 6;
+  const int passiveWidth = boxRight / 8 + 1 - (hasSupine ? kSecondColumn : kFirstColumn);
+  screen.printText("");
+  screen.printText("");
+
+  for (int line = 1; line <= kTenseLines; ++line) {
+    if (line == 6) screen.printText("");
+    screen.printTab(kCaptionColumn);
+    screen.printText(tables.tenseNames[tenseIndex(line)], TextEnd::Nothing);
+    screen.printTab(kFirstColumn);
+    screen.setColour(3);
+    const Text& auxiliary = tables.auxiliaryForms[auxiliaryIndex(line)];
+    if (hasSupine) {
+      screen.printText(fitToWidth(activeStem + auxiliary, kFirstColumnWidth), TextEnd::Nothing);
+      screen.printTab(kSecondColumn);
+    }
+    if (hasPresentStem) {
+      screen.printText(fitToWidth(passiveStem + auxiliary, passiveWidth), TextEnd::Nothing);
+    }
+    screen.printText("");
+    screen.setColour(1);
+  }
+  screen.drawBox(172, boxTop, boxRight, boxTop + 196, 12);
+  screen.waitForAnyKey();
+}
 
 }  // namespace nivoru

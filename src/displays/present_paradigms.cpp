@@ -1,8 +1,76 @@
+#include <array>
+
+#include "shell/page_stepper.h"
 #include "shell/screens.h"
 
 namespace nivoru {
+namespace {
 
-// TODO: the screen itself; until then the menu item returns straight to the menu.
-void showPresentParadigms(Program&) {}
+// The stem of one model verb per conjugation class, 1..5: amo, moneo, dico, capio, audio.
+constexpr std::array<const char*, kConjugationCount + 1> kModelStems = {"",    "am",  "mone",
+                                                                        "dic", "cap", "audi"};
+constexpr int kFirstLongTenseName = 13;
+
+void drawFrame(Program& program) {
+  ScreenLayer& screen = program.screen;
+  screen.drawTitleLine();
+  screen.printText("");
+  screen.printText("");
+  screen.printText(
+      cp437("     Primera        Segunda        Tercera        3ª mixta       Cuarta"));
+  screen.printText("");
+  for (int block = 0; block < 2; ++block) {
+    for (int person = 1; person <= 6; ++person) {
+      screen.printText(program.tables.personLabels[person]);
+    }
+    screen.printText("");
+  }
+  screen.drawBox(26, 89, 626, 201, 12);
+  screen.drawBox(26, 201, 626, 313, 12);
+}
+
+// A missing form shows as "-" alone; an empty ending shows the bare stem.
+Text cellText(const ParadigmTables& tables, int row, int conjugation) {
+  const Text& ending = tables.ending(row, conjugation);
+  return ending == kNoForm ? Text(kNoForm) : Text(kModelStems[conjugation]) + ending;
+}
+
+void drawPage(Program& program, int tense) {
+  ScreenLayer& screen = program.screen;
+  screen.setColour(2);
+  screen.locate(3, 6);
+  // The four trailing blanks cover the longest tense name when a shorter one replaces it.
+  screen.printText(
+      program.tables.tenseNames[kFirstLongTenseName + tense] + " de las cinco conjugaciones    ",
+      TextEnd::Nothing);
+  screen.fillBox(27, 90, 615, 200, 0);
+  screen.fillBox(27, 202, 615, 312, 0);
+  screen.locate(7, 1);
+  for (int voice = 0; voice < 2; ++voice) {
+    if (voice == 1) screen.printText("");
+    for (int person = 1; person <= 6; ++person) {
+      screen.setColour(3);
+      const int row = formSlot(tense, person, voice == 0 ? FormVoice::Active : FormVoice::Passive);
+      // The endings are read as the page is drawn, so a switched ending shows at once.
+      for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
+        screen.locateColumn(15 * conjugation - 9);
+        screen.printText(cellText(program.tables, row, conjugation), TextEnd::Nothing);
+      }
+      screen.printText("");
+    }
+  }
+}
+
+}  // namespace
+
+void showPresentParadigms(Program& program) {
+  drawFrame(program);
+  const int firstTense = static_cast<int>(Tense::PresentIndicative);
+  const int lastTense = static_cast<int>(Tense::FutureImperative);
+  int tense = firstTense;
+  do {
+    drawPage(program, tense);
+  } while (stepPage(program, tense, firstTense, lastTense) != kLeavePages);
+}
 
 }  // namespace nivoru

@@ -1,8 +1,48 @@
+#include <cstddef>
+
+#include "help/instruction_pages.h"
 #include "shell/screens.h"
 
 namespace nivoru {
+namespace {
 
-// TODO: the screen itself; until then the menu item returns straight to the menu.
-void showInstructions(Program&) {}
+constexpr int kRightColumn = 57;
+
+void showHelpPage(ScreenLayer& screen, const HelpPage& page) {
+  screen.drawTitleLine();
+  const auto& texts = page.texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const HelpText& text = texts[i];
+    const bool rightHandColumn = i > 0 && texts[i - 1].row == text.row;
+    if (rightHandColumn) {
+      // The left-hand text ended with a move to the next print zone; a short one needs
+      // further moves, through empty texts, to reach the right-hand column.
+      while (screen.cursorColumn() < kRightColumn) screen.printText("", TextEnd::NextZone);
+    } else {
+      screen.locate(text.row, text.column);
+    }
+    const bool last = i + 1 == texts.size();
+    TextEnd end = TextEnd::NewLine;
+    if (!last && texts[i + 1].row == text.row) {
+      end = TextEnd::NextZone;
+    } else if (last && !page.lastTextEndsLine) {
+      end = TextEnd::Nothing;
+    }
+    screen.setColour(text.colour);
+    screen.printText(cp437(text.text), end);
+  }
+  // The frame is drawn after the texts and crosses none of them: every row starts with two
+  // blanks and ends before the last column.
+  screen.drawBox(0, 24, 632, 472, 3);
+  screen.waitForAnyKey();
+}
+
+}  // namespace
+
+void showInstructions(Program& program) {
+  for (int number = 1; number <= kHelpPageCount; ++number) {
+    showHelpPage(program.screen, helpPage(number));
+  }
+}
 
 }  // namespace nivoru

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "displays/display_support.h"
+#include "shell/screens.h"
+#include "support/screen_fixture.h"
+
+namespace nivoru::testing {
+namespace {
+
+struct Box {
+  int left, top, right, bottom;
+};
+
+void expectBox(const Surface& surface, const Box& b) {
+  EXPECT_TRUE(lineHasColour(surface, b.left, b.top, b.right, b.top, 12)) << "top";
+  EXPECT_TRUE(lineHasColour(surface, b.left, b.bottom, b.right, b.bottom, 12)) << "bottom";
+  EXPECT_TRUE(lineHasColour(surface, b.left, b.top, b.left, b.bottom, 12)) << "left";
+  EXPECT_TRUE(lineHasColour(surface, b.right, b.top, b.right, b.bottom, 12)) << "right";
+  // Nothing of the outline above or below it: the box is exactly there.
+  EXPECT_NE(surface.pixel(b.right, b.top - 1), 12);
+  EXPECT_NE(surface.pixel(b.right, b.bottom + 1), 12);
+  EXPECT_NE(surface.pixel(b.right + 1, b.top + 1), 12);
+}
+
+class PeriphrasticsTest : public ScreenTest {
+ protected:
+  void show() { ASSERT_FALSE(run(showPeriphrastics)); }
+};
+
+struct VerbCase {
+  const char* name;
+  const char* present;
+  const char* perfect;
+  const char* supine;
+  Conjugation conjugation;
+  Box box;
+  bool golden;
+};
+
+TEST_F(PeriphrasticsTest, TheBoxFollowsTheCaptionsShown) {
+  const VerbCase cases[] = {
+      {"periphrastics_amo", "amo", "amavi", "amatum", 1, {172, 230, 552, 426}, true},
+      {"periphrastics_utor", "utor", "", "usus", 3, {172, 230, 552, 426}, true},
+      {"periphrastics_present_and_perfect", "amo", "amavi", "", 1, {172, 102, 344, 298}, true},
+      {"perfect and supine", "", "amavi", "amatum", 1, {172, 230, 408, 426}, false},
+      {"empty present stem", "o", "", "", 1, {172, 102, 200, 298}, false},
+  };
+  for (const VerbCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    setVerb(program, c.present, c.perfect, c.supine, c.conjugation);
+    show();
+    if (c.golden) expectGolden(surface(), c.name);
+    expectBox(surface(), c.box);
+  }
+}
+
+TEST_F(PeriphrasticsTest, AmoFormsStandInTheirColumns) {
+  setAmo(program);
+  show();
+  EXPECT_EQ(textAt(3, 1, 52), "      AMO   AMAVI   AMATUM     Formas perifrásticas ");
+  EXPECT_EQ(colourAt(3, 7), 3);
+  EXPECT_EQ(colourAt(3, 32), 1);
+  EXPECT_EQ(textAt(5, 24, 30), "Perfecto pasivo (s1 masculino)");
+  EXPECT_EQ(textAt(14, 24, 45), "Perífrasis activas" + std::string(8, ' ') + "Perífrasis pasivas ");
+  EXPECT_EQ(textAt(16, 7, 11), "Pres. ind. ");
+  EXPECT_EQ(colourAt(16, 7), 1);
+  EXPECT_EQ(textAt(16, 24, 40), "amaturus sum" + std::string(14, ' ') + "amandus sum   ");
+  EXPECT_EQ(colourAt(16, 24), 3);
+  EXPECT_EQ(colourAt(16, 50), 3);
+  EXPECT_EQ(textAt(20, 7, 11), "Impf. subj ");
+  EXPECT_EQ(row(21),
+            std::string(21, ' ') + "│" + std::string(47, ' ') + "│" + std::string(10, ' '));
+  EXPECT_EQ(textAt(26, 7, 13), "Plusc. subj. ");
+  EXPECT_EQ(textAt(26, 24, 42), "amaturus fuissem" + std::string(10, ' ') + "amandus fuissem ");
+}
+
+TEST_F(PeriphrasticsTest, DeponentTakesBothStemsFromItsParts) {
+  setVerb(program, "utor", "", "usus", 3);
+  show();
+  EXPECT_EQ(textAt(5, 24, 24), "Perfecto (s1 masculino) ");
+  EXPECT_EQ(textAt(16, 24, 38), "usurus sum" + std::string(16, ' ') + "utendus sum ");
+  EXPECT_EQ(textAt(22, 24, 38), "usurus fui" + std::string(16, ' ') + "utendus fui ");
+}
+
+TEST_F(PeriphrasticsTest, WithoutASupineThePassiveFormsMoveToColumn24) {
+  setVerb(program, "amo", "amavi", "", 1);
+  show();
+  EXPECT_EQ(row(5), std::string(80, ' '));
+  EXPECT_EQ(textAt(6, 24, 19), "Perífrasis pasivas ");
+  EXPECT_EQ(textAt(8, 24, 12), "amandus sum ");
+  EXPECT_EQ(textAt(18, 24, 16), "amandus fuissem ");
+}
+
+TEST_F(PeriphrasticsTest, ALongHeaderPushesThePageDownOneRow) {
+  setVerb(program, std::string(40, 'a') + "o", "amavi", "amatum", 1);
+  show();
+  EXPECT_EQ(textAt(4, 1, 26), "     Formas perifrásticas ");
+  EXPECT_EQ(textAt(6, 24, 8), "Perfecto");
+  EXPECT_EQ(textAt(15, 24, 18), "Perífrasis activas");
+  expectBox(surface(), {172, 246, 552, 442});
+}
+
+TEST_F(PeriphrasticsTest, LongTypedFormsStayInsideTheirColumns) {
+  const std::string supine = std::string(58, 'c') + "um";
+  setVerb(program, std::string(60, 'a') + "o", std::string(58, 'b') + "vi", supine, 1);
+  show();
+  // The header is cut at the end of row 3; the caption and everything below move one row.
+  EXPECT_EQ(textAt(3, 80, 1), "»");
+  EXPECT_EQ(textAt(4, 1, 26), "     Formas perifrásticas ");
+  EXPECT_EQ(textAt(15, 24, 45), "Perífrasis activas" + std::string(8, ' ') + "Perífrasis pasivas ");
+  for (int r : {17, 21, 23, 27}) {
+    SCOPED_TRACE(r);
+    // Active forms fill columns 24..48, passive forms 50..69, before the box line.
+    EXPECT_EQ(textAt(r, 24, 47), std::string(24, 'c') + "» " + std::string(19, 'a') + "»│");
+    EXPECT_EQ(textAt(r, 71, 10), std::string(10, ' '));
+  }
+  expectBox(surface(), {172, 246, 552, 442});
+}
+
+TEST_F(PeriphrasticsTest, OneLetterSupineGivesTheBareEnding) {
+  setVerb(program, "", "", "s", 1);
+  show();
+  EXPECT_EQ(textAt(16, 24, 8), "rus sum ");
+  EXPECT_EQ(textAt(26, 24, 12), "rus fuissem ");
+}
+
+TEST_F(PeriphrasticsTest, AnyKeyLeaves) {
+  setAmo(program);
+  for (const char* key : {"LEFT", "ENTER", "q"}) {
+    keys({key});
+    EXPECT_TRUE(run(showPeriphrastics)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace nivoru::testing
