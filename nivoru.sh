@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev tmux xvfb xdotool x11-apps imagemagick python3 clang libclang-rt-dev)
+test_packages=(libgtest-dev tmux xvfb xdotool python3 clang libclang-rt-dev)
 
 install_missing() {
   local missing=()

@@ -25,16 +25,16 @@ struct ShapeWords {
 // One line of a group: the caption and its voice word on the left, the form in its column.
 void printFormLine(ScreenLayer& screen, const Text& caption, const Text& voiceWord, int column,
                    const Text& form) {
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   screen.printText("      " + caption + voiceWord, TextEnd::Nothing);
   screen.printTab(column);
-  screen.setColour(4);
+  screen.setColour(colour::kForm);
   screen.printText(fitToWidth(form, kLastFormColumn - column + 1));
 }
 
 // The heading of the perfect and supine groups: an empty row above it and one below.
 void printLowerGroupHeading(ScreenLayer& screen, const Text& heading) {
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.printText(heading, TextEnd::Nothing);
   screen.printText(kCarriageReturn);
@@ -43,14 +43,14 @@ void printLowerGroupHeading(ScreenLayer& screen, const Text& heading) {
 // y_ref, the lower line of the last box, is kept by the screen layer as the last point.
 void drawGroupBox(ScreenLayer& screen, int topOffset, int height) {
   const int top = screen.lastPointY() + topOffset;
-  screen.drawBox(kBoxLeft, top, kBoxRight, top + height, 12);
+  screen.drawBox(kBoxLeft, top, kBoxRight, top + height, colour::kOutline);
 }
 
 void showPresentGroup(Program& program, ShapeWords& words) {
   ScreenLayer& screen = program.screen;
   const VerbState& verb = program.verb;
   const ParadigmTables& tables = program.tables;
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.printText("    Sobre el tema de presente:", TextEnd::Nothing);
   screen.printText(kCarriageReturn);
 
@@ -128,9 +128,9 @@ void showNominalForms(Program& program) {
   ScreenLayer& screen = program.screen;
   const VerbState& verb = program.verb;
   screen.drawTitleLine();
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.printText("      " + fitToWidth(verb.header, kHeaderWidth));
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   screen.printTab(kNounColumn);
   screen.printText("Sustantivos     Adjetivos");
 

@@ -29,7 +29,7 @@ void drawPassivePerfectPanel(Program& program, int gender, int person) {
   const VerbState& verb = program.verb;
 
   // The trailing blanks cover the rest of a longer caption drawn earlier on this row.
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   screen.printTab(kFormColumn);
   screen.printText("Perfecto", TextEnd::Nothing);
   if (!verb.perfectForm.empty()) screen.printText(" pasivo", TextEnd::Nothing);
@@ -45,10 +45,10 @@ void drawPassivePerfectPanel(Program& program, int gender, int person) {
       dropLast(verb.supineForm, 2) + kParticipleEndings[person <= 3 ? gender : gender + 3];
 
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-    screen.setColour(1);
+    screen.setColour(colour::kText);
     screen.printTab(kCaptionColumn);
     screen.printText(tables.tenseNames[kFirstPerfectCaption + tense], TextEnd::Nothing);
-    screen.setColour(3);
+    screen.setColour(colour::kHeading);
     screen.printTab(kFormColumn);
     // A long typed participle is cut inside the box; the blanks after it still cover up to
     // three cells of a longer line drawn earlier.
@@ -56,11 +56,11 @@ void drawPassivePerfectPanel(Program& program, int gender, int person) {
     screen.printText(fitToWidth(form, kFormCells), TextEnd::Nothing);
     screen.printText("   ", TextEnd::NewLine);
   }
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   screen.printText("", TextEnd::NewLine);
 
   // Drawn after the text so that the blanks of the lines do not cut it.
-  screen.drawBox(kBoxLeft, boxTop, kBoxRight, boxTop + kBoxHeight, 12);
+  screen.drawBox(kBoxLeft, boxTop, kBoxRight, boxTop + kBoxHeight, colour::kOutline);
 }
 
 }  // namespace nivoru

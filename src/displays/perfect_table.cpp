@@ -50,9 +50,9 @@ void drawPerfectGrid(Program& program) {
     screen.printText(tables.personLabels[person], TextEnd::NewLine);
   }
   // Fixed pixels, wherever a long header has put the rows.
-  screen.drawBox(26, 89, 626, 201, 12);
+  screen.drawBox(26, 89, 626, 201, colour::kOutline);
 
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.locate(screen.cursorRow() - kPersonCount, 1);
   const Text stem = dropLast(verb.perfectForm, 1);
   for (int person = 1; person <= kPersonCount; ++person) {
@@ -67,7 +67,7 @@ void drawPerfectGrid(Program& program) {
 }
 
 void drawPanelFooter(ScreenLayer& screen) {
-  screen.setColour(2);
+  screen.setColour(colour::kTitle);
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NextZone);
@@ -92,10 +92,10 @@ void showPerfectTable(Program& program) {
   const VerbState& verb = program.verb;
 
   screen.drawTitleLine();
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.printText("     ", TextEnd::Nothing);
   screen.printText(fitToWidth(verb.header, kHeaderCells), TextEnd::Nothing);
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   if (!verb.perfectForm.empty()) drawPerfectGrid(program);
 
   int gender = kMasculine;

@@ -31,9 +31,9 @@ void showPeriphrastics(Program& program) {
   const bool hasPresentStem = !verb.presentStem.empty();
 
   screen.drawTitleLine();
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.printText("      " + fitToWidth(verb.header, kHeaderWidth), TextEnd::Nothing);
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   screen.printText(cp437("     Formas perifrásticas"));
   screen.printText("");
 
@@ -66,7 +66,7 @@ void showPeriphrastics(Program& program) {
     screen.printTab(kCaptionColumn);
     screen.printText(tables.tenseNames[tenseIndex(line)], TextEnd::Nothing);
     screen.printTab(kFirstColumn);
-    screen.setColour(3);
+    screen.setColour(colour::kHeading);
     const Text& auxiliary = tables.auxiliaryForms[auxiliaryIndex(line)];
     if (hasSupine) {
       screen.printText(fitToWidth(activeStem + auxiliary, kFirstColumnWidth), TextEnd::Nothing);
@@ -76,9 +76,9 @@ void showPeriphrastics(Program& program) {
       screen.printText(fitToWidth(passiveStem + auxiliary, passiveWidth), TextEnd::Nothing);
     }
     screen.printText("");
-    screen.setColour(1);
+    screen.setColour(colour::kText);
   }
-  screen.drawBox(172, boxTop, boxRight, boxTop + 196, 12);
+  screen.drawBox(172, boxTop, boxRight, boxTop + 196, colour::kOutline);
   screen.waitForAnyKey();
 }
 

@@ -25,8 +25,8 @@ void drawFrame(Program& program) {
     }
     screen.printText("");
   }
-  screen.drawBox(26, 89, 626, 201, 12);
-  screen.drawBox(26, 201, 626, 313, 12);
+  screen.drawBox(26, 89, 626, 201, colour::kOutline);
+  screen.drawBox(26, 201, 626, 313, colour::kOutline);
 }
 
 // A missing form shows as "-" alone; an empty ending shows the bare stem.
@@ -37,19 +37,19 @@ Text cellText(const ParadigmTables& tables, int row, int conjugation) {
 
 void drawPage(Program& program, int tense) {
   ScreenLayer& screen = program.screen;
-  screen.setColour(2);
+  screen.setColour(colour::kTitle);
   screen.locate(3, 6);
   // The four trailing blanks cover the longest tense name when a shorter one replaces it.
   screen.printText(
       program.tables.tenseNames[kFirstLongTenseName + tense] + " de las cinco conjugaciones    ",
       TextEnd::Nothing);
-  screen.fillBox(27, 90, 615, 200, 0);
-  screen.fillBox(27, 202, 615, 312, 0);
+  screen.fillBox(27, 90, 615, 200, colour::kBackground);
+  screen.fillBox(27, 202, 615, 312, colour::kBackground);
   screen.locate(7, 1);
   for (int voice = 0; voice < 2; ++voice) {
     if (voice == 1) screen.printText("");
     for (int person = 1; person <= 6; ++person) {
-      screen.setColour(3);
+      screen.setColour(colour::kHeading);
       const int row = formSlot(tense, person, voice == 0 ? FormVoice::Active : FormVoice::Passive);
       // The endings are read as the page is drawn, so a switched ending shows at once.
       for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {

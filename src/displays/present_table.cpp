@@ -32,11 +32,11 @@ void drawFrame(Program& program, bool deponent) {
   const VerbState& verb = program.verb;
 
   screen.drawTitleLine();
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   screen.printText("     ", TextEnd::Nothing);
   screen.printText(fitToWidth(verb.header, kHeaderCells), TextEnd::NewLine);
 
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   screen.printText("     Tema de presente en ", TextEnd::Nothing);
   screen.printText(tables.conjugationNames[verb.conjugation], TextEnd::Nothing);
   screen.printText("), formas ", TextEnd::Nothing);
@@ -44,9 +44,9 @@ void drawFrame(Program& program, bool deponent) {
     screen.printText("pasivas.", TextEnd::NewLine);
   } else {
     screen.printText("activas y pasivas.", TextEnd::NewLine);
-    screen.drawBox(26, 217, 626, 329, 12);
+    screen.drawBox(26, 217, 626, 329, colour::kOutline);
   }
-  screen.drawBox(26, 105, 626, 217, 12);
+  screen.drawBox(26, 105, 626, 217, colour::kOutline);
   for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);
 
   // A deponent has only its passive forms, shown where the active ones would stand.
@@ -75,18 +75,18 @@ void drawFormBlock(Program& program, int page, FormVoice voice) {
 
 void drawPage(Program& program, int page, bool deponent) {
   ScreenLayer& screen = program.screen;
-  screen.fillBox(27, 106, 625, 216, 0);
-  screen.fillBox(27, 218, 625, 328, 0);
+  screen.fillBox(27, 106, 625, 216, colour::kBackground);
+  screen.fillBox(27, 218, 625, 328, colour::kBackground);
   screen.locate(kCaptionRow, 1);
   screen.printText(Text(79, ' '), TextEnd::Nothing);
 
-  screen.setColour(1);
+  screen.setColour(colour::kText);
   for (int column = 0; column < kColumnCount; ++column) {
     screen.locate(kCaptionRow, columnStart(column));
     screen.printText(program.tables.tenseNames[tenseInColumn(page, column) + 1], TextEnd::Nothing);
   }
 
-  screen.setColour(3);
+  screen.setColour(colour::kHeading);
   if (deponent) {
     screen.locate(kFirstFormRow - 1, 1);
   } else {

@@ -33,7 +33,7 @@ void showHelpPage(ScreenLayer& screen, const HelpPage& page) {
   }
   // The frame is drawn after the texts and crosses none of them: every row starts with two
   // blanks and ends before the last column.
-  screen.drawBox(0, 24, 632, 472, 3);
+  screen.drawBox(0, 24, 632, 472, colour::kHeading);
   screen.waitForAnyKey();
 }
 

@@ -239,12 +239,12 @@ Text ScreenLayer::readLine() {
 
 void ScreenLayer::drawTitleLine() {
   clearScreen();
-  setColour(2);
+  setColour(colour::kTitle);
   printText(cp437(kTitle), TextEnd::Nothing);
   printTab(64);
   printText(cp437(kCredit), TextEnd::NewLine);
   printText("", TextEnd::NewLine);
-  setColour(1);
+  setColour(colour::kText);
 }
 
 }  // namespace nivoru

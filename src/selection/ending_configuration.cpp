@@ -5,10 +5,6 @@
 namespace nivoru {
 namespace {
 
-constexpr int kTextColour = 1;
-constexpr int kHeadingColour = 3;
-constexpr int kEndingColour = 4;
-
 // Indexes of the alternative endings: the perfect plural not in use, and the two-character
 // tails of the second person singular passive (the one in use, then the other).
 constexpr int kSparePerfectPlural = 1;
@@ -47,19 +43,19 @@ void drawConfigurationPage(Program& program) {
     screen.printText(text, TextEnd::Nothing);
   };
   screen.drawTitleLine();
-  at(5, 25, kHeadingColour, "C O N F I G U R A C I O N");
-  at(8, 1, kTextColour, "    Hay dos terminaciones que tienen formas alternativas:");
-  at(10, 43, kTextColour, " Ahora es:    Puede ser:");
-  at(12, 1, kTextColour, cp437("   1.  2ª singular pasiva (tema de presente)"));
-  at(12, 45, kEndingColour, "   -r" + tables.endingAlternates[kTailInUse]);
-  at(12, 57, kEndingColour, "-ris, -re");
-  at(13, 1, kTextColour, cp437("   2.  3ª plural del perfecto de indicativo "));
-  at(13, 45, kEndingColour, "   -" + tables.perfectEndings[kPerfectPlural]);
-  at(13, 57, kEndingColour, "-erunt, -ere");
-  at(16, 1, kTextColour, cp437("   Para cambiar una terminación, teclea su número."));
-  at(17, 1, kTextColour, "   Para salir, pulsa ENTER");
-  at(18, 1, kTextColour, cp437("   Los cambios no tendrán efecto hasta que haya un nuevo verbo."));
-  screen.drawBox(0, 24, 632, 472, kHeadingColour);
+  at(5, 25, colour::kHeading, "C O N F I G U R A C I O N");
+  at(8, 1, colour::kText, "    Hay dos terminaciones que tienen formas alternativas:");
+  at(10, 43, colour::kText, " Ahora es:    Puede ser:");
+  at(12, 1, colour::kText, cp437("   1.  2ª singular pasiva (tema de presente)"));
+  at(12, 45, colour::kForm, "   -r" + tables.endingAlternates[kTailInUse]);
+  at(12, 57, colour::kForm, "-ris, -re");
+  at(13, 1, colour::kText, cp437("   2.  3ª plural del perfecto de indicativo "));
+  at(13, 45, colour::kForm, "   -" + tables.perfectEndings[kPerfectPlural]);
+  at(13, 57, colour::kForm, "-erunt, -ere");
+  at(16, 1, colour::kText, cp437("   Para cambiar una terminación, teclea su número."));
+  at(17, 1, colour::kText, "   Para salir, pulsa ENTER");
+  at(18, 1, colour::kText, cp437("   Los cambios no tendrán efecto hasta que haya un nuevo verbo."));
+  screen.drawBox(0, 24, 632, 472, colour::kHeading);
 }
 
 }  // namespace

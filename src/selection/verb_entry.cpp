@@ -10,8 +10,6 @@
 namespace nivoru {
 namespace {
 
-constexpr int kInputColour = 4;
-constexpr int kTextColour = 1;
 constexpr int kPromptColumn = 10;
 constexpr int kReplyColumn = 57;
 constexpr int kLaterPromptRow = 10;
@@ -45,13 +43,13 @@ int askClass(Program& program, const ClassMenu& menu) {
 
 // Reads one reply in the input colour at the reply column of the cursor's row.
 Text readReply(ScreenLayer& screen) {
-  screen.setColour(kInputColour);
+  screen.setColour(colour::kForm);
   screen.locateColumn(kReplyColumn);
   return screen.readLine();
 }
 
 void printPrompt(ScreenLayer& screen, const char* utf8) {
-  screen.setColour(kTextColour);
+  screen.setColour(colour::kText);
   screen.printText(cp437(utf8), TextEnd::Nothing);
 }
 
@@ -97,7 +95,7 @@ void enterVerb(Program& program) {
   screen.printText("", TextEnd::NextZone);
   verb.presentForm = readReply(screen);
 
-  screen.setColour(kTextColour);
+  screen.setColour(colour::kText);
   if (!verb.presentForm.empty()) classifyPresentStem(program);
 
   verb.perfectForm.clear();
@@ -111,7 +109,7 @@ void enterVerb(Program& program) {
   printPrompt(screen, "1ª persona sing. perfecto de indic. activo ");
   verb.perfectForm = readReply(screen);
   // Two more rows down from wherever the perfect reply ended, however many rows it took.
-  screen.setColour(kTextColour);
+  screen.setColour(colour::kText);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.locateColumn(kPromptColumn);

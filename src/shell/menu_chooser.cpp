@@ -6,9 +6,6 @@ namespace nivoru {
 namespace {
 
 constexpr int kFooterRow = 28;
-constexpr int kHighlightColour = 15;
-constexpr int kItemColour = 1;
-constexpr int kOutlineColour = 12;
 
 int digitValue(const Key& key) {
   if (key.size() != 1 || key[0] < '1' || key[0] > '9') return 0;
@@ -53,7 +50,7 @@ int chooseFromMenu(Program& program, int count, int& current, int width) {
     screen.printTab(g.left + 3);
     screen.printText(lines[i], TextEnd::NewLine);
   }
-  screen.drawBox(g.boxLeft, g.boxTop, g.boxRight, g.boxBottom, kOutlineColour);
+  screen.drawBox(g.boxLeft, g.boxTop, g.boxRight, g.boxBottom, colour::kOutline);
   screen.locate(kFooterRow, 20);
   screen.printText(cp437("Elige con las teclas  "), TextEnd::Nothing);
   screen.printText("\x18", TextEnd::Nothing);
@@ -72,10 +69,10 @@ int chooseFromMenu(Program& program, int count, int& current, int width) {
   };
 
   for (;;) {
-    screen.setColour(kHighlightColour);
+    screen.setColour(colour::kHighlight);
     mark("\x10", "\x11");
     const Key key = screen.waitKey();
-    screen.setColour(kItemColour);
+    screen.setColour(colour::kText);
     const int digit = digitValue(key);
     if (digit >= 1 && digit <= count) {
       current = digit;

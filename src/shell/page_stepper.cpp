@@ -4,7 +4,7 @@ namespace nivoru {
 
 int stepPage(Program& program, int& current, int first, int last) {
   ScreenLayer& screen = program.screen;
-  screen.setColour(2);
+  screen.setColour(colour::kTitle);
   screen.locate(29, 18);
   screen.printText("Otras formas: flechas ", TextEnd::Nothing);
   screen.printText("\x11", TextEnd::Nothing);

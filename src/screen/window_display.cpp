@@ -1,0 +1,214 @@
+#include "screen/window_display.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "screen/window_geometry.h"
+#include "screen/window_keys.h"
+
+namespace nivoru {
+namespace {
+
+constexpr std::uint32_t kBorderColour = 0xFF000000;
+
+// The desktop video drivers worth trying, in SDL's own order of preference: only those whose
+// display server is named in the environment. Trying the others is not only slow: a Wayland
+// client library without a server prints an error of its own.
+std::string desktopDrivers() {
+  const auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+  };
+  std::string drivers;
+  if (named("DISPLAY")) drivers = "x11";
+  if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+// Only a desktop's video counts as a display. Without this check SDL could fall through to
+// KMS/DRM and take over the console or the machine's monitor.
+bool desktopVideoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr &&
+         (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+}  // namespace
+
+ArgbPalette argbPalette(const Palette& palette) {
+  ArgbPalette colours{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const Rgb& rgb = palette[i];
+    colours[i] = 0xFF000000u | std::uint32_t{eightBitLevel(rgb.red)} << 16 |
+                 std::uint32_t{eightBitLevel(rgb.green)} << 8 | eightBitLevel(rgb.blue);
+  }
+  return colours;
+}
+
+void convertFrame(const Surface& surface, const Palette& palette,
+                  std::vector<std::uint32_t>& pixels) {
+  const ArgbPalette colours = argbPalette(palette);
+  const std::vector<std::uint8_t>& attributes = surface.pixels();
+  pixels.resize(attributes.size());
+  for (std::size_t i = 0; i < attributes.size(); ++i) pixels[i] = colours[attributes[i] & 0x0F];
+}
+
+void WindowDisplay::SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void WindowDisplay::SdlDeleter::operator()(SDL_Renderer* renderer) const {
+  SDL_DestroyRenderer(renderer);
+}
+void WindowDisplay::SdlDeleter::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+
+WindowDisplay::VideoSession::VideoSession() {
+  const std::string drivers = desktopDrivers();
+  if (drivers.empty()) throw WindowUnavailable("no display");
+  // A driver named in SDL_VIDEODRIVER still wins over this hint.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // SIGINT and SIGTERM keep their usual meaning instead of turning into a closed window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL's defaults suit games; a window that mostly waits for the next key should neither keep
+  // the screen saver away nor switch off the desktop's compositing.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
+  if (!desktopVideoDriver()) {
+    SDL_Quit();
+    throw WindowUnavailable("no desktop video driver");
+  }
+}
+
+WindowDisplay::VideoSession::~VideoSession() { SDL_Quit(); }
+
+WindowDisplay::WindowDisplay() : frame_(std::size_t(kScreenWidth) * kScreenHeight, kBorderColour) {
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int scale = initialScale({usable.w, usable.h});
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  window_.reset(SDL_CreateWindow("Nivoru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 scale * kScreenWidth, scale * kScreenHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+  if (!window_) throw WindowUnavailable(SDL_GetError());
+  SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
+  // A 640 x 480 picture redrawn only after a key needs no GPU: SDL's software renderer
+  // blitting straight to the window starts faster and takes a fraction of the memory of a
+  // GPU driver. Any other renderer will do where that one cannot start.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) throw WindowUnavailable(SDL_GetError());
+  createTexture();
+  SDL_StartTextInput();
+}
+
+WindowDisplay::~WindowDisplay() = default;
+
+void WindowDisplay::createTexture() {
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
+  if (!texture_) throw std::runtime_error(SDL_GetError());
+  upload();
+}
+
+void WindowDisplay::upload() {
+  SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(),
+                    kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+}
+
+void WindowDisplay::render() {
+  Extent output;
+  SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+  const Placement place = placeSurface(output);
+  const SDL_Rect target{place.x, place.y, place.scale * kScreenWidth, place.scale * kScreenHeight};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+  SDL_RenderPresent(renderer_.get());
+  needsRender_ = false;
+}
+
+void WindowDisplay::present(const Surface& surface, const Palette& palette) {
+  convertFrame(surface, palette, frame_);
+  upload();
+  // The window appears with its first frame, so it never shows an empty picture.
+  if (!shown_) {
+    SDL_ShowWindow(window_.get());
+    shown_ = true;
+  }
+  render();
+}
+
+void WindowDisplay::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw QuitRequested(0, "the window was closed");
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          throw QuitRequested(0, "the window was closed");
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          needsRender_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      upload();
+      needsRender_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      createTexture();
+      needsRender_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (isInterrupt(event.key.keysym.sym, event.key.keysym.mod)) {
+        throw QuitRequested(130, "interrupted");
+      }
+      if (auto key = keyForKeyPress(event.key.keysym.sym, event.key.keysym.mod)) {
+        keys_.push_back(std::move(*key));
+      }
+      break;
+    case SDL_TEXTINPUT:
+      for (Key& key : keysForTypedText(event.text.text)) keys_.push_back(std::move(key));
+      break;
+    default:
+      break;
+  }
+}
+
+Key WindowDisplay::takeKey() {
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+std::optional<Key> WindowDisplay::pollKey() {
+  SDL_Event event;
+  while (keys_.empty() && SDL_PollEvent(&event) != 0) handle(event);
+  if (needsRender_) render();
+  if (keys_.empty()) return std::nullopt;
+  return takeKey();
+}
+
+Key WindowDisplay::waitKey() {
+  while (keys_.empty()) {
+    SDL_Event event;
+    // Everything already queued is handled first, so a burst of expose and resize events
+    // costs one redraw.
+    if (SDL_PollEvent(&event) == 0) {
+      if (needsRender_) render();
+      if (SDL_WaitEvent(&event) == 0) throw std::runtime_error(SDL_GetError());
+    }
+    handle(event);
+  }
+  return takeKey();
+}
+
+}  // namespace nivoru

@@ -1,0 +1,86 @@
+#include "screen/window_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nivoru {
+namespace {
+
+TEST(WindowKeysTest, KeyPressesBecomeProgramKeys) {
+  struct Case {
+    SDL_Keycode keycode;
+    std::uint16_t modifiers;
+    std::optional<Key> expected;
+  };
+  const Case cases[] = {
+      {SDLK_UP, KMOD_NONE, keys::kUp},
+      {SDLK_DOWN, KMOD_NONE, keys::kDown},
+      {SDLK_LEFT, KMOD_NONE, keys::kLeft},
+      {SDLK_RIGHT, KMOD_NONE, keys::kRight},
+      {SDLK_RETURN, KMOD_NONE, keys::kEnter},
+      {SDLK_KP_ENTER, KMOD_NONE, keys::kEnter},
+      {SDLK_ESCAPE, KMOD_NONE, keys::kEscape},
+      {SDLK_BACKSPACE, KMOD_NONE, keys::kBackspace},
+      // Modifiers held by accident do not change what these keys mean.
+      {SDLK_UP, KMOD_LSHIFT, keys::kUp},
+      {SDLK_RETURN, KMOD_NUM, keys::kEnter},
+      // The keypad arrows work while Num Lock is off; with it on they type digits as text.
+      {SDLK_KP_8, KMOD_NONE, keys::kUp},
+      {SDLK_KP_2, KMOD_NONE, keys::kDown},
+      {SDLK_KP_4, KMOD_NONE, keys::kLeft},
+      {SDLK_KP_6, KMOD_NONE, keys::kRight},
+      {SDLK_KP_8, KMOD_NUM, std::nullopt},
+      {SDLK_KP_5, KMOD_NONE, std::nullopt},
+      // Characters arrive as typed text, so their key presses must not give a second key.
+      {SDLK_a, KMOD_NONE, std::nullopt},
+      {SDLK_7, KMOD_NONE, std::nullopt},
+      {SDLK_SPACE, KMOD_NONE, std::nullopt},
+      {SDLK_h, KMOD_LSHIFT, std::nullopt},
+      {SDLK_F1, KMOD_NONE, std::nullopt},
+      {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keyForKeyPress(c.keycode, c.modifiers), c.expected)
+        << "keycode " << c.keycode << " with modifiers " << c.modifiers;
+  }
+}
+
+TEST(WindowKeysTest, OnlyControlCInterrupts) {
+  EXPECT_TRUE(isInterrupt(SDLK_c, KMOD_LCTRL));
+  EXPECT_TRUE(isInterrupt(SDLK_c, KMOD_RCTRL | KMOD_NUM));
+  EXPECT_FALSE(isInterrupt(SDLK_c, KMOD_NONE));
+  EXPECT_FALSE(isInterrupt(SDLK_c, KMOD_LSHIFT));
+  EXPECT_FALSE(isInterrupt(SDLK_d, KMOD_LCTRL));
+}
+
+TEST(WindowKeysTest, TypedTextBecomesOneCodePage437KeyPerCharacter) {
+  struct Case {
+    std::string utf8;
+    std::vector<Key> expected;
+  };
+  const Case cases[] = {
+      {"7", {"7"}},
+      {"amo", {"a", "m", "o"}},
+      {" ", {" "}},
+      {"H", {"H"}},
+      {"á", {"\xA0"}},
+      {"ñÑ", {"\xA4", "\xA5"}},
+      {"¿", {"\xA8"}},
+      // No code page 437 form: refused, and the characters around it still arrive.
+      {"€", {}},
+      {"a€b", {"a", "b"}},
+      // Code page 437 draws ► at code 16, but a control code is never a typed character.
+      {"►", {}},
+      {"\t", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keysForTypedText(c.utf8), c.expected) << c.utf8;
+  }
+}
+
+}  // namespace
+}  // namespace nivoru
