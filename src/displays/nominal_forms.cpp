@@ -12,9 +12,6 @@ constexpr int kAdjectiveColumn = 54;
 constexpr int kBoxLeft = 282;
 constexpr int kBoxRight = 562;
 constexpr int kLastFormColumn = 70;
-// After the six blanks the header may fill the rest of row 3 but no more, so that every row
-// below stays where the boxes expect it.
-constexpr int kHeaderWidth = 74;
 
 struct ShapeWords {
   Text active;
@@ -128,8 +125,10 @@ void showNominalForms(Program& program) {
   ScreenLayer& screen = program.screen;
   const VerbState& verb = program.verb;
   screen.drawTitleLine();
-  screen.setColour(colour::kHeading);
-  screen.printText("      " + fitToWidth(verb.header, kHeaderWidth));
+  // The header may fill row 3 but no more, so that every row below stays where the boxes
+  // expect it.
+  printHeaderRow(screen, verb.header, 6, kColumns);
+  screen.printText("");
   screen.setColour(colour::kText);
   screen.printTab(kNounColumn);
   screen.printText("Sustantivos     Adjetivos");

@@ -19,10 +19,9 @@ constexpr int formColumn(int tense) { return 15 * tense - 9; }
 // right line runs through column 79.
 constexpr std::array<int, kPerfectTenseCount + 1> kFormCells = {0, 15, 15, 15, 15, 13};
 
-// Columns 6 to 79 of row 3. A longer header would wrap and push everything below it down;
-// with at most this much the cursor stays on row 3, and a header of 30 or more characters
-// only moves the heading to row 4.
-constexpr int kHeaderCells = 74;
+// The header ends by column 79, so that the cursor stays on row 3 (the panel row is counted
+// from it) and a header of 30 or more characters only moves the heading to row 4.
+constexpr int kHeaderLastColumn = 79;
 
 // The active perfect-system grid, from the cursor's row: heading, captions, person labels,
 // forms and the grid box. The forms are built from the endings as they are now, so a
@@ -92,9 +91,7 @@ void showPerfectTable(Program& program) {
   const VerbState& verb = program.verb;
 
   screen.drawTitleLine();
-  screen.setColour(colour::kHeading);
-  screen.printText("     ", TextEnd::Nothing);
-  screen.printText(fitToWidth(verb.header, kHeaderCells), TextEnd::Nothing);
+  printHeaderRow(screen, verb.header, 5, kHeaderLastColumn);
   screen.setColour(colour::kText);
   if (!verb.perfectForm.empty()) drawPerfectGrid(program);
 

@@ -11,9 +11,6 @@ constexpr int kSecondColumn = 50;
 // The active forms stop one blank short of the second column, so that the tab to it never
 // has to start a new row.
 constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn - 1;
-// The header fills at most the rest of row 3 after its six blanks; a longer one would push
-// the whole page down past the bottom row.
-constexpr int kHeaderWidth = 74;
 constexpr int kTenseLines = 10;
 
 // Lines 1..5 are the present-system tenses, lines 6..10 the perfect-system ones.
@@ -31,8 +28,7 @@ void showPeriphrastics(Program& program) {
   const bool hasPresentStem = !verb.presentStem.empty();
 
   screen.drawTitleLine();
-  screen.setColour(colour::kHeading);
-  screen.printText("      " + fitToWidth(verb.header, kHeaderWidth), TextEnd::Nothing);
+  printHeaderRow(screen, verb.header, 6, kColumns);
   screen.setColour(colour::kText);
   screen.printText(cp437("     Formas perifrásticas"));
   screen.printText("");

@@ -20,8 +20,6 @@ constexpr int columnStart(int column) { return 6 + 15 * column; }
 // line runs through column 79 and the area cleared between pages ends in column 78.
 constexpr std::array<int, kColumnCount> kColumnCells = {15, 15, 15, 15, 13};
 
-// Row 3 from column 6 to 80: a longer header would push the whole table down.
-constexpr int kHeaderCells = 75;
 
 // Page p shows tense p - 1 in its first column and the next ones, cyclically.
 int tenseInColumn(int page, int column) { return (page - 1 + column) % kPresentTenseCount; }
@@ -32,9 +30,8 @@ void drawFrame(Program& program, bool deponent) {
   const VerbState& verb = program.verb;
 
   screen.drawTitleLine();
-  screen.setColour(colour::kHeading);
-  screen.printText("     ", TextEnd::Nothing);
-  screen.printText(fitToWidth(verb.header, kHeaderCells), TextEnd::NewLine);
+  printHeaderRow(screen, verb.header, 5, kColumns);
+  screen.printText("");
 
   screen.setColour(colour::kText);
   screen.printText("     Tema de presente en ", TextEnd::Nothing);
