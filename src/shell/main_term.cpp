@@ -1,20 +1,7 @@
 // nivoru-term: the program in the terminal it is started from.
-#include <cstdio>
-#include <exception>
-
 #include "screen/terminal_display.h"
-#include "shell/program.h"
+#include "shell/program_entry.h"
 
 int main() {
-  using namespace nivoru;
-  try {
-    TerminalDisplay display;
-    Program program(display);
-    return runProgram(program);
-  } catch (const QuitRequested& quit) {
-    return quit.exitStatus();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "nivoru: %s\n", error.what());
-    return 1;
-  }
+  return nivoru::runWithDisplay([] { return std::make_unique<nivoru::TerminalDisplay>(); });
 }
