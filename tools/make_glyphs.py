@@ -107,6 +107,7 @@ def main():
               "#include \"screen/glyphs.h\"\n\n"
               "namespace nivoru {\n"
               "namespace {\n\n"
+              "// clang-format off\n"
               "constexpr std::array<Glyph, 256> kGlyphs = {{\n")
     for code, ch in enumerate(CP437):
         point = ord(ch)
@@ -118,7 +119,8 @@ def main():
             rows, note = unifont[point], f"{ch}  U+{point:04X} from Unifont"
         cells = ",".join(f"0x{row:02X}" for row in rows)
         out.write(f"    {{{{{cells}}}}},  // 0x{code:02X} {note}\n")
-    out.write("}};\n\n"
+    out.write("}};\n"
+              "// clang-format on\n\n"
               "}  // namespace\n\n"
               "const std::array<Glyph, 256>& glyphTable() { return kGlyphs; }\n\n"
               "}  // namespace nivoru\n")

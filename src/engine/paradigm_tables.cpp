@@ -12,6 +12,7 @@ using EndingRow = std::array<const char*, kConjugationCount>;
 // here whenever the stem drops it (am-, cap-) and is absent when the stem keeps it (mone-,
 // audi-). "-" marks a slot with no form; "" leaves the bare stem.
 //   1 (-a)      2 (-e)    3 (cons.)  4 (-i mixta) 5 (-i)
+// clang-format off
 const std::array<EndingRow, kFormSlotCount> kEndingRows = {{
     {{"o",       "o",      "o",       "io",       "o"}},        // 1
     {{"as",      "s",      "is",      "is",       "s"}},        // 2
@@ -161,6 +162,8 @@ const std::array<const char*, 35> kAuxiliaryForms = {
     // First person singular of the five perfect-system tenses.
     "fui", "fueram", "fuero", "fuerim", "fuissem",
 };
+
+// clang-format on
 
 // Copies a 0-based list into the 1-based slots of a table.
 template <std::size_t N, std::size_t M>
