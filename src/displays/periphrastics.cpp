@@ -8,9 +8,9 @@ namespace {
 constexpr int kCaptionColumn = 7;
 constexpr int kFirstColumn = 24;
 constexpr int kSecondColumn = 50;
-// The active forms stop one blank short of the second column, so that the tab to it never
-// has to start a new row.
-constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn - 1;
+// The active forms may fill the cells up to the second column but not reach it: a form that
+// did would make the tab to it start a new row.
+constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn;
 constexpr int kTenseLines = 10;
 
 // Lines 1..5 are the present-system tenses, lines 6..10 the perfect-system ones.

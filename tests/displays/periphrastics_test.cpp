@@ -112,11 +112,18 @@ TEST_F(PeriphrasticsTest, LongTypedFormsStayInsideTheirColumns) {
   EXPECT_EQ(textAt(15, 24, 45), "Perífrasis activas" + std::string(8, ' ') + "Perífrasis pasivas ");
   for (int r : {17, 21, 23, 27}) {
     SCOPED_TRACE(r);
-    // Active forms fill columns 24..48, passive forms 50..69, before the box line.
-    EXPECT_EQ(textAt(r, 24, 47), std::string(24, 'c') + "» " + std::string(19, 'a') + "»│");
+    // Active forms fill columns 24..49, passive forms 50..69, before the box line.
+    EXPECT_EQ(textAt(r, 24, 47), std::string(25, 'c') + "»" + std::string(19, 'a') + "»│");
     EXPECT_EQ(textAt(r, 71, 10), std::string(10, ' '));
   }
   expectBox(surface(), {172, 246, 552, 442});
+}
+
+TEST_F(PeriphrasticsTest, AnActiveFormThatEndsRightBeforeThePassiveColumnIsShownWhole) {
+  setVerb(program, "amo", "", std::string(14, 'c') + "um", 1);
+  show();
+  // The longest active line, the pluperfect subjunctive, takes columns 24..49.
+  EXPECT_EQ(textAt(26, 24, 41), std::string(14, 'c') + "urus fuissem" + "amandus fuissem");
 }
 
 TEST_F(PeriphrasticsTest, OneLetterSupineGivesTheBareEnding) {
