@@ -298,6 +298,14 @@ TerminalDisplay::TerminalDisplay() {
   installExitHooks();
 
   try {
+    // ncurses accepts a terminal that cannot place the cursor (TERM=dumb), but the cells would
+    // run together on one line and the program would seem stuck.
+    const char* placeCursor = tigetstr("cup");
+    if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
+      const char* term = std::getenv("TERM");
+      throw std::runtime_error(std::string("No se puede usar este terminal (TERM=") +
+                               (term != nullptr ? term : "") + "): no sitúa el cursor.");
+    }
     // Raw, so that Ctrl+C arrives as a key and the terminal's own signals stay out of the way.
     raw();
     noecho();

@@ -139,3 +139,96 @@ expect_exit() {
   alternate=$(tm display-message -p -t "$name" '#{alternate_on}')
   [ "$alternate" = 0 ] || fail "$name: the alternate screen is still on"
 }
+
+# --- Runs whose pane outlives the program, and whole-screen comparisons ---
+
+# What start_program_kept's wrapper prints once the program has ended, in the colours and
+# modes the program left behind.
+after_exit_text="after-exit-probe"
+
+# Like start_program, with TERM=$3 (default xterm-256color). When the program has ended the
+# wrapper prints $after_exit_text and stays alive: tmux hides the cursor of a dead pane, so
+# the cursor the program left can only be read from a live one.
+start_program_kept() {
+  local name=$1 program=$2 term=${3:-xterm-256color} dir="$work/$1"
+  mkdir -p "$dir"
+  local wrapper
+  wrapper="cd $(printf %q "$dir") && echo \$\$ > shpid; $(printf %q "$program"); "
+  wrapper+="echo \$? > status; stty -a > stty; printf '%s\\n' $after_exit_text; "
+  wrapper+="exec sleep 86400"
+  tm new-session -d -x 80 -y 30 -s "$name" \
+    "env TERM=$(printf %q "$term") LANG=C.UTF-8 LC_ALL=C.UTF-8 sh -c $(printf %q "$wrapper")"
+}
+
+# Microseconds from an arbitrary start, for timings.
+now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
+
+# After expect_exit, for a session of start_program_kept: the cursor is visible and the text
+# printed after the program carries no colour or attribute left over from it.
+expect_terminal_clean() {
+  local name=$1
+  poll_until screen_contains "$name" "$after_exit_text" ||
+    { fail "$name: '$after_exit_text' never appeared after the program ended"; return 1; }
+  local cursor
+  cursor=$(tm display-message -p -t "$name" '#{cursor_flag}')
+  [ "$cursor" = 1 ] || fail "$name: the cursor is still hidden"
+  # That row alone: capture-pane -e writes each row's escapes relative to the row above.
+  local row line
+  row=$(capture "$name" | grep -nF "$after_exit_text" | head -n 1 | cut -d: -f1)
+  line=$(tm capture-pane -p -e -S $((row - 1)) -E $((row - 1)) -t "$name")
+  [ "$line" = "$after_exit_text" ] ||
+    fail "$name: the text after the program is drawn as $(printf %q "$line")"
+}
+
+# Sends keys written as nivoru-replay takes them (ENTER ESC UP DOWN LEFT RIGHT BACKSPACE, or
+# text typed as it is); runs of named keys go out in one send-keys.
+send_script() {
+  local name=$1 arg named=()
+  shift
+  for arg in "$@"; do
+    case $arg in
+      ENTER) named+=(Enter) ;;
+      ESC) named+=(Escape) ;;
+      UP) named+=(Up) ;;
+      DOWN) named+=(Down) ;;
+      LEFT) named+=(Left) ;;
+      RIGHT) named+=(Right) ;;
+      BACKSPACE) named+=(BSpace) ;;
+      *)
+        [ "${#named[@]}" -gt 0 ] && tm send-keys -t "$name" "${named[@]}"
+        named=()
+        tm send-keys -t "$name" -l "$arg"
+        ;;
+    esac
+  done
+  [ "${#named[@]}" -gt 0 ] && tm send-keys -t "$name" "${named[@]}"
+  return 0
+}
+
+# Prints file $1 with blanks at the ends of lines dropped, as capture-pane leaves them.
+trim_lines() { sed 's/[[:space:]]*$//' "$1"; }
+
+screen_equals_file() { [ "$(capture "$1" | sed 's/[[:space:]]*$//')" = "$(trim_lines "$2")" ]; }
+
+# Waits until the pane shows exactly the 30 rows of file $2 (blanks at line ends aside); a
+# failure shows the rows that differ, labelled $3.
+expect_screen_file() {
+  local name=$1 file=$2 label=${3:-$2}
+  poll_until screen_equals_file "$name" "$file" && return 0
+  fail "$name: the screen is not $label:"$'\n'"$(diff <(trim_lines "$file") \
+    <(capture "$name" | sed 's/[[:space:]]*$//') | sed 's/^/    /')"
+  return 1
+}
+
+# True once the program of session $1 has read everything typed into its terminal so far.
+input_drained() {
+  local tty
+  tty=$(tm display-message -p -t "$1" '#{pane_tty}') || return 1
+  python3 - "$tty" <<'PY'
+import fcntl, os, struct, sys, termios
+# O_NOCTTY: a test run without a controlling terminal must not adopt the pane's.
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+waiting = struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"))[0]
+sys.exit(0 if waiting == 0 else 1)
+PY
+}
