@@ -89,7 +89,7 @@ def main():
         after = cpu_ticks(pid)
         ticks = os.sysconf("SC_CLK_TCK")
         print(f"idle_cpu_pct={100.0 * (after - before) / ticks / args.idle:.2f}")
-    print(f"peak_rss_kb={peak_rss(pid)}")
+    print(f"peak_rss_kb={peak_rss(pid)}", flush=True)
     os.kill(pid, 15)
     os.waitpid(pid, 0)
 

@@ -17,3 +17,14 @@ start=$(date +%s%N)
 echo "replay_ms=$(( ($(date +%s%N) - start) / 1000000 ))"
 
 python3 "$here/pty_run.py" "$build/nivoru-term" --keys DOWN --idle "${IDLE_SECONDS:-10}"
+
+# The first frame again over 20 starts, beside the same harness starting a program that only
+# prints the marker: the difference is the program's own start-up.
+printf '#!/bin/sh\necho ENTER.\nexec sleep 5\n' >"$out/marker.sh"
+chmod +x "$out/marker.sh"
+for program in "$build/nivoru-term" "$out/marker.sh"; do
+  for _ in $(seq 20); do
+    python3 "$here/pty_run.py" "$program" --idle 0 2>/dev/null | sed -n 's/first_frame_ms=//p'
+  done | sort -n | awk -v name="$(basename "$program")" \
+    '{a[NR]=$1} END {printf "first_frame_%s_ms: min %s median %s\n", name, a[1], a[int(NR/2)+1]}'
+done

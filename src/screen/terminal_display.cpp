@@ -150,9 +150,10 @@ bool codesetIsUtf8() {
 // The person's locale when it is UTF-8; otherwise C.UTF-8, so a terminal set up without a
 // locale still gets the box lines and accents. False when neither is available.
 bool chooseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  // Only the character set matters here; loading every other category slows the start.
+  std::setlocale(LC_CTYPE, "");
   if (codesetIsUtf8()) return true;
-  return std::setlocale(LC_ALL, "C.UTF-8") != nullptr && codesetIsUtf8();
+  return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && codesetIsUtf8();
 }
 
 // Appends a terminfo string without its padding ("$<5>"), which only slow terminals need.
@@ -319,6 +320,9 @@ TerminalDisplay::TerminalDisplay() {
     curs_set(0);
     // ESC alone has to reach the menus promptly, not after ncurses' default second.
     set_escdelay(25);
+    // Looking for typeahead makes ncurses flush its output at every line: a frame would go
+    // out in dozens of writes instead of one. Keys wait in the input queue meanwhile anyway.
+    typeahead(-1);
     setUpColours();
     buildResetSequence();
 
