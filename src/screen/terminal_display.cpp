@@ -320,9 +320,6 @@ TerminalDisplay::TerminalDisplay() {
     curs_set(0);
     // ESC alone has to reach the menus promptly, not after ncurses' default second.
     set_escdelay(25);
-    // Looking for typeahead makes ncurses flush its output at every line: a frame would go
-    // out in dozens of writes instead of one. Keys wait in the input queue meanwhile anyway.
-    typeahead(-1);
     setUpColours();
     buildResetSequence();
 
