@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev tmux xvfb xdotool python3 clang libclang-rt-dev)
+test_packages=(libgtest-dev tmux xvfb xdotool python3 clang libclang-rt-dev clang-format)
 
 install_missing() {
   local missing=()
@@ -35,6 +35,10 @@ case "${1:-run}" in
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    # Every C++ file in the one house style (data tables opt out in place).
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+      git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+    fi
     cmake -S . -B build -DNIVORU_TESTS=ON
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"

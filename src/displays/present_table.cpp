@@ -20,7 +20,6 @@ constexpr int columnStart(int column) { return 6 + 15 * column; }
 // line runs through column 79 and the area cleared between pages ends in column 78.
 constexpr std::array<int, kColumnCount> kColumnCells = {15, 15, 15, 15, 13};
 
-
 // Page p shows tense p - 1 in its first column and the next ones, cyclically.
 int tenseInColumn(int page, int column) { return (page - 1 + column) % kPresentTenseCount; }
 

@@ -56,14 +56,14 @@ struct CaptionAndSuffix {
 struct ParadigmTables {
   // endings[row][class], row 1..89, class 1..5; index 0 unused.
   std::array<std::array<std::string, kConjugationCount + 1>, kFormSlotCount + 1> endings;
-  std::array<std::string, 31> perfectEndings;        // 1..30
-  std::array<std::string, 4> endingAlternates;       // 1..3
+  std::array<std::string, 31> perfectEndings;           // 1..30
+  std::array<std::string, 4> endingAlternates;          // 1..3
   std::array<CaptionAndSuffix, 6> presentNominalForms;  // 1..5
   std::array<CaptionAndSuffix, 8> perfectNominalForms;  // 1..7
-  std::array<std::string, 20> tenseNames;            // 1..19
-  std::array<std::string, 7> personLabels;           // 1..6
-  std::array<std::string, 6> conjugationNames;       // 1..5
-  std::array<std::string, 36> auxiliaryForms;        // 1..35
+  std::array<std::string, 20> tenseNames;               // 1..19
+  std::array<std::string, 7> personLabels;              // 1..6
+  std::array<std::string, 6> conjugationNames;          // 1..5
+  std::array<std::string, 36> auxiliaryForms;           // 1..35
 
   const std::string& ending(int row, int conjugation) const { return endings[row][conjugation]; }
   std::string& ending(int row, int conjugation) { return endings[row][conjugation]; }

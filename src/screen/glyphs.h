@@ -6,4 +6,4 @@ namespace nivoru {
 // One byte per pixel row, most significant bit = leftmost pixel.
 using Glyph = std::array<std::uint8_t, 16>;
 const std::array<Glyph, 256>& glyphTable();
-}
+}  // namespace nivoru

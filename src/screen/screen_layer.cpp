@@ -14,7 +14,9 @@ constexpr int kZoneWidth = 14;
 
 std::uint8_t attribute(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
 
-std::uint8_t level(long value) { return static_cast<std::uint8_t>(std::min<long>(value & 0xFF, 63)); }
+std::uint8_t level(long value) {
+  return static_cast<std::uint8_t>(std::min<long>(value & 0xFF, 63));
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -215,7 +217,8 @@ Text ScreenLayer::readLine() {
         line.pop_back();
         echoes.pop_back();
         // Rows that scrolled since the character was echoed move its cell up with them.
-        const auto moved = static_cast<int>(std::min<std::uint64_t>(scrolls_ - echo.scrolls, kRows));
+        const auto moved =
+            static_cast<int>(std::min<std::uint64_t>(scrolls_ - echo.scrolls, kRows));
         if (echo.row - moved >= 1) {
           surface_.drawCharacter(echo.row - moved, echo.column, ' ', attribute(colour_));
           row_ = echo.row - moved;

@@ -113,9 +113,13 @@ std::uint8_t boxCharacter(bool up, bool down, bool left, bool right, bool wide) 
     case 2 | 4 | 8: return 0xC2;      // ┬
     case 1 | 4 | 8: return 0xC1;      // ┴
     case 1 | 2 | 4 | 8: return 0xC5;  // ┼
-    case 1: case 2: case 1 | 2: return 0xB3;  // │
-    case 4: case 8: case 4 | 8: return 0xC4;  // ─
-    default: return wide ? 0xC4 : 0xB3;       // a line that stays inside the cell
+    case 1:
+    case 2:
+    case 1 | 2: return 0xB3;  // │
+    case 4:
+    case 8:
+    case 4 | 8: return 0xC4;             // ─
+    default: return wide ? 0xC4 : 0xB3;  // a line that stays inside the cell
   }
 }
 

@@ -7,10 +7,22 @@ namespace nivoru {
 namespace {
 
 constexpr std::array<TrueColour, 16> kAnsiColours = {{
-    {0, 0, 0},       {205, 0, 0},     {0, 205, 0},     {205, 205, 0},
-    {0, 0, 238},     {205, 0, 205},   {0, 205, 205},   {229, 229, 229},
-    {127, 127, 127}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
-    {92, 92, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
+    {0, 0, 0},
+    {205, 0, 0},
+    {0, 205, 0},
+    {205, 205, 0},
+    {0, 0, 238},
+    {205, 0, 205},
+    {0, 205, 205},
+    {229, 229, 229},
+    {127, 127, 127},
+    {255, 0, 0},
+    {0, 255, 0},
+    {255, 255, 0},
+    {92, 92, 255},
+    {255, 0, 255},
+    {0, 255, 255},
+    {255, 255, 255},
 }};
 
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
@@ -66,14 +78,25 @@ static_assert(kLatin1StandIns.size() == 96);
 
 char boxStandIn(char32_t codePoint) {
   switch (codePoint) {
-    case U'─': case U'━': case U'┄': case U'┅': case U'┈': case U'┉': case U'╌': case U'╍':
-    case U'═':
-      return '-';
-    case U'│': case U'┃': case U'┆': case U'┇': case U'┊': case U'┋': case U'╎': case U'╏':
-    case U'║':
-      return '|';
-    default:
-      return '+';
+    case U'─':
+    case U'━':
+    case U'┄':
+    case U'┅':
+    case U'┈':
+    case U'┉':
+    case U'╌':
+    case U'╍':
+    case U'═': return '-';
+    case U'│':
+    case U'┃':
+    case U'┆':
+    case U'┇':
+    case U'┊':
+    case U'┋':
+    case U'╎':
+    case U'╏':
+    case U'║': return '|';
+    default: return '+';
   }
 }
 
@@ -147,14 +170,21 @@ char asciiStandIn(char32_t codePoint) {
   if (codePoint >= 0x2500 && codePoint <= 0x257F) return boxStandIn(codePoint);
   if (codePoint >= 0x2580 && codePoint <= 0x259F) return '#';  // blocks and shades
   switch (codePoint) {
-    case U'►': case U'▶': case U'→': return '>';
-    case U'◄': case U'◀': case U'←': return '<';
-    case U'↑': case U'▲': return '^';
-    case U'↓': case U'▼': return 'v';
+    case U'►':
+    case U'▶':
+    case U'→': return '>';
+    case U'◄':
+    case U'◀':
+    case U'←': return '<';
+    case U'↑':
+    case U'▲': return '^';
+    case U'↓':
+    case U'▼': return 'v';
     case U'↕': return '|';
     case U'↔': return '-';
     case U'■': return '#';
-    case U'•': case U'∙': return '.';
+    case U'•':
+    case U'∙': return '.';
     case U'≡': return '=';
     case U'≤': return '<';
     case U'≥': return '>';

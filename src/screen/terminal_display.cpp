@@ -4,6 +4,7 @@
 #define NCURSES_WIDECHAR 1
 #endif
 
+#include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -20,8 +21,6 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-
-#include <curses.h>
 
 #include "screen/terminal_colours.h"
 #include "screen/terminal_keys.h"
@@ -47,8 +46,8 @@ std::size_t gResetLength = 0;
 constexpr std::array<int, 4> kQuitSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // Every signal whose handling is changed, by us or by ncurses, and put back at the end.
-constexpr std::array<int, 11> kTouchedSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
-                                                 SIGFPE,  SIGILL, SIGABRT, SIGWINCH, SIGTSTP};
+constexpr std::array<int, 11> kTouchedSignals = {
+    SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGWINCH, SIGTSTP};
 std::array<struct sigaction, kTouchedSignals.size()> gOriginalActions{};
 struct sigaction gNcursesResizeAction {};
 
@@ -403,8 +402,7 @@ void TerminalDisplay::applyPalette() {
   std::array<ColourPair, 16> pairs{};
   bold_.fill(false);
   switch (colourMode_) {
-    case ColourMode::Monochrome:
-      return;
+    case ColourMode::Monochrome: return;
     case ColourMode::Redefined: {
       const std::array<int, 16> slots = colourSlots(palette_, COLORS);
       for (std::size_t i = 0; i < slots.size(); ++i) redefineColour(slots[i], palette_[i]);
@@ -514,10 +512,10 @@ void TerminalDisplay::present(const Surface& surface, const Palette& palette) {
 }
 
 void TerminalDisplay::showTooSmall() {
-  std::wstring message = L"La ventana es demasiado pequeña: Nivoru necesita 80\u00A0×\u00A030 "
-                         L"caracteres (ahora " +
-                         std::to_wstring(COLS) + L"\u00A0×\u00A0" + std::to_wstring(LINES) +
-                         L").";
+  std::wstring message =
+      L"La ventana es demasiado pequeña: Nivoru necesita 80\u00A0×\u00A030 "
+      L"caracteres (ahora " +
+      std::to_wstring(COLS) + L"\u00A0×\u00A0" + std::to_wstring(LINES) + L").";
   if (!wide_) {
     for (wchar_t& c : message) {
       if (c != L'\u00A0') c = static_cast<wchar_t>(asciiStandIn(static_cast<char32_t>(c)));
@@ -589,17 +587,13 @@ std::optional<Key> TerminalDisplay::readPending() {
     const TerminalInput input =
         translateTerminalInput(answer == KEY_CODE_YES, static_cast<std::uint32_t>(value));
     switch (input.kind) {
-      case TerminalInputKind::Quit:
-        throw QuitRequested(kInterruptStatus, "Ctrl+C");
-      case TerminalInputKind::Resize:
-        handleResize();
-        break;
+      case TerminalInputKind::Quit: throw QuitRequested(kInterruptStatus, "Ctrl+C");
+      case TerminalInputKind::Resize: handleResize(); break;
       case TerminalInputKind::KeyPress:
         // Keys typed while the message asks for a larger terminal would act unseen.
         if (!tooSmall_) return input.key;
         break;
-      case TerminalInputKind::Nothing:
-        break;
+      case TerminalInputKind::Nothing: break;
     }
   }
 }

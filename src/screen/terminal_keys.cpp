@@ -24,11 +24,15 @@ TerminalInput translateKeyCode(std::uint32_t code) {
     case KEY_ENTER: return key(keys::kEnter);
     case KEY_BACKSPACE: return key(keys::kBackspace);
     case KEY_RESIZE: return {TerminalInputKind::Resize, {}};
-    case KEY_HOME: case KEY_A1: return extended(71);
-    case KEY_PPAGE: case KEY_A3: return extended(73);
+    case KEY_HOME:
+    case KEY_A1: return extended(71);
+    case KEY_PPAGE:
+    case KEY_A3: return extended(73);
     case KEY_B2: return extended(76);
-    case KEY_END: case KEY_C1: return extended(79);
-    case KEY_NPAGE: case KEY_C3: return extended(81);
+    case KEY_END:
+    case KEY_C1: return extended(79);
+    case KEY_NPAGE:
+    case KEY_C3: return extended(81);
     case KEY_IC: return extended(82);
     case KEY_DC: return extended(83);
     case KEY_BTAB: return extended(15);
@@ -45,9 +49,11 @@ TerminalInput translateTerminalInput(bool isKeyCode, std::uint32_t value) {
   if (isKeyCode) return translateKeyCode(value);
   switch (value) {
     case 3: return {TerminalInputKind::Quit, {}};
-    case '\n': case '\r': return key(keys::kEnter);
+    case '\n':
+    case '\r': return key(keys::kEnter);
     case 27: return key(keys::kEscape);
-    case 8: case 127: return key(keys::kBackspace);
+    case 8:
+    case 127: return key(keys::kBackspace);
     default: break;
   }
   if (const auto code = typedCharacter(static_cast<char32_t>(value))) {

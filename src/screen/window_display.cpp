@@ -145,18 +145,13 @@ void WindowDisplay::present(const Surface& surface, const Palette& palette) {
 
 void WindowDisplay::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      throw QuitRequested(0, "the window was closed");
+    case SDL_QUIT: throw QuitRequested(0, "the window was closed");
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          throw QuitRequested(0, "the window was closed");
+        case SDL_WINDOWEVENT_CLOSE: throw QuitRequested(0, "the window was closed");
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          needsRender_ = true;
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: needsRender_ = true; break;
+        default: break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -178,8 +173,7 @@ void WindowDisplay::handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       for (Key& key : keysForTypedText(event.text.text)) keys_.push_back(std::move(key));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -54,7 +54,8 @@ void drawConfigurationPage(Program& program) {
   at(13, 57, colour::kForm, "-erunt, -ere");
   at(16, 1, colour::kText, cp437("   Para cambiar una terminación, teclea su número."));
   at(17, 1, colour::kText, "   Para salir, pulsa ENTER");
-  at(18, 1, colour::kText, cp437("   Los cambios no tendrán efecto hasta que haya un nuevo verbo."));
+  at(18, 1, colour::kText,
+     cp437("   Los cambios no tendrán efecto hasta que haya un nuevo verbo."));
   screen.drawBox(0, 24, 632, 472, colour::kHeading);
 }
 

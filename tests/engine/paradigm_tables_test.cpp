@@ -58,14 +58,13 @@ TEST(ParadigmTablesTest, EndingSpotChecks) {
     const char* ending;
   };
   const std::vector<Case> cases = {
-      {1, 1, "o"},        {1, 4, "io"},       {6, 3, "unt"},      {6, 4, "iunt"},
-      {6, 5, "unt"},      {7, 4, "ior"},      {8, 3, "eris"},     {13, 2, "bam"},
-      {25, 1, "abo"},     {25, 3, "am"},      {32, 1, "aberis"},  {37, 1, "em"},
-      {37, 2, "am"},      {49, 4, "erem"},    {62, 1, "a"},       {62, 2, ""},
-      {62, 3, "e"},       {62, 4, "e"},       {62, 5, ""},        {65, 2, "te"},
-      {78, 4, "iunto"},   {84, 5, "untor"},   {85, 1, "are"},     {85, 4, "ere"},
-      {86, 1, "ari"},     {86, 2, "ri"},      {86, 3, "i"},       {86, 4, "i"},
-      {86, 5, "ri"},      {87, 4, "iendum"},  {88, 2, "ns"},      {89, 1, "andus"},
+      {1, 1, "o"},       {1, 4, "io"},     {6, 3, "unt"},  {6, 4, "iunt"},  {6, 5, "unt"},
+      {7, 4, "ior"},     {8, 3, "eris"},   {13, 2, "bam"}, {25, 1, "abo"},  {25, 3, "am"},
+      {32, 1, "aberis"}, {37, 1, "em"},    {37, 2, "am"},  {49, 4, "erem"}, {62, 1, "a"},
+      {62, 2, ""},       {62, 3, "e"},     {62, 4, "e"},   {62, 5, ""},     {65, 2, "te"},
+      {78, 4, "iunto"},  {84, 5, "untor"}, {85, 1, "are"}, {85, 4, "ere"},  {86, 1, "ari"},
+      {86, 2, "ri"},     {86, 3, "i"},     {86, 4, "i"},   {86, 5, "ri"},   {87, 4, "iendum"},
+      {88, 2, "ns"},     {89, 1, "andus"},
   };
   const ParadigmTables tables = loadParadigmTables();
   for (const Case& c : cases) {
@@ -103,8 +102,8 @@ TEST(ParadigmTablesTest, RisRowsEndInTheTailOfTheAlternates) {
     for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
       const std::string& ending = tables.ending(row, conjugation);
       ASSERT_GE(ending.size(), 2u);
-      EXPECT_EQ(ending.substr(ending.size() - 2), tail) << "row " << row << ", class "
-                                                        << conjugation;
+      EXPECT_EQ(ending.substr(ending.size() - 2), tail)
+          << "row " << row << ", class " << conjugation;
     }
   }
 }
@@ -182,10 +181,10 @@ TEST(ParadigmTablesTest, ExampleVerbsAreFixedWidthRows) {
     char conjugation;
   };
   const std::vector<Case> cases = {
-      {"amo", "amavi", "amatum", '1'},   {"moneo", "monui", "monitum", '2'},
-      {"duco", "duxi", "ductum", '3'},   {"capio", "cepi", "captum", '4'},
+      {"amo", "amavi", "amatum", '1'},     {"moneo", "monui", "monitum", '2'},
+      {"duco", "duxi", "ductum", '3'},     {"capio", "cepi", "captum", '4'},
       {"audio", "audivi", "auditum", '5'}, {"for", "fatus", "", '1'},
-      {"sequor", "secutus", "", '3'},    {"gaudeo", "gavisus", "", '2'},
+      {"sequor", "secutus", "", '3'},      {"gaudeo", "gavisus", "", '2'},
   };
   const auto& rows = exampleVerbs();
   ASSERT_EQ(cases.size(), static_cast<std::size_t>(kExampleVerbCount));

@@ -11,8 +11,7 @@
 namespace nivoru {
 namespace {
 
-VerbState verbWith(const std::string& stem, Conjugation conjugation,
-                   const ParadigmTables& tables) {
+VerbState verbWith(const std::string& stem, Conjugation conjugation, const ParadigmTables& tables) {
   VerbState verb;
   verb.presentStem = stem;
   verb.conjugation = conjugation;
@@ -27,10 +26,9 @@ TEST(DropLastTest, CutsFromTheEnd) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {"amo", 1, "am"},        {"utor", 2, "ut"},   {"amavi", 1, "amav"},
-      {"amatum", 2, "amat"},   {"capio", 2, "cap"}, {"amo", 0, "amo"},
-      {"amo", 3, ""},          {"r", 2, ""},        {"u", 2, ""},
-      {"", 0, ""},             {"", 1, ""},         {"amo", -1, "amo"},
+      {"amo", 1, "am"},    {"utor", 2, "ut"}, {"amavi", 1, "amav"}, {"amatum", 2, "amat"},
+      {"capio", 2, "cap"}, {"amo", 0, "amo"}, {"amo", 3, ""},       {"r", 2, ""},
+      {"u", 2, ""},        {"", 0, ""},       {"", 1, ""},          {"amo", -1, "amo"},
       {"amo1", 1, "amo"},
   };
   for (const Case& c : cases) {
@@ -50,9 +48,9 @@ TEST(VerbVoiceTest, LowerCaseFinalRMakesADeponent) {
     Voice voice;
   };
   const std::vector<Case> cases = {
-      {"amo", Voice::Active},     {"utor", Voice::Deponent}, {"sequor", Voice::Deponent},
-      {"for", Voice::Deponent},   {"or", Voice::Deponent},   {"r", Voice::Deponent},
-      {"o", Voice::Active},       {"UTOR", Voice::Active},   {"utoR", Voice::Active},
+      {"amo", Voice::Active},   {"utor", Voice::Deponent}, {"sequor", Voice::Deponent},
+      {"for", Voice::Deponent}, {"or", Voice::Deponent},   {"r", Voice::Deponent},
+      {"o", Voice::Active},     {"UTOR", Voice::Active},   {"utoR", Voice::Active},
       {"", Voice::None},
   };
   for (const Case& c : cases) {
@@ -69,9 +67,9 @@ TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
     const char* stem;
   };
   const std::vector<Case> cases = {
-      {"amo", 1, "am"},     {"moneo", 2, "mone"}, {"duco", 3, "duc"},   {"capio", 4, "cap"},
-      {"audio", 5, "audi"}, {"utor", 3, "ut"},    {"patior", 4, "pat"}, {"for", 1, "f"},
-      {"sequor", 3, "sequ"}, {"gaudeo", 2, "gaude"}, {"amoR", 1, "amo"}, {"or", 1, ""},
+      {"amo", 1, "am"},      {"moneo", 2, "mone"},   {"duco", 3, "duc"},   {"capio", 4, "cap"},
+      {"audio", 5, "audi"},  {"utor", 3, "ut"},      {"patior", 4, "pat"}, {"for", 1, "f"},
+      {"sequor", 3, "sequ"}, {"gaudeo", 2, "gaude"}, {"amoR", 1, "amo"},   {"or", 1, ""},
       {"o", 1, ""},
   };
   for (const Case& c : cases) {
@@ -83,28 +81,102 @@ TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
 TEST(VerbFormsTest, AmoGivesTheWholeFirstConjugationParadigm) {
   const std::vector<std::string> expected = {
       // present indicative
-      "amo", "amas", "amat", "amamus", "amatis", "amant",
-      "amor", "amaris", "amatur", "amamur", "amamini", "amantur",
+      "amo",
+      "amas",
+      "amat",
+      "amamus",
+      "amatis",
+      "amant",
+      "amor",
+      "amaris",
+      "amatur",
+      "amamur",
+      "amamini",
+      "amantur",
       // imperfect indicative
-      "amabam", "amabas", "amabat", "amabamus", "amabatis", "amabant",
-      "amabar", "amabaris", "amabatur", "amabamur", "amabamini", "amabantur",
+      "amabam",
+      "amabas",
+      "amabat",
+      "amabamus",
+      "amabatis",
+      "amabant",
+      "amabar",
+      "amabaris",
+      "amabatur",
+      "amabamur",
+      "amabamini",
+      "amabantur",
       // future indicative
-      "amabo", "amabis", "amabit", "amabimus", "amabitis", "amabunt",
-      "amabor", "amaberis", "amabitur", "amabimur", "amabimini", "amabuntur",
+      "amabo",
+      "amabis",
+      "amabit",
+      "amabimus",
+      "amabitis",
+      "amabunt",
+      "amabor",
+      "amaberis",
+      "amabitur",
+      "amabimur",
+      "amabimini",
+      "amabuntur",
       // present subjunctive
-      "amem", "ames", "amet", "amemus", "ametis", "ament",
-      "amer", "ameris", "ametur", "amemur", "amemini", "amentur",
+      "amem",
+      "ames",
+      "amet",
+      "amemus",
+      "ametis",
+      "ament",
+      "amer",
+      "ameris",
+      "ametur",
+      "amemur",
+      "amemini",
+      "amentur",
       // imperfect subjunctive
-      "amarem", "amares", "amaret", "amaremus", "amaretis", "amarent",
-      "amarer", "amareris", "amaretur", "amaremur", "amaremini", "amarentur",
+      "amarem",
+      "amares",
+      "amaret",
+      "amaremus",
+      "amaretis",
+      "amarent",
+      "amarer",
+      "amareris",
+      "amaretur",
+      "amaremur",
+      "amaremini",
+      "amarentur",
       // present imperative
-      "-", "ama", "-", "-", "amate", "-",
-      "-", "amare", "-", "-", "amamini", "-",
+      "-",
+      "ama",
+      "-",
+      "-",
+      "amate",
+      "-",
+      "-",
+      "amare",
+      "-",
+      "-",
+      "amamini",
+      "-",
       // future imperative
-      "-", "amato", "amato", "-", "amatote", "amanto",
-      "-", "amator", "amator", "-", "-", "amantor",
+      "-",
+      "amato",
+      "amato",
+      "-",
+      "amatote",
+      "amanto",
+      "-",
+      "amator",
+      "amator",
+      "-",
+      "-",
+      "amantor",
       // infinitives, gerund, participle, gerundive
-      "amare", "amari", "amandum", "amans", "amandus",
+      "amare",
+      "amari",
+      "amandum",
+      "amans",
+      "amandus",
   };
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(kFormSlotCount));
   const VerbState verb = verbWith("am", 1, loadParadigmTables());
@@ -121,15 +193,20 @@ TEST(VerbFormsTest, OtherClassesSpotChecks) {
     const char* form;
   };
   const std::vector<Case> cases = {
-      {"mone", 2, 1, "moneo"},     {"mone", 2, 62, "mone"},     {"mone", 2, 86, "moneri"},
-      {"mone", 2, 37, "moneam"},   {"duc", 3, 62, "duce"},      {"duc", 3, 86, "duci"},
-      {"duc", 3, 25, "ducam"},     {"duc", 3, 26, "duces"},     {"cap", 4, 1, "capio"},
-      {"cap", 4, 6, "capiunt"},    {"cap", 4, 62, "cape"},      {"cap", 4, 78, "capiunto"},
-      {"cap", 4, 86, "capi"},      {"cap", 4, 49, "caperem"},   {"audi", 5, 1, "audio"},
-      {"audi", 5, 6, "audiunt"},   {"audi", 5, 62, "audi"},     {"audi", 5, 86, "audiri"},
-      {"ut", 3, 7, "utor"},        {"ut", 3, 8, "uteris"},      {"ut", 3, 86, "uti"},
-      {"f", 1, 7, "for"},          {"f", 1, 8, "faris"},        {"f", 1, 9, "fatur"},
-      {"sequ", 3, 20, "sequebaris"}, {"gaude", 2, 89, "gaudendus"}, {"pat", 4, 7, "patior"},
+      {"mone", 2, 1, "moneo"},       {"mone", 2, 62, "mone"},
+      {"mone", 2, 86, "moneri"},     {"mone", 2, 37, "moneam"},
+      {"duc", 3, 62, "duce"},        {"duc", 3, 86, "duci"},
+      {"duc", 3, 25, "ducam"},       {"duc", 3, 26, "duces"},
+      {"cap", 4, 1, "capio"},        {"cap", 4, 6, "capiunt"},
+      {"cap", 4, 62, "cape"},        {"cap", 4, 78, "capiunto"},
+      {"cap", 4, 86, "capi"},        {"cap", 4, 49, "caperem"},
+      {"audi", 5, 1, "audio"},       {"audi", 5, 6, "audiunt"},
+      {"audi", 5, 62, "audi"},       {"audi", 5, 86, "audiri"},
+      {"ut", 3, 7, "utor"},          {"ut", 3, 8, "uteris"},
+      {"ut", 3, 86, "uti"},          {"f", 1, 7, "for"},
+      {"f", 1, 8, "faris"},          {"f", 1, 9, "fatur"},
+      {"sequ", 3, 20, "sequebaris"}, {"gaude", 2, 89, "gaudendus"},
+      {"pat", 4, 7, "patior"},
   };
   const ParadigmTables tables = loadParadigmTables();
   for (const Case& c : cases) {

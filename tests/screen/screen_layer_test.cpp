@@ -76,10 +76,10 @@ TEST_F(ScreenLayerTest, FitRuleAndPendingWrap) {
     std::pair<int, int> cursorAfter;
   };
   const Case cases[] = {
-      {1, 80, TextEnd::NewLine, {11, 1}},   // ends in column 80, one new line only
-      {70, 20, TextEnd::Nothing, {11, 21}}, // does not fit: starts on the next row
-      {61, 20, TextEnd::Nothing, {11, 1}},  // fits exactly: pending wrap reads as next row
-      {1, 100, TextEnd::Nothing, {11, 21}}, // longer than a row runs on
+      {1, 80, TextEnd::NewLine, {11, 1}},    // ends in column 80, one new line only
+      {70, 20, TextEnd::Nothing, {11, 21}},  // does not fit: starts on the next row
+      {61, 20, TextEnd::Nothing, {11, 1}},   // fits exactly: pending wrap reads as next row
+      {1, 100, TextEnd::Nothing, {11, 21}},  // longer than a row runs on
   };
   for (const auto& c : cases) {
     screen.clearScreen();

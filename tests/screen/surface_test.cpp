@@ -25,8 +25,8 @@ TEST_F(CellViewTest, OutlinesShowAsBoxDrawingCharactersWithTheirJoins) {
   screen.drawBox(26, 105, 626, 217, 12);
   screen.drawBox(26, 217, 626, 329, 12);
   const std::tuple<int, int, const char*> cases[] = {
-      {7, 4, "┌"}, {7, 40, "─"}, {7, 79, "┐"}, {10, 4, "│"}, {10, 79, "│"},
-      {14, 4, "├"}, {14, 40, "─"}, {14, 79, "┤"}, {21, 4, "└"}, {21, 79, "┘"}, {10, 40, " "},
+      {7, 4, "┌"},   {7, 40, "─"},  {7, 79, "┐"}, {10, 4, "│"},  {10, 79, "│"}, {14, 4, "├"},
+      {14, 40, "─"}, {14, 79, "┤"}, {21, 4, "└"}, {21, 79, "┘"}, {10, 40, " "},
   };
   for (const auto& [row, column, expected] : cases) {
     EXPECT_EQ(shown(row, column), expected) << row << ", " << column;

@@ -73,8 +73,7 @@ TEST_F(VerbEntryTest, EscapeTakesTheSecondItem) {
   ASSERT_TRUE(classify("audio"));
   EXPECT_EQ(verb().conjugation, 5);
   EXPECT_EQ(verb().presentStem, "audi");
-  EXPECT_EQ(verb().presentForms[formSlot(Tense::PresentImperative, 2, FormVoice::Active)],
-            "audi");
+  EXPECT_EQ(verb().presentForms[formSlot(Tense::PresentImperative, 2, FormVoice::Active)], "audi");
 
   keys({"ESC"});
   ASSERT_TRUE(classify("duco"));

@@ -48,7 +48,8 @@ TEST_F(MainMenuTest, ItemsFollowThePrincipalParts) {
   };
   for (const auto& c : cases) {
     setVerb(c.present, c.perfect, c.supine);
-    EXPECT_EQ(composeMainMenu(program), c.codes) << c.present << "/" << c.perfect << "/" << c.supine;
+    EXPECT_EQ(composeMainMenu(program), c.codes)
+        << c.present << "/" << c.perfect << "/" << c.supine;
   }
   setVerb("amo", "amavi", "amatum");
   const std::string codes = composeMainMenu(program);

@@ -11,7 +11,7 @@ using testing::ScreenTest;
 
 TEST(HalfRoundedToEvenTest, HalvesGoToTheEvenNeighbour) {
   const std::pair<int, int> cases[] = {{51, 26}, {61, 30}, {69, 34}, {23, 12}, {21, 10},
-                                       {54, 27}, {-3, -2}, {-1, 0}, {0, 0}};
+                                       {54, 27}, {-3, -2}, {-1, 0},  {0, 0}};
   for (const auto& [twice, rounded] : cases) EXPECT_EQ(halfRoundedToEven(twice), rounded) << twice;
 }
 
@@ -65,12 +65,12 @@ TEST_F(ChooserTest, KeysMoveTheHighlightAndChoose) {
   const Case cases[] = {
       {6, {"ENTER"}, 1},
       {6, {"DOWN", "DOWN", "ENTER"}, 3},
-      {6, {"UP", "ENTER"}, 6},               // up from the first wraps to the last
-      {6, {"UP", "DOWN", "ENTER"}, 1},       // and down from the last back to the first
-      {6, {"DOWN", "ESC"}, 6},               // ESC takes the last item
-      {2, {"3", "0", "2"}, 2},               // digits beyond the count and 0 are ignored
+      {6, {"UP", "ENTER"}, 6},          // up from the first wraps to the last
+      {6, {"UP", "DOWN", "ENTER"}, 1},  // and down from the last back to the first
+      {6, {"DOWN", "ESC"}, 6},          // ESC takes the last item
+      {2, {"3", "0", "2"}, 2},          // digits beyond the count and 0 are ignored
       {6, {"4"}, 4},
-      {6, {"P", "P", "H", "ENTER"}, 2},      // capitals act as the arrows
+      {6, {"P", "P", "H", "ENTER"}, 2},  // capitals act as the arrows
       {6, {"LEFT", "RIGHT", "x", "ENTER"}, 1},
       {10, {"UP", "ENTER"}, 10},
   };

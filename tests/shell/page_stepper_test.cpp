@@ -25,14 +25,15 @@ TEST_F(PageStepperTest, ArrowsWrapAtBothEndsAndEnterLeaves) {
     int expected;
   };
   const Case cases[] = {
-      {1, 1, 7, "LEFT", 7}, {1, 1, 7, "UP", 7},    {7, 1, 7, "RIGHT", 1}, {7, 1, 7, "DOWN", 1},
-      {4, 1, 7, "LEFT", 3}, {4, 1, 7, "RIGHT", 5}, {0, 0, 6, "LEFT", 6},  {6, 0, 6, "RIGHT", 0},
-      {3, 1, 7, "ENTER", kLeavePages},
-      {3, 1, 7, "K", 2},    {3, 1, 7, "H", 2},     {3, 1, 7, "M", 4},     {3, 1, 7, "P", 4},
-      {2, 2, 2, "LEFT", 2}, {2, 2, 2, "DOWN", 2},
+      {1, 1, 7, "LEFT", 7}, {1, 1, 7, "UP", 7},    {7, 1, 7, "RIGHT", 1},
+      {7, 1, 7, "DOWN", 1}, {4, 1, 7, "LEFT", 3},  {4, 1, 7, "RIGHT", 5},
+      {0, 0, 6, "LEFT", 6}, {6, 0, 6, "RIGHT", 0}, {3, 1, 7, "ENTER", kLeavePages},
+      {3, 1, 7, "K", 2},    {3, 1, 7, "H", 2},     {3, 1, 7, "M", 4},
+      {3, 1, 7, "P", 4},    {2, 2, 2, "LEFT", 2},  {2, 2, 2, "DOWN", 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(step(c.current, c.first, c.last, {c.key}), c.expected) << c.key << " from " << c.current;
+    EXPECT_EQ(step(c.current, c.first, c.last, {c.key}), c.expected)
+        << c.key << " from " << c.current;
   }
 }
 

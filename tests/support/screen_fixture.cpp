@@ -85,8 +85,8 @@ void expectGolden(const Surface& surface, const std::string& name) {
     const std::string g = i < got.size() ? got[i] : "";
     if (w != g) {
       const bool colours = i >= 30;
-      diff << (colours ? "colour row " : "row ") << (colours ? i - 29 : i + 1) << "\n  want |"
-           << w << "|\n  got  |" << g << "|\n";
+      diff << (colours ? "colour row " : "row ") << (colours ? i - 29 : i + 1) << "\n  want |" << w
+           << "|\n  got  |" << g << "|\n";
     }
   }
   const std::string png = std::string(NIVORU_BINARY_DIR) + "/" + name + ".failed.png";
@@ -101,9 +101,8 @@ void expectGolden(const Surface& surface, const std::string& name) {
   for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
     for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
       if (surface.pixel(x, y) != colour) {
-        return ::testing::AssertionFailure()
-               << "pixel (" << x << ", " << y << ") has colour " << int(surface.pixel(x, y))
-               << ", not " << colour;
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") has colour "
+                                             << int(surface.pixel(x, y)) << ", not " << colour;
       }
     }
   }
