@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "displays/long_forms.h"
+#include "displays/header_row.h"
 #include "shell/screens.h"
 
 namespace nivoru {
@@ -70,8 +70,7 @@ void showPresentGroup(Program& program, ShapeWords& words) {
   int number = 1;
   for (const Line& line : lines) {
     const CaptionAndSuffix& entry = tables.presentNominalForms[number++];
-    const Text form =
-        verb.presentStem + tables.ending(formSlot(line.slot), verb.conjugation) + entry.suffix;
+    const Text form = presentNominalForm(verb, tables, line.slot) + entry.suffix;
     printFormLine(screen, entry.caption, *line.voiceWord, line.column, form);
   }
   drawGroupBox(screen, 16, 96);
@@ -80,7 +79,7 @@ void showPresentGroup(Program& program, ShapeWords& words) {
 void showPerfectGroup(Program& program) {
   ScreenLayer& screen = program.screen;
   printLowerGroupHeading(screen, "    Sobre el tema de perfecto:");
-  printFormLine(screen, "Infinitivo perfecto", "", kNounColumn, program.verb.perfectForm + "sse");
+  printFormLine(screen, "Infinitivo perfecto", "", kNounColumn, perfectInfinitive(program.verb));
   drawGroupBox(screen, 32, 30);
 }
 
@@ -92,7 +91,7 @@ void showSupineGroup(Program& program, ShapeWords& words) {
   // A semideponent builds its perfect with the participle, which is then active in meaning.
   if (verb.perfectForm.empty() && verb.voice == Voice::Active) words.exchange();
   // A one-letter supine leaves an empty stem; the lines then show the bare suffixes.
-  const Text stem = dropLast(verb.supineForm, 2);
+  const Text stem = supineStem(verb);
 
   struct Line {
     const Text* voiceWord;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "displays/long_forms.h"
-
 namespace nivoru {
 namespace {
 
@@ -41,8 +39,7 @@ void drawPassivePerfectPanel(Program& program, int gender, int person) {
 
   // The box's top line runs through the middle of the empty row just printed.
   const int boxTop = 16 * screen.cursorRow() - 24;
-  const Text participle =
-      dropLast(verb.supineForm, 2) + kParticipleEndings[person <= 3 ? gender : gender + 3];
+  const Text participle = supineStem(verb) + kParticipleEndings[person <= 3 ? gender : gender + 3];
 
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
     screen.setColour(colour::kText);

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "displays/long_forms.h"
+#include "displays/header_row.h"
 #include "displays/passive_perfect_panel.h"
 #include "shell/screens.h"
 
@@ -53,7 +53,7 @@ void drawPerfectGrid(Program& program) {
 
   screen.setColour(colour::kHeading);
   screen.locate(screen.cursorRow() - kPersonCount, 1);
-  const Text stem = dropLast(verb.perfectForm, 1);
+  const Text stem = perfectStem(verb);
   for (int person = 1; person <= kPersonCount; ++person) {
     for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
       screen.locate(screen.cursorRow(), formColumn(tense));

@@ -1,4 +1,4 @@
-#include "displays/long_forms.h"
+#include "displays/header_row.h"
 #include "displays/passive_perfect_panel.h"
 #include "shell/screens.h"
 
@@ -42,13 +42,11 @@ void showPeriphrastics(Program& program) {
   if (hasSupine) {
     screen.printText(cp437("Perífrasis activas"), TextEnd::Nothing);
     screen.printTab(kSecondColumn);
-    // The supine and a deponent's participle alike lose their last letter: amatum, usus.
-    activeStem = dropLast(verb.supineForm, 1) + "rus ";
+    activeStem = futureParticiple(verb);
   }
   if (hasPresentStem) {
     screen.printText(cp437("Perífrasis pasivas"), TextEnd::Nothing);
-    passiveStem =
-        verb.presentStem + tables.ending(formSlot(NominalSlot::Gerundive), verb.conjugation) + " ";
+    passiveStem = gerundive(verb, tables);
   }
   // The box closes on the second column after the last caption.
   const int boxRight = 8 * screen.cursorColumn() + 8;

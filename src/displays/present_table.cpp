@@ -1,6 +1,6 @@
 #include <array>
 
-#include "displays/long_forms.h"
+#include "displays/header_row.h"
 #include "shell/page_stepper.h"
 #include "shell/screens.h"
 

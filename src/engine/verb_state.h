@@ -33,7 +33,27 @@ Voice voiceOf(const std::string& presentForm);
 // Number of characters the voice takes off the present form: 1 active, 2 deponent.
 inline int voiceLetters(Voice voice) { return static_cast<int>(voice); }
 
+// The third mixed class keeps its -i- in the endings (cap-io), not in the stem.
+inline constexpr Conjugation kThirdMixed = 4;
+
+// The present stem: the present form without the voice's letters, and for the third mixed
+// class without its -i- as well (amo -> am, utor -> ut, capio -> cap).
+std::string presentStemOf(const std::string& presentForm, Voice voice, Conjugation conjugation);
+
 // Fills presentForms from presentStem, conjugation (1..5) and the tables as they are now.
 void buildPresentForms(VerbState& verb, const ParadigmTables& tables);
+
+// The stems and forms the screens cut from the principal parts as they draw; nothing stores
+// them. Each rests on a part the caller has checked is there.
+std::string perfectStem(const VerbState& verb);        // amavi -> amav
+std::string perfectInfinitive(const VerbState& verb);  // amavi -> amavisse
+std::string supineStem(const VerbState& verb);         // amatum -> amat, usus -> us
+// The future active participle and a blank: amatum -> "amaturus ", usus -> "usurus ".
+std::string futureParticiple(const VerbState& verb);
+// The gerundive and a blank: "amandus ".
+std::string gerundive(const VerbState& verb, const ParadigmTables& tables);
+// A present-stem nominal form with its suffix: amandum, i, o, o.
+std::string presentNominalForm(const VerbState& verb, const ParadigmTables& tables,
+                               NominalSlot slot);
 
 }  // namespace nivoru

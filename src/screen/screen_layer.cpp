@@ -184,13 +184,17 @@ void ScreenLayer::present() {
 
 Key ScreenLayer::pollKey() {
   present();
-  auto key = display_.pollKey();
+  const auto key = display_.pollKey();
   return key ? *key : Key{};
 }
 
 Key ScreenLayer::waitKey() {
   present();
-  return display_.waitKey();
+  // Every screen reads the key's last character; an empty key would have none.
+  for (;;) {
+    Key key = display_.waitKey();
+    if (!key.empty()) return key;
+  }
 }
 
 char ScreenLayer::waitKeyChar() { return waitKey().front(); }

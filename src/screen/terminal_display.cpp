@@ -44,10 +44,18 @@ std::array<char, 512> gResetSequence{};
 std::size_t gResetLength = 0;
 
 constexpr std::array<int, 4> kQuitSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every other signal whose default action ends the process: the terminal is given back
+// first, then the signal takes its course.
+constexpr std::array<int, 15> kFatalSignals = {SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGABRT,
+                                               SIGTRAP, SIGSYS,  SIGXCPU,   SIGXFSZ, SIGUSR1,
+                                               SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE};
 // Every signal whose handling is changed, by us or by ncurses, and put back at the end.
-constexpr std::array<int, 11> kTouchedSignals = {
-    SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGWINCH, SIGTSTP};
+constexpr std::array<int, 21> kTouchedSignals = {
+    SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
+    SIGILL,  SIGABRT, SIGTRAP,   SIGSYS,  SIGXCPU, SIGXFSZ,  SIGUSR1,
+    SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGWINCH, SIGTSTP};
+// The fatal handler runs here, so that even a stack overflow gets the terminal back.
+alignas(16) std::array<char, 64 * 1024> gSignalStack{};
 std::array<struct sigaction, kTouchedSignals.size()> gOriginalActions{};
 struct sigaction gNcursesResizeAction {};
 
@@ -138,20 +146,28 @@ void installExitHooks() {
   gPreviousTerminate = std::set_terminate(onTerminate);
 }
 
-bool codesetIsUtf8() {
-  std::string codeset = nl_langinfo(CODESET);
-  for (char& c : codeset) {
+std::string codeset() {
+  std::string name = nl_langinfo(CODESET);
+  for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return codeset == "UTF-8" || codeset == "UTF8";
+  return name;
 }
 
-// The person's locale when it is UTF-8; otherwise C.UTF-8, so a terminal set up without a
-// locale still gets the box lines and accents. False when neither is available.
+bool codesetIsUtf8() {
+  const std::string name = codeset();
+  return name == "UTF-8" || name == "UTF8";
+}
+
+// The person's locale when it is UTF-8. A plain C or POSIX locale (often just a terminal set
+// up without one) is replaced by C.UTF-8, so that it still gets the box lines and accents.
+// Another character set (Latin-1, say) is kept: UTF-8 would garble its terminal, so the
+// screen falls back to ASCII there. False when the output is not to be UTF-8.
 bool chooseUtf8Locale() {
   // Only the character set matters here; loading every other category slows the start.
   std::setlocale(LC_CTYPE, "");
   if (codesetIsUtf8()) return true;
+  if (codeset() != "ANSI_X3.4-1968") return false;
   return std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && codesetIsUtf8();
 }
 
@@ -196,22 +212,30 @@ bool isHandler(const struct sigaction& action) {
 
 // Installs our handlers; tells whether ncurses watches the terminal's size itself.
 bool installSignalHandlers() {
+  // A signal ignored on purpose (nohup) stays ignored; a hang-up still ends the wait.
+  const auto ignored = [](int signo) {
+    const struct sigaction* original = originalAction(signo);
+    return !(original->sa_flags & SA_SIGINFO) && original->sa_handler == SIG_IGN;
+  };
   struct sigaction quit {};
   quit.sa_handler = onQuitSignal;
   sigemptyset(&quit.sa_mask);
   quit.sa_flags = SA_RESTART;
   for (const int signo : kQuitSignals) {
-    // A signal ignored on purpose (nohup) stays ignored; a hang-up still ends the wait.
-    const struct sigaction* original = originalAction(signo);
-    if (!(original->sa_flags & SA_SIGINFO) && original->sa_handler == SIG_IGN) continue;
-    sigaction(signo, &quit, nullptr);
+    if (!ignored(signo)) sigaction(signo, &quit, nullptr);
   }
 
+  stack_t alternate{};
+  alternate.ss_sp = gSignalStack.data();
+  alternate.ss_size = gSignalStack.size();
+  const bool haveAlternate = sigaltstack(&alternate, nullptr) == 0;
   struct sigaction fatal {};
   fatal.sa_sigaction = onFatalSignal;
   sigemptyset(&fatal.sa_mask);
-  fatal.sa_flags = SA_SIGINFO;
-  for (const int signo : kFatalSignals) sigaction(signo, &fatal, nullptr);
+  fatal.sa_flags = SA_SIGINFO | (haveAlternate ? SA_ONSTACK : 0);
+  for (const int signo : kFatalSignals) {
+    if (!ignored(signo)) sigaction(signo, &fatal, nullptr);
+  }
 
   sigaction(SIGWINCH, nullptr, &gNcursesResizeAction);
   const bool ncursesWatches =
@@ -609,15 +633,16 @@ Key TerminalDisplay::waitKey() {
       throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
     }
     const short input = fds[0].revents;
-    if ((input & POLLIN) == 0 && (input & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if ((fds[1].revents & POLLIN) != 0) continue;  // a signal: readPending acts on it
+    // A hung-up terminal stays "readable" for ever: after the keys still queued, the wait
+    // ends, or it would spin instead of blocking.
+    const bool hungUp = (input & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    int pending = 0;
+    const bool endOfInput =
+        (input & POLLIN) != 0 && (ioctl(STDIN_FILENO, FIONREAD, &pending) != 0 || pending == 0);
+    if (hungUp || endOfInput) {
+      if (auto key = readPending()) return *key;
       throw QuitRequested(128 + SIGHUP, "the terminal hung up");
-    }
-    if ((input & POLLIN) != 0 && (fds[1].revents & POLLIN) == 0) {
-      // Readable with nothing to read is the end of input: waiting on would never block.
-      int pending = 0;
-      if (ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 && pending == 0) {
-        throw QuitRequested(128 + SIGHUP, "the terminal hung up");
-      }
     }
   }
 }

@@ -133,6 +133,12 @@ std::string toUtf8(std::string_view text) {
   return out;
 }
 
+Text fitToWidth(const Text& text, int width) {
+  if (width <= 0) return {};
+  if (static_cast<int>(text.size()) <= width) return text;
+  return text.substr(0, static_cast<std::size_t>(width - 1)) + kContinues;
+}
+
 std::optional<unsigned char> typedCharacter(char32_t codePoint) {
   if (codePoint < 0x20 || codePoint == 0x7F) return std::nullopt;
   const auto code = cp437Of(codePoint);

@@ -29,6 +29,14 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // Splits UTF-8 into code points; invalid bytes come out as U+FFFD, one each, never lost.
 std::u32string decodeUtf8(std::string_view utf8);
 
+// Marks a text cut short to fit its space.
+inline constexpr char kContinues = '\xAF';  // »
+
+// A typed verb can make forms wider than their space on a screen. They are cut to the width,
+// the last cell showing » so that the reader knows the form goes on; texts that fit are
+// untouched.
+Text fitToWidth(const Text& text, int width);
+
 // A typed character as a code page 437 byte. Only printable cells are accepted: controls and
 // characters without a code page 437 form are refused.
 std::optional<unsigned char> typedCharacter(char32_t codePoint);

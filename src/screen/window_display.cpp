@@ -102,7 +102,12 @@ WindowDisplay::WindowDisplay() : frame_(std::size_t(kScreenWidth) * kScreenHeigh
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) throw WindowUnavailable(SDL_GetError());
-  createTexture();
+  // Without a texture there is no window to speak of: the terminal takes over.
+  try {
+    createTexture();
+  } catch (const std::runtime_error& error) {
+    throw WindowUnavailable(error.what());
+  }
   SDL_StartTextInput();
 }
 

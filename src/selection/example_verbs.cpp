@@ -35,9 +35,7 @@ void chooseExampleVerb(Program& program) {
   verb.conjugation = classDigits[chosen] - '0';
   verb.presentForm = field(row, 1);
   verb.voice = voiceOf(verb.presentForm);
-  // The third mixed class keeps its -i- in the endings, not in the stem.
-  verb.presentStem =
-      dropLast(verb.presentForm, voiceLetters(verb.voice) + (verb.conjugation == 4 ? 1 : 0));
+  verb.presentStem = presentStemOf(verb.presentForm, verb.voice, verb.conjugation);
   buildPresentForms(verb, program.tables);
   verb.perfectForm = field(row, 2);
   // A verb without a supine has no active perfect either: its second field is the perfect

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "displays/long_forms.h"
+#include "screen/text.h"
 #include "shell/menu_chooser.h"
 #include "shell/screens.h"
 
@@ -59,6 +59,7 @@ void classifyPresentStem(Program& program) {
   VerbState& verb = program.verb;
   ScreenLayer& screen = program.screen;
   verb.voice = voiceOf(verb.presentForm);
+  // The stem's last letter decides which question to ask, before the class is known.
   verb.presentStem = dropLast(verb.presentForm, voiceLetters(verb.voice));
   program.menuLines[0] = cp437("¿Cómo es el enunciado?");
   const char stemEnd = verb.presentStem.empty() ? '\0' : verb.presentStem.back();
@@ -72,8 +73,7 @@ void classifyPresentStem(Program& program) {
   // Cleared also when no menu was shown, so the screen looks the same either way.
   screen.locate(kMenuClearRow, 1);
   screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
-  // The third mixed class keeps its -i- in the endings, not in the stem.
-  if (verb.conjugation == 4) verb.presentStem = dropLast(verb.presentStem, 1);
+  verb.presentStem = presentStemOf(verb.presentForm, verb.voice, verb.conjugation);
   buildPresentForms(verb, program.tables);
 }
 

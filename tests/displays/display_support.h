@@ -20,7 +20,7 @@ inline void setVerb(Program& program, const std::string& present, const std::str
   verb.supineForm = supine;
   verb.voice = voiceOf(present);
   verb.conjugation = conjugation;
-  verb.presentStem = dropLast(present, voiceLetters(verb.voice) + (conjugation == 4 ? 1 : 0));
+  verb.presentStem = presentStemOf(present, verb.voice, conjugation);
   if (!present.empty()) buildPresentForms(verb, program.tables);
   verb.header = buildHeader(verb);
 }

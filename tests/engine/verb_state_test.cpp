@@ -73,9 +73,38 @@ TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
       {"o", 1, ""},
   };
   for (const Case& c : cases) {
-    const int letters = voiceLetters(voiceOf(c.presentForm)) + (c.conjugation == 4 ? 1 : 0);
-    EXPECT_EQ(dropLast(c.presentForm, letters), c.stem) << c.presentForm;
+    EXPECT_EQ(presentStemOf(c.presentForm, voiceOf(c.presentForm), c.conjugation), c.stem)
+        << c.presentForm;
   }
+}
+
+TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
+  const ParadigmTables tables = loadParadigmTables();
+  VerbState amo;
+  amo.perfectForm = "amavi";
+  amo.supineForm = "amatum";
+  amo.presentStem = "am";
+  amo.conjugation = 1;
+  EXPECT_EQ(perfectStem(amo), "amav");
+  EXPECT_EQ(perfectInfinitive(amo), "amavisse");
+  EXPECT_EQ(supineStem(amo), "amat");
+  EXPECT_EQ(futureParticiple(amo), "amaturus ");
+  EXPECT_EQ(gerundive(amo, tables), "amandus ");
+  EXPECT_EQ(presentNominalForm(amo, tables, NominalSlot::Gerund), "amandum");
+
+  VerbState utor;
+  utor.supineForm = "usus";
+  utor.presentStem = "ut";
+  utor.conjugation = 3;
+  EXPECT_EQ(supineStem(utor), "us");
+  EXPECT_EQ(futureParticiple(utor), "usurus ");
+  EXPECT_EQ(gerundive(utor, tables), "utendus ");
+  EXPECT_EQ(presentNominalForm(utor, tables, NominalSlot::InfinitivePassive), "uti");
+
+  VerbState oneLetter;  // a one-letter supine leaves no stem, and the screens carry on
+  oneLetter.supineForm = "s";
+  EXPECT_EQ(supineStem(oneLetter), "");
+  EXPECT_EQ(futureParticiple(oneLetter), "rus ");
 }
 
 TEST(VerbFormsTest, AmoGivesTheWholeFirstConjugationParadigm) {

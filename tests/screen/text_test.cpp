@@ -45,5 +45,14 @@ TEST(TextTest, InvalidUtf8BecomesReplacementCharactersOneByteEach) {
   EXPECT_EQ(cp437("\xFF\xFE"), "??");
 }
 
+TEST(TextTest, FitToWidthCutsOnlyWhatDoesNotFitAndMarksIt) {
+  EXPECT_EQ(fitToWidth("amavisse", 8), "amavisse");
+  EXPECT_EQ(fitToWidth("amavisse", 9), "amavisse");
+  EXPECT_EQ(toUtf8(fitToWidth("amavisse", 5)), "amav»");
+  EXPECT_EQ(toUtf8(fitToWidth("amavisse", 1)), "»");
+  EXPECT_EQ(fitToWidth("amavisse", 0), "");
+  EXPECT_EQ(fitToWidth("amavisse", -4), "");
+}
+
 }  // namespace
 }  // namespace nivoru
