@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev tmux xvfb xdotool python3 clang libclang-rt-dev clang-format)
+test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format)
 
 install_missing() {
   local missing=()
@@ -29,7 +29,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 case "${1:-run}" in
   run)
     install_missing "${build_packages[@]}"
-    cmake -S . -B build -DNIVORU_TESTS=OFF >/dev/null
+    # Warnings stay warnings here: a newer compiler must not stop someone from running it.
+    cmake -S . -B build -DNIVORU_TESTS=OFF -DNIVORU_WERROR=OFF >/dev/null
     cmake --build build -j "$jobs" --target nivoru nivoru-term >/dev/null
     exec ./build/nivoru
     ;;
@@ -39,13 +40,15 @@ case "${1:-run}" in
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
       git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     fi
-    cmake -S . -B build -DNIVORU_TESTS=ON
+    cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
-    # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON
-    cmake --build build-sanitize -j "$jobs" --target nivoru_tests
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+    # Once more under AddressSanitizer and UndefinedBehaviorSanitizer: the unit tests and the
+    # terminal end-to-end tests (the window's are left out: SDL's D-Bus keeps a few bytes
+    # until exit, which LeakSanitizer reports).
+    cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON -DNIVORU_WINDOW=OFF
+    cmake --build build-sanitize -j "$jobs" --target nivoru_tests nivoru-term nivoru-replay
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     # The whole program under libFuzzer for a bounded time; a crash found fails the run.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNIVORU_FUZZ=ON -DNIVORU_TESTS=OFF \
       -DNIVORU_WINDOW=OFF

@@ -22,8 +22,7 @@ struct Run {
 
   Run() {
     using namespace nivoru;
-    program.tables = loadParadigmTables();
-    program.screen.initScreen();
+    startUp(program);
     VerbState& verb = program.verb;
     verb.presentForm = "amo";
     verb.perfectForm = "amavi";

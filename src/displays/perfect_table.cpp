@@ -113,12 +113,12 @@ void showPerfectTable(Program& program) {
     drawPassivePerfectPanel(program, gender, person);
     drawPanelFooter(screen);
 
-    switch (static_cast<unsigned char>(screen.waitKey().back())) {
-      case 75: gender = previous(gender, kNeuter); break;
-      case 77: gender = next(gender, kNeuter); break;
-      case 72: person = previous(person, kPersonCount); break;
-      case 80: person = next(person, kPersonCount); break;
-      case 13: return;
+    switch (keyCode(screen.waitKey())) {
+      case keycode::kLeft: gender = previous(gender, kNeuter); break;
+      case keycode::kRight: gender = next(gender, kNeuter); break;
+      case keycode::kUp: person = previous(person, kPersonCount); break;
+      case keycode::kDown: person = next(person, kPersonCount); break;
+      case keycode::kEnter: return;
       default: break;
     }
   }

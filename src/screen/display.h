@@ -23,6 +23,21 @@ inline const Key kLeft = std::string("\0K", 2);
 inline const Key kRight = std::string("\0M", 2);
 }  // namespace keys
 
+// The screens tell keys apart by the code of their last character, so the capitals H, P, K
+// and M act as the arrows whose scan codes they share.
+namespace keycode {
+inline constexpr unsigned char kUp = 72;
+inline constexpr unsigned char kDown = 80;
+inline constexpr unsigned char kLeft = 75;
+inline constexpr unsigned char kRight = 77;
+inline constexpr unsigned char kEnter = 13;
+inline constexpr unsigned char kEscape = 27;
+}  // namespace keycode
+
+inline unsigned char keyCode(const Key& key) {
+  return key.empty() ? 0 : static_cast<unsigned char>(key.back());
+}
+
 // The person asked to leave in a way that is not a menu choice (window closed, Ctrl+C,
 // the terminal hung up, a key script ran out). It unwinds to main, which restores the
 // terminal and exits with the status carried here.
@@ -35,6 +50,9 @@ class QuitRequested : public std::runtime_error {
  private:
   int status_;
 };
+
+// The exit status of a run ended with Ctrl+C, as if SIGINT had ended it.
+inline constexpr int kInterruptStatus = 130;
 
 // What a front end does for the screen layer: show the surface, hand over keys.
 class Display {

@@ -20,9 +20,6 @@ struct TerminalInput {
   friend bool operator==(const TerminalInput&, const TerminalInput&) = default;
 };
 
-// The exit status of a run ended with Ctrl+C, as if SIGINT had ended it.
-inline constexpr int kInterruptStatus = 130;
-
 // Translates one answer of wget_wch: `isKeyCode` when it answered KEY_CODE_YES (`value` is then
 // a KEY_ code), otherwise `value` is the typed wide character.
 //

@@ -169,7 +169,7 @@ void WindowDisplay::handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (isInterrupt(event.key.keysym.sym, event.key.keysym.mod)) {
-        throw QuitRequested(130, "interrupted");
+        throw QuitRequested(kInterruptStatus, "interrupted");
       }
       if (auto key = keyForKeyPress(event.key.keysym.sym, event.key.keysym.mod)) {
         keys_.push_back(std::move(*key));

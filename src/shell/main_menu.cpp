@@ -80,14 +80,19 @@ bool runMainMenuPass(Program& program) {
   return true;
 }
 
-int runProgram(Program& program) {
+void startUp(Program& program) {
   program.tables = loadParadigmTables();
   ScreenLayer& screen = program.screen;
   screen.initScreen();
+  // Dark blue background, then the text, title, heading and form colours.
   constexpr std::array<long, 5> kColours = {1179648, 3418154, 1581335, 2239265, 2503722};
   for (int attribute = 0; attribute < 5; ++attribute) {
     screen.setPalette(attribute, kColours[attribute]);
   }
+}
+
+int runProgram(Program& program) {
+  startUp(program);
   while (runMainMenuPass(program)) {
   }
   return 0;

@@ -79,14 +79,14 @@ int chooseFromMenu(Program& program, int count, int& current, int width) {
       break;
     }
     mark(" ", " ");
-    const auto code = static_cast<unsigned char>(key.back());
-    if (code == 80) {
+    const unsigned char code = keyCode(key);
+    if (code == keycode::kDown) {
       current = current < count ? current + 1 : 1;
-    } else if (code == 72) {
+    } else if (code == keycode::kUp) {
       current = current > 1 ? current - 1 : count;
-    } else if (code == 13) {
+    } else if (code == keycode::kEnter) {
       break;
-    } else if (code == 27) {
+    } else if (code == keycode::kEscape) {
       current = count;
       break;
     }

@@ -12,12 +12,12 @@ int stepPage(Program& program, int& current, int first, int last) {
   screen.printText("\x10", TextEnd::Nothing);
   screen.printText("  Salir: <ENTER>", TextEnd::Nothing);
   for (;;) {
-    const auto code = static_cast<unsigned char>(screen.waitKey().back());
-    if (code == 75 || code == 72) {
+    const unsigned char code = keyCode(screen.waitKey());
+    if (code == keycode::kLeft || code == keycode::kUp) {
       current = current == first ? last : current - 1;
-    } else if (code == 77 || code == 80) {
+    } else if (code == keycode::kRight || code == keycode::kDown) {
       current = current == last ? first : current + 1;
-    } else if (code == 13) {
+    } else if (code == keycode::kEnter) {
       current = kLeavePages;
     } else {
       continue;

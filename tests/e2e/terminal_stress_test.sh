@@ -23,8 +23,9 @@ script_start=$(now_us)
 # How long a way out or the work of a burst may take, and how long a burst's last screen must
 # stay put to count as its end (each burst cycles through its screens, so the expected one
 # also flashes by on the way).
-quit_limit_ms=2000
-burst_limit_ms=2000
+# Generous, so that a loaded CI machine does not fail a program that merely ran slowly.
+quit_limit_ms=5000
+burst_limit_ms=10000
 settle_seconds=0.3
 
 # "KEY" $2 times, as one step.

@@ -79,6 +79,7 @@ tm resize-window -t small -x 60 -y 20
 expect_contains small \
   "La ventana es demasiado pequeña: Nivoru necesita 80 × 30 caracteres (ahora 60 × 20)."
 tm send-keys -t small Down
+poll_until input_drained small || fail "small: the key typed into the small window stays unread"
 tm resize-window -t small -x 70 -y 30
 expect_contains small "(ahora 70 × 30)."
 tm resize-window -t small -x 80 -y 30

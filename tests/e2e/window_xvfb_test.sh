@@ -16,7 +16,7 @@ probe="$(cd "$(dirname "$0")" && pwd)/window_probe.py"
 
 if ! command -v Xvfb >/dev/null && [[ -z ${CI:-} ]]; then
   echo "SKIP: Xvfb is not installed"
-  exit 0
+  exit 77
 fi
 for tool in Xvfb xdotool python3 timeout; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }

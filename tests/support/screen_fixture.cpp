@@ -20,15 +20,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-ScreenTest::ScreenTest() {
-  // The start-up of a real run, without its main loop.
-  program.tables = loadParadigmTables();
-  program.screen.initScreen();
-  const long colours[] = {1179648, 3418154, 1581335, 2239265, 2503722};
-  for (int attribute = 0; attribute < 5; ++attribute) {
-    program.screen.setPalette(attribute, colours[attribute]);
-  }
-}
+// The start-up of a real run, without its main loop.
+ScreenTest::ScreenTest() { startUp(program); }
 
 void ScreenTest::keys(std::initializer_list<std::string_view> script) {
   for (const auto name : script) {
