@@ -2,7 +2,8 @@
 """Writes the fuzzer's seed corpus: key scripts that walk every menu path of the program.
 
 Each byte of a seed is one key: 0x00 ENTER, 0x01 ESC, 0x02 UP, 0x03 DOWN, 0x04 LEFT, 0x05 RIGHT,
-0x06 BACKSPACE, 0x07 a function key; any other byte is typed as itself.
+0x06 BACKSPACE, 0x07 a function key, 0x08 Delete, 0x09 Tab; any other byte is typed as
+itself (the map of tests/fuzz/program_fuzzer.cpp).
 Run: python3 tools/make_fuzz_seeds.py tests/fuzz/corpus
 """
 import os

@@ -23,10 +23,8 @@ int main(int argc, char** argv) {
       pngPath = argv[++i];
     } else if (arg == "--colours") {
       colours = true;
-    } else if (const auto key = namedKey(arg)) {
-      display.pushKey(*key);
     } else {
-      display.typeText(arg);
+      display.pushScriptStep(arg);
     }
   }
   Program program(display);

@@ -11,6 +11,14 @@ void HeadlessDisplay::typeText(std::string_view utf8) {
   }
 }
 
+void HeadlessDisplay::pushScriptStep(std::string_view step) {
+  if (const auto key = namedKey(step)) {
+    pushKey(*key);
+  } else {
+    typeText(step);
+  }
+}
+
 void HeadlessDisplay::present(const Surface& surface, const Palette& palette) {
   if (frame_) {
     *frame_ = surface;

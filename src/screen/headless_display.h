@@ -23,6 +23,8 @@ class HeadlessDisplay : public Display {
   // Types UTF-8 text character by character; characters that cannot be typed are dropped,
   // as a real front end drops them.
   void typeText(std::string_view utf8);
+  // One step of a key script: a key's name (see namedKey) or text to type.
+  void pushScriptStep(std::string_view step);
   std::size_t pendingKeys() const { return keys_.size(); }
 
   void present(const Surface& surface, const Palette& palette) override;

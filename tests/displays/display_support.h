@@ -30,13 +30,7 @@ inline void setAmo(Program& program) { setVerb(program, "amo", "amavi", "amatum"
 // Queues keys by replay name (ENTER, LEFT, ...) or as text to type, from a list built at run
 // time.
 inline void pushKeys(HeadlessDisplay& display, const std::vector<std::string_view>& script) {
-  for (const auto name : script) {
-    if (const auto key = namedKey(name)) {
-      display.pushKey(*key);
-    } else {
-      display.typeText(name);
-    }
-  }
+  for (const auto step : script) display.pushScriptStep(step);
 }
 
 }  // namespace nivoru::testing

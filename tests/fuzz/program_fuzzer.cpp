@@ -11,7 +11,7 @@
 namespace nivoru {
 namespace {
 
-// Bytes below 0x10 name keys; every other byte is typed as itself, so any code page 437
+// Bytes 0x00..0x09 name keys; every other byte is typed as itself, so any code page 437
 // character (and the odd ones: DEL, 0xFF) reaches the screens.
 Key keyOf(std::uint8_t byte) {
   switch (byte) {

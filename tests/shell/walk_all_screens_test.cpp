@@ -83,13 +83,7 @@ class WalkAllScreensTest : public ScreenTest, public ::testing::WithParamInterfa
   }
 
   void push(const Script& script) {
-    for (const std::string& name : script) {
-      if (const auto key = namedKey(name)) {
-        display.pushKey(*key);
-      } else {
-        display.typeText(name);
-      }
-    }
+    for (const std::string& step : script) display.pushScriptStep(step);
   }
 
   bool mainMenuShown() const {

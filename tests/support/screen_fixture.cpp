@@ -24,13 +24,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 ScreenTest::ScreenTest() { startUp(program); }
 
 void ScreenTest::keys(std::initializer_list<std::string_view> script) {
-  for (const auto name : script) {
-    if (const auto key = namedKey(name)) {
-      display.pushKey(*key);
-    } else {
-      display.typeText(name);
-    }
-  }
+  for (const auto step : script) display.pushScriptStep(step);
 }
 
 bool ScreenTest::run(const std::function<void(Program&)>& screen) {
