@@ -5,8 +5,6 @@
 namespace nivoru {
 namespace {
 
-constexpr int kPerfectTenseCount = 5;
-constexpr int kFirstPerfectCaption = 7;  // the perfect-system captions are tense names 8..12
 constexpr int kCaptionColumn = 7;
 constexpr int kFormColumn = 24;
 // Columns 24..51: the box's right line runs through column 52.
@@ -44,12 +42,12 @@ void drawPassivePerfectPanel(Program& program, int gender, int person) {
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
     screen.setColour(colour::kText);
     screen.printTab(kCaptionColumn);
-    screen.printText(tables.tenseNames[kFirstPerfectCaption + tense], TextEnd::Nothing);
+    screen.printText(tables.perfectTenseCaption(tense), TextEnd::Nothing);
     screen.setColour(colour::kHeading);
     screen.printTab(kFormColumn);
     // A long typed participle is cut inside the box; the blanks after it still cover up to
     // three cells of a longer line drawn earlier.
-    const Text form = participle + tables.auxiliaryForms[perfectSlot(tense, person)];
+    const Text form = participle + tables.auxiliaryForms[auxiliarySlot(tense, person)];
     screen.printText(fitToWidth(form, kFormCells), TextEnd::Nothing);
     screen.printText("   ", TextEnd::NewLine);
   }

@@ -7,10 +7,7 @@
 namespace nivoru {
 namespace {
 
-constexpr int kPerfectTenseCount = 5;
-constexpr int kPersonCount = 6;
-constexpr int kFirstPerfectCaption = 7;  // the perfect-system captions are tense names 8..12
-constexpr int kPanelRows = 10;           // the panel's eight rows and the two above the footer
+constexpr int kPanelRows = 10;  // the panel's eight rows and the two above the footer
 
 constexpr int captionColumn(int tense) { return 15 * tense - 10; }
 constexpr int formColumn(int tense) { return 15 * tense - 9; }
@@ -40,7 +37,7 @@ void drawPerfectGrid(Program& program) {
 
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
     screen.locate(screen.cursorRow(), captionColumn(tense));
-    screen.printText(tables.tenseNames[kFirstPerfectCaption + tense], TextEnd::Nothing);
+    screen.printText(tables.perfectTenseCaption(tense), TextEnd::Nothing);
   }
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);

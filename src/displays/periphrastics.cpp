@@ -13,10 +13,14 @@ constexpr int kSecondColumn = 50;
 constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn;
 constexpr int kTenseLines = 10;
 
-// Lines 1..5 are the present-system tenses, lines 6..10 the perfect-system ones.
-int tenseIndex(int line) { return line <= 5 ? line : line + 2; }
+// Lines 1..5 are the present-system tenses 0..4, lines 6..10 the perfect-system tenses 1..5.
+const Text& tenseCaption(const ParadigmTables& tables, int line) {
+  return line <= 5 ? tables.presentTenseCaption(line - 1) : tables.perfectTenseCaption(line - 5);
+}
 // The first person singular of sum in that tense.
-int auxiliaryIndex(int line) { return line <= 5 ? 6 * line - 5 : line + 25; }
+int auxiliaryIndex(int line) {
+  return line <= 5 ? auxiliarySlot(line, 1) : perfectAuxiliarySlot(line - 5);
+}
 
 }  // namespace
 
@@ -58,7 +62,7 @@ void showPeriphrastics(Program& program) {
   for (int line = 1; line <= kTenseLines; ++line) {
     if (line == 6) screen.printText("");
     screen.printTab(kCaptionColumn);
-    screen.printText(tables.tenseNames[tenseIndex(line)], TextEnd::Nothing);
+    screen.printText(tenseCaption(tables, line), TextEnd::Nothing);
     screen.printTab(kFirstColumn);
     screen.setColour(colour::kHeading);
     const Text& auxiliary = tables.auxiliaryForms[auxiliaryIndex(line)];

@@ -9,7 +9,6 @@ namespace {
 // The stem of one model verb per conjugation class, 1..5: amo, moneo, dico, capio, audio.
 constexpr std::array<const char*, kConjugationCount + 1> kModelStems = {"",    "am",  "mone",
                                                                         "dic", "cap", "audi"};
-constexpr int kFirstLongTenseName = 13;
 
 void drawFrame(Program& program) {
   ScreenLayer& screen = program.screen;
@@ -20,7 +19,7 @@ void drawFrame(Program& program) {
       cp437("     Primera        Segunda        Tercera        3ª mixta       Cuarta"));
   screen.printText("");
   for (int block = 0; block < 2; ++block) {
-    for (int person = 1; person <= 6; ++person) {
+    for (int person = 1; person <= kPersonCount; ++person) {
       screen.printText(program.tables.personLabels[person]);
     }
     screen.printText("");
@@ -40,15 +39,14 @@ void drawPage(Program& program, int tense) {
   screen.setColour(colour::kTitle);
   screen.locate(3, 6);
   // The four trailing blanks cover the longest tense name when a shorter one replaces it.
-  screen.printText(
-      program.tables.tenseNames[kFirstLongTenseName + tense] + " de las cinco conjugaciones    ",
-      TextEnd::Nothing);
+  screen.printText(program.tables.presentTenseName(tense) + " de las cinco conjugaciones    ",
+                   TextEnd::Nothing);
   screen.fillBox(27, 90, 615, 200, colour::kBackground);
   screen.fillBox(27, 202, 615, 312, colour::kBackground);
   screen.locate(7, 1);
   for (int voice = 0; voice < 2; ++voice) {
     if (voice == 1) screen.printText("");
-    for (int person = 1; person <= 6; ++person) {
+    for (int person = 1; person <= kPersonCount; ++person) {
       screen.setColour(colour::kHeading);
       const int row = formSlot(tense, person, voice == 0 ? FormVoice::Active : FormVoice::Passive);
       // The endings are read as the page is drawn, so a switched ending shows at once.

@@ -10,7 +10,6 @@ namespace {
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = kPresentTenseCount;
 constexpr int kColumnCount = 5;
-constexpr int kPersonCount = 6;
 constexpr int kCaptionRow = 6;
 constexpr int kFirstFormRow = 8;
 
@@ -79,7 +78,8 @@ void drawPage(Program& program, int page, bool deponent) {
   screen.setColour(colour::kText);
   for (int column = 0; column < kColumnCount; ++column) {
     screen.locate(kCaptionRow, columnStart(column));
-    screen.printText(program.tables.tenseNames[tenseInColumn(page, column) + 1], TextEnd::Nothing);
+    screen.printText(program.tables.presentTenseCaption(tenseInColumn(page, column)),
+                     TextEnd::Nothing);
   }
 
   screen.setColour(colour::kHeading);

@@ -22,6 +22,8 @@ enum class Tense : int {
   FutureImperative = 6,
 };
 inline constexpr int kPresentTenseCount = 7;
+inline constexpr int kPerfectTenseCount = 5;  // perfect indicative .. pluperfect subjunctive
+inline constexpr int kPersonCount = 6;        // s1 s2 s3 p1 p2 p3
 
 enum class FormVoice : int { Active = 0, Passive = 1 };
 
@@ -46,6 +48,11 @@ constexpr int formSlot(NominalSlot slot) { return static_cast<int>(slot); }
 // Entry of the perfect-system tables for tense t (1..5) and person p (1..6).
 constexpr int perfectSlot(int tense, int person) { return 6 * (tense - 1) + person; }
 
+// Entry of the forms of sum for tense t (1 present .. 5 imperfect subjunctive) and person p;
+// entries 31..35 are the first person singular of the five perfect-system tenses.
+constexpr int auxiliarySlot(int tense, int person) { return 6 * (tense - 1) + person; }
+constexpr int perfectAuxiliarySlot(int tense) { return 30 + tense; }
+
 inline constexpr char kNoForm[] = "-";
 
 struct CaptionAndSuffix {
@@ -66,6 +73,11 @@ struct ParadigmTables {
   std::array<std::string, 36> auxiliaryForms;           // 1..35
 
   const std::string& ending(int row, int conjugation) const { return endings[row][conjugation]; }
+  // The three groups of tense names: short present-system captions (tense 0..6), short
+  // perfect-system captions (tense 1..5) and long present-system names (tense 0..6).
+  const std::string& presentTenseCaption(int tense) const { return tenseNames[tense + 1]; }
+  const std::string& perfectTenseCaption(int tense) const { return tenseNames[tense + 7]; }
+  const std::string& presentTenseName(int tense) const { return tenseNames[tense + 13]; }
   std::string& ending(int row, int conjugation) { return endings[row][conjugation]; }
 };
 
