@@ -24,22 +24,38 @@ constexpr std::array<std::uint64_t, 256> makeRowMasks() {
 }
 constexpr std::array<std::uint64_t, 256> kRowMasks = makeRowMasks();
 
+bool hasNoPixels(const Glyph& glyph) {
+  for (const std::uint8_t row : glyph) {
+    if (row != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Surface::Surface()
     : colours_(std::size_t(kScreenWidth) * kScreenHeight, 0),
-      kinds_(std::size_t(kScreenWidth) * kScreenHeight, 0) {}
+      kinds_(std::size_t(kScreenWidth) * kScreenHeight, 0) {
+  intact_.fill(true);
+}
 
 void Surface::clear() {
   std::fill(colours_.begin(), colours_.end(), std::uint8_t{0});
   std::fill(kinds_.begin(), kinds_.end(), std::uint8_t{0});
   cells_.fill(Cell{});
+  intact_.fill(true);
   ++version_;
 }
 
 void Surface::drawCharacter(int row, int column, std::uint8_t character, std::uint8_t colour) {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
   const Glyph& glyph = glyphTable()[character];
+  const std::size_t cell = cellIndex(row, column);
+  if (intact_[cell] && cells_[cell].character == character &&
+      (cells_[cell].colour == colour || hasNoPixels(glyph))) {
+    cells_[cell].colour = colour;  // a blank looks the same in any colour
+    return;
+  }
   const int x0 = (column - 1) * kCellWidth;
   const int y0 = (row - 1) * kCellHeight;
   const std::uint64_t colourBytes = kEveryByte * colour;
@@ -52,8 +68,16 @@ void Surface::drawCharacter(int row, int column, std::uint8_t character, std::ui
     std::memcpy(&colours_[index(x0, y0 + dy)], &colours, sizeof colours);
     std::memcpy(&kinds_[index(x0, y0 + dy)], &kinds, sizeof kinds);
   }
-  cells_[cellIndex(row, column)] = Cell{character, colour};
+  cells_[cell] = Cell{character, colour};
+  intact_[cell] = true;
   ++version_;
+}
+
+void Surface::touchPixelsOf(int x1, int x2, int y) {
+  const int row = y / kCellHeight + 1;
+  for (int column = x1 / kCellWidth + 1; column <= x2 / kCellWidth + 1; ++column) {
+    intact_[cellIndex(row, column)] = false;
+  }
 }
 
 void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
@@ -61,6 +85,7 @@ void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
   const std::size_t i = index(x, y);
   colours_[i] = colour;
   kinds_[i] = static_cast<std::uint8_t>(kind);
+  touchPixelsOf(x, x, y);
   ++version_;
 }
 
@@ -70,6 +95,7 @@ void Surface::setSpan(int x1, int x2, int y, std::uint8_t colour, PixelKind kind
   if (y < 0 || y >= kScreenHeight || x1 > x2) return;
   std::fill_n(colours_.begin() + index(x1, y), x2 - x1 + 1, colour);
   std::fill_n(kinds_.begin() + index(x1, y), x2 - x1 + 1, static_cast<std::uint8_t>(kind));
+  touchPixelsOf(x1, x2, y);
   ++version_;
 }
 
@@ -88,9 +114,13 @@ void Surface::scrollUp(int firstRow, int lastRow) {
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];
+      intact_[cellIndex(row, column)] = intact_[cellIndex(row + 1, column)];
     }
   }
-  for (int column = 1; column <= kColumns; ++column) cells_[cellIndex(lastRow, column)] = Cell{};
+  for (int column = 1; column <= kColumns; ++column) {
+    cells_[cellIndex(lastRow, column)] = Cell{};
+    intact_[cellIndex(lastRow, column)] = true;
+  }
   ++version_;
 }
 

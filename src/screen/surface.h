@@ -52,6 +52,7 @@ class Surface {
 
  private:
   static std::size_t index(int x, int y) { return std::size_t(y) * kScreenWidth + x; }
+  void touchPixelsOf(int x1, int x2, int y);
   static std::size_t cellIndex(int row, int column) {
     return std::size_t(row - 1) * kColumns + (column - 1);
   }
@@ -59,6 +60,9 @@ class Surface {
   std::vector<std::uint8_t> colours_;
   std::vector<std::uint8_t> kinds_;  // PixelKind values, kept as bytes so clearing is a memset
   std::array<Cell, kRows * kColumns> cells_{};
+  // Whether a cell's pixels are still just its character's glyph: drawing the same glyph
+  // again there changes nothing, and screens redraw many unchanged blanks.
+  std::array<bool, kRows * kColumns> intact_{};
   std::uint64_t version_ = 0;
 };
 

@@ -42,6 +42,10 @@ TEST_F(CellViewTest, TheLaterOfCharacterAndOutlineWins) {
   EXPECT_EQ(shown(10, 10), "│");
   EXPECT_EQ(shown(10, 11), "b");
   screen.locate(10, 10);
+  screen.printText("a", TextEnd::Nothing);  // the same character again still repaints
+  EXPECT_EQ(shown(10, 10), "a");
+  EXPECT_NE(screen.surface().kind(72, 150), PixelKind::Outline);
+  screen.locate(10, 10);
   screen.printText("c", TextEnd::Nothing);
   EXPECT_EQ(shown(10, 10), "c");
   EXPECT_EQ(viewCell(screen.surface(), 10, 10).colour, 3);
