@@ -1,6 +1,8 @@
 #include "screen/text.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace nivoru {
 namespace {
@@ -47,12 +49,17 @@ char32_t codePointOf(unsigned char cp437) { return kCodePoints[cp437]; }
 
 std::optional<unsigned char> cp437Of(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
-  for (int code = 0; code < 256; ++code) {
-    if ((code < 0x20 || code >= 0x7F) && kCodePoints[code] == codePoint) {
-      return static_cast<unsigned char>(code);
+  // Every screen converts its texts as it draws them, so the reverse table is built once.
+  static const std::map<char32_t, unsigned char> kCodes = [] {
+    std::map<char32_t, unsigned char> codes;
+    for (int code = 0; code < 256; ++code) {
+      if (code < 0x20 || code >= 0x7F) codes.emplace(kCodePoints[code], code);
     }
-  }
-  return std::nullopt;
+    return codes;
+  }();
+  const auto found = kCodes.find(codePoint);
+  if (found == kCodes.end()) return std::nullopt;
+  return found->second;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -119,6 +126,9 @@ std::u32string decodeUtf8(std::string_view utf8) {
 }
 
 Text cp437(std::string_view utf8) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return Text(utf8);
   Text out;
   for (const char32_t cp : decodeUtf8(utf8)) {
     const auto code = cp437Of(cp);
