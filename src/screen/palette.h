@@ -35,6 +35,17 @@ constexpr Palette defaultPalette() {
            {63, 63, 63}}};
 }
 
+// The colour attributes by the role they play on every screen.
+namespace colour {
+inline constexpr int kBackground = 0;  // cleared screen, erased areas
+inline constexpr int kText = 1;        // running text and menu items
+inline constexpr int kTitle = 2;       // the title row and the key-help lines
+inline constexpr int kHeading = 3;     // headings, labels, the forms of the grids
+inline constexpr int kForm = 4;        // generated forms and typed replies
+inline constexpr int kOutline = 12;    // rectangles around menus and tables
+inline constexpr int kHighlight = 15;  // the highlighted menu item
+}  // namespace colour
+
 // A 0..63 level as an 8-bit intensity, as a VGA DAC shows it (0 -> 0, 63 -> 255).
 constexpr std::uint8_t eightBitLevel(std::uint8_t level) {
   const int clipped = level > 63 ? 63 : level;

@@ -11,17 +11,6 @@ namespace nivoru {
 
 enum class TextEnd { NewLine, Nothing, NextZone };
 
-// The colour attributes by the role they play on every screen.
-namespace colour {
-inline constexpr int kBackground = 0;  // cleared screen, erased areas
-inline constexpr int kText = 1;        // running text and menu items
-inline constexpr int kTitle = 2;       // the title row and the key-help lines
-inline constexpr int kHeading = 3;     // headings, labels, the forms of the grids
-inline constexpr int kForm = 4;        // generated forms and typed replies
-inline constexpr int kOutline = 12;    // rectangles around menus and tables
-inline constexpr int kHighlight = 15;  // the highlighted menu item
-}  // namespace colour
-
 inline constexpr char kCarriageReturn[] = "\r";
 inline constexpr int kLongestReply = 160;  // two full rows
 

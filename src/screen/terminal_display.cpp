@@ -467,7 +467,7 @@ void TerminalDisplay::drawCell(int row, int column, CellView view) {
   attr_t attributes = A_NORMAL;
   short pair = 0;
   if (colourMode_ == ColourMode::Monochrome) {
-    if (view.colour == 15) attributes = A_REVERSE;
+    if (view.colour == colour::kHighlight) attributes = A_REVERSE;
   } else {
     pair = static_cast<short>(view.colour + 1);
     if (bold_[view.colour]) attributes = A_BOLD;
@@ -504,7 +504,7 @@ void TerminalDisplay::drawChangedCells() {
         inkOnLeft = cell.colour;
       } else if (blanksTakeInk) {
         const bool between = inkOnLeft != kNoInk && inkOnLeft == inkOnRight[column - 1];
-        drawn.colour = between ? inkOnLeft : std::uint8_t{1};
+        drawn.colour = between ? inkOnLeft : std::uint8_t{colour::kText};
       }
       if (shownValid_ && shown_[i] == drawn) continue;
       drawCell(row, column, drawn);
