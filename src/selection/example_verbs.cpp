@@ -11,7 +11,8 @@ constexpr int kMenuWidth = 36;
 
 // One fixed-width field of an example row, without the blanks that fill it.
 Text field(const Text& row, int number) {
-  Text text = row.substr(static_cast<std::size_t>(kFieldWidth * (number - 1)), kFieldWidth);
+  const auto width = static_cast<std::size_t>(kFieldWidth);
+  Text text = row.substr(width * static_cast<std::size_t>(number - 1), width);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
