@@ -19,13 +19,12 @@ void HeadlessDisplay::pushScriptStep(std::string_view step) {
   }
 }
 
-void HeadlessDisplay::present(const Surface& surface, const Palette& palette) {
+void HeadlessDisplay::present(const Surface& surface, const Palette&) {
   if (frame_) {
     *frame_ = surface;
   } else {
     frame_ = std::make_unique<Surface>(surface);
   }
-  palette_ = palette;
   ++presents_;
 }
 

@@ -34,12 +34,10 @@ class HeadlessDisplay : public Display {
   int presentCount() const { return presents_; }
   // The frame last presented (a cleared one before the first).
   const Surface& lastFrame() const;
-  const Palette& lastPalette() const { return palette_; }
 
  private:
   std::deque<Key> keys_;
   std::unique_ptr<Surface> frame_;  // made on the first present: most runs never look at it
-  Palette palette_{};
   int presents_ = 0;
 };
 

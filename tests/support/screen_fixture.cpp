@@ -77,9 +77,11 @@ void expectGolden(const Surface& surface, const std::string& name) {
     }
   }
   const std::string png = std::string(NIVORU_BINARY_DIR) + "/" + name + ".failed.png";
-  Palette palette = defaultPalette();
-  palette[0] = {0, 0, 18};
-  writePng(png, surface, palette);
+  // The frame in the colours a real run sets at start-up.
+  HeadlessDisplay display;
+  Program colours(display);
+  startUp(colours);
+  writePng(png, surface, colours.screen.palette());
   ADD_FAILURE() << "screen differs from " << path << " (frame in " << png << ")\n" << diff.str();
 }
 
