@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screen/headless_display.h"
+#include "frontends/headless/headless_display.h"
 #include "shell/main_menu.h"
-#include "shell/screens.h"
+#include "displays/screens.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "screen/headless_display.h"
-#include "screen/png_frame.h"
-#include "screen/text_dump.h"
-#include "shell/program.h"
+#include "frontends/headless/headless_display.h"
+#include "frontends/headless/png_frame.h"
+#include "frontends/headless/text_dump.h"
+#include "shell/main_menu.h"
+#include "widgets/program.h"
 
 int main(int argc, char** argv) {
   using namespace nivoru;

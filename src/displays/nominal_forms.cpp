@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "displays/header_row.h"
-#include "shell/screens.h"
+#include "displays/screens.h"
 
 namespace nivoru {
 namespace {

@@ -1,6 +1,6 @@
 #include "displays/header_row.h"
 #include "displays/passive_perfect_panel.h"
-#include "shell/screens.h"
+#include "displays/screens.h"
 
 namespace nivoru {
 namespace {

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "shell/page_stepper.h"
-#include "shell/screens.h"
+#include "widgets/page_stepper.h"
+#include "displays/screens.h"
 
 namespace nivoru {
 namespace {

@@ -1,8 +1,8 @@
 #include <array>
 
 #include "displays/header_row.h"
-#include "shell/page_stepper.h"
-#include "shell/screens.h"
+#include "widgets/page_stepper.h"
+#include "displays/screens.h"
 
 namespace nivoru {
 namespace {

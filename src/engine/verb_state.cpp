@@ -1,6 +1,7 @@
 #include "engine/verb_state.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace nivoru {
 
@@ -30,6 +31,56 @@ void buildPresentForms(VerbState& verb, const ParadigmTables& tables) {
     // A missing form is shown as "-" by itself, never glued to the stem.
     verb.presentForms[row] = ending == kNoForm ? std::string(kNoForm) : verb.presentStem + ending;
   }
+}
+
+void setVerb(VerbState& verb, const ParadigmTables& tables, const VerbParts& parts) {
+  verb.presentForm = parts.present;
+  verb.perfectForm = parts.perfect;
+  verb.supineForm = parts.supine;
+  verb.conjugation = parts.conjugation;
+  verb.voice = voiceOf(parts.present);
+  verb.presentStem = presentStemOf(parts.present, verb.voice, parts.conjugation);
+  if (!parts.present.empty()) buildPresentForms(verb, tables);
+  verb.header = buildHeader(verb);
+}
+
+std::string buildHeader(const VerbState& verb) {
+  std::string header = verb.presentForm + "   " + verb.perfectForm + "   " + verb.supineForm;
+  for (char& c : header) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return header;
+}
+
+namespace {
+
+constexpr std::size_t kExampleFieldWidth = 10;
+
+// One fixed-width field of an example row, without the blanks that fill it.
+std::string exampleField(const std::string& row, std::size_t number) {
+  std::string text = row.substr(kExampleFieldWidth * (number - 1), kExampleFieldWidth);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+VerbParts exampleVerbParts(int number) {
+  const std::string& row = exampleVerbs().at(static_cast<std::size_t>(number));
+  VerbParts parts;
+  parts.present = exampleField(row, 1);
+  parts.perfect = exampleField(row, 2);
+  parts.supine = exampleField(row, 3);
+  parts.conjugation = row.back() - '0';
+  if (parts.supine.empty()) std::swap(parts.perfect, parts.supine);
+  return parts;
+}
+
+ClassQuestion classQuestionOf(const std::string& presentForm) {
+  const std::string stem = dropLast(presentForm, voiceLetters(voiceOf(presentForm)));
+  const char stemEnd = stem.empty() ? '\0' : stem.back();
+  if (stemEnd == 'e') return ClassQuestion::None;
+  return stemEnd == 'i' ? ClassQuestion::IStem : ClassQuestion::General;
 }
 
 std::string perfectStem(const VerbState& verb) { return dropLast(verb.perfectForm, 1); }

@@ -40,6 +40,31 @@ inline constexpr Conjugation kThirdMixed = 4;
 // class without its -i- as well (amo -> am, utor -> ut, capio -> cap).
 std::string presentStemOf(const std::string& presentForm, Voice voice, Conjugation conjugation);
 
+// The principal parts as the screens read them. A verb without a supine (a deponent, or
+// gaudeo) has no active perfect either: its perfect participle stands where the supine would,
+// because the perfect-system screens read it from there.
+struct VerbParts {
+  std::string present;
+  std::string perfect;
+  std::string supine;
+  Conjugation conjugation = 0;
+};
+
+// Sets the parts and everything that follows from them: voice, present stem, the
+// present-system forms (when there is a present form) and the header.
+void setVerb(VerbState& verb, const ParadigmTables& tables, const VerbParts& parts);
+
+// The three principal parts joined by three blanks, a to z in capitals.
+std::string buildHeader(const VerbState& verb);
+
+// Example verb 1..8 of the examples menu, its parts cut from the fixed-width row.
+VerbParts exampleVerbParts(int number);
+
+// Which question a typed present form needs to settle its class: none for an -e- stem
+// (second), the i-stem one (third mixed or fourth) or the general one (first or third).
+enum class ClassQuestion { None, IStem, General };
+ClassQuestion classQuestionOf(const std::string& presentForm);
+
 // Fills presentForms from presentStem, conjugation (1..5) and the tables as they are now.
 void buildPresentForms(VerbState& verb, const ParadigmTables& tables);
 

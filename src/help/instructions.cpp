@@ -1,7 +1,7 @@
 #include <cstddef>
 
 #include "help/instruction_pages.h"
-#include "shell/screens.h"
+#include "help/screens.h"
 
 namespace nivoru {
 namespace {

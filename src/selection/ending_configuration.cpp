@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "shell/screens.h"
+#include "selection/screens.h"
 
 namespace nivoru {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "screen/text.h"
-#include "shell/menu_chooser.h"
-#include "shell/screens.h"
+#include "selection/screens.h"
+#include "widgets/menu_chooser.h"
 
 namespace nivoru {
 namespace {
@@ -20,25 +20,37 @@ constexpr int kMenuClearLength = 600;
 // The tails that follow the present form in the two items of a classification menu, by
 // voice (index 0 active, 1 deponent). They show the second person and infinitive the class
 // would give.
-struct ClassMenu {
-  std::array<const char*, 2> first;   // UTF-8
-  std::array<const char*, 2> second;  // UTF-8
+struct ClassItem {
+  std::array<const char*, 2> tail;  // UTF-8
+  Conjugation conjugation;
 };
-constexpr ClassMenu kIStemMenu = {{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"},
-                                  {"  is  ire  (4ª)", "  iris  iri  (4ª)"}};
-constexpr ClassMenu kGeneralMenu = {{"  as  are  (1ª)", "  aris  ari  (1ª)"},
-                                    {"  is  ere  (3ª)", "  eris  i    (3ª)"}};
+using ClassMenu = std::array<ClassItem, 2>;
+constexpr ClassMenu kIStemMenu = {{{{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"}, kThirdMixed},
+                                   {{"  is  ire  (4ª)", "  iris  iri  (4ª)"}, 5}}};
+constexpr ClassMenu kGeneralMenu = {{{{"  as  are  (1ª)", "  aris  ari  (1ª)"}, 1},
+                                     {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, 3}}};
 
-int askClass(Program& program, const ClassMenu& menu) {
-  const VerbState& verb = program.verb;
-  const int deponent = verb.voice == Voice::Deponent ? 1 : 0;
-  const int shownLength = std::min(static_cast<int>(verb.presentForm.size()),
+Conjugation askClass(Program& program, const std::string& presentForm, const ClassMenu& menu) {
+  const int deponent = voiceOf(presentForm) == Voice::Deponent ? 1 : 0;
+  const int shownLength = std::min(static_cast<int>(presentForm.size()),
                                    kWidestClassificationMenu - kClassificationMenuMargin);
-  const Text shownForm = fitToWidth(verb.presentForm, shownLength);
-  program.menuLines[1] = shownForm + cp437(menu.first[deponent]);
-  program.menuLines[2] = shownForm + cp437(menu.second[deponent]);
+  const Text shownForm = fitToWidth(presentForm, shownLength);
+  program.menuLines[0] = cp437("¿Cómo es el enunciado?");
+  for (std::size_t item = 0; item < menu.size(); ++item) {
+    program.menuLines[item + 1] = shownForm + cp437(menu[item].tail[deponent]);
+  }
   int choice = 1;
-  return chooseFromMenu(program, 2, choice, shownLength + kClassificationMenuMargin);
+  chooseFromMenu(program, 2, choice, shownLength + kClassificationMenuMargin);
+  return menu[static_cast<std::size_t>(choice - 1)].conjugation;
+}
+
+Conjugation settleClass(Program& program, const std::string& presentForm) {
+  switch (classQuestionOf(presentForm)) {
+    case ClassQuestion::None: return 2;
+    case ClassQuestion::IStem: return askClass(program, presentForm, kIStemMenu);
+    case ClassQuestion::General: break;
+  }
+  return askClass(program, presentForm, kGeneralMenu);
 }
 
 // Reads one reply in the input colour at the reply column of the cursor's row.
@@ -56,25 +68,11 @@ void printPrompt(ScreenLayer& screen, const char* utf8) {
 }  // namespace
 
 void classifyPresentStem(Program& program) {
-  VerbState& verb = program.verb;
-  ScreenLayer& screen = program.screen;
-  verb.voice = voiceOf(verb.presentForm);
-  // The stem's last letter decides which question to ask, before the class is known.
-  verb.presentStem = dropLast(verb.presentForm, voiceLetters(verb.voice));
-  program.menuLines[0] = cp437("¿Cómo es el enunciado?");
-  const char stemEnd = verb.presentStem.empty() ? '\0' : verb.presentStem.back();
-  if (stemEnd == 'e') {
-    verb.conjugation = 2;
-  } else if (stemEnd == 'i') {
-    verb.conjugation = askClass(program, kIStemMenu) + 3;
-  } else {
-    verb.conjugation = 2 * askClass(program, kGeneralMenu) - 1;
-  }
+  const Conjugation conjugation = settleClass(program, program.verb.presentForm);
   // Cleared also when no menu was shown, so the screen looks the same either way.
-  screen.locate(kMenuClearRow, 1);
-  screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
-  verb.presentStem = presentStemOf(verb.presentForm, verb.voice, verb.conjugation);
-  buildPresentForms(verb, program.tables);
+  program.screen.locate(kMenuClearRow, 1);
+  program.screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
+  setVerb(program.verb, program.tables, {program.verb.presentForm, "", "", conjugation});
 }
 
 void enterVerb(Program& program) {

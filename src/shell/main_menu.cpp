@@ -2,8 +2,10 @@
 
 #include <array>
 
-#include "shell/menu_chooser.h"
-#include "shell/screens.h"
+#include "widgets/menu_chooser.h"
+#include "displays/screens.h"
+#include "help/screens.h"
+#include "selection/screens.h"
 
 namespace nivoru {
 namespace {
@@ -45,14 +47,6 @@ bool offered(int code, const VerbState& verb) {
 }
 
 }  // namespace
-
-Text buildHeader(const VerbState& verb) {
-  Text header = verb.presentForm + "   " + verb.perfectForm + "   " + verb.supineForm;
-  for (char& c : header) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return header;
-}
 
 std::string composeMainMenu(Program& program) {
   program.verb.header = buildHeader(program.verb);

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "shell/program.h"
+#include "widgets/program.h"
 
 namespace nivoru {
-
-// The three principal parts joined by three blanks, a to z in capitals.
-Text buildHeader(const VerbState& verb);
 
 // Fills program.menuLines with the main menu the verb allows and returns its codes, two
 // digits per item ("050607080910" with no verb).
@@ -16,5 +13,11 @@ std::string composeMainMenu(Program& program);
 // One pass of the main menu: draws it, lets the person choose and runs the chosen screen.
 // Returns false when the choice is to leave.
 bool runMainMenuPass(Program& program);
+
+// The start-up of a run: the tables loaded, the screen initialised, the palette set.
+void startUp(Program& program);
+
+// Start-up and the main menu loop. Returns the exit status when the person leaves.
+int runProgram(Program& program);
 
 }  // namespace nivoru

@@ -1,5 +1,5 @@
 // nivoru-term: the program in the terminal it is started from.
-#include "screen/terminal_display.h"
+#include "frontends/terminal/terminal_display.h"
 #include "shell/program_entry.h"
 
 int main() {

@@ -1,6 +1,6 @@
 // nivoru: the program in a window where a display is available, else in the terminal.
-#include "screen/terminal_display.h"
-#include "screen/window_display.h"
+#include "frontends/terminal/terminal_display.h"
+#include "frontends/window/window_display.h"
 #include "shell/program_entry.h"
 
 int main() {

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "shell/program.h"
+#include "shell/main_menu.h"
+#include "widgets/program.h"
 
 namespace nivoru {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "displays/display_support.h"
-#include "shell/screens.h"
+#include "displays/screens.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {

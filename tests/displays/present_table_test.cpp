@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "displays/display_support.h"
-#include "shell/screens.h"
+#include "displays/screens.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {

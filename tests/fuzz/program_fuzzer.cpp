@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screen/headless_display.h"
-#include "shell/program.h"
+#include "frontends/headless/headless_display.h"
+#include "shell/main_menu.h"
+#include "widgets/program.h"
 
 namespace nivoru {
 namespace {

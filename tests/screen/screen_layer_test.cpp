@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "screen/headless_display.h"
-#include "screen/text_dump.h"
+#include "frontends/headless/headless_display.h"
+#include "frontends/headless/text_dump.h"
 
 namespace nivoru {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/headless_display.h"
+#include "frontends/headless/headless_display.h"
 #include "screen/screen_layer.h"
 #include "screen/text.h"
-#include "screen/text_dump.h"
+#include "frontends/headless/text_dump.h"
 
 namespace nivoru {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/screens.h"
+#include "selection/screens.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "shell/main_menu.h"
-#include "shell/menu_chooser.h"
-#include "shell/screens.h"
+#include "widgets/menu_chooser.h"
+#include "selection/screens.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {

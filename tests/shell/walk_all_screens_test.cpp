@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/headless_display.h"
-#include "shell/program.h"
+#include "frontends/headless/headless_display.h"
+#include "widgets/program.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "screen/png_frame.h"
+#include "frontends/headless/png_frame.h"
 #include "screen/text.h"
 
 namespace nivoru::testing {

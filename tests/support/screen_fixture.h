@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "screen/headless_display.h"
-#include "screen/text_dump.h"
-#include "shell/program.h"
+#include "frontends/headless/headless_display.h"
+#include "frontends/headless/text_dump.h"
+#include "shell/main_menu.h"
+#include "widgets/program.h"
 
 namespace nivoru::testing {
 

@@ -1,4 +1,4 @@
-#include "screen/headless_display.h"
+#include "frontends/headless/headless_display.h"
 
 #include <array>
 #include <utility>

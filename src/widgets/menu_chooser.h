@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/program.h"
+#include "widgets/program.h"
 
 namespace nivoru {
 

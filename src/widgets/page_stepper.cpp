@@ -1,4 +1,4 @@
-#include "shell/page_stepper.h"
+#include "widgets/page_stepper.h"
 
 namespace nivoru {
 

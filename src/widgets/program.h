@@ -22,10 +22,4 @@ struct Program {
   MenuLines menuLines;
 };
 
-// The start-up of a run: the tables loaded, the screen initialised, the palette set.
-void startUp(Program& program);
-
-// Start-up and the main menu loop. Returns the exit status when the person leaves.
-int runProgram(Program& program);
-
 }  // namespace nivoru

@@ -1,4 +1,4 @@
-#include "screen/terminal_display.h"
+#include "frontends/terminal/terminal_display.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -22,8 +22,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "screen/terminal_colours.h"
-#include "screen/terminal_keys.h"
+#include "frontends/terminal/terminal_colours.h"
+#include "frontends/terminal/terminal_keys.h"
 
 namespace nivoru {
 namespace {

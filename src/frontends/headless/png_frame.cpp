@@ -1,4 +1,4 @@
-#include "screen/png_frame.h"
+#include "frontends/headless/png_frame.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "shell/menu_chooser.h"
+#include "widgets/menu_chooser.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "screen/palette.h"
 #include "screen/surface.h"
-#include "screen/window_display.h"
+#include "frontends/window/window_display.h"
 
 namespace nivoru {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/terminal_colours.h"
+#include "frontends/terminal/terminal_colours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screen/window_keys.h"
+#include "frontends/window/window_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screen/text_dump.h"
+#include "frontends/headless/text_dump.h"
 
 #include "screen/text.h"
 

@@ -1,4 +1,4 @@
-#include "screen/window_geometry.h"
+#include "frontends/window/window_geometry.h"
 
 #include <gtest/gtest.h>
 

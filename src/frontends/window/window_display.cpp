@@ -1,4 +1,4 @@
-#include "screen/window_display.h"
+#include "frontends/window/window_display.h"
 
 #include <SDL.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "screen/window_geometry.h"
-#include "screen/window_keys.h"
+#include "frontends/window/window_geometry.h"
+#include "frontends/window/window_keys.h"
 
 namespace nivoru {
 namespace {

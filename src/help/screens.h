@@ -1,0 +1,10 @@
+#pragma once
+
+#include "widgets/program.h"
+
+namespace nivoru {
+
+// The instruction pages, stepped through until the person leaves them.
+void showInstructions(Program& program);
+
+}  // namespace nivoru

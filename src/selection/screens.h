@@ -1,0 +1,12 @@
+#pragma once
+
+#include "widgets/program.h"
+
+// The screens that choose the verb and the endings the conjugation screens show.
+namespace nivoru {
+
+void chooseExampleVerb(Program& program);
+void enterVerb(Program& program);
+void configureEndings(Program& program);
+
+}  // namespace nivoru
