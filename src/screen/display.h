@@ -54,10 +54,21 @@ class QuitRequested : public std::runtime_error {
 // The exit status of a run ended with Ctrl+C, as if SIGINT had ended it.
 inline constexpr int kInterruptStatus = 130;
 
+// A character cell: row 1..30, column 1..80.
+struct CellPosition {
+  int row;
+  int column;
+  bool operator==(const CellPosition&) const = default;
+};
+
 // What a front end does for the screen layer: show the surface, hand over keys.
 class Display {
  public:
   virtual ~Display() = default;
+  // The cell the next typed character fills while a reply is read, or nothing. A front end
+  // that can show a cursor of its own shows it there from its next wait for a key on; the
+  // surface never holds it, so the pictures of a screen stay the same.
+  virtual void setTextCursor(std::optional<CellPosition> cell) { (void)cell; }
   // Shows the surface in the palette's colours. Called before every wait for a key.
   virtual void present(const Surface& surface, const Palette& palette) = 0;
   // The next key if one is waiting; never waits.

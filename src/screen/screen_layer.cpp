@@ -213,6 +213,7 @@ Text ScreenLayer::readLine() {
     Text line;
     std::vector<Echo> echoes;
     for (;;) {
+      display_.setTextCursor(CellPosition{cursorRow(), cursorColumn()});
       const Key key = waitKey();
       if (key == keys::kEnter) break;
       if (key == keys::kBackspace || key == "\x7f") {
@@ -237,6 +238,7 @@ Text ScreenLayer::readLine() {
       putCharacter(code);
       line += static_cast<char>(code);
     }
+    display_.setTextCursor(std::nullopt);
     newLine();
     if (auto reply = parseReply(line)) return *reply;
     newLine();
