@@ -21,7 +21,34 @@ inline const Key kUp = std::string("\0H", 2);
 inline const Key kDown = std::string("\0P", 2);
 inline const Key kLeft = std::string("\0K", 2);
 inline const Key kRight = std::string("\0M", 2);
+inline const Key kTab = "\t";
+// The editing keys with their PC scan codes.
+inline const Key kHome = std::string("\0G", 2);
+inline const Key kEnd = std::string("\0O", 2);
+inline const Key kPageUp = std::string("\0I", 2);
+inline const Key kPageDown = std::string("\0Q", 2);
+inline const Key kInsert = std::string("\0R", 2);
+inline const Key kDelete = std::string("\0S", 2);
+// A typed character that code page 437 cannot show: still a key press (a page that ends on
+// any key ends on it), but nothing a reply can take.
+inline const Key kUnshowable = std::string("\0\0", 2);
+
+// F1..F10 are scan codes 59..68, F11 and F12 133 and 134; 0 for a number out of range.
+inline Key functionKey(int number) {
+  if (number < 1 || number > 12) return Key{};
+  const int scanCode = number <= 10 ? 58 + number : 133 + (number - 11);
+  return Key{'\0', static_cast<char>(scanCode)};
+}
 }  // namespace keys
+
+// The key a typed character gives: its code page 437 byte where it has one (a control
+// character such as Tab or Ctrl+A is its own code), else keys::kUnshowable. ENTER, ESC,
+// Backspace and Ctrl+C are the front end's to recognise before this.
+inline Key keyForCharacter(char32_t codePoint) {
+  if (codePoint < 0x20) return Key(1, static_cast<char>(codePoint));
+  if (const auto code = typedCharacter(codePoint)) return Key(1, static_cast<char>(*code));
+  return keys::kUnshowable;
+}
 
 // The screens tell keys apart by the code of their last character, so the capitals H, P, K
 // and M act as the arrows whose scan codes they share.
