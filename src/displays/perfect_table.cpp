@@ -3,6 +3,7 @@
 #include "displays/header_row.h"
 #include "displays/passive_perfect_panel.h"
 #include "displays/screens.h"
+#include "widgets/geometry.h"
 
 namespace nivoru {
 namespace {
@@ -46,7 +47,7 @@ void drawPerfectGrid(Program& program) {
     screen.printText(tables.personLabels[person], TextEnd::NewLine);
   }
   // Fixed pixels, wherever a long header has put the rows.
-  screen.drawBox(26, 89, 626, 201, colour::kOutline);
+  drawOutline(screen, kUpperFormBox, colour::kOutline);
 
   screen.setColour(colour::kHeading);
   screen.locate(screen.cursorRow() - kPersonCount, 1);
@@ -67,15 +68,8 @@ void drawPanelFooter(ScreenLayer& screen) {
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NextZone);
-  screen.printText(cp437("Género M-F-N:  "), TextEnd::Nothing);
-  screen.printText("\x11", TextEnd::Nothing);
-  screen.printText("  ", TextEnd::Nothing);
-  screen.printText("\x10", TextEnd::Nothing);
-  screen.printText("   Personas: ", TextEnd::Nothing);
-  screen.printText("\x18", TextEnd::Nothing);
-  screen.printText("  ", TextEnd::Nothing);
-  screen.printText("\x19", TextEnd::Nothing);
-  screen.printText("    Salir: <ENTER>", TextEnd::NewLine);
+  screen.printText(cp437("Género M-F-N:  ◄  ►   Personas: ↑  ↓    Salir: <ENTER>"),
+                   TextEnd::NewLine);
 }
 
 int previous(int value, int count) { return value == 1 ? count : value - 1; }

@@ -1,7 +1,8 @@
 #include <array>
 
-#include "widgets/page_stepper.h"
 #include "displays/screens.h"
+#include "widgets/geometry.h"
+#include "widgets/page_stepper.h"
 
 namespace nivoru {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 // The stem of one model verb per conjugation class, 1..5: amo, moneo, dico, capio, audio.
 constexpr std::array<const char*, kConjugationCount + 1> kModelStems = {"",    "am",  "mone",
                                                                         "dic", "cap", "audi"};
+
+// Between pages only columns 5..77 are cleared: no model form reaches beyond column 76.
+constexpr PixelRect kUpperCleared = kUpperFormBox.inside().withRight(lastPixelOfColumn(77));
+constexpr PixelRect kLowerCleared = kLowerFormBox.inside().withRight(lastPixelOfColumn(77));
 
 void drawFrame(Program& program) {
   ScreenLayer& screen = program.screen;
@@ -24,8 +29,8 @@ void drawFrame(Program& program) {
     }
     screen.printText("");
   }
-  screen.drawBox(26, 89, 626, 201, colour::kOutline);
-  screen.drawBox(26, 201, 626, 313, colour::kOutline);
+  drawOutline(screen, kUpperFormBox, colour::kOutline);
+  drawOutline(screen, kLowerFormBox, colour::kOutline);
 }
 
 // A missing form shows as "-" alone; an empty ending shows the bare stem.
@@ -41,8 +46,8 @@ void drawPage(Program& program, int tense) {
   // The four trailing blanks cover the longest tense name when a shorter one replaces it.
   screen.printText(program.tables.presentTenseName(tense) + " de las cinco conjugaciones    ",
                    TextEnd::Nothing);
-  screen.fillBox(27, 90, 615, 200, colour::kBackground);
-  screen.fillBox(27, 202, 615, 312, colour::kBackground);
+  fillRect(screen, kUpperCleared, colour::kBackground);
+  fillRect(screen, kLowerCleared, colour::kBackground);
   screen.locate(7, 1);
   for (int voice = 0; voice < 2; ++voice) {
     if (voice == 1) screen.printText("");

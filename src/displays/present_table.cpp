@@ -1,8 +1,9 @@
 #include <array>
 
 #include "displays/header_row.h"
-#include "widgets/page_stepper.h"
 #include "displays/screens.h"
+#include "widgets/geometry.h"
+#include "widgets/page_stepper.h"
 
 namespace nivoru {
 namespace {
@@ -12,6 +13,10 @@ constexpr int kLastPage = kPresentTenseCount;
 constexpr int kColumnCount = 5;
 constexpr int kCaptionRow = 6;
 constexpr int kFirstFormRow = 8;
+
+// The form grids stand one row lower than the perfect table's: the class line comes first.
+constexpr PixelRect kActiveBox = kUpperFormBox.rowsDown(1);
+constexpr PixelRect kPassiveBox = kLowerFormBox.rowsDown(1);
 
 constexpr int columnStart(int column) { return 6 + 15 * column; }
 
@@ -39,9 +44,9 @@ void drawFrame(Program& program, bool deponent) {
     screen.printText("pasivas.", TextEnd::NewLine);
   } else {
     screen.printText("activas y pasivas.", TextEnd::NewLine);
-    screen.drawBox(26, 217, 626, 329, colour::kOutline);
+    drawOutline(screen, kPassiveBox, colour::kOutline);
   }
-  screen.drawBox(26, 105, 626, 217, colour::kOutline);
+  drawOutline(screen, kActiveBox, colour::kOutline);
   for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);
 
   // A deponent has only its passive forms, shown where the active ones would stand.
@@ -70,8 +75,8 @@ void drawFormBlock(Program& program, int page, FormVoice voice) {
 
 void drawPage(Program& program, int page, bool deponent) {
   ScreenLayer& screen = program.screen;
-  screen.fillBox(27, 106, 625, 216, colour::kBackground);
-  screen.fillBox(27, 218, 625, 328, colour::kBackground);
+  fillRect(screen, kActiveBox.inside(), colour::kBackground);
+  fillRect(screen, kPassiveBox.inside(), colour::kBackground);
   screen.locate(kCaptionRow, 1);
   screen.printText(Text(79, ' '), TextEnd::Nothing);
 

@@ -2,6 +2,7 @@
 
 #include "help/instruction_pages.h"
 #include "help/screens.h"
+#include "widgets/geometry.h"
 
 namespace nivoru {
 namespace {
@@ -33,7 +34,7 @@ void showHelpPage(ScreenLayer& screen, const HelpPage& page) {
   }
   // The frame is drawn after the texts and crosses none of them: every row starts with two
   // blanks and ends before the last column.
-  screen.drawBox(0, 24, 632, 472, colour::kHeading);
+  drawOutline(screen, kPageFrame, colour::kHeading);
   screen.waitForAnyKey();
 }
 

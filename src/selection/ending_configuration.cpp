@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "selection/screens.h"
+#include "widgets/geometry.h"
 
 namespace nivoru {
 namespace {
@@ -56,7 +57,7 @@ void drawConfigurationPage(Program& program) {
   at(17, 1, colour::kText, "   Para salir, pulsa ENTER");
   at(18, 1, colour::kText,
      cp437("   Los cambios no tendrán efecto hasta que haya un nuevo verbo."));
-  screen.drawBox(0, 24, 632, 472, colour::kHeading);
+  drawOutline(screen, kPageFrame, colour::kHeading);
 }
 
 }  // namespace

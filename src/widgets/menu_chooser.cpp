@@ -52,11 +52,7 @@ int chooseFromMenu(Program& program, int count, int& current, int width) {
   }
   screen.drawBox(g.boxLeft, g.boxTop, g.boxRight, g.boxBottom, colour::kOutline);
   screen.locate(kFooterRow, 20);
-  screen.printText(cp437("Elige con las teclas  "), TextEnd::Nothing);
-  screen.printText("\x18", TextEnd::Nothing);
-  screen.printText(" ", TextEnd::Nothing);
-  screen.printText("\x19", TextEnd::Nothing);
-  screen.printText(" y pulsa ENTER.", TextEnd::NewLine);
+  screen.printText(cp437("Elige con las teclas  ↑ ↓ y pulsa ENTER."), TextEnd::NewLine);
 
   auto mark = [&](const Text& leftPointer, const Text& rightPointer) {
     const int row = g.top + current;

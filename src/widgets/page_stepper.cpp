@@ -6,11 +6,7 @@ int stepPage(Program& program, int& current, int first, int last) {
   ScreenLayer& screen = program.screen;
   screen.setColour(colour::kTitle);
   screen.locate(29, 18);
-  screen.printText("Otras formas: flechas ", TextEnd::Nothing);
-  screen.printText("\x11", TextEnd::Nothing);
-  screen.printText("  ", TextEnd::Nothing);
-  screen.printText("\x10", TextEnd::Nothing);
-  screen.printText("  Salir: <ENTER>", TextEnd::Nothing);
+  screen.printText(cp437("Otras formas: flechas ◄  ►  Salir: <ENTER>"), TextEnd::Nothing);
   for (;;) {
     const unsigned char code = keyCode(screen.waitKey());
     if (code == keycode::kLeft || code == keycode::kUp) {
