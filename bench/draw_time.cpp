@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "displays/screens.h"
 #include "frontends/headless/headless_display.h"
 #include "shell/main_menu.h"
-#include "displays/screens.h"
 
 namespace {
 

@@ -25,10 +25,14 @@ struct ClassItem {
   Conjugation conjugation;
 };
 using ClassMenu = std::array<ClassItem, 2>;
-constexpr ClassMenu kIStemMenu = {{{{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"}, kThirdMixed},
-                                   {{"  is  ire  (4ª)", "  iris  iri  (4ª)"}, 5}}};
-constexpr ClassMenu kGeneralMenu = {{{{"  as  are  (1ª)", "  aris  ari  (1ª)"}, 1},
-                                     {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, 3}}};
+constexpr ClassMenu kIStemMenu = {{
+    {{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"}, kThirdMixed},
+    {{"  is  ire  (4ª)", "  iris  iri  (4ª)"}, 5},
+}};
+constexpr ClassMenu kGeneralMenu = {{
+    {{"  as  are  (1ª)", "  aris  ari  (1ª)"}, 1},
+    {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, 3},
+}};
 
 Conjugation askClass(Program& program, const std::string& presentForm, const ClassMenu& menu) {
   const int deponent = voiceOf(presentForm) == Voice::Deponent ? 1 : 0;

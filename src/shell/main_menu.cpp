@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "widgets/menu_chooser.h"
 #include "displays/screens.h"
 #include "help/screens.h"
 #include "selection/screens.h"
+#include "widgets/menu_chooser.h"
 
 namespace nivoru {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_menu.h"
-#include "widgets/menu_chooser.h"
 #include "selection/screens.h"
+#include "shell/main_menu.h"
 #include "support/screen_fixture.h"
+#include "widgets/menu_chooser.h"
 
 namespace nivoru {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frontends/headless/headless_display.h"
-#include "widgets/program.h"
 #include "support/screen_fixture.h"
+#include "widgets/program.h"
 
 namespace nivoru::testing {
 namespace {
