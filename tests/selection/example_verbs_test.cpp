@@ -46,8 +46,7 @@ TEST_F(ExampleVerbsTest, EachRowSetsTheWholeVerb) {
   };
   for (const Expected& e : rows) {
     // Start from a typed verb, so that every field has to be written.
-    program.verb.presentForm = program.verb.perfectForm = program.verb.supineForm = "x";
-    program.verb.presentStem = "x";
+    setVerb(program.verb, program.tables, {"x", "x", "x", 1});
     const VerbState& verb = choose(e.key);
     EXPECT_EQ(verb.presentForm, e.present) << e.key;
     EXPECT_EQ(verb.voice, e.voice) << e.key;
