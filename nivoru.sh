@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format)
+test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy)
 
 install_missing() {
   local missing=()
@@ -40,9 +40,12 @@ case "${1:-run}" in
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
       git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     fi
-    cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON
+    cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # The static checks of .clang-tidy over the sources, bounded in time; a finding fails.
+    timeout 900 run-clang-tidy -quiet -p build -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1 ||
+      { grep -E 'warning:|error:' -A3 build/clang-tidy.log >&2; echo "clang-tidy found problems" >&2; exit 1; }
     # Once more under AddressSanitizer and UndefinedBehaviorSanitizer: the unit tests and the
     # terminal end-to-end tests (the window's are left out: SDL's D-Bus keeps a few bytes
     # until exit, which LeakSanitizer reports).
