@@ -1,0 +1,2 @@
+// The screen model calling a terminal library directly: the layer check must refuse it.
+#include <curses.h>

@@ -1,0 +1,3 @@
+// A widget that reaches up into a screen: the layer check must refuse it.
+#include "displays/screens.h"
+#include "screen/text.h"
