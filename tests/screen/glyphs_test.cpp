@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -72,12 +73,21 @@ TEST(GlyphsTest, VerticalLineSpansTheHeight) {
   EXPECT_NE(common, 0);
 }
 
-TEST(GlyphsTest, TrianglesPointOppositeWays) {
+// The VGA triangles: 11 rows tall, 7 pixels wide at the middle row, the eighth column left as
+// the gap to the next cell.
+TEST(GlyphsTest, TrianglesAreTheVgaShapesPointingOppositeWays) {
   const Glyph& right = glyphTable()[0x10];
   const Glyph& left = glyphTable()[0x11];
-  EXPECT_GT(inkCount(right), 0);
+  int inkRows = 0;
+  int widest = 0;
+  for (std::uint8_t row : right) {
+    inkRows += row != 0 ? 1 : 0;
+    widest = std::max(widest, std::popcount(row));
+  }
+  EXPECT_EQ(inkRows, 11);
+  EXPECT_EQ(widest, 7);
   for (std::size_t row = 0; row < 16; ++row) {
-    EXPECT_EQ(mirrored(right[row]), left[row]) << "row " << row;
+    EXPECT_EQ(left[row], static_cast<std::uint8_t>(mirrored(right[row]) << 1)) << "row " << row;
   }
   // ► has its flat side on the left, which pins down the bit order.
   int edge = -1;
@@ -86,6 +96,26 @@ TEST(GlyphsTest, TrianglesPointOppositeWays) {
     const int lead = std::countl_zero(row);
     if (edge < 0) edge = lead;
     EXPECT_EQ(lead, edge);
+  }
+}
+
+// The double-line frame characters join their neighbours: ═ reaches both sides, ║ top and
+// bottom, and ╔ the right side and the bottom on the same two lines.
+TEST(GlyphsTest, DoubleLinesReachTheCellEdges) {
+  const Glyph& horizontal = glyphTable()[0xCD];
+  const Glyph& vertical = glyphTable()[0xBA];
+  const Glyph& corner = glyphTable()[0xC9];
+  int lines = 0;
+  for (std::uint8_t row : horizontal) lines += row == 0xFF ? 1 : 0;
+  EXPECT_EQ(lines, 2);
+  int common = 0xFF;
+  for (std::uint8_t row : vertical) common &= row;
+  // Two strokes: two separate runs of set bits.
+  const auto runs = std::popcount(static_cast<unsigned>(common & ~(common >> 1)));
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(corner[15], vertical[15]);
+  for (std::size_t row = 0; row < 16; ++row) {
+    EXPECT_EQ(corner[row] & 1, horizontal[row] & 1) << "row " << row;
   }
 }
 
