@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// nivoru-forms as a function, so that tests run it in-process: the arguments after the
+// program's name in, the output and the messages out, the exit status returned (0 done, 1 an
+// analysis that found nothing, 2 bad input).
+namespace nivoru::forms {
+
+int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace nivoru::forms

@@ -1,0 +1,308 @@
+#include "forms/forms_request.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "engine/paradigm_tables.h"
+#include "forms/latin_text.h"
+
+namespace nivoru::forms {
+namespace {
+
+// The typed entry reads at most this many characters a reply.
+constexpr std::size_t kLongestPart = 160;
+// Longer texts are cut in messages, so that one line stays one line.
+constexpr std::size_t kLongestQuote = 40;
+
+constexpr Conjugation kFourth = 5;
+
+// A text of the command line inside «», safe to print on one line.
+std::string quoted(const std::string& utf8) {
+  return "«" + printableUtf8(utf8, kLongestQuote) + "»";
+}
+
+Failure fail(std::string message) { return Failure{std::move(message)}; }
+
+std::optional<OutputFormat> formatNamed(const std::string& name) {
+  if (name == "texto") return OutputFormat::Text;
+  if (name == "csv") return OutputFormat::Csv;
+  if (name == "json") return OutputFormat::Json;
+  return std::nullopt;
+}
+
+std::optional<Conjugation> conjugationNamed(const std::string& name) {
+  if (name == "1") return 1;
+  if (name == "2") return 2;
+  if (name == "3") return 3;
+  if (name == "3m") return kThirdMixed;
+  if (name == "4") return kFourth;
+  return std::nullopt;
+}
+
+// The eight examples by the name of their present form or by their number in the menu.
+std::optional<int> exampleNamed(const std::string& name) {
+  for (int number = 1; number <= kExampleVerbCount; ++number) {
+    if (name == std::to_string(number)) return number;
+    const auto key = analysisKey(name);
+    if (key && *key == exampleVerbParts(number).present) return number;
+  }
+  return std::nullopt;
+}
+
+std::string exampleChoices() {
+  std::string names;
+  for (int number = 1; number <= kExampleVerbCount; ++number) {
+    names += exampleVerbParts(number).present;
+    names += number == kExampleVerbCount - 1 ? " o " : number < kExampleVerbCount ? ", " : "";
+  }
+  return names;
+}
+
+// One typed part, as the typed entry would take it: blanks around it dropped, no comma.
+std::variant<std::string, Failure> typedPart(const std::string& utf8, const char* what) {
+  const LatinText latin = latinFromUtf8(utf8);
+  if (latin.problem == TextProblem::NotUtf8) {
+    return fail(std::string("el ") + what + " no es texto UTF-8 válido");
+  }
+  if (latin.problem == TextProblem::Unaccepted) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(latin.unaccepted));
+    return fail(std::string("el ") + what + " " + quoted(utf8) +
+                " lleva un carácter que no se admite (" + code + ")");
+  }
+  std::string text = latin.text;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  const std::size_t start = text.find_first_not_of(' ');
+  text = start == std::string::npos ? std::string() : text.substr(start);
+  if (text.find(',') != std::string::npos) {
+    return fail(std::string("el ") + what + " " + quoted(utf8) + " no puede llevar comas");
+  }
+  if (text.size() > kLongestPart) {
+    return fail(std::string("el ") + what + " es demasiado largo (más de " +
+                std::to_string(kLongestPart) + " caracteres)");
+  }
+  return text;
+}
+
+// The two classes a question leaves open, as the classification menu shows them.
+struct ClassChoice {
+  const char* option;
+  Conjugation conjugation;
+  const char* active;
+  const char* deponent;
+};
+using ClassChoices = std::array<ClassChoice, 2>;
+constexpr ClassChoices kIStemChoices = {{
+    {"3m", kThirdMixed, "is, ere: 3ª mixta", "eris, i: 3ª mixta"},
+    {"4", kFourth, "is, ire: 4ª", "iris, iri: 4ª"},
+}};
+constexpr ClassChoices kGeneralChoices = {{
+    {"1", 1, "as, are: 1ª", "aris, ari: 1ª"},
+    {"3", 3, "is, ere: 3ª", "eris, i: 3ª"},
+}};
+
+std::string choicesText(const ClassChoices& choices, Voice voice) {
+  std::string text;
+  for (const ClassChoice& choice : choices) {
+    if (!text.empty()) text += " o ";
+    text += std::string("--conjugacion ") + choice.option + " (" +
+            (voice == Voice::Deponent ? choice.deponent : choice.active) + ")";
+  }
+  return text;
+}
+
+// The class of a typed present form: settled by its stem, or by --conjugacion where the typed
+// entry would ask.
+std::variant<Conjugation, Failure> settleClass(const std::string& present,
+                                               const std::string& presentUtf8,
+                                               const std::optional<std::string>& option) {
+  std::optional<Conjugation> given;
+  if (option) given = conjugationNamed(*option);
+  const ClassQuestion question = classQuestionOf(present);
+  if (question == ClassQuestion::None) {
+    if (!option || given == 2) return 2;
+    return fail("la conjugación " + quoted(*option) + " no encaja con " + quoted(presentUtf8) +
+                ": su tema acaba en -e, así que es de la 2ª");
+  }
+  const ClassChoices& choices = question == ClassQuestion::IStem ? kIStemChoices : kGeneralChoices;
+  const Voice voice = voiceOf(present);
+  if (!option) {
+    // The examples' classes are known: amo needs no question.
+    for (int number = 1; number <= kExampleVerbCount; ++number) {
+      const VerbParts example = exampleVerbParts(number);
+      if (example.present == present) return example.conjugation;
+    }
+    return fail(quoted(presentUtf8) + " puede ser de dos conjugaciones: elige " +
+                choicesText(choices, voice));
+  }
+  for (const ClassChoice& choice : choices) {
+    if (given == choice.conjugation) return choice.conjugation;
+  }
+  return fail("la conjugación " + quoted(*option) + " no encaja con " + quoted(presentUtf8) +
+              ": elige " + choicesText(choices, voice));
+}
+
+std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
+  const std::vector<std::string>& given = request.parts;
+  if (given.size() > 3) {
+    return fail(
+        "sobran argumentos: un verbo tiene como mucho tres partes (presente, perfecto y "
+        "supino)");
+  }
+  std::array<std::string, 3> parts;
+  const char* const names[] = {"presente", "perfecto", "supino"};
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    auto part = typedPart(given[i], names[i]);
+    if (auto* failure = std::get_if<Failure>(&part)) return *failure;
+    parts[i] = std::get<std::string>(part);
+  }
+  if (parts[0].empty() && parts[1].empty() && parts[2].empty()) {
+    return fail("falta el verbo: sus tres partes están vacías");
+  }
+
+  NamedVerb verb;
+  for (const std::string& part : given) {
+    if (!verb.name.empty()) verb.name += ' ';
+    verb.name += part;
+  }
+  verb.parts.present = parts[0];
+  if (voiceOf(parts[0]) == Voice::Deponent) {
+    // A deponent has no active perfect: the typed entry asks only for its participle.
+    if (given.size() == 3) {
+      return fail(quoted(given[0]) +
+                  " es deponente: tras el presente va solo el participio "
+                  "perfecto");
+    }
+    verb.parts.supine = parts[1];
+  } else {
+    verb.parts.perfect = parts[1];
+    verb.parts.supine = parts[2];
+  }
+  if (parts[0].empty()) {
+    if (request.conjugation) {
+      return fail("sin presente no hay conjugación que elegir: quita --conjugacion");
+    }
+    return verb;
+  }
+  auto conjugation = settleClass(parts[0], given[0], request.conjugation);
+  if (auto* failure = std::get_if<Failure>(&conjugation)) return *failure;
+  verb.parts.conjugation = std::get<Conjugation>(conjugation);
+  return verb;
+}
+
+std::variant<NamedVerb, Failure> exampleVerb(const FormsRequest& request) {
+  if (!request.parts.empty()) return fail("--ejemplo no se combina con partes escritas");
+  const auto number = exampleNamed(*request.example);
+  if (!number) {
+    return fail("no hay ningún ejemplo " + quoted(*request.example) + ": elige " +
+                exampleChoices() + ", o un número del 1 al 8");
+  }
+  NamedVerb verb{exampleVerbParts(*number).present, exampleVerbParts(*number)};
+  if (request.conjugation && conjugationNamed(*request.conjugation) != verb.parts.conjugation) {
+    return fail("la conjugación " + quoted(*request.conjugation) + " no encaja con " +
+                quoted(verb.name) + ", que es de la " + conjugationName(verb.parts.conjugation));
+  }
+  return verb;
+}
+
+}  // namespace
+
+std::string conjugationName(Conjugation conjugation) {
+  switch (conjugation) {
+    case 1: return "1";
+    case 2: return "2";
+    case 3: return "3";
+    case kThirdMixed: return "3m";
+    case kFourth: return "4";
+    default: return "";
+  }
+}
+
+std::variant<FormsRequest, Failure> parseArguments(const std::vector<std::string>& arguments) {
+  FormsRequest request;
+  bool optionsEnded = false;
+  // --help and --version answer whatever else the line holds, as is usual.
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") {
+      request.action = Action::Help;
+      return request;
+    }
+    if (argument == "--version") {
+      request.action = Action::Version;
+      return request;
+    }
+  }
+
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      request.parts.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::string name = argument;
+    std::optional<std::string> value;
+    if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    const bool takesValue = name == "--formato" || name == "--conjugacion" || name == "--ejemplo" ||
+                            name == "--analizar";
+    const bool isFlag = name == "--re" || name == "--ere";
+    if (!takesValue && !isFlag) {
+      return fail("opción desconocida " + quoted(name) + " (nivoru-forms --help las explica)");
+    }
+    if (isFlag) {
+      if (value) return fail("la opción " + name + " no lleva valor");
+      (name == "--re" ? request.passiveTailRe : request.perfectPluralEre) = true;
+      continue;
+    }
+    if (!value) {
+      if (i + 1 == arguments.size()) return fail("la opción " + name + " necesita un valor");
+      value = arguments[++i];
+    }
+    if (name == "--formato") {
+      const auto format = formatNamed(*value);
+      if (!format)
+        return fail("formato desconocido " + quoted(*value) + ": elige texto, csv o json");
+      request.format = *format;
+    } else if (name == "--conjugacion") {
+      if (!conjugationNamed(*value)) {
+        return fail("conjugación desconocida " + quoted(*value) + ": elige 1, 2, 3, 3m o 4");
+      }
+      request.conjugation = *value;
+    } else if (name == "--ejemplo") {
+      request.example = *value;
+    } else {
+      request.action = Action::Analysis;
+      request.analysed = *value;
+    }
+  }
+  return request;
+}
+
+std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& request) {
+  if (request.example || !request.parts.empty()) {
+    auto verb = request.example ? exampleVerb(request) : typedVerb(request);
+    if (auto* failure = std::get_if<Failure>(&verb)) return *failure;
+    return std::vector<NamedVerb>{std::get<NamedVerb>(verb)};
+  }
+  if (request.action != Action::Analysis) {
+    return fail(
+        "falta el verbo: escribe sus partes (nivoru-forms amo amavi amatum) o elige uno "
+        "con --ejemplo");
+  }
+  if (request.conjugation) return fail("--conjugacion necesita un verbo escrito o un ejemplo");
+  std::vector<NamedVerb> all;
+  for (int number = 1; number <= kExampleVerbCount; ++number) {
+    all.push_back({exampleVerbParts(number).present, exampleVerbParts(number)});
+  }
+  return all;
+}
+
+}  // namespace nivoru::forms

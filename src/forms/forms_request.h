@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/verb_state.h"
+
+// What the command line asks for, and the verbs it names.
+namespace nivoru::forms {
+
+enum class OutputFormat { Text, Csv, Json };
+enum class Action { Forms, Analysis, Help, Version };
+
+struct FormsRequest {
+  Action action = Action::Forms;
+  OutputFormat format = OutputFormat::Text;
+  bool passiveTailRe = false;     // --re
+  bool perfectPluralEre = false;  // --ere
+  std::optional<std::string> conjugation;
+  std::optional<std::string> example;
+  std::string analysed;            // the form of --analizar, as typed
+  std::vector<std::string> parts;  // the principal parts, as typed
+};
+
+// An error is one line in Spanish, without the program's name.
+struct Failure {
+  std::string message;
+};
+
+// The arguments after the program's name.
+std::variant<FormsRequest, Failure> parseArguments(const std::vector<std::string>& arguments);
+
+// A verb set up for the engine. name is what --ejemplo takes for it (the present form) or,
+// for a typed verb, its parts as given; both in UTF-8.
+struct NamedVerb {
+  std::string name;
+  VerbParts parts;
+};
+
+// The verb the request names, or all eight examples for an analysis that names none.
+std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& request);
+
+// The class as the option names it: 1, 2, 3, 3m, 4 (empty for none).
+std::string conjugationName(Conjugation conjugation);
+
+}  // namespace nivoru::forms
