@@ -216,7 +216,8 @@ Text ScreenLayer::readLine() {
       display_.setTextCursor(CellPosition{cursorRow(), cursorColumn()});
       const Key key = waitKey();
       if (key == keys::kEnter) break;
-      if (key == keys::kBackspace || key == "\x7f") {
+      // Only the Backspace key erases; a typed ⌂ (code 127) is echoed like any character.
+      if (key == keys::kBackspace) {
         if (line.empty()) continue;
         const Echo echo = echoes.back();
         line.pop_back();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace nivoru {
 namespace {
@@ -42,6 +43,21 @@ constexpr std::array<char32_t, 256> kCodePoints = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // 0xF0
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
 };
+
+// Vowel length and shortness marks are a learner's spelling aid: the program's forms have
+// none, so ā and ă are typed as a (ȳ as y; Latin has no precomposed y with a breve).
+char32_t plainVowel(char32_t codePoint) {
+  static constexpr std::array<std::pair<char32_t, char32_t>, 22> kMarked = {{
+      {0x0100, 'A'}, {0x0101, 'a'}, {0x0102, 'A'}, {0x0103, 'a'}, {0x0112, 'E'}, {0x0113, 'e'},
+      {0x0114, 'E'}, {0x0115, 'e'}, {0x012A, 'I'}, {0x012B, 'i'}, {0x012C, 'I'}, {0x012D, 'i'},
+      {0x014C, 'O'}, {0x014D, 'o'}, {0x014E, 'O'}, {0x014F, 'o'}, {0x016A, 'U'}, {0x016B, 'u'},
+      {0x016C, 'U'}, {0x016D, 'u'}, {0x0232, 'Y'}, {0x0233, 'y'},
+  }};
+  for (const auto& [marked, plain] : kMarked) {
+    if (codePoint == marked) return plain;
+  }
+  return codePoint;
+}
 
 }  // namespace
 
@@ -151,7 +167,7 @@ Text fitToWidth(const Text& text, int width) {
 
 std::optional<unsigned char> typedCharacter(char32_t codePoint) {
   if (codePoint < 0x20 || codePoint == 0x7F) return std::nullopt;
-  const auto code = cp437Of(codePoint);
+  const auto code = cp437Of(plainVowel(codePoint));
   if (!code || *code < 0x20) return std::nullopt;
   return code;
 }

@@ -37,8 +37,15 @@ inline constexpr char kContinues = '\xAF';  // »
 // untouched.
 Text fitToWidth(const Text& text, int width);
 
-// A typed character as a code page 437 byte. Only printable cells are accepted: controls and
-// characters without a code page 437 form are refused.
+// A typed character as a code page 437 byte. Vowels with a macron or a breve are taken as the
+// plain vowel. Only printable cells are accepted: controls and characters without a code
+// page 437 form are refused; ⌂ (127) is a character like any other.
 std::optional<unsigned char> typedCharacter(char32_t codePoint);
+
+// A combining mark (U+0300..U+036F) belongs to the letter typed before it: a keyboard that
+// composes ō as o plus a macron has already given the o.
+constexpr bool isCombiningMark(char32_t codePoint) {
+  return codePoint >= 0x300 && codePoint < 0x370;
+}
 
 }  // namespace nivoru

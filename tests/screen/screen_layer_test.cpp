@@ -297,6 +297,27 @@ TEST_F(ReadLineTest, BackspaceErasesAcrossAWrappedReply) {
   EXPECT_EQ(row(7), std::string(80, ' '));
 }
 
+TEST_F(ReadLineTest, OnlyTheBackspaceKeyErasesATypedHouseIsEchoed) {
+  screen.locate(6, 57);
+  display.typeText("am⌂o");
+  display.pushKey(keys::kBackspace);
+  display.typeText("ō");
+  display.pushKey(keys::kEnter);
+  EXPECT_EQ(screen.readLine(), "am\x7Fo");
+  EXPECT_EQ(row(6).substr(56, 9), "? am⌂o ");
+}
+
+TEST_F(ReadLineTest, KeysWithoutAnEchoAreIgnored) {
+  screen.locate(6, 57);
+  display.typeText("a€");
+  for (const Key& key : {keys::kTab, keys::kHome, keys::kDelete, keys::functionKey(5),
+                         keys::kUnshowable, Key("\x01")}) {
+    display.pushKey(key);
+  }
+  EXPECT_EQ(reply("mo"), "amo");
+  EXPECT_EQ(row(6).substr(56, 6), "? amo ");
+}
+
 TEST_F(ReadLineTest, LongRepliesStopAtTheLimitAndIgnoreOtherKeys) {
   screen.locate(3, 1);
   display.pushKey(keys::kUp);

@@ -37,6 +37,20 @@ TEST(TextTest, TypedCharactersAreRefusedWithoutAPrintableForm) {
   EXPECT_EQ(typedCharacter(U'\x1b'), std::nullopt);
   EXPECT_EQ(typedCharacter(U'♪'), std::nullopt);  // would be code 13, a line end
   EXPECT_EQ(typedCharacter(U'►'), std::nullopt);
+  EXPECT_EQ(typedCharacter(U'⌂'), 0x7F);
+  EXPECT_EQ(typedCharacter(U'\x7f'), std::nullopt);
+}
+
+TEST(TextTest, TypedVowelsWithMacronOrBreveArePlainVowels) {
+  const std::u32string marked = U"ĀāĂăĒēĔĕĪīĬĭŌōŎŏŪūŬŭȲȳ";
+  const std::string plain = "AaAaEeEeIiIiOoOoUuUuYy";
+  ASSERT_EQ(marked.size(), plain.size());
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    EXPECT_EQ(typedCharacter(marked[i]), static_cast<unsigned char>(plain[i])) << i;
+  }
+  // Other accents keep the letters code page 437 has for them.
+  EXPECT_EQ(typedCharacter(U'ë'), 0x89);
+  EXPECT_EQ(typedCharacter(U'ǖ'), std::nullopt);
 }
 
 TEST(TextTest, InvalidUtf8BecomesReplacementCharactersOneByteEach) {

@@ -7,7 +7,9 @@ namespace nivoru {
 
 void HeadlessDisplay::typeText(std::string_view utf8) {
   for (const char32_t cp : decodeUtf8(utf8)) {
-    if (const auto code = typedCharacter(cp)) keys_.push_back(Key(1, static_cast<char>(*code)));
+    // Controls are keys that a script names.
+    if (cp < 0x20 || cp == 0x7F || isCombiningMark(cp)) continue;
+    keys_.push_back(keyForCharacter(cp));
   }
 }
 
@@ -46,7 +48,7 @@ Key HeadlessDisplay::waitKey() {
 }
 
 std::optional<Key> namedKey(std::string_view name) {
-  static const std::array<std::pair<std::string_view, const Key*>, 7> kNames = {{
+  static const std::array<std::pair<std::string_view, const Key*>, 14> kNames = {{
       {"ENTER", &keys::kEnter},
       {"ESC", &keys::kEscape},
       {"UP", &keys::kUp},
@@ -54,9 +56,25 @@ std::optional<Key> namedKey(std::string_view name) {
       {"LEFT", &keys::kLeft},
       {"RIGHT", &keys::kRight},
       {"BACKSPACE", &keys::kBackspace},
+      {"TAB", &keys::kTab},
+      {"HOME", &keys::kHome},
+      {"END", &keys::kEnd},
+      {"PGUP", &keys::kPageUp},
+      {"PGDN", &keys::kPageDown},
+      {"INS", &keys::kInsert},
+      {"DEL", &keys::kDelete},
   }};
   for (const auto& [keyName, key] : kNames) {
     if (name == keyName) return *key;
+  }
+  // F1..F12; "F13" or "F01" are text like any other word.
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9') {
+    int number = name[1] - '0';
+    if (name.size() == 3) {
+      if (name[2] < '0' || name[2] > '9') return std::nullopt;
+      number = number * 10 + (name[2] - '0');
+    }
+    if (Key key = keys::functionKey(number); !key.empty()) return key;
   }
   return std::nullopt;
 }

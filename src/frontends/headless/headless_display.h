@@ -20,8 +20,8 @@ class HeadlessDisplay : public Display {
   HeadlessDisplay() = default;
 
   void pushKey(const Key& key) { keys_.push_back(key); }
-  // Types UTF-8 text character by character; characters that cannot be typed are dropped,
-  // as a real front end drops them.
+  // Types UTF-8 text character by character, as a keyboard would: a character code page 437
+  // lacks is still a key press (keys::kUnshowable); controls and combining marks give none.
   void typeText(std::string_view utf8);
   // One step of a key script: a key's name (see namedKey) or text to type.
   void pushScriptStep(std::string_view step);
@@ -41,8 +41,8 @@ class HeadlessDisplay : public Display {
   int presents_ = 0;
 };
 
-// The key named by a replay argument: ENTER, ESC, UP, DOWN, LEFT, RIGHT, BACKSPACE, or
-// nothing when the argument is text to be typed.
+// The key named by a replay argument: ENTER, ESC, UP, DOWN, LEFT, RIGHT, BACKSPACE, TAB,
+// HOME, END, PGUP, PGDN, INS, DEL, F1..F12, or nothing when the argument is text to be typed.
 std::optional<Key> namedKey(std::string_view name);
 
 }  // namespace nivoru

@@ -39,8 +39,31 @@ TEST(WindowKeysTest, KeyPressesBecomeProgramKeys) {
       {SDLK_7, KMOD_NONE, std::nullopt},
       {SDLK_SPACE, KMOD_NONE, std::nullopt},
       {SDLK_h, KMOD_LSHIFT, std::nullopt},
-      {SDLK_F1, KMOD_NONE, std::nullopt},
       {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+      // Keys that type no text: Tab, the editing keys, the function keys, Ctrl+letter.
+      {SDLK_TAB, KMOD_NONE, keys::kTab},
+      {SDLK_TAB, KMOD_LSHIFT, Key{'\0', '\x0F'}},
+      {SDLK_HOME, KMOD_NONE, keys::kHome},
+      {SDLK_END, KMOD_NONE, keys::kEnd},
+      {SDLK_PAGEUP, KMOD_NONE, keys::kPageUp},
+      {SDLK_PAGEDOWN, KMOD_NONE, keys::kPageDown},
+      {SDLK_INSERT, KMOD_NONE, keys::kInsert},
+      {SDLK_DELETE, KMOD_NONE, keys::kDelete},
+      {SDLK_KP_7, KMOD_NONE, keys::kHome},
+      {SDLK_KP_3, KMOD_NONE, keys::kPageDown},
+      {SDLK_KP_PERIOD, KMOD_NONE, keys::kDelete},
+      {SDLK_KP_PERIOD, KMOD_NUM, std::nullopt},
+      {SDLK_F1, KMOD_NONE, Key{'\0', 59}},
+      {SDLK_F10, KMOD_NONE, Key{'\0', 68}},
+      {SDLK_F11, KMOD_NONE, Key{'\0', static_cast<char>(133)}},
+      {SDLK_F12, KMOD_LSHIFT, Key{'\0', static_cast<char>(134)}},
+      {SDLK_F13, KMOD_NONE, std::nullopt},
+      {SDLK_a, KMOD_LCTRL, Key("\x01")},
+      {SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, Key("\x1a")},
+      // Ctrl+C is the interrupt, not a key; Ctrl+Alt is AltGr, which types text.
+      {SDLK_c, KMOD_LCTRL, std::nullopt},
+      {SDLK_e, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+      {SDLK_1, KMOD_LCTRL, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(keyForKeyPress(c.keycode, c.modifiers), c.expected)
@@ -69,11 +92,15 @@ TEST(WindowKeysTest, TypedTextBecomesOneCodePage437KeyPerCharacter) {
       {"á", {"\xA0"}},
       {"ñÑ", {"\xA4", "\xA5"}},
       {"¿", {"\xA8"}},
-      // No code page 437 form: refused, and the characters around it still arrive.
-      {"€", {}},
-      {"a€b", {"a", "b"}},
-      // Code page 437 draws ► at code 16, but a control code is never a typed character.
-      {"►", {}},
+      // Vowel length marks fold, also when typed as a combining mark after the vowel.
+      {"amō", {"a", "m", "o"}},
+      {"Ăo\u0304", {"A", "o"}},
+      {"⌂", {"\x7F"}},
+      // No code page 437 form: still a key press, and the characters around it arrive.
+      {"€", {keys::kUnshowable}},
+      {"a€b", {"a", keys::kUnshowable, "b"}},
+      // Code page 437 draws ► at code 16, but a typed ► is not the control code.
+      {"►", {keys::kUnshowable}},
       {"\t", {}},
       {"", {}},
   };
