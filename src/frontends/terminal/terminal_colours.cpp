@@ -153,6 +153,30 @@ std::array<int, 16> colourSlots(const Palette& palette, int terminalColours) {
   return slots;
 }
 
+RoleColours roleColours(const Palette& palette, int terminalColours) {
+  const bool eight = terminalColours < 16;
+  RoleColours roles;
+  constexpr int kBlue = 4;
+  roles.background = kBlue;
+  const auto ink = [eight](int standard) {
+    return eight ? TerminalInk{standard % 8, standard >= 8, false} : TerminalInk{standard};
+  };
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    roles.inks[i] = ink(nearest(palette[i], {0, 15}, [](int index) {
+      return index % 8 != kBlue;  // blue on blue, even bright, is hard to read
+    }));
+  }
+  // White text, cyan title, yellow headings, green forms, red outlines, bright white
+  // highlight: the PC text-screen colours, one hue a role.
+  roles.inks[colour::kText] = ink(7);
+  roles.inks[colour::kTitle] = ink(6);
+  roles.inks[colour::kHeading] = ink(11);
+  roles.inks[colour::kForm] = ink(10);
+  roles.inks[colour::kOutline] = ink(9);
+  roles.inks[colour::kHighlight] = ink(15);
+  return roles;
+}
+
 short cursesLevel(std::uint8_t level) {
   const int clipped = level > 63 ? 63 : level;
   return static_cast<short>((clipped * 1000 + 31) / 63);

@@ -18,6 +18,27 @@ struct TrueColour {
   friend bool operator==(const TrueColour&, const TrueColour&) = default;
 };
 
+// How a cell's glyph is drawn: its terminal colour (-1 the terminal's own), and bold or
+// reversed.
+struct TerminalInk {
+  int foreground = -1;
+  bool bold = false;
+  bool reverse = false;
+  friend bool operator==(const TerminalInk&, const TerminalInk&) = default;
+};
+
+// The colours of a terminal of 8 or 16 colours: too few for the palette's shades to be matched
+// by their nearest colour (they would all turn grey on black), so each colour takes a role.
+struct RoleColours {
+  int background = 4;
+  std::array<TerminalInk, 16> inks{};
+};
+
+// The background stays blue; text, title, headings, forms, outlines and the highlight each get
+// a colour of their own, bright ones as bold on a terminal of 8. The other attributes take
+// the nearest standard colour that is not the background's.
+RoleColours roleColours(const Palette& palette, int terminalColours);
+
 // The colour of entry 0..255 of xterm's standard palette: 0..15 its default ANSI colours (in
 // curses order: black, red, green, yellow, blue, magenta, cyan, white, then the bright ones),
 // 16..231 the 6 x 6 x 6 cube, 232..255 the greys.

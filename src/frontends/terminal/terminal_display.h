@@ -1,20 +1,26 @@
 #pragma once
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "frontends/terminal/frame_encoder.h"
+#include "frontends/terminal/terminal_charset.h"
 #include "screen/display.h"
 
-struct screen;  // ncurses' SCREEN, kept out of this header with the rest of curses.h
+struct screen;   // ncurses' SCREEN, kept out of this header with the rest of curses.h
+struct _win_st;  // ncurses' WINDOW
 
 namespace nivoru {
 
-// The program's screen in a terminal, through ncursesw. Each of the 80 x 30 cells, drawn at the
-// top-left of the terminal, shows what viewCell says of the surface, in the palette's colours
-// as exactly as the terminal allows; keys become the program's keys. A terminal smaller than
-// 80 x 30 shows a message instead until it is enlarged.
+// The program's screen in a terminal. ncursesw reads the terminal's description, sets its
+// modes and decodes its keys; the frame encoder writes the screen itself, so what is sent is
+// exactly the cells that changed. The 80 x 30 cells sit centred in a larger terminal whose
+// margin takes the background colour; each shows what viewCell says of the surface, in the
+// palette's colours as exactly as the terminal allows. A terminal smaller than 80 x 30 shows a
+// message instead until it is enlarged. While a reply is read the terminal's cursor stands
+// where the next character goes.
 //
 // One may exist at a time. The destructor leaves the terminal as it was found; so do a quit
 // signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT: the wait for a key throws QuitRequested with
@@ -29,6 +35,7 @@ class TerminalDisplay : public Display {
   TerminalDisplay(const TerminalDisplay&) = delete;
   TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
+  void setTextCursor(std::optional<CellPosition> cell) override;
   void present(const Surface& surface, const Palette& palette) override;
   std::optional<Key> pollKey() override;
   Key waitKey() override;
@@ -38,47 +45,40 @@ class TerminalDisplay : public Display {
 
  private:
   enum class ColourMode { Monochrome, Mapped, Direct, Redefined };
-  struct ColourPair {
-    int foreground = -1;
-    int background = -1;
-    friend bool operator==(const ColourPair&, const ColourPair&) = default;
-  };
-  struct Levels {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-  };
 
   void setUpColours();
   void applyPalette();
-  void redefineColour(int index, Rgb colour);
-  void drawCell(int row, int column, CellView view);
-  void drawChangedCells();
+  void send(const std::string& bytes);
   void showTooSmall();
   void handleResize();
+  void updateCursor();
   void takeWakeSignals();
   std::optional<Key> readPending();
 
   ::screen* screen_ = nullptr;
+  _win_st* input_ = nullptr;  // a pad: reading from it never makes ncurses draw
   bool active_ = false;
-  bool wide_ = true;
   bool tooSmall_ = false;
   bool ncursesWatchesResize_ = false;
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
 
+  std::unique_ptr<CharacterSet> characters_;
+  std::unique_ptr<FrameEncoder> encoder_;
   ColourMode colourMode_ = ColourMode::Monochrome;
+  int terminalColours_ = 0;
+  std::string redefine_;      // initc
+  std::string resetColours_;  // oc
   Palette palette_{};
   bool havePalette_ = false;
-  std::array<ColourPair, 16> pairs_{};
-  std::array<bool, 16> bold_{};
-  // Terminal colours redefined so far, with what they were, to put them back at the end.
-  std::vector<std::pair<int, Levels>> originalColours_;
+  // Terminal colours redefined so far, to put back at the end when the terminal has no
+  // single reset for them.
+  std::vector<int> redefined_;
 
-  std::array<CellView, kRows * kColumns> frame_{};  // the last surface presented
-  std::array<CellView, kRows * kColumns> shown_{};  // what the terminal shows now
+  Frame frame_{};  // the last surface presented, as it looks
   bool haveFrame_ = false;
-  bool shownValid_ = false;
+  std::optional<CellPosition> textCursor_;
+  std::optional<CellPosition> cursorShownAt_;
 };
 
 }  // namespace nivoru

@@ -1,0 +1,417 @@
+#include "frontends/terminal/frame_encoder.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace nivoru {
+namespace {
+
+// Past the part of a condition that is not taken: to just after the matching "%e" (when
+// `stopAtElse`) or "%;".
+std::size_t skipBranch(std::string_view capability, std::size_t i, bool stopAtElse) {
+  int depth = 0;
+  while (i < capability.size()) {
+    if (capability[i] != '%' || i + 1 >= capability.size()) {
+      ++i;
+      continue;
+    }
+    const char op = capability[i + 1];
+    i += 2;
+    if (op == '?') {
+      ++depth;
+    } else if (op == ';') {
+      if (depth == 0) return i;
+      --depth;
+    } else if (op == 'e' && depth == 0 && stopAtElse) {
+      return i;
+    }
+  }
+  return i;
+}
+
+int applyBinary(char op, int a, int b) {
+  switch (op) {
+    case '+': return a + b;
+    case '-': return a - b;
+    case '*': return a * b;
+    case '/': return b == 0 ? 0 : a / b;
+    case 'm': return b == 0 ? 0 : a % b;
+    case '&': return a & b;
+    case '|': return a | b;
+    case '^': return a ^ b;
+    case '=': return a == b ? 1 : 0;
+    case '<': return a < b ? 1 : 0;
+    case '>': return a > b ? 1 : 0;
+    case 'A': return (a != 0 && b != 0) ? 1 : 0;
+    case 'O': return (a != 0 || b != 0) ? 1 : 0;
+    default: return 0;
+  }
+}
+
+bool isBlank(CellView cell) { return cell.character == ' '; }
+
+}  // namespace
+
+std::string expandTerminfo(std::string_view capability, std::initializer_list<int> parameters) {
+  std::array<int, 9> p{};
+  std::size_t count = 0;
+  for (const int value : parameters) {
+    if (count < p.size()) p[count++] = value;
+  }
+  std::vector<int> stack;
+  const auto pop = [&stack]() {
+    if (stack.empty()) return 0;
+    const int value = stack.back();
+    stack.pop_back();
+    return value;
+  };
+  std::array<int, 52> variables{};
+  const auto variable = [&variables](char name) -> int* {
+    if (name >= 'a' && name <= 'z') return &variables[static_cast<std::size_t>(name - 'a')];
+    if (name >= 'A' && name <= 'Z') return &variables[static_cast<std::size_t>(26 + name - 'A')];
+    return nullptr;
+  };
+
+  std::string out;
+  std::size_t i = 0;
+  const std::size_t n = capability.size();
+  while (i < n) {
+    const char c = capability[i++];
+    if (c == '$' && i < n && capability[i] == '<') {
+      const std::size_t close = capability.find('>', i);
+      if (close != std::string_view::npos) {
+        i = close + 1;
+        continue;
+      }
+    }
+    if (c != '%') {
+      out += c;
+      continue;
+    }
+    if (i >= n) break;
+    const char op = capability[i++];
+    switch (op) {
+      case '%': out += '%'; break;
+      case 'c': out += static_cast<char>(pop()); break;
+      case 'i':
+        ++p[0];
+        ++p[1];
+        break;
+      case 'p':
+        if (i < n && capability[i] >= '1' && capability[i] <= '9') {
+          stack.push_back(p[static_cast<std::size_t>(capability[i] - '1')]);
+        }
+        ++i;
+        break;
+      case 'P':
+        if (i < n) {
+          if (int* v = variable(capability[i])) *v = pop();
+        }
+        ++i;
+        break;
+      case 'g':
+        if (i < n) {
+          const int* v = variable(capability[i]);
+          stack.push_back(v != nullptr ? *v : 0);
+        }
+        ++i;
+        break;
+      case '\'':
+        if (i < n) stack.push_back(static_cast<unsigned char>(capability[i]));
+        i += 2;
+        break;
+      case '{': {
+        int value = 0;
+        while (i < n && capability[i] >= '0' && capability[i] <= '9') {
+          value = value * 10 + (capability[i++] - '0');
+        }
+        if (i < n && capability[i] == '}') ++i;
+        stack.push_back(value);
+        break;
+      }
+      case 'l':
+        pop();
+        stack.push_back(0);
+        break;
+      case '!': stack.push_back(pop() == 0 ? 1 : 0); break;
+      case '~': stack.push_back(~pop()); break;
+      case '?':
+      case ';': break;
+      case 't':
+        if (pop() == 0) i = skipBranch(capability, i, true);
+        break;
+      case 'e': i = skipBranch(capability, i, false); break;
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+      case 'm':
+      case '&':
+      case '|':
+      case '^':
+      case '=':
+      case '<':
+      case '>':
+      case 'A':
+      case 'O': {
+        const int b = pop();
+        const int a = pop();
+        stack.push_back(applyBinary(op, a, b));
+        break;
+      }
+      default: {
+        // A printf conversion: [:][flags][width][.precision](d|o|x|X|s).
+        std::string format = "%";
+        std::size_t j = i - 1;
+        if (j < n && capability[j] == ':') ++j;
+        while (j < n &&
+               std::string_view("-+# 0123456789.").find(capability[j]) != std::string_view::npos) {
+          format += capability[j++];
+        }
+        if (j >= n) {
+          i = j;
+          break;
+        }
+        char conversion = capability[j++];
+        if (std::string_view("doxX").find(conversion) == std::string_view::npos) {
+          if (conversion != 's') {
+            i = j;
+            break;
+          }
+          conversion = 'd';
+        }
+        format += conversion;
+        std::array<char, 64> buffer{};
+        const int written = std::snprintf(buffer.data(), buffer.size(), format.c_str(), pop());
+        if (written > 0) {
+          out.append(buffer.data(), std::min(static_cast<std::size_t>(written), buffer.size() - 1));
+        }
+        i = j;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+CellView visibleCell(CellView view, const Palette& palette) {
+  const bool blankGlyph = view.character == 0 || view.character == ' ' || view.character == 0xFF;
+  if (blankGlyph || palette[view.colour & 15] == palette[0]) return {};
+  return {view.character, static_cast<std::uint8_t>(view.colour & 15)};
+}
+
+std::vector<std::u32string> wrapWords(std::u32string_view text, int width) {
+  const auto limit = static_cast<std::size_t>(width < 1 ? 1 : width);
+  std::vector<std::u32string> lines;
+  std::u32string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(U' ', start);
+    if (end == std::u32string_view::npos) end = text.size();
+    std::u32string word(text.substr(start, end - start));
+    start = end + 1;
+    while (word.size() > limit) {
+      if (!line.empty()) {
+        lines.push_back(line);
+        line.clear();
+      }
+      lines.push_back(word.substr(0, limit));
+      word.erase(0, limit);
+    }
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += U' ';
+    line += word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  for (std::u32string& l : lines) {
+    for (char32_t& c : l) {
+      if (c == U'\u00A0') c = U' ';
+    }
+  }
+  return lines;
+}
+
+FrameEncoder::FrameEncoder(TerminalStrings strings, std::array<std::string, 256> glyphs)
+    : strings_(std::move(strings)), glyphs_(std::move(glyphs)) {}
+
+void FrameEncoder::setColours(const std::array<TerminalInk, 16>& inks, int background) {
+  inks_ = inks;
+  background_ = background;
+  pen_.reset();
+  shownValid_ = false;
+}
+
+void FrameEncoder::setTerminalSize(int rows, int columns) {
+  rows_ = rows;
+  columns_ = columns;
+  // Whole cells; an odd margin leaves its extra cell below and on the right.
+  top_ = rows > kRows ? (rows - kRows) / 2 : 0;
+  left_ = columns > kColumns ? (columns - kColumns) / 2 : 0;
+  forget();
+}
+
+void FrameEncoder::forget() {
+  shownValid_ = false;
+  pen_.reset();
+  cursor_.reset();
+}
+
+void FrameEncoder::resetPen(std::string& out) {
+  out += strings_.resetAttributes;
+  pen_ = TerminalInk{};
+  penHasBackground_ = false;
+}
+
+void FrameEncoder::usePen(std::string& out, TerminalInk ink) {
+  const bool wantsBackground = background_ >= 0;
+  if (pen_ && *pen_ == ink && penHasBackground_ == wantsBackground) return;
+  // Bold, reverse and a colour go off only with everything else.
+  if (!pen_ || (pen_->bold && !ink.bold) || (pen_->reverse && !ink.reverse) ||
+      (pen_->foreground >= 0 && ink.foreground < 0) || (penHasBackground_ && !wantsBackground)) {
+    resetPen(out);
+  }
+  if (wantsBackground && !penHasBackground_) {
+    out += expandTerminfo(strings_.setBackground, {background_});
+    penHasBackground_ = true;
+  }
+  if (ink.foreground >= 0 && ink.foreground != pen_->foreground) {
+    out += expandTerminfo(strings_.setForeground, {ink.foreground});
+  }
+  if (ink.bold && !pen_->bold) out += strings_.bold;
+  if (ink.reverse && !pen_->reverse) out += strings_.reverse;
+  pen_ = ink;
+}
+
+void FrameEncoder::writeCell(std::string& out, CellView cell) {
+  if (isBlank(cell)) {
+    // A blank shows only the background: any pen will do that is not reversed, so a blank
+    // between words costs no colour change.
+    if (!pen_ || pen_->reverse || penHasBackground_ != (background_ >= 0)) {
+      usePen(out, inks_[colour::kText]);
+    }
+    out += ' ';
+  } else {
+    usePen(out, inks_[cell.colour & 15]);
+    out += glyphs_[cell.character];
+  }
+  cursor_->column += 1;
+  // Past the last column the cursor waits to wrap, which terminals handle differently.
+  if (cursor_->column >= columns_) cursor_.reset();
+}
+
+void FrameEncoder::moveTo(std::string& out, Position target, const Frame& frame) {
+  if (cursor_ == target) return;
+  const std::string jump = expandTerminfo(strings_.cursorAddress, {target.row, target.column});
+  // Sending again the few unchanged cells up to the target is often shorter than a jump.
+  if (cursor_ && cursor_->row == target.row && cursor_->column < target.column &&
+      cursor_->column >= left_ && target.row >= top_ && target.row < top_ + kRows) {
+    const auto savedPen = pen_;
+    const bool savedBackground = penHasBackground_;
+    const auto savedCursor = cursor_;
+    std::string resend;
+    const std::size_t first = std::size_t(target.row - top_) * kColumns;
+    while (cursor_->column < target.column && resend.size() <= jump.size()) {
+      writeCell(resend, frame[first + std::size_t(cursor_->column - left_)]);
+    }
+    if (resend.size() <= jump.size()) {
+      out += resend;
+      return;
+    }
+    pen_ = savedPen;
+    penHasBackground_ = savedBackground;
+    cursor_ = savedCursor;
+  }
+  out += jump;
+  cursor_ = target;
+}
+
+void FrameEncoder::clearTerminal(std::string& out) {
+  resetPen(out);
+  if (background_ >= 0) {
+    out += expandTerminfo(strings_.setBackground, {background_});
+    penHasBackground_ = true;
+  }
+  if (!strings_.clearScreen.empty() && (strings_.erasesInBackground || background_ < 0)) {
+    out += strings_.clearScreen;
+    cursor_ = Position{0, 0};
+    return;
+  }
+  // Without background colour erase the margin and the screen are filled blank by blank.
+  for (int row = 0; row < rows_; ++row) {
+    out += expandTerminfo(strings_.cursorAddress, {row, 0});
+    int width = columns_;
+    if (strings_.lastCellScrolls && row == rows_ - 1) --width;
+    out.append(static_cast<std::size_t>(width), ' ');
+  }
+  cursor_.reset();
+}
+
+std::string FrameEncoder::encode(const Frame& frame) {
+  std::string out;
+  if (!screenFits()) return out;
+  if (!shownValid_) {
+    clearTerminal(out);
+    shown_.fill(CellView{});
+    shownValid_ = true;
+  }
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const std::size_t i = std::size_t(row) * kColumns + std::size_t(column);
+      if (shown_[i] == frame[i]) continue;
+      const Position target{top_ + row, left_ + column};
+      if (strings_.lastCellScrolls && target.row == rows_ - 1 && target.column == columns_ - 1) {
+        continue;  // cannot be written without scrolling the whole terminal
+      }
+      moveTo(out, target, frame);
+      writeCell(out, frame[i]);
+      shown_[i] = frame[i];
+    }
+  }
+  return out;
+}
+
+std::string FrameEncoder::showCursorAt(CellPosition cell) {
+  std::string out;
+  const Position target{top_ + cell.row - 1, left_ + cell.column - 1};
+  if (cursor_ != target) {
+    out += expandTerminfo(strings_.cursorAddress, {target.row, target.column});
+    cursor_ = target;
+  }
+  out += strings_.showCursor;
+  return out;
+}
+
+std::string FrameEncoder::hideCursor() { return strings_.hideCursor; }
+
+std::string FrameEncoder::message(std::u32string_view text,
+                                  const std::function<std::string(char32_t)>& bytesOf) {
+  std::string out;
+  resetPen(out);
+  if (!strings_.clearScreen.empty()) {
+    out += strings_.clearScreen;
+  } else {
+    for (int row = 0; row < rows_; ++row) {
+      out += expandTerminfo(strings_.cursorAddress, {row, 0});
+      out.append(static_cast<std::size_t>(columns_ - (row == rows_ - 1 ? 1 : 0)), ' ');
+    }
+  }
+  const std::vector<std::u32string> lines = wrapWords(text, columns_);
+  const int count = static_cast<int>(lines.size());
+  const int top = rows_ > count ? (rows_ - count) / 2 : 0;
+  for (int i = 0; i < count && top + i < rows_; ++i) {
+    const std::u32string& line = lines[static_cast<std::size_t>(i)];
+    const int length = static_cast<int>(line.size());
+    const int left = columns_ > length ? (columns_ - length) / 2 : 0;
+    out += expandTerminfo(strings_.cursorAddress, {top + i, left});
+    for (const char32_t c : line) out += bytesOf(c);
+  }
+  // The frame comes back whole once the terminal is large enough.
+  forget();
+  return out;
+}
+
+}  // namespace nivoru

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontends/terminal/terminal_colours.h"
+#include "screen/display.h"
+#include "screen/surface.h"
+
+// The bytes that bring a terminal from what it shows to the next frame. Pure: the terminal's
+// capability strings and the bytes of every glyph come in as data, so the output is tested
+// with, say, xterm's strings, without a terminal.
+namespace nivoru {
+
+// Expands a terminfo string with its numeric parameters, as tparm does (stack operations,
+// conditions, %i, printf-style numbers); padding ("$<5>") is dropped, only slow terminals need
+// it.
+std::string expandTerminfo(std::string_view capability, std::initializer_list<int> parameters);
+
+// What the encoder uses of a terminal's terminfo entry: cup, setaf and setab as terminfo
+// writes them, the others as they are sent (padding taken out). An empty string is a
+// capability the terminal lacks.
+struct TerminalStrings {
+  std::string cursorAddress;        // cup
+  std::string setForeground;        // setaf
+  std::string setBackground;        // setab
+  std::string resetAttributes;      // sgr0
+  std::string bold;                 // bold
+  std::string reverse;              // rev
+  std::string clearScreen;          // clear
+  std::string showCursor;           // cnorm
+  std::string hideCursor;           // civis
+  bool erasesInBackground = false;  // bce: a clear fills with the current background
+  bool lastCellScrolls = false;     // am without xenl: writing the bottom-right cell scrolls
+};
+
+// The screen's cells as they look: a cell that shows only the background is a blank in
+// colour 0.
+using Frame = std::array<CellView, kRows * kColumns>;
+
+// A cell as it looks: a blank glyph, or a glyph in the background's own colour, shows nothing
+// but the background, whatever colour it was drawn in.
+CellView visibleCell(CellView view, const Palette& palette);
+
+// Splits a message into lines of at most `width` characters at its blanks; a no-break space
+// keeps "80 × 30" together and is shown as a blank.
+std::vector<std::u32string> wrapWords(std::u32string_view text, int width);
+
+class FrameEncoder {
+ public:
+  // `glyphs` holds the bytes of each code page 437 character in the terminal's character set.
+  FrameEncoder(TerminalStrings strings, std::array<std::string, 256> glyphs);
+
+  // The ink of each of the 16 attributes and the background's terminal colour (-1: the
+  // terminal's own). The next frame is sent whole.
+  void setColours(const std::array<TerminalInk, 16>& inks, int background);
+  // The terminal's size in cells; the screen sits centred in it, and the next frame is sent
+  // whole with the margin filled in the background colour.
+  void setTerminalSize(int rows, int columns);
+  bool screenFits() const { return rows_ >= kRows && columns_ >= kColumns; }
+  // The first terminal row and column (0-based) of the screen.
+  int top() const { return top_; }
+  int left() const { return left_; }
+  // What the terminal shows is unknown (after a message, say): the next frame is sent whole.
+  void forget();
+
+  // The bytes that make the terminal show `frame`: only the cells that differ from the last
+  // frame sent, or, the first time and after a change of size or colours, a cleared terminal
+  // with every visible cell.
+  std::string encode(const Frame& frame);
+  // Places the terminal's cursor on a cell of the screen and shows it.
+  std::string showCursorAt(CellPosition cell);
+  std::string hideCursor();
+  // A cleared terminal in its own colours with `text` wrapped and centred on it; `bytesOf`
+  // gives a character's bytes in the terminal's character set.
+  std::string message(std::u32string_view text,
+                      const std::function<std::string(char32_t)>& bytesOf);
+
+ private:
+  struct Position {
+    int row;
+    int column;
+    friend bool operator==(const Position&, const Position&) = default;
+  };
+
+  void clearTerminal(std::string& out);
+  void moveTo(std::string& out, Position target, const Frame& frame);
+  void writeCell(std::string& out, CellView cell);
+  void usePen(std::string& out, TerminalInk ink);
+  void resetPen(std::string& out);
+
+  TerminalStrings strings_;
+  std::array<std::string, 256> glyphs_;
+  std::array<TerminalInk, 16> inks_{};
+  int background_ = -1;
+  int rows_ = kRows;
+  int columns_ = kColumns;
+  int top_ = 0;
+  int left_ = 0;
+
+  Frame shown_{};
+  bool shownValid_ = false;
+  // The terminal's attributes and cursor as the bytes sent so far left them, if known.
+  std::optional<TerminalInk> pen_;
+  bool penHasBackground_ = false;
+  std::optional<Position> cursor_;
+};
+
+}  // namespace nivoru

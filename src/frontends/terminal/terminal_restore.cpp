@@ -1,0 +1,209 @@
+#include "frontends/terminal/terminal_restore.h"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+namespace nivoru::terminal_restore {
+namespace {
+
+// Everything a handler touches is set up before the handler is installed.
+volatile std::sig_atomic_t gWakeFd = -1;
+volatile std::sig_atomic_t gQuitSignals = 0;
+volatile std::sig_atomic_t gEmergencyArmed = 0;
+termios gShellModesIn{};
+termios gShellModesOut{};
+bool gHaveShellModesIn = false;
+bool gHaveShellModesOut = false;
+std::array<char, 512> gResetBytes{};
+std::size_t gResetLength = 0;
+void (*gGiveBack)() noexcept = nullptr;
+
+constexpr std::array<int, 4> kQuitSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Every other signal whose default action ends the process: the terminal is given back
+// first, then the signal takes its course.
+constexpr std::array<int, 15> kFatalSignals = {SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGABRT,
+                                               SIGTRAP, SIGSYS,  SIGXCPU,   SIGXFSZ, SIGUSR1,
+                                               SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE};
+// Every signal whose handling is changed, by us or by ncurses, and put back at the end.
+constexpr std::array<int, 21> kTouchedSignals = {
+    SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
+    SIGILL,  SIGABRT, SIGTRAP,   SIGSYS,  SIGXCPU, SIGXFSZ,  SIGUSR1,
+    SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGWINCH, SIGTSTP};
+// The fatal handler runs here, so that even a stack overflow gets the terminal back.
+alignas(16) std::array<char, 64 * 1024> gSignalStack{};
+std::array<struct sigaction, kTouchedSignals.size()> gOriginalActions{};
+struct sigaction gNcursesResizeAction {};
+
+const struct sigaction* originalAction(int signo) {
+  for (std::size_t i = 0; i < kTouchedSignals.size(); ++i) {
+    if (kTouchedSignals[i] == signo) return &gOriginalActions[i];
+  }
+  return nullptr;
+}
+
+void wake(int signo) {
+  const int fd = gWakeFd;
+  if (fd < 0) return;
+  const auto byte = static_cast<unsigned char>(signo);
+  const ssize_t written = write(fd, &byte, 1);
+  (void)written;  // a full pipe already holds a wake-up
+}
+
+// Only async-signal-safe calls: write and tcsetattr.
+void emergencyRestore() {
+  if (gEmergencyArmed == 0) return;
+  gEmergencyArmed = 0;
+  const ssize_t written = write(STDOUT_FILENO, gResetBytes.data(), gResetLength);
+  (void)written;
+  if (gHaveShellModesOut) tcsetattr(STDOUT_FILENO, TCSANOW, &gShellModesOut);
+  if (gHaveShellModesIn) tcsetattr(STDIN_FILENO, TCSANOW, &gShellModesIn);
+}
+
+extern "C" void onQuitSignal(int signo) {
+  const int savedErrno = errno;
+  if (gQuitSignals != 0) {
+    // The first one has not ended the run (the program may be stuck): end it now, leaving the
+    // terminal usable.
+    emergencyRestore();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signo, &fallback, nullptr);
+    raise(signo);
+  }
+  gQuitSignals = 1;
+  wake(signo);
+  errno = savedErrno;
+}
+
+extern "C" void onFatalSignal(int signo, siginfo_t* info, void*) {
+  emergencyRestore();
+  if (const struct sigaction* original = originalAction(signo)) {
+    sigaction(signo, original, nullptr);
+  }
+  // A real fault happens again on return and reaches the original handler; a signal that was
+  // sent (kill, raise, abort) has to be sent again.
+  if (info == nullptr || info->si_code <= 0) raise(signo);
+}
+
+extern "C" void onResize(int signo, siginfo_t* info, void* context) {
+  const int savedErrno = errno;
+  // ncurses' own handler notes the new size; the byte wakes a wait that is already blocked.
+  if (gNcursesResizeAction.sa_flags & SA_SIGINFO) {
+    if (gNcursesResizeAction.sa_sigaction != nullptr) {
+      gNcursesResizeAction.sa_sigaction(signo, info, context);
+    }
+  } else if (gNcursesResizeAction.sa_handler != SIG_DFL &&
+             gNcursesResizeAction.sa_handler != SIG_IGN) {
+    gNcursesResizeAction.sa_handler(signo);
+  }
+  wake(signo);
+  errno = savedErrno;
+}
+
+void giveBackNow() {
+  if (gGiveBack != nullptr) gGiveBack();
+}
+
+std::terminate_handler gPreviousTerminate = nullptr;
+
+void onTerminate() {
+  giveBackNow();
+  if (gPreviousTerminate != nullptr) gPreviousTerminate();
+  std::abort();
+}
+
+void installExitHooks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  std::atexit(giveBackNow);
+  gPreviousTerminate = std::set_terminate(onTerminate);
+}
+
+bool isHandler(const struct sigaction& action) {
+  if (action.sa_flags & SA_SIGINFO) return action.sa_sigaction != nullptr;
+  return action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN;
+}
+
+}  // namespace
+
+void saveShellState() {
+  gHaveShellModesIn = tcgetattr(STDIN_FILENO, &gShellModesIn) == 0;
+  gHaveShellModesOut = tcgetattr(STDOUT_FILENO, &gShellModesOut) == 0;
+  for (std::size_t i = 0; i < kTouchedSignals.size(); ++i) {
+    sigaction(kTouchedSignals[i], nullptr, &gOriginalActions[i]);
+  }
+}
+
+void setResetBytes(std::string_view bytes) {
+  gEmergencyArmed = 0;
+  gResetLength = std::min(bytes.size(), gResetBytes.size());
+  std::copy_n(bytes.begin(), gResetLength, gResetBytes.begin());
+}
+
+void setGiveBack(void (*giveBack)() noexcept) {
+  gGiveBack = giveBack;
+  if (giveBack != nullptr) installExitHooks();
+}
+
+void putBackSignalActions() {
+  for (std::size_t i = 0; i < kTouchedSignals.size(); ++i) {
+    sigaction(kTouchedSignals[i], &gOriginalActions[i], nullptr);
+  }
+}
+
+bool installSignalHandlers(int wakeFd) {
+  gQuitSignals = 0;
+  gWakeFd = wakeFd;
+  gEmergencyArmed = 1;
+  const auto ignored = [](int signo) {
+    const struct sigaction* original = originalAction(signo);
+    return !(original->sa_flags & SA_SIGINFO) && original->sa_handler == SIG_IGN;
+  };
+  struct sigaction quit {};
+  quit.sa_handler = onQuitSignal;
+  sigemptyset(&quit.sa_mask);
+  quit.sa_flags = SA_RESTART;
+  for (const int signo : kQuitSignals) {
+    if (!ignored(signo)) sigaction(signo, &quit, nullptr);
+  }
+
+  stack_t alternate{};
+  alternate.ss_sp = gSignalStack.data();
+  alternate.ss_size = gSignalStack.size();
+  const bool haveAlternate = sigaltstack(&alternate, nullptr) == 0;
+  struct sigaction fatal {};
+  fatal.sa_sigaction = onFatalSignal;
+  sigemptyset(&fatal.sa_mask);
+  fatal.sa_flags = SA_SIGINFO | (haveAlternate ? SA_ONSTACK : 0);
+  for (const int signo : kFatalSignals) {
+    if (!ignored(signo)) sigaction(signo, &fatal, nullptr);
+  }
+
+  sigaction(SIGWINCH, nullptr, &gNcursesResizeAction);
+  const bool ncursesWatches =
+      isHandler(gNcursesResizeAction) && !isHandler(*originalAction(SIGWINCH));
+  struct sigaction resize {};
+  resize.sa_sigaction = onResize;
+  sigemptyset(&resize.sa_mask);
+  resize.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigaction(SIGWINCH, &resize, nullptr);
+  return ncursesWatches;
+}
+
+void disarm() {
+  gEmergencyArmed = 0;
+  putBackSignalActions();
+  gWakeFd = -1;
+}
+
+}  // namespace nivoru::terminal_restore

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+// The process-wide state that gives the terminal back however the program ends: the shell's
+// terminal modes, the signal handlers and the exit hooks. There is one terminal per process,
+// so this is one set of globals; signal handlers can reach nothing else.
+//
+// Order of use: saveShellState() before the terminal's modes change; setResetBytes(),
+// setGiveBack() and installSignalHandlers() once the program's modes are set; disarm() when
+// the terminal has been given back the normal way.
+namespace nivoru::terminal_restore {
+
+// Takes the terminal modes of standard input and output and every signal action that is
+// about to change.
+void saveShellState();
+
+// The bytes that undo what the program did to the terminal (attributes, colours, cursor,
+// keypad, alternate screen), sent by a dying process without calling into any library.
+void setResetBytes(std::string_view bytes);
+
+// What exit() and std::terminate call to give the terminal back properly; nullptr for none.
+void setGiveBack(void (*giveBack)() noexcept);
+
+// Installs the handlers: a quit signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) writes its number to
+// `wakeFd` for the wait to act on (a second one ends the process at once); a fatal one sends
+// the reset bytes, puts the shell's modes back and lets the signal take its course; SIGWINCH
+// writes its number after ncurses' own handler, if ncurses has one, has run. Returns whether
+// ncurses watches the terminal's size itself. A signal ignored on purpose (nohup) stays so.
+bool installSignalHandlers(int wakeFd);
+
+// Forgets the wake descriptor and the reset bytes and puts back every original signal action.
+void disarm();
+
+// Puts back every original signal action (also after a failed start).
+void putBackSignalActions();
+
+}  // namespace nivoru::terminal_restore
