@@ -1,0 +1,114 @@
+#include "frontends/web/web_display.h"
+
+#include <array>
+#include <string_view>
+
+#include "frontends/web/web_keys.h"
+#include "screen/glyphs.h"
+
+// The page's side, in web_library.js.
+extern "C" {
+void nivoru_web_present(const std::uint8_t* rgba, int background);
+void nivoru_web_favicon(const std::uint8_t* rgba);
+void nivoru_web_cursor(int row, int column);
+// Copies the oldest waiting KeyboardEvent.key into `name` and removes it; its length, or -1
+// when no key waits. `flags` gets 1 when Shift was held.
+int nivoru_web_take_key(char* name, int capacity, int* flags);
+// Suspends the program until a key waits.
+void nivoru_web_wait_key();
+void nivoru_web_ended();
+void nivoru_web_wait_restart();
+}
+
+namespace nivoru {
+namespace {
+
+int packedColour(const Rgb& rgb) {
+  return eightBitLevel(rgb.red) << 16 | eightBitLevel(rgb.green) << 8 | eightBitLevel(rgb.blue);
+}
+
+// The page's icon: the program's own N, in the colours of a typed reply on its screen.
+void showFavicon(const Palette& palette) {
+  constexpr int kSide = 16;
+  constexpr int kLeft = (kSide - kCellWidth) / 2;
+  const Glyph& glyph = glyphTable()[static_cast<unsigned char>('N')];
+  std::array<std::uint8_t, kSide * kSide * 4> icon{};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int column = x - kLeft;
+      const bool ink = column >= 0 && column < kCellWidth && ((glyph[y] << column) & 0x80) != 0;
+      const Rgb& rgb = palette[ink ? colour::kForm : colour::kBackground];
+      std::uint8_t* pixel = &icon[std::size_t(y * kSide + x) * 4];
+      pixel[0] = eightBitLevel(rgb.red);
+      pixel[1] = eightBitLevel(rgb.green);
+      pixel[2] = eightBitLevel(rgb.blue);
+      pixel[3] = 0xFF;
+    }
+  }
+  nivoru_web_favicon(icon.data());
+}
+
+}  // namespace
+
+WebDisplay::WebDisplay() : rgba_(std::size_t(kScreenWidth) * kScreenHeight * 4, 0xFF) {}
+
+void WebDisplay::setTextCursor(std::optional<CellPosition> cell) {
+  nivoru_web_cursor(cell ? cell->row : 0, cell ? cell->column : 0);
+}
+
+void WebDisplay::present(const Surface& surface, const Palette& palette) {
+  // The program presents before every wait for a key; most keys change nothing on screen.
+  if (shown_ && surface.version() == shownVersion_ && palette == shownPalette_) return;
+  std::array<std::array<std::uint8_t, 4>, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    colours[i] = {eightBitLevel(palette[i].red), eightBitLevel(palette[i].green),
+                  eightBitLevel(palette[i].blue), 0xFF};
+  }
+  const std::vector<std::uint8_t>& attributes = surface.pixels();
+  std::uint8_t* out = rgba_.data();
+  for (const std::uint8_t attribute : attributes) {
+    const auto& colour = colours[attribute & 0x0F];
+    out[0] = colour[0];
+    out[1] = colour[1];
+    out[2] = colour[2];
+    out += 4;
+  }
+  nivoru_web_present(rgba_.data(), packedColour(palette[colour::kBackground]));
+  if (!faviconShown_) {
+    showFavicon(palette);
+    faviconShown_ = true;
+  }
+  shownVersion_ = surface.version();
+  shownPalette_ = palette;
+  shown_ = true;
+}
+
+std::optional<Key> WebDisplay::pollKey() {
+  // KeyboardEvent.key is one character or a short name; a longer one is no key of ours.
+  std::array<char, 64> name{};
+  int flags = 0;
+  for (;;) {
+    const int length = nivoru_web_take_key(name.data(), static_cast<int>(name.size()), &flags);
+    if (length < 0) return std::nullopt;
+    if (auto key =
+            keyForWebKey(std::string_view(name.data(), std::size_t(length)), (flags & 1) != 0)) {
+      return key;
+    }
+  }
+}
+
+Key WebDisplay::waitKey() {
+  for (;;) {
+    if (auto key = pollKey()) return *key;
+    nivoru_web_wait_key();
+  }
+}
+
+void WebDisplay::waitForRestart() {
+  nivoru_web_cursor(0, 0);
+  nivoru_web_ended();
+  nivoru_web_wait_restart();
+  shown_ = false;
+}
+
+}  // namespace nivoru

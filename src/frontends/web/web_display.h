@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "screen/display.h"
+
+namespace nivoru {
+
+// The browser front end: the surface drawn on the page's 640 x 480 canvas, keys from the
+// page's keyboard events. A wait for a key suspends the program (Asyncify) on a Promise that
+// the next key event resolves, so an idle page runs no code at all.
+class WebDisplay : public Display {
+ public:
+  WebDisplay();
+
+  void setTextCursor(std::optional<CellPosition> cell) override;
+  void present(const Surface& surface, const Palette& palette) override;
+  std::optional<Key> pollKey() override;
+  Key waitKey() override;
+
+  // The program has ended: the page says so and this returns when the person asks to start
+  // again (ENTER or the page's button).
+  void waitForRestart();
+
+ private:
+  std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
+  std::uint64_t shownVersion_ = 0;
+  Palette shownPalette_{};
+  bool shown_ = false;
+  bool faviconShown_ = false;
+};
+
+}  // namespace nivoru

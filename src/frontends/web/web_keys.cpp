@@ -1,0 +1,49 @@
+#include "frontends/web/web_keys.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "screen/text.h"
+
+namespace nivoru {
+
+std::optional<Key> keyForWebKey(std::string_view name, bool shift) {
+  static const std::array<std::pair<std::string_view, const Key*>, 15> kNamed = {{
+      {"Enter", &keys::kEnter},
+      {"Escape", &keys::kEscape},
+      {"Backspace", &keys::kBackspace},
+      {"Tab", &keys::kTab},
+      {"ArrowUp", &keys::kUp},
+      {"ArrowDown", &keys::kDown},
+      {"ArrowLeft", &keys::kLeft},
+      {"ArrowRight", &keys::kRight},
+      {"Home", &keys::kHome},
+      {"End", &keys::kEnd},
+      {"PageUp", &keys::kPageUp},
+      {"PageDown", &keys::kPageDown},
+      {"Insert", &keys::kInsert},
+      {"Delete", &keys::kDelete},
+      // Old Edge and Firefox name ESC this way.
+      {"Esc", &keys::kEscape},
+  }};
+  if (name == "Tab" && shift) return std::string("\0\x0F", 2);
+  for (const auto& [keyName, key] : kNamed) {
+    if (name == keyName) return *key;
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    if (error == std::errc{} && end == name.data() + name.size()) {
+      if (Key key = keys::functionKey(number); !key.empty()) return key;
+      return std::nullopt;
+    }
+  }
+  // Anything else of one character is typed text; longer names are keys without a meaning
+  // here ("Shift", "Dead", "Unidentified").
+  const std::u32string codePoints = decodeUtf8(name);
+  if (codePoints.size() != 1) return std::nullopt;
+  return keyForCharacter(codePoints[0]);
+}
+
+}  // namespace nivoru

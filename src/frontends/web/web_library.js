@@ -1,0 +1,40 @@
+// The imports of the web front end (web_display.cpp). The page itself, its keyboard and its
+// canvas are in web_page.js; these only hand data across.
+mergeInto(LibraryManager.library, {
+  nivoru_web_present: function (rgba, background) {
+    nivoruPage.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), background);
+  },
+
+  nivoru_web_favicon: function (rgba) {
+    nivoruPage.setFavicon(HEAPU8.slice(rgba, rgba + 16 * 16 * 4));
+  },
+
+  nivoru_web_cursor: function (row, column) {
+    nivoruPage.setCursor(row, column);
+  },
+
+  nivoru_web_take_key: function (name, capacity, flags) {
+    const key = nivoruPage.takeKey();
+    if (key === undefined) return -1;
+    HEAP32[flags >> 2] = key.shift ? 1 : 0;
+    // A name that does not fit is no key of the program's: an empty one is dropped too.
+    if (lengthBytesUTF8(key.name) >= capacity) return 0;
+    return stringToUTF8(key.name, name, capacity);
+  },
+
+  nivoru_web_wait_key: function () {
+    return Asyncify.handleAsync(function () {
+      return nivoruPage.keyArrives();
+    });
+  },
+
+  nivoru_web_ended: function () {
+    nivoruPage.showEnded();
+  },
+
+  nivoru_web_wait_restart: function () {
+    return Asyncify.handleAsync(function () {
+      return nivoruPage.restartAsked();
+    });
+  },
+});

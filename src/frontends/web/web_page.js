@@ -1,0 +1,184 @@
+// The page around the program: the canvas and its scale, the keyboard, the page shown when
+// the program has ended. web_library.js calls in here; the page's state is kept in one
+// object that the tests and the measurements read as well.
+var nivoruPage = (function () {
+  'use strict';
+  const kWidth = 640;
+  const kHeight = 480;
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const frame = document.getElementById('frame');
+  const cursor = document.getElementById('cursor');
+  const keyboard = document.getElementById('keyboard');
+  const endedPage = document.getElementById('ended');
+  const restartButton = document.getElementById('restart');
+
+  // Named keys the program reads; the browser's own use of them (scrolling, moving the
+  // focus, going back, its F-keys) is stopped.
+  const kProgramKeys = new Set([
+    'Enter', 'Escape', 'Esc', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+    'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'F1', 'F2', 'F3',
+    'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
+  ]);
+
+  const waiting = [];
+  let wakeProgram = null;
+  let wakeRestart = null;
+  let cursorCell = null;
+
+  const page = {
+    // performance.now() when the first frame and the latest one were drawn.
+    firstFrameAt: undefined,
+    lastFrameAt: undefined,
+    frames: 0,
+    // Every key the page has taken, and how many of them came before the current run.
+    keyEvents: 0,
+    runStartedAt: 0,
+    ended: false,
+    // The program has done all it can and waits for a key (or for a new start).
+    settled: false,
+    // Called after each frame is drawn, for whoever wants to know (the measurements).
+    onFrame: null,
+
+    present(pixels, background) {
+      const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+      context.putImageData(new ImageData(view, kWidth, kHeight), 0, 0);
+      document.body.style.backgroundColor =
+        '#' + background.toString(16).padStart(6, '0');
+      const now = performance.now();
+      if (page.firstFrameAt === undefined) page.firstFrameAt = now;
+      page.lastFrameAt = now;
+      page.frames += 1;
+      if (page.onFrame) page.onFrame(now);
+    },
+
+    setFavicon(pixels) {
+      const icon = document.createElement('canvas');
+      icon.width = 16;
+      icon.height = 16;
+      icon.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), 16, 16),
+        0, 0);
+      document.getElementById('icon').href = icon.toDataURL('image/png');
+    },
+
+    setCursor(row, column) {
+      cursorCell = row > 0 ? { row: row, column: column } : null;
+      if (!cursorCell) cursor.hidden = true;
+    },
+
+    takeKey() {
+      return waiting.shift();
+    },
+
+    keyArrives() {
+      // The cursor shows only while the program waits, where the next character goes.
+      if (cursorCell) {
+        cursor.style.left = ((cursorCell.column - 1) / 80) * 100 + '%';
+        cursor.style.top = (((cursorCell.row - 1) * 16 + 13) / kHeight) * 100 + '%';
+        cursor.hidden = false;
+      }
+      page.settled = true;
+      return new Promise(function (resolve) { wakeProgram = resolve; });
+    },
+
+    showEnded() {
+      waiting.length = 0;
+      page.ended = true;
+      frame.hidden = true;
+      endedPage.hidden = false;
+    },
+
+    restartAsked() {
+      page.settled = true;
+      return new Promise(function (resolve) { wakeRestart = resolve; });
+    },
+  };
+
+  function restart() {
+    if (!wakeRestart) return;
+    page.ended = false;
+    page.settled = false;
+    page.runStartedAt = page.keyEvents;
+    endedPage.hidden = true;
+    frame.hidden = false;
+    keyboard.focus();
+    const resolve = wakeRestart;
+    wakeRestart = null;
+    resolve();
+  }
+
+  function deliver(name, shift) {
+    page.keyEvents += 1;
+    if (page.ended) {
+      if (name === 'Enter') restart();
+      return;
+    }
+    cursor.hidden = true;
+    waiting.push({ name: name, shift: shift });
+    if (wakeProgram) {
+      page.settled = false;
+      const resolve = wakeProgram;
+      wakeProgram = null;
+      resolve();
+    }
+  }
+
+  function deliverText(text) {
+    for (const character of text || '') deliver(character, false);
+  }
+
+  window.addEventListener('keydown', function (event) {
+    // An input method or a dead key is composing a character: it arrives when complete.
+    if (event.isComposing || event.keyCode === 229 || event.key === 'Dead') return;
+    // Ctrl and the Command key belong to the browser (Ctrl+C copies); AltGr, which some
+    // systems report as Ctrl+Alt, types characters.
+    const altGr = event.ctrlKey && event.altKey;
+    if ((event.ctrlKey && !altGr) || event.metaKey) return;
+    const typed = [...event.key].length === 1;
+    if (typed || (kProgramKeys.has(event.key) && !event.altKey)) {
+      event.preventDefault();
+      deliver(event.key, event.shiftKey);
+    }
+  }, true);
+
+  // Characters composed by a dead key or an input method arrive through the hidden text
+  // field that keeps the keyboard's focus.
+  keyboard.addEventListener('compositionend', function (event) {
+    deliverText(event.data);
+    keyboard.value = '';
+  });
+  keyboard.addEventListener('input', function (event) {
+    if (event.isComposing) return;
+    if (event.inputType === 'insertText') deliverText(event.data);
+    keyboard.value = '';
+  });
+
+  // The page keeps the keyboard wherever the person clicks.
+  document.addEventListener('mousedown', function (event) {
+    if (event.target !== restartButton) {
+      event.preventDefault();
+      keyboard.focus();
+    }
+  });
+  window.addEventListener('focus', function () { keyboard.focus(); });
+  restartButton.addEventListener('click', restart);
+
+  // The largest whole number of device pixels per surface pixel that fits the window, at
+  // least one; CSS then shows the canvas at that size.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / kWidth,
+      window.innerHeight * ratio / kHeight)));
+    frame.style.width = (kWidth * scale) / ratio + 'px';
+    frame.style.height = (kHeight * scale) / ratio + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+  keyboard.focus();
+  return page;
+})();
+
+Module.onAbort = function () {
+  document.getElementById('frame').hidden = true;
+  document.getElementById('failed').hidden = false;
+};

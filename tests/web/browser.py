@@ -1,0 +1,165 @@
+"""What the browser tests and the web measurements share: the site served on localhost,
+headless Chromium driven by Selenium, the canvas read back, and PNG files read."""
+import base64
+import functools
+import http.server
+import os
+import struct
+import tempfile
+import threading
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+WIDTH, HEIGHT = 640, 480
+
+# The names of nivoru-replay's key script, as keys of the browser's keyboard.
+NAMED_KEYS = {
+    'ENTER': Keys.ENTER,
+    'ESC': Keys.ESCAPE,
+    'UP': Keys.ARROW_UP,
+    'DOWN': Keys.ARROW_DOWN,
+    'LEFT': Keys.ARROW_LEFT,
+    'RIGHT': Keys.ARROW_RIGHT,
+    'BACKSPACE': Keys.BACKSPACE,
+}
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class SiteServer:
+    """The site folder on 127.0.0.1, on a port the system picks."""
+
+    def __init__(self, site):
+        handler = functools.partial(QuietHandler, directory=site)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.url = 'http://127.0.0.1:%d/' % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def start_chromium(width=1000, height=800):
+    """Headless Chromium with a fresh profile and nothing running in the background."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    profile = tempfile.mkdtemp(prefix='nivoru-chromium-')
+    for argument in ('--headless', '--disable-gpu', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', '--user-data-dir=' + profile,
+                     '--window-size=%d,%d' % (width, height)):
+        options.add_argument(argument)
+    # Root has no user namespace sandbox to enter; everyone else keeps it.
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.profile_dir = profile
+    return driver
+
+
+def wait_settled(driver, timeout=20):
+    """Until the program has taken every key sent and waits for the next one."""
+    WebDriverWait(driver, timeout, poll_frequency=0.02).until(
+        lambda d: d.execute_script(
+            'return typeof nivoruPage !== "undefined" && nivoruPage.frames > 0 '
+            '&& nivoruPage.settled'))
+
+
+def open_page(driver, url):
+    driver.get(url)
+    wait_settled(driver)
+
+
+def send_script(driver, steps):
+    """Sends a replay key script: named keys, and text typed character by character."""
+    keys = []
+    for step in steps:
+        keys.append(NAMED_KEYS.get(step, step))
+    if keys:
+        ActionChains(driver).send_keys(*keys).perform()
+    wait_settled(driver)
+
+
+def canvas_rgb(driver):
+    """The canvas's pixels as RGB bytes, row after row."""
+    encoded = driver.execute_script('''
+        const data = document.getElementById('screen').getContext('2d')
+            .getImageData(0, 0, 640, 480).data;
+        const rgb = new Uint8Array(640 * 480 * 3);
+        for (let i = 0, j = 0; i < data.length; i += 4, j += 3) {
+          rgb[j] = data[i]; rgb[j + 1] = data[i + 1]; rgb[j + 2] = data[i + 2];
+        }
+        let text = '';
+        for (let i = 0; i < rgb.length; i += 0x8000) {
+          text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+        }
+        return btoa(text);''')
+    return base64.b64decode(encoded)
+
+
+def read_png_rgb(path):
+    """An 8-bit RGB PNG without interlacing (what nivoru-replay writes) as RGB bytes."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError('%s is not a PNG file' % path)
+    pos, idat, header = 8, [], None
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            header = struct.unpack('>IIBBBBB', body)
+        elif kind == b'IDAT':
+            idat.append(body)
+        pos += 12 + length
+    width, height, depth, colour_type, _, _, interlace = header
+    if (depth, colour_type, interlace) != (8, 2, 0):
+        raise ValueError('%s: only 8-bit RGB without interlacing is read' % path)
+    raw = zlib.decompress(b''.join(idat))
+    stride, bpp = width * 3, 3
+    out = bytearray()
+    previous = bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b = previous[x]
+            c = previous[x - bpp] if x >= bpp else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + b) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                predictor = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[x] = (line[x] + predictor) & 0xFF
+        out += line
+        previous = line
+    return width, height, bytes(out)
+
+
+def write_png_rgb(path, rgb, width=WIDTH, height=HEIGHT):
+    """RGB bytes as a PNG file, to look at a frame that failed."""
+    def chunk(kind, body):
+        return (struct.pack('>I', len(body)) + kind + body +
+                struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
+    rows = b''.join(b'\0' + rgb[y * width * 3:(y + 1) * width * 3] for y in range(height))
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' +
+                chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
+                chunk(b'IDAT', zlib.compress(rows, 6)) + chunk(b'IEND', b''))

@@ -1,0 +1,239 @@
+"""The web site in headless Chromium: every pixel of the canvas equals nivoru-replay's PNG for
+the same keys, the keyboard reaches the program as the other front ends deliver it, the page
+scales the canvas by whole numbers, and leaving ends the page until ENTER starts again.
+
+Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+BUILD = SITE = None
+OUT = None
+server = driver = None
+
+
+def setUpModule():
+    global server, driver, OUT
+    OUT = tempfile.mkdtemp(prefix='nivoru-web-test-')
+    server = browser.SiteServer(SITE)
+    driver = browser.start_chromium()
+
+
+def tearDownModule():
+    if driver is not None:
+        driver.quit()
+    if server is not None:
+        server.close()
+
+
+def replay_rgb(steps):
+    path = os.path.join(OUT, 'replay.png')
+    subprocess.run([os.path.join(BUILD, 'nivoru-replay'), '--png', path, *steps],
+                   check=True, stdout=subprocess.DEVNULL)
+    width, height, rgb = browser.read_png_rgb(path)
+    assert (width, height) == (browser.WIDTH, browser.HEIGHT)
+    return rgb
+
+
+class WebPage(unittest.TestCase):
+    def setUp(self):
+        browser.open_page(driver, server.url)
+        driver.get_log('browser')  # only what this test causes counts
+
+    def tearDown(self):
+        errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
+        self.assertEqual(errors, [], 'errors in the browser console')
+
+    def assertCanvasIsReplay(self, steps, name):
+        expected = replay_rgb(steps)
+        actual = browser.canvas_rgb(driver)
+        if actual == expected:
+            return
+        differing = [i // 3 for i in range(0, len(expected), 3)
+                     if actual[i:i + 3] != expected[i:i + 3]]
+        first = differing[0]
+        browser.write_png_rgb(os.path.join(OUT, name + '-canvas.png'), actual)
+        browser.write_png_rgb(os.path.join(OUT, name + '-replay.png'), expected)
+        self.fail('%s: %d pixels differ, the first at x=%d y=%d (canvas %s, replay %s); '
+                  'both frames are in %s' % (
+                      name, len(differing), first % browser.WIDTH, first // browser.WIDTH,
+                      tuple(actual[first * 3:first * 3 + 3]),
+                      tuple(expected[first * 3:first * 3 + 3]), OUT))
+
+    def test_frames_equal_the_replay(self):
+        cases = [
+            ('start-up', []),
+            ('down', ['DOWN']),
+            ('present table, two pages on', ['ENTER', 'ENTER', 'ENTER', 'RIGHT', 'RIGHT']),
+            ('typed verb with accents', ['DOWN', 'ENTER', 'laudó ñüé']),
+            ('typed verb after a correction', ['DOWN', 'ENTER', 'amáx', 'BACKSPACE', 'o']),
+            ('perfect panel, feminine second person',
+             ['1', '1', '2', 'RIGHT', 'DOWN', 'DOWN', 'DOWN', 'DOWN']),
+            ('second help page', ['3', 'ENTER']),
+        ]
+        for name, steps in cases:
+            with self.subTest(name):
+                browser.open_page(driver, server.url)
+                browser.send_script(driver, steps)
+                self.assertCanvasIsReplay(steps, name.replace(' ', '_').replace(',', ''))
+
+    def test_key_storm_ends_on_the_replay_frame(self):
+        rng = random.Random(1913)
+        named = list(browser.NAMED_KEYS)
+        typed = list('abcdefghijklmnopqrstuvwxyz0123456789 ') + list('áéíóúñüÑÁ')
+        steps = [rng.choice(named) if rng.random() < 0.6 else rng.choice(typed)
+                 for _ in range(400)]
+        browser.send_script(driver, steps)
+        state = driver.execute_script('return nivoruPage')
+        # Every key reached the page once: none lost, none doubled by the composition path.
+        self.assertEqual(state['keyEvents'], len(steps))
+        if state['ended']:
+            steps.append('ENTER')
+            browser.send_script(driver, ['ENTER'])
+            state = driver.execute_script('return nivoruPage')
+        # A run that ended and started again starts from a fresh program.
+        self.assertCanvasIsReplay(steps[state['runStartedAt']:], 'storm')
+
+    def test_escape_ends_and_enter_starts_again(self):
+        ended = driver.find_element('id', 'ended')
+        screen = driver.find_element('id', 'screen')
+        browser.send_script(driver, ['ESC'])
+        self.assertTrue(ended.is_displayed())
+        self.assertFalse(screen.is_displayed())
+        self.assertIn('Nivoru ha terminado', ended.text)
+        self.assertIn('pulse ENTER', ended.text)
+        # Other keys leave the page as it is; only ENTER starts again, from the start.
+        browser.send_script(driver, ['DOWN', 'x'])
+        self.assertTrue(ended.is_displayed())
+        browser.send_script(driver, ['ENTER'])
+        self.assertFalse(ended.is_displayed())
+        self.assertTrue(screen.is_displayed())
+        self.assertCanvasIsReplay([], 'started-again')
+        browser.send_script(driver, ['DOWN'])
+        self.assertCanvasIsReplay(['DOWN'], 'started-again-down')
+
+    def test_salir_ends_and_the_button_starts_again(self):
+        browser.send_script(driver, ['UP', 'ENTER'])
+        self.assertTrue(driver.find_element('id', 'ended').is_displayed())
+        driver.find_element('id', 'restart').click()
+        browser.wait_settled(driver)
+        self.assertCanvasIsReplay([], 'button-restart')
+        # The keyboard is the program's again after the click.
+        browser.send_script(driver, ['DOWN', 'DOWN'])
+        self.assertCanvasIsReplay(['DOWN', 'DOWN'], 'button-restart-keys')
+
+    def test_keys_as_the_other_front_ends_deliver_them(self):
+        # The browser's own use of these keys is stopped; Ctrl combinations stay the browser's.
+        prevented = driver.execute_script('''
+            const names = ['Tab', 'Backspace', 'F1', 'F5', 'F12', 'ArrowDown', 'PageDown',
+                           'Home', 'a', 'é', 'Control'];
+            const result = {};
+            for (const key of names) {
+              const event = new KeyboardEvent('keydown', {key: key, bubbles: true,
+                                                          cancelable: true});
+              document.getElementById('keyboard').dispatchEvent(event);
+              result[key] = event.defaultPrevented;
+            }
+            const copy = new KeyboardEvent('keydown', {key: 'c', ctrlKey: true, bubbles: true,
+                                                       cancelable: true});
+            document.getElementById('keyboard').dispatchEvent(copy);
+            result['Ctrl+C'] = copy.defaultPrevented;
+            return result;''')
+        browser.wait_settled(driver)
+        self.assertEqual(prevented, {
+            'Tab': True, 'Backspace': True, 'F1': True, 'F5': True, 'F12': True,
+            'ArrowDown': True, 'PageDown': True, 'Home': True, 'a': True, 'é': True,
+            'Control': False, 'Ctrl+C': False})
+
+    def test_composed_characters_are_typed(self):
+        # A dead key or an input method hands over the finished character through the text
+        # field, not as a key press; the dead key itself is no key.
+        browser.send_script(driver, ['DOWN', 'ENTER', 'laud'])
+        driver.execute_script('''
+            const field = document.getElementById('keyboard');
+            field.dispatchEvent(new KeyboardEvent('keydown', {key: 'Dead', bubbles: true}));
+            field.dispatchEvent(new CompositionEvent('compositionend', {data: 'ó'}));
+            field.dispatchEvent(new InputEvent('input', {data: 'ñ', inputType: 'insertText'}));
+            field.dispatchEvent(new InputEvent('input', {data: 'x', inputType:
+                                                         'insertCompositionText',
+                                                         isComposing: true}));''')
+        browser.wait_settled(driver)
+        self.assertCanvasIsReplay(['DOWN', 'ENTER', 'laudóñ'], 'composed')
+
+    def test_canvas_scaled_by_whole_numbers_and_centred(self):
+        cases = [
+            # viewport width, height, device pixels per CSS pixel -> CSS size of the canvas
+            (1300, 1000, 1, (1280, 960)),
+            (1919, 1079, 1, (1280, 960)),
+            (1920, 1440, 1, (1920, 1440)),
+            (700, 500, 1, (640, 480)),
+            (500, 300, 1, (640, 480)),
+            (1000, 800, 2, (960, 720)),
+            (1000, 700, 1.5, (853.33, 640)),
+        ]
+        try:
+            for width, height, ratio, (css_width, css_height) in cases:
+                with self.subTest(width=width, height=height, ratio=ratio):
+                    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                        'width': width, 'height': height, 'deviceScaleFactor': ratio,
+                        'mobile': False})
+                    box = driver.execute_script('''
+                        return new Promise(resolve => requestAnimationFrame(() => {
+                          const r = document.getElementById('screen').getBoundingClientRect();
+                          resolve([r.left, r.top, r.width, r.height,
+                                   getComputedStyle(document.getElementById('screen'))
+                                       .imageRendering]);
+                        }));''')
+                    left, top, shown_width, shown_height, rendering = box
+                    self.assertAlmostEqual(shown_width, css_width, delta=0.01)
+                    self.assertAlmostEqual(shown_height, css_height, delta=0.01)
+                    self.assertEqual(rendering, 'pixelated')
+                    if shown_width <= width and shown_height <= height:
+                        self.assertAlmostEqual(left, (width - shown_width) / 2, delta=0.5)
+                        self.assertAlmostEqual(top, (height - shown_height) / 2, delta=0.5)
+                    else:
+                        # Too small a window scrolls; the top-left corner stays in view.
+                        self.assertGreaterEqual(left, 0)
+                        self.assertGreaterEqual(top, 0)
+        finally:
+            driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_page_in_spanish_with_the_programs_icon(self):
+        self.assertEqual(driver.title, 'Nivoru')
+        self.assertEqual(driver.find_element('tag name', 'html').get_attribute('lang'), 'es')
+        size = driver.execute_script('''
+            const c = document.getElementById('screen');
+            return [c.width, c.height];''')
+        self.assertEqual(size, [640, 480])
+        # The icon is the program's N glyph: drawn pixels in two colours, not an empty file.
+        colours = driver.execute_script('''
+            return new Promise(resolve => {
+              const image = new Image();
+              image.onload = () => {
+                const c = document.createElement('canvas');
+                c.width = 16; c.height = 16;
+                const g = c.getContext('2d');
+                g.drawImage(image, 0, 0);
+                const d = g.getImageData(0, 0, 16, 16).data;
+                const seen = new Set();
+                for (let i = 0; i < d.length; i += 4) seen.add(d[i] + ',' + d[i+1] + ',' + d[i+2]);
+                resolve([image.width, image.height, seen.size]);
+              };
+              image.src = document.getElementById('icon').href;
+            });''')
+        self.assertEqual(colours, [16, 16, 2])
+        self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    BUILD, SITE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
