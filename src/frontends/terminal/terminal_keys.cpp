@@ -9,10 +9,17 @@ TerminalInput key(const Key& k) { return {TerminalInputKind::KeyPress, k}; }
 
 TerminalInput extended(int scanCode) { return key(Key{'\0', static_cast<char>(scanCode)}); }
 
-// PC scan codes of the function keys F1..F12.
-int functionKeyScanCode(int number) {
-  if (number <= 10) return 58 + number;
-  return 133 + (number - 11);
+// ncurses numbers F1..F12 with Shift as F13..F24, with Ctrl as F25..F36, with both as
+// F37..F48 and with Alt as F49..F60; a PC keyboard gives each group scan codes of its own.
+TerminalInput functionKey(int number) {
+  const int group = (number - 1) / 12;
+  const int plain = (number - 1) % 12 + 1;
+  if (group == 0) return key(keys::functionKey(plain));
+  // F1..F10 then F11 and F12 of Shift, Ctrl (Ctrl+Shift alike) and Alt.
+  constexpr int kFirst[] = {0, 84, 94, 94, 104};
+  constexpr int kEleventh[] = {0, 135, 137, 137, 139};
+  const auto g = static_cast<std::size_t>(group);
+  return extended(plain <= 10 ? kFirst[g] + plain - 1 : kEleventh[g] + plain - 11);
 }
 
 TerminalInput translateKeyCode(std::uint32_t code) {
@@ -39,7 +46,7 @@ TerminalInput translateKeyCode(std::uint32_t code) {
     default: break;
   }
   const int number = static_cast<int>(code) - KEY_F0;
-  if (number >= 1 && number <= 12) return extended(functionKeyScanCode(number));
+  if (number >= 1 && number <= 60) return functionKey(number);
   return {};
 }
 
@@ -56,10 +63,12 @@ TerminalInput translateTerminalInput(bool isKeyCode, std::uint32_t value) {
     case 127: return key(keys::kBackspace);
     default: break;
   }
-  if (const auto code = typedCharacter(static_cast<char32_t>(value))) {
-    return key(Key(1, static_cast<char>(*code)));
-  }
-  return {};
+  // Tab, Ctrl+letters and characters code page 437 lacks are keys too: a page that ends on
+  // any key ends on them.
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
+  // Ctrl+Space: a key, but a lone zero would read as half an extended key.
+  if (value == 0) return key(keys::kUnshowable);
+  return key(keyForCharacter(static_cast<char32_t>(value)));
 }
 
 }  // namespace nivoru

@@ -83,6 +83,33 @@ TEST(TerminalColoursTest, MappedPaletteOn16And8Colours) {
   for (const int index : eight) EXPECT_LT(index, 8);
 }
 
+TEST(TerminalColoursTest, FewColoursGoByRole) {
+  const int roles[] = {colour::kText, colour::kTitle,   colour::kHeading,
+                       colour::kForm, colour::kOutline, colour::kHighlight};
+  for (const int count : {8, 16}) {
+    SCOPED_TRACE(count);
+    const RoleColours colours = roleColours(programPalette(), count);
+    EXPECT_EQ(colours.background, 4);  // blue, not the black the nearest colour would give
+    std::set<std::pair<int, bool>> seen;
+    for (const int role : roles) {
+      const TerminalInk ink = colours.inks[static_cast<std::size_t>(role)];
+      seen.insert({ink.foreground, ink.bold});
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    for (const TerminalInk& ink : colours.inks) {
+      EXPECT_LT(ink.foreground, count);
+      EXPECT_NE(ink.foreground % 8, 4);  // nothing blue on blue
+      EXPECT_FALSE(ink.reverse);
+      if (count == 16) EXPECT_FALSE(ink.bold);
+    }
+  }
+  // On 8 colours the bright ones are bold: the highlight is bold white, the text plain white.
+  const RoleColours eight = roleColours(programPalette(), 8);
+  EXPECT_EQ(eight.inks[colour::kHighlight], (TerminalInk{7, true}));
+  EXPECT_EQ(eight.inks[colour::kText], (TerminalInk{7, false}));
+  EXPECT_EQ(roleColours(programPalette(), 16).inks[colour::kHighlight], (TerminalInk{15}));
+}
+
 TEST(TerminalColoursTest, TextNeverTakesTheBackgroundsColour) {
   Palette palette = programPalette();
   palette[5] = {0, 0, 10};  // nearer black than anything else, like the background

@@ -46,6 +46,13 @@ TEST(TerminalKeysTest, FunctionKeysBecomeExtendedKeys) {
       {KEY_IC, std::string("\0R", 2)},
       {KEY_DC, std::string("\0S", 2)},
       {KEY_BTAB, std::string("\0\x0F", 2)},
+      {KEY_F(5), keys::functionKey(5)},
+      {KEY_F(13), std::string("\0\x54", 2)},  // Shift+F1
+      {KEY_F(24), std::string("\0\x88", 2)},  // Shift+F12
+      {KEY_F(25), std::string("\0\x5E", 2)},  // Ctrl+F1
+      {KEY_F(46), std::string("\0\x67", 2)},  // Ctrl+Shift+F10
+      {KEY_F(49), std::string("\0\x68", 2)},  // Alt+F1
+      {KEY_F(60), std::string("\0\x8C", 2)},  // Alt+F12
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.code);
@@ -64,7 +71,7 @@ TEST(TerminalKeysTest, ArrowsEndInTheirScanCodes) {
 TEST(TerminalKeysTest, ResizeAndUnknownKeyCodes) {
   EXPECT_EQ(keyCode(KEY_RESIZE).kind, TerminalInputKind::Resize);
   EXPECT_EQ(keyCode(KEY_MOUSE), kNothing);
-  EXPECT_EQ(keyCode(KEY_F(13)), kNothing);
+  EXPECT_EQ(keyCode(KEY_F(61)), kNothing);
   EXPECT_EQ(keyCode(KEY_SLEFT), kNothing);
 }
 
@@ -75,9 +82,16 @@ TEST(TerminalKeysTest, ControlCharacters) {
   EXPECT_EQ(typed(127), pressed(keys::kBackspace));
   EXPECT_EQ(typed(8), pressed(keys::kBackspace));
   EXPECT_EQ(typed(3).kind, TerminalInputKind::Quit);
-  EXPECT_EQ(typed(U'\t'), kNothing);
-  EXPECT_EQ(typed(0), kNothing);
-  EXPECT_EQ(typed(26), kNothing);  // Ctrl+Z: raw mode keeps it from suspending
+  // Tab and Ctrl+letters are keys with their own codes; Ctrl+Z arrives as a byte, raw mode
+  // keeps it from suspending.
+  const std::pair<std::uint32_t, Key> cases[] = {
+      {U'\t', keys::kTab}, {1, "\x01"},  {19, "\x13"},
+      {26, "\x1a"},        {28, "\x1c"}, {0, keys::kUnshowable},
+  };
+  for (const auto& [code, key] : cases) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(typed(static_cast<char32_t>(code)), pressed(key));
+  }
 }
 
 TEST(TerminalKeysTest, TypedCharactersBecomeCodePage437) {
@@ -92,11 +106,14 @@ TEST(TerminalKeysTest, TypedCharactersBecomeCodePage437) {
   }
 }
 
-TEST(TerminalKeysTest, CharactersWithoutCodePage437FormAreRefused) {
-  EXPECT_EQ(typed(U'€'), kNothing);
-  EXPECT_EQ(typed(U'ő'), kNothing);
-  EXPECT_EQ(typed(U'中'), kNothing);
-  EXPECT_EQ(typed(U'►'), kNothing);  // code 16: a glyph, not a typed character
+TEST(TerminalKeysTest, CharactersWithoutCodePage437FormAreStillKeys) {
+  for (const char32_t c : {U'€', U'ő', U'中', U'►' /* code 16: a glyph, not a typed one */}) {
+    SCOPED_TRACE(static_cast<unsigned>(c));
+    EXPECT_EQ(typed(c), pressed(keys::kUnshowable));
+  }
+  // Not characters at all.
+  EXPECT_EQ(typed(0xD800), kNothing);
+  EXPECT_EQ(typed(0x110000), kNothing);
 }
 
 }  // namespace
