@@ -100,7 +100,7 @@ TEST(TerminalColoursTest, FewColoursGoByRole) {
       EXPECT_LT(ink.foreground, count);
       EXPECT_NE(ink.foreground % 8, 4);  // nothing blue on blue
       EXPECT_FALSE(ink.reverse);
-      if (count == 16) EXPECT_FALSE(ink.bold);
+      EXPECT_FALSE(count == 16 && ink.bold);
     }
   }
   // On 8 colours the bright ones are bold: the highlight is bold white, the text plain white.
