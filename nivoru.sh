@@ -26,6 +26,20 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+web_packages=(cmake make python3 emscripten node-acorn)
+browser_packages=(chromium chromium-driver python3-selenium)
+
+# Builds the web site into build-web/site (index.html, nivoru.js, nivoru.wasm) with Debian's
+# emscripten and its prebuilt libraries: nothing is downloaded and nothing is written outside
+# build-web, whoever builds.
+build_site() {
+  install_missing "${web_packages[@]}"
+  # The optimiser of Debian's emscripten looks for acorn there.
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNIVORU_WERROR="$1" >/dev/null
+  cmake --build build-web -j "$jobs" >/dev/null
+}
+
 case "${1:-run}" in
   run)
     install_missing "${build_packages[@]}"
@@ -43,6 +57,10 @@ case "${1:-run}" in
     cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # The web site in headless Chromium, against the replay of the build just tested.
+    install_missing "${browser_packages[@]}"
+    build_site ON
+    /usr/bin/python3 tests/web/web_test.py build build-web/site
     # The static checks of .clang-tidy over the sources, bounded in time; a finding fails.
     timeout 900 run-clang-tidy -quiet -p build -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1 ||
       { grep -E 'warning:|error:' -A3 build/clang-tidy.log >&2; echo "clang-tidy found problems" >&2; exit 1; }
@@ -60,8 +78,19 @@ case "${1:-run}" in
     ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
       -timeout=10 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
     ;;
+  web)
+    port="${NIVORU_PORT:-8080}"
+    if ! [[ "$port" =~ ^[0-9]{1,5}$ ]] || ((10#$port < 1 || 10#$port > 65535)); then
+      echo "NIVORU_PORT debe ser un puerto entre 1 y 65535, no «$port»" >&2
+      exit 2
+    fi
+    port=$((10#$port))
+    build_site OFF
+    echo "Nivoru en http://127.0.0.1:$port/ (Ctrl+C para terminar)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
+    ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|web]" >&2
     exit 2
     ;;
 esac
