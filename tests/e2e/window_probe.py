@@ -9,6 +9,10 @@
       working through the keys it was sent, so the window is looked at again for a few
       seconds before the answer is no; then the last picture is written to
       FAILURE-PREFIX-actual.png and the expected one to FAILURE-PREFIX-expected.png.
+  window_probe.py with-cursor PICTURE.png ROW COLUMN OUT.png
+      Writes PICTURE.png as a reply in progress looks in the window: a steady underline on
+      pixel rows 13 and 14 of the cell at ROW, COLUMN (1-based), in the colour of the text
+      before it on the row (the reply typed so far, or the "? " before it).
   window_probe.py close WINDOW
       Asks the window to close, as a window manager's close button does.
   window_probe.py add-keys KEYSYM...
@@ -252,6 +256,26 @@ def match(window, expected_path, scale, left, top, failure_prefix=None):
     return 1
 
 
+def with_cursor(picture_path, row, column, out_path):
+    width, _, rows = read_png(picture_path)
+    rows = [bytearray(line) for line in rows]
+    left, top = 8 * (column - 1), 16 * (row - 1)
+    # The text colour is whatever differs from the background nearest before the cursor.
+    background = bytes(rows[top][3 * left:3 * left + 3])
+    ink = None
+    for x in range(left - 1, -1, -1):
+        for y in range(top, top + 16):
+            pixel = bytes(rows[y][3 * x:3 * x + 3])
+            if ink is None and pixel != background:
+                ink = pixel
+    if ink is None:
+        sys.exit(f"window_probe: no text before row {row}, column {column}")
+    for y in (top + 13, top + 14):
+        rows[y][3 * left:3 * left + 24] = ink * 8
+    write_png(out_path, width, [bytes(line) for line in rows])
+    return 0
+
+
 def close(window):
     display = open_display()
     event = Event()
@@ -291,6 +315,8 @@ def main(argv):
     if len(argv) in (7, 8) and argv[1] == "match":
         return match(int(argv[2], 0), argv[3], int(argv[4]), int(argv[5]), int(argv[6]),
                      argv[7] if len(argv) == 8 else None)
+    if len(argv) == 6 and argv[1] == "with-cursor":
+        return with_cursor(argv[2], int(argv[3]), int(argv[4]), argv[5])
     if len(argv) == 3 and argv[1] == "close":
         return close(int(argv[2], 0))
     if len(argv) >= 3 and argv[1] == "add-keys":

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The window front end on a virtual X display: build/nivoru opens its window, takes keys from
-# the X keyboard (arrows, ENTER, ESC, typed text with accents), shows exactly the frame that
-# nivoru-replay draws for the same keys at the expected scale and place, redraws on resize,
-# and ends with status 0 both when the window is closed and after ESC in the main menu, and
-# with 130 after Ctrl+C.
+# the X keyboard (arrows, ENTER, ESC, typed text with accents, Tab, F-keys, the editing keys,
+# Ctrl+letters, a character code page 437 lacks), shows exactly the frame that nivoru-replay
+# draws for the same keys at the expected scale and place, with an underline cursor of its
+# own while a reply is typed, redraws on resize, and ends with status 0 when the window is
+# closed, when another program destroys it and after ESC in the main menu, and with 130
+# after Ctrl+C.
 #
 #   bash tests/e2e/window_xvfb_test.sh BUILD-DIR
 #
@@ -71,6 +73,18 @@ expect_frame() {
   echo "ok: frame at scale $scale from ($x, $y) after keys: ${*:-none}"
 }
 
+# expect_cursor_frame ROW COLUMN REPLAY-KEY...: at scale 2 from (0, 0), the frame of the keys
+# with the reply cursor under cell ROW, COLUMN.
+expect_cursor_frame() {
+  local row=$1 column=$2
+  shift 2
+  "$build/nivoru-replay" --png "$work/reply.png" "$@" >/dev/null
+  python3 "$probe" with-cursor "$work/reply.png" "$row" "$column" "$work/expected.png"
+  python3 "$probe" match "$window" "$work/expected.png" 2 0 0 "$build/window_xvfb_failure" ||
+    fail "no cursor at row $row, column $column after keys: $*"
+  echo "ok: cursor at row $row, column $column after keys: $*"
+}
+
 # expect_exit STATUS WHAT
 expect_exit() {
   local status=0
@@ -84,14 +98,37 @@ expect_exit() {
 # A 1600 x 1200 screen holds the doubled surface, so the window opens at 1280 x 960, and
 # leaves room to enlarge it: a window reaching past the screen's edge cannot be read back.
 start_xvfb 1600x1200
-python3 "$probe" add-keys aacute ntilde
+python3 "$probe" add-keys aacute ntilde EuroSign
 start_program
 expect_frame 2 0 0
+# The reply to the first question of "Escribir un verbo" starts at row 6, column 59.
 xdotool key --delay 20 Down Return
+expect_cursor_frame 6 59 DOWN ENTER
 xdotool type --delay 20 'añá'
-expect_frame 2 0 0 DOWN ENTER 'añá'
+expect_cursor_frame 6 62 DOWN ENTER 'añá'
+xdotool key BackSpace
+expect_cursor_frame 6 61 DOWN ENTER 'añ'
+# The reply ends in a menu: no cursor is left behind.
+xdotool key Return
+expect_frame 2 0 0 DOWN ENTER 'añ' ENTER
 python3 "$probe" close "$window"
 expect_exit 0 "closing the window"
+
+# The configuration page (item 4) ends on any key that is not a digit, also on keys that type
+# no text or a character code page 437 lacks.
+start_program
+script=()
+for key in Tab F5 Home ctrl+a Delete EuroSign; do
+  xdotool key --delay 20 4 "$key"
+  # Whichever key leaves the page, the main menu it returns to is the one Tab returns to.
+  script+=(4 TAB)
+  expect_frame 2 0 0 "${script[@]}" || fail "the configuration page ignored $key"
+done
+# Destroyed by another program while it waits for a key: it ends as quietly as when closed.
+xdotool windowclose "$window"
+expect_exit 0 "the window destroyed by another program"
+[[ ! -s $work/nivoru.log ]] || fail "messages after the window was destroyed"
+echo "ok: nothing printed after the window was destroyed"
 
 start_program
 xdotool key --delay 20 Return Return Return Right

@@ -14,6 +14,8 @@ namespace nivoru {
 namespace {
 
 constexpr std::uint32_t kBorderColour = 0xFF000000;
+// The VGA text cursor: scan lines 13 and 14 of the 16 in a cell.
+constexpr int kCursorTop = 13;
 
 // The desktop video drivers worth trying, in SDL's own order of preference: only those whose
 // display server is named in the environment. Trying the others is not only slow: a Wayland
@@ -94,6 +96,7 @@ WindowDisplay::WindowDisplay() : frame_(std::size_t(kScreenWidth) * kScreenHeigh
                                  scale * kScreenWidth, scale * kScreenHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
   if (!window_) throw WindowUnavailable(SDL_GetError());
+  watch_.start(window_.get());
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
   // A 640 x 480 picture redrawn only after a key needs no GPU: SDL's software renderer
   // blitting straight to the window starts faster and takes a fraction of the memory of a
@@ -120,6 +123,56 @@ void WindowDisplay::createTexture() {
   upload();
 }
 
+void WindowDisplay::drawCursor(CellPosition cell, std::uint32_t colour) {
+  const auto x = static_cast<std::size_t>((cell.column - 1) * kCellWidth);
+  const auto y = static_cast<std::size_t>((cell.row - 1) * kCellHeight + kCursorTop);
+  for (std::size_t line = 0; line < 2; ++line) {
+    for (std::size_t i = 0; i < kCellWidth; ++i) {
+      std::uint32_t& pixel = frame_[(y + line) * kScreenWidth + x + i];
+      underCursor_[line * kCellWidth + i] = pixel;
+      pixel = colour;
+    }
+  }
+  drawnCursor_ = cell;
+}
+
+void WindowDisplay::eraseCursor() {
+  if (!drawnCursor_) return;
+  const auto x = static_cast<std::size_t>((drawnCursor_->column - 1) * kCellWidth);
+  const auto y = static_cast<std::size_t>((drawnCursor_->row - 1) * kCellHeight + kCursorTop);
+  for (std::size_t line = 0; line < 2; ++line) {
+    for (std::size_t i = 0; i < kCellWidth; ++i) {
+      frame_[(y + line) * kScreenWidth + x + i] = underCursor_[line * kCellWidth + i];
+    }
+  }
+  drawnCursor_.reset();
+}
+
+void WindowDisplay::drawWantedCursor() {
+  const bool inside = cursor_ && cursor_->row >= 1 && cursor_->row <= kRows &&
+                      cursor_->column >= 1 && cursor_->column <= kColumns;
+  if (!inside) return;
+  // In the colour of the text before it (the prompt or the last character typed), as a
+  // text-mode cursor takes the colour of what it stands by.
+  const int own = (cursor_->row - 1) * kColumns + cursor_->column - 1;
+  int attribute = cellAttributes_[static_cast<std::size_t>(own > 0 ? own - 1 : own)];
+  if (attribute == colour::kBackground) attribute = colour::kHighlight;
+  drawCursor(*cursor_, cellPalette_[static_cast<std::size_t>(attribute)]);
+}
+
+void WindowDisplay::placeCursor() {
+  if (cursor_ == drawnCursor_) return;
+  eraseCursor();
+  drawWantedCursor();
+  upload();
+  needsRender_ = true;
+}
+
+void WindowDisplay::leaveIfDestroyed() const {
+  // Destroyed by another program: it leaves as quietly as for a close request.
+  if (watch_.gone()) throw QuitRequested(0, "the window was destroyed");
+}
+
 void WindowDisplay::upload() {
   SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(),
                     kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
@@ -139,6 +192,15 @@ void WindowDisplay::render() {
 
 void WindowDisplay::present(const Surface& surface, const Palette& palette) {
   convertFrame(surface, palette, frame_);
+  drawnCursor_.reset();
+  cellPalette_ = argbPalette(palette);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      cellAttributes_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] =
+          surface.cell(row, column).colour & 0x0F;
+    }
+  }
+  drawWantedCursor();
   upload();
   // The window appears with its first frame, so it never shows an empty picture.
   if (!shown_) {
@@ -149,6 +211,8 @@ void WindowDisplay::present(const Surface& surface, const Palette& palette) {
 }
 
 void WindowDisplay::handle(const SDL_Event& event) {
+  watch_.note(event);
+  leaveIfDestroyed();
   switch (event.type) {
     case SDL_QUIT: throw QuitRequested(0, "the window was closed");
     case SDL_WINDOWEVENT:
@@ -189,6 +253,7 @@ Key WindowDisplay::takeKey() {
 }
 
 std::optional<Key> WindowDisplay::pollKey() {
+  placeCursor();
   SDL_Event event;
   while (keys_.empty() && SDL_PollEvent(&event) != 0) handle(event);
   if (needsRender_) render();
@@ -197,7 +262,9 @@ std::optional<Key> WindowDisplay::pollKey() {
 }
 
 Key WindowDisplay::waitKey() {
+  placeCursor();
   while (keys_.empty()) {
+    leaveIfDestroyed();
     SDL_Event event;
     // Everything already queued is handled first, so a burst of expose and resize events
     // costs one redraw.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frontends/window/window_watch.h"
 #include "screen/display.h"
 
 struct SDL_Window;
@@ -32,7 +33,8 @@ void convertFrame(const Surface& surface, const Palette& palette,
 
 // The SDL2 front end: the surface in a resizable window, scaled by whole numbers and
 // letterboxed; keys from the window's keyboard. It draws only when a frame changed or the
-// window asks for it, and while it waits for a key it sleeps in SDL_WaitEvent.
+// window asks for it, and while it waits for a key it sleeps in SDL_WaitEvent. While a
+// reply is typed it draws a steady underline cursor over its own copy of the frame.
 class WindowDisplay : public Display {
  public:
   // Opens the window, hidden until the first frame. Throws WindowUnavailable.
@@ -41,6 +43,7 @@ class WindowDisplay : public Display {
   WindowDisplay(const WindowDisplay&) = delete;
   WindowDisplay& operator=(const WindowDisplay&) = delete;
 
+  void setTextCursor(std::optional<CellPosition> cell) override { cursor_ = cell; }
   void present(const Surface& surface, const Palette& palette) override;
   std::optional<Key> pollKey() override;
   Key waitKey() override;
@@ -63,15 +66,29 @@ class WindowDisplay : public Display {
   void createTexture();
   void upload();
   void render();
+  // Moves the drawn cursor to where the screen layer last asked for it, if it is elsewhere.
+  void placeCursor();
+  void drawWantedCursor();
+  void drawCursor(CellPosition cell, std::uint32_t colour);
+  void eraseCursor();
+  void leaveIfDestroyed() const;
   void handle(const SDL_Event& event);
   Key takeKey();
 
+  WindowWatch watch_;  // before SDL's video starts and after it stops: see WindowWatch
   VideoSession video_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
   std::vector<std::uint32_t> frame_;
   std::deque<Key> keys_;
+  // The colour attribute of each cell's character in the frame last presented, and the
+  // palette it was shown in: the cursor takes its colour from them.
+  std::array<std::uint8_t, std::size_t(kRows) * kColumns> cellAttributes_{};
+  ArgbPalette cellPalette_{};
+  std::optional<CellPosition> cursor_;                       // where the screen layer wants it
+  std::optional<CellPosition> drawnCursor_;                  // where frame_ shows it
+  std::array<std::uint32_t, 2 * kCellWidth> underCursor_{};  // the pixels it covers
   bool shown_ = false;
   bool needsRender_ = false;
 };
