@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds Nivoru and runs it (./nivoru.sh) or builds it and runs every test (./nivoru.sh test).
+# Builds Nivoru and runs it (./nivoru.sh), builds it and runs every test (./nivoru.sh test), or
+# builds its Debian package into build/ (./nivoru.sh package).
 # On Debian it first installs whatever packages are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy)
+package_packages=(dpkg-dev file lintian desktop-file-utils man-db)
 
 install_missing() {
   local missing=()
@@ -38,6 +40,22 @@ build_site() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNIVORU_WERROR="$1" >/dev/null
   cmake --build build-web -j "$jobs" >/dev/null
+}
+
+# Builds build/nivoru_<version>_<arch>.deb in a tree of its own (build/package) with the flags
+# Debian builds its packages with, hardening included. Prints only the package's path.
+build_package() {
+  install_missing "${build_packages[@]}" "${package_packages[@]}" >&2
+  (
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    cmake -S . -B build/package -DCMAKE_BUILD_TYPE=None -DNIVORU_TESTS=OFF -DNIVORU_WERROR=OFF \
+      -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
+    cmake --build build/package -j "$jobs" >/dev/null
+    cd build/package && cpack -D CPACK_OUTPUT_FILE_PREFIX="$(cd .. && pwd)" >/dev/null
+  ) >&2
+  local version
+  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/package/CPackConfig.cmake)
+  echo "build/nivoru_${version}_$(dpkg --print-architecture).deb"
 }
 
 case "${1:-run}" in
@@ -77,6 +95,9 @@ case "${1:-run}" in
     mkdir -p build-fuzz/corpus
     ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
       -timeout=10 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+    # The Debian package: lintian, then installed, run, looked up and removed again.
+    deb=$(build_package)
+    bash tests/packaging/package_test.sh "$deb"
     ;;
   web)
     port="${NIVORU_PORT:-8080}"
@@ -89,8 +110,12 @@ case "${1:-run}" in
     echo "Nivoru en http://127.0.0.1:$port/ (Ctrl+C para terminar)"
     exec python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
     ;;
+  package)
+    deb=$(build_package)
+    echo "Built $deb"
+    ;;
   *)
-    echo "usage: $0 [run|test|web]" >&2
+    echo "usage: $0 [run|test|web|package]" >&2
     exit 2
     ;;
 esac

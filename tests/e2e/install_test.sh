@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# `cmake --install` of a build into a scratch DESTDIR: the four programs, the manual pages
+# (compressed, nivoru-term's a link to nivoru's), the desktop entry, an icon of every size and
+# the copyright file, under the prefix the build was configured with (/usr/local unless told
+# otherwise), and nothing outside DESTDIR. Usage: install_test.sh BUILD_DIR
+set -uo pipefail
+
+build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+# A build of a few targets only (the sanitizers' build) has nothing to install.
+if [ ! -f "$build/packaging/icons/16x16/apps/nivoru.png" ] || [ ! -x "$build/nivoru" ]; then
+  echo "SKIP: $build has not built everything that is installed" >&2
+  exit 77
+fi
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+DESTDIR="$work/root" cmake --install "$build" >"$work/log" 2>&1 ||
+  { cat "$work/log" >&2; echo "FAIL: cmake --install failed" >&2; exit 1; }
+root="$work/root$prefix"
+[ -d "$root" ] || { echo "FAIL: nothing under DESTDIR$prefix" >&2; exit 1; }
+# Every installed path lies inside DESTDIR.
+grep -E '^-- (Installing|Up-to-date): ' "$work/log" | grep -v -- "-- [A-Za-z-]*: $work/root/" &&
+  fail "files installed outside DESTDIR"
+
+for program in nivoru nivoru-term nivoru-replay; do
+  [ -x "$root/bin/$program" ] || fail "no $prefix/bin/$program"
+done
+if [ -x "$build/nivoru-forms" ]; then
+  [ -x "$root/bin/nivoru-forms" ] || fail "no $prefix/bin/nivoru-forms"
+fi
+
+man1="$root/share/man/man1"
+for page in nivoru nivoru-replay nivoru-forms; do
+  [ -f "$man1/$page.1.gz" ] || { fail "no $page.1.gz"; continue; }
+  # The version filled in, and the whatis line man's index reads.
+  zcat "$man1/$page.1.gz" | head -n 1 | grep -q "^\.TH .*\"nivoru [0-9]" ||
+    fail "$page.1.gz: $(zcat "$man1/$page.1.gz" | head -n 1)"
+  zcat "$man1/$page.1.gz" | grep -A1 '^\.SH NOMBRE' | grep -q "^$page.* \\\\- " ||
+    fail "$page.1.gz has no NOMBRE line"
+done
+[ "$(readlink "$man1/nivoru-term.1.gz")" = nivoru.1.gz ] ||
+  fail "nivoru-term.1.gz is not a link to nivoru.1.gz"
+
+desktop="$root/share/applications/nivoru.desktop"
+if [ -f "$desktop" ]; then
+  if command -v desktop-file-validate >/dev/null; then
+    complaints=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$complaints" ] ||
+      fail "desktop-file-validate: $complaints"
+  fi
+  for key in 'Exec=nivoru' 'Icon=nivoru' 'Terminal=false' 'Categories=Education;Languages;' \
+    'GenericName[es]=Conjugador de verbos latinos'; do
+    grep -qxF "$key" "$desktop" || fail "the desktop entry has no line $key"
+  done
+else
+  fail "no desktop entry"
+fi
+
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$root/share/icons/hicolor/${size}x${size}/apps/nivoru.png"
+  got=$(python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+ok = data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
+print("%dx%d" % struct.unpack(">II", data[16:24]) if ok else "not a PNG")
+' "$icon" 2>&1)
+  [ "$got" = "${size}x${size}" ] || fail "icon ${size}x${size}: $got"
+done
+
+copyright="$root/share/doc/nivoru/copyright"
+grep -q '^License: GPL-2$' "$copyright" 2>/dev/null || fail "the copyright file names no glyph licence"
+zcat "$root/share/doc/nivoru/changelog.gz" 2>/dev/null | head -n 1 | grep -q '^nivoru (' ||
+  fail "no Debian changelog"
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+echo "cmake --install into DESTDIR$prefix: all checks passed"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user gets it: lintian finds no error or warning; apt-get
+# installs it; the programs, manual pages, desktop entry and icons are where Debian looks for
+# them; /usr/bin/nivoru-term shows the main menu in tmux and ends on ESC with status 0; and
+# removing the package leaves none of its files behind. Needs root (or sudo) for apt-get.
+# Usage: package_test.sh build/nivoru_<version>_<arch>.deb
+set -uo pipefail
+
+deb=${1:?usage: $0 PACKAGE.deb}
+[ -f "$deb" ] || { echo "no $deb" >&2; exit 1; }
+deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=tests/e2e/tmux_helpers.sh
+source "$here/../e2e/tmux_helpers.sh"
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@" >/dev/null; }
+installed() { dpkg-query -W -f='${Status}' nivoru 2>/dev/null | grep -q 'install ok installed'; }
+
+lint=$(lintian --fail-on error,warning "$deb" 2>&1)
+status=$?
+printf '%s\n' "$lint" | grep -v 'running with root privileges' >&2
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings in $(basename "$deb")"
+
+# Someone's own installation is not ours to replace and remove.
+if installed; then
+  echo "SKIP: nivoru is already installed here; the install checks would remove it" >&2
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
+ours=0
+cleanup() {
+  tmux_cleanup
+  if [ "$ours" = 1 ] && installed; then apt purge nivoru; fi
+  return 0
+}
+tmux_start
+trap cleanup EXIT
+# A run stopped by a signal still removes what it installed.
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+version=$(dpkg-deb -f "$deb" Version)
+ours=1
+apt install --no-install-recommends "$deb" || { fail "apt-get install $deb failed"; exit 1; }
+mapfile -t files < <(dpkg -L nivoru)
+
+for program in nivoru nivoru-term nivoru-forms nivoru-replay; do
+  got=$("/usr/bin/$program" --version 2>&1)
+  [ "$got" = "$program $version" ] || fail "/usr/bin/$program --version says '$got'"
+  # nivoru-term's page is a link to nivoru's, which man follows.
+  want=/usr/share/man/man1/${program/#nivoru-term/nivoru}.1.gz
+  page=$(man -w "$program" 2>&1)
+  [ "$page" = "$want" ] || fail "man -w $program: $page, want $want"
+done
+# Every page renders without a groff complaint and is in Spanish.
+for page in nivoru nivoru-forms nivoru-replay; do
+  complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -Tutf8 -Z "$page" \
+    2>&1 >/dev/null)
+  [ -z "$complaints" ] || fail "man $page: $complaints"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man "$page" 2>/dev/null | grep -q '^ESTADO DE SALIDA' ||
+    fail "man $page has no ESTADO DE SALIDA section"
+done
+
+desktop=/usr/share/applications/nivoru.desktop
+complaints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $complaints"
+[ -z "$complaints" ] || fail "desktop-file-validate: $complaints"
+grep -qx 'Exec=nivoru' "$desktop" || fail "the desktop entry does not start the window program"
+
+# Each icon is a PNG of the size its folder names.
+for size in 16 22 24 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/nivoru.png
+  got=$(python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+ok = data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
+print("%dx%d" % struct.unpack(">II", data[16:24]) if ok else "not a PNG")
+' "$icon" 2>&1)
+  [ "$got" = "${size}x${size}" ] || fail "$icon: $got"
+done
+
+# The installed terminal program, as a person starts it.
+start_program menu /usr/bin/nivoru-term
+expect_screen menu 11 34 "OPCIONES:" 13 30 "Ejemplos" 18 30 "Salir" 13 22 "►" 13 57 "◄"
+tm send-keys -t menu Escape
+expect_exit menu 0
+
+apt purge nivoru || fail "apt-get purge nivoru failed"
+installed && fail "nivoru is still installed after the purge"
+for file in "${files[@]}"; do
+  case $file in
+    /usr/share/doc/nivoru* | /usr/bin/nivoru* | /usr/share/man/man1/nivoru* | \
+      /usr/share/applications/nivoru* | /usr/share/icons/hicolor/*/apps/nivoru* | \
+      /usr/share/lintian/overrides/nivoru)
+      [ -e "$file" ] || [ -L "$file" ] && fail "$file is left after the purge"
+      ;;
+  esac
+done
+leftovers=$(find /var/lib/dpkg/info -name 'nivoru.*' 2>/dev/null)
+[ -z "$leftovers" ] || fail "dpkg keeps $leftovers"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures package check(s) failed" >&2
+  exit 1
+fi
+echo "package checks passed: $(basename "$deb")"
