@@ -87,15 +87,16 @@ void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
   out << '\n';
 }
 
+// verbNames, one a record, adds the verb's field in front; null leaves it out.
 void writeCsv(std::ostream& out, const std::vector<const FormRecord*>& records,
-              const std::vector<std::string>& verbNames, const ParadigmTables& tables) {
+              const std::vector<std::string>* verbNames, const ParadigmTables& tables) {
   std::vector<std::string> header;
-  if (!verbNames.empty()) header.push_back("verbo");
+  if (verbNames) header.push_back("verbo");
   header.insert(header.end(), kFieldNames.begin(), kFieldNames.end());
   writeCsvRow(out, header);
   for (std::size_t i = 0; i < records.size(); ++i) {
     std::vector<std::string> row;
-    if (!verbNames.empty()) row.push_back(verbNames[i]);
+    if (verbNames) row.push_back((*verbNames)[i]);
     const auto fields = fieldsOf(*records[i], tables);
     row.insert(row.end(), fields.begin(), fields.end());
     writeCsvRow(out, row);
@@ -132,11 +133,11 @@ void writeJsonVerb(std::ostream& out, const VerbState& verb) {
 }
 
 void writeJsonRecords(std::ostream& out, const std::vector<const FormRecord*>& records,
-                      const std::vector<std::string>& verbNames, const ParadigmTables& tables) {
+                      const std::vector<std::string>* verbNames, const ParadigmTables& tables) {
   out << "  \"formas\": [";
   for (std::size_t i = 0; i < records.size(); ++i) {
     out << (i == 0 ? "\n    {" : ",\n    {");
-    if (!verbNames.empty()) out << "\"verbo\": " << jsonString(verbNames[i]) << ", ";
+    if (verbNames) out << "\"verbo\": " << jsonString((*verbNames)[i]) << ", ";
     const auto fields = fieldsOf(*records[i], tables);
     for (std::size_t f = 0; f < fields.size(); ++f) {
       out << (f == 0 ? "" : ", ") << '"' << kFieldNames[f] << "\": " << jsonString(fields[f]);
@@ -377,8 +378,14 @@ void writeText(std::ostream& out, const VerbForms& forms, const ParadigmTables& 
 void writeAnalysisText(std::ostream& out, const std::string& analysed,
                        const std::vector<Match>& matches, bool namesVerb,
                        const std::vector<VerbForms>& verbs, const ParadigmTables& tables) {
-  const std::string verbText =
-      namesVerb ? "los ejemplos" : utf8FromLatin(verbs.front().verb.header);
+  std::string verbText = namesVerb ? "los ejemplos" : "";
+  if (!namesVerb) {
+    const VerbState& verb = verbs.front().verb;
+    for (const std::string* part : {&verb.presentForm, &verb.perfectForm, &verb.supineForm}) {
+      if (part->empty()) continue;
+      verbText += (verbText.empty() ? "" : ", ") + utf8FromLatin(*part);
+    }
+  }
   if (matches.empty()) {
     out << "«" << analysed << "» no es ninguna forma de " << verbText << ".\n";
     return;
@@ -417,11 +424,11 @@ void writeForms(std::ostream& out, OutputFormat format, const VerbForms& forms,
                 const ParadigmTables& tables) {
   switch (format) {
     case OutputFormat::Text: writeText(out, forms, tables); break;
-    case OutputFormat::Csv: writeCsv(out, pointersTo(forms.records), {}, tables); break;
+    case OutputFormat::Csv: writeCsv(out, pointersTo(forms.records), nullptr, tables); break;
     case OutputFormat::Json:
       out << "{\n";
       writeJsonVerb(out, forms.verb);
-      writeJsonRecords(out, pointersTo(forms.records), {}, tables);
+      writeJsonRecords(out, pointersTo(forms.records), nullptr, tables);
       out << "}\n";
       break;
   }
@@ -440,11 +447,11 @@ void writeAnalysis(std::ostream& out, OutputFormat format, const std::string& an
     case OutputFormat::Text:
       writeAnalysisText(out, printableUtf8(analysed, 80), matches, namesVerb, verbs, tables);
       break;
-    case OutputFormat::Csv: writeCsv(out, records, names, tables); break;
+    case OutputFormat::Csv: writeCsv(out, records, namesVerb ? &names : nullptr, tables); break;
     case OutputFormat::Json:
       out << "{\n";
       if (!namesVerb) writeJsonVerb(out, verbs.front().verb);
-      writeJsonRecords(out, records, names, tables);
+      writeJsonRecords(out, records, namesVerb ? &names : nullptr, tables);
       out << "}\n";
       break;
   }

@@ -201,7 +201,8 @@ std::variant<NamedVerb, Failure> exampleVerb(const FormsRequest& request) {
   NamedVerb verb{exampleVerbParts(*number).present, exampleVerbParts(*number)};
   if (request.conjugation && conjugationNamed(*request.conjugation) != verb.parts.conjugation) {
     return fail("la conjugación " + quoted(*request.conjugation) + " no encaja con " +
-                quoted(verb.name) + ", que es de la " + conjugationName(verb.parts.conjugation));
+                quoted(verb.name) + ", que es de la conjugación " +
+                conjugationName(verb.parts.conjugation));
   }
   return verb;
 }
