@@ -161,8 +161,13 @@ std::string toUtf8(std::string_view text) {
 
 Text fitToWidth(const Text& text, int width) {
   if (width <= 0) return {};
-  if (static_cast<int>(text.size()) <= width) return text;
-  return text.substr(0, static_cast<std::size_t>(width - 1)) + kContinues;
+  const auto cells = static_cast<std::size_t>(width);
+  if (text.size() <= cells) return text;
+  // Trailing blanks (the alternative ending "re " has one) are no part of the form: a form
+  // that fits without them is shown whole, and only the blanks are left off.
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == Text::npos || end < cells) return text.substr(0, cells);
+  return text.substr(0, cells - 1) + kContinues;
 }
 
 std::optional<unsigned char> typedCharacter(char32_t codePoint) {

@@ -34,7 +34,7 @@ inline constexpr char kContinues = '\xAF';  // »
 
 // A typed verb can make forms wider than their space on a screen. They are cut to the width,
 // the last cell showing » so that the reader knows the form goes on; texts that fit are
-// untouched.
+// untouched, and trailing blanks do not count in deciding whether a text fits.
 Text fitToWidth(const Text& text, int width);
 
 // A typed character as a code page 437 byte. Vowels with a macron or a breve are taken as the

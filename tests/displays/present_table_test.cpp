@@ -5,6 +5,7 @@
 
 #include "displays/display_support.h"
 #include "displays/screens.h"
+#include "engine/ending_switches.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {
@@ -169,6 +170,20 @@ TEST_F(PresentTableTest, LongTypedVerbStaysInsideItsColumns) {
     for (int r = 22; r <= 28; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
   }
   EXPECT_EQ(screenText(surface()), firstPage);
+}
+
+// With the -re ending the passive second person carries a trailing blank, which is no part of
+// the form: one that fits its column without it is shown whole.
+TEST_F(PresentTableTest, FormsWithTheReEndingAreCutOnlyWhenTheirLettersDoNotFit) {
+  switchPassiveTail(program.tables);
+  setVerb(program, "commemoro", "commemoravi", "commemoratum", 1);
+  showAfter({});
+  EXPECT_EQ(textAt(16, 66, 14), "commemorarere│");  // impf. subj., 13 letters in 13 cells
+  EXPECT_EQ(textAt(17, 66, 14), "commemoraret»│");  // commemoraretur does not fit
+  // Fifteen letters fill one of the first four columns, up to the next column's form.
+  setVerb(program, std::string(12, 'a') + "o", "", "", 1);
+  showAfter({});
+  EXPECT_EQ(textAt(16, 51, 16), std::string(12, 'a') + "erea");
 }
 
 // A header wider than row 3 is cut there, so the subtitle and the table keep their rows.

@@ -68,5 +68,21 @@ TEST(TextTest, FitToWidthCutsOnlyWhatDoesNotFitAndMarksIt) {
   EXPECT_EQ(fitToWidth("amavisse", -4), "");
 }
 
+TEST(TextTest, TrailingBlanksDoNotCountInDecidingWhetherAFormFits) {
+  const std::pair<const char*, const char*> cases[] = {
+      // 13 letters in 13 cells, whatever blanks follow.
+      {"commemorarere ", "commemorarere"},
+      {"commemorarere  ", "commemorarere"},
+      // Fits with its blank: untouched.
+      {"amare ", "amare "},
+      // One letter too many.
+      {"commemorarerer ", "commemorarer»"},
+      {"              ", "             "},
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(toUtf8(fitToWidth(text, 13)), shown) << "|" << text << "|";
+  }
+}
+
 }  // namespace
 }  // namespace nivoru
