@@ -69,22 +69,28 @@ constexpr std::array<const char*, 6> kFieldNames = {"sistema", "tiempo", "voz",
 
 // ---- CSV (RFC 4180 quoting) ----
 
-std::string csvField(const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-  std::string quotedField = "\"";
-  for (const char c : field) {
-    if (c == '"') quotedField += '"';
-    quotedField += c;
+// Appends the field, quoted where it holds a comma, a quote or a line break.
+void appendCsvField(std::string& text, const std::string& field) {
+  bool plain = true;
+  for (const char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+  if (plain) {
+    text += field;
+    return;
   }
-  return quotedField + "\"";
+  text += '"';
+  for (const char c : field) {
+    if (c == '"') text += '"';
+    text += c;
+  }
+  text += '"';
 }
 
-void writeCsvRow(std::ostream& out, const std::vector<std::string>& fields) {
+void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out << ',';
-    out << csvField(fields[i]);
+    if (i > 0) text += ',';
+    appendCsvField(text, fields[i]);
   }
-  out << '\n';
+  text += '\n';
 }
 
 // verbNames, one a record, adds the verb's field in front; null leaves it out.
@@ -93,14 +99,18 @@ void writeCsv(std::ostream& out, const std::vector<const FormRecord*>& records,
   std::vector<std::string> header;
   if (verbNames) header.push_back("verbo");
   header.insert(header.end(), kFieldNames.begin(), kFieldNames.end());
-  writeCsvRow(out, header);
+  std::string text;
+  text.reserve(64 * (records.size() + 1));
+  appendCsvRow(text, header);
+  std::vector<std::string> row;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    std::vector<std::string> row;
+    row.clear();
     if (verbNames) row.push_back((*verbNames)[i]);
     const auto fields = fieldsOf(*records[i], tables);
     row.insert(row.end(), fields.begin(), fields.end());
-    writeCsvRow(out, row);
+    appendCsvRow(text, row);
   }
+  out << text;
 }
 
 // ---- JSON ----

@@ -1,16 +1,28 @@
 // nivoru-forms: a verb's forms on standard output, or the analysis of a form.
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "forms/forms_command.h"
 
+namespace {
+
+// The whole text in one write: one verb's forms are a few kilobytes.
+bool writeAll(const std::string& text, std::FILE* stream) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const int status = nivoru::forms::runFormsCommand(arguments, std::cout, std::cerr);
-  std::cout.flush();
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = nivoru::forms::runFormsCommand(arguments, out, err);
+  writeAll(err.str(), stderr);
   // Output cut short (a full disk, a closed pipe) must not look like success.
-  if (!std::cout) return 2;
+  if (!writeAll(out.str(), stdout)) return 2;
   return status;
 }
