@@ -1,4 +1,3 @@
-#include "displays/header_row.h"
 #include "displays/passive_perfect_panel.h"
 #include "displays/screens.h"
 
@@ -12,6 +11,10 @@ constexpr int kSecondColumn = 50;
 // did would make the tab to it start a new row.
 constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn;
 constexpr int kTenseLines = 10;
+// The header runs on from row 3 as a long text does, but onto row 4 at most: one more row
+// would push the last form line to the bottom row, where ending it scrolls the screen.
+constexpr int kHeaderIndent = 6;
+constexpr int kLongestHeader = 2 * kColumns - kHeaderIndent;
 
 // Lines 1..5 are the present-system tenses 0..4, lines 6..10 the perfect-system tenses 1..5.
 const Text& tenseCaption(const ParadigmTables& tables, int line) {
@@ -32,7 +35,11 @@ void showPeriphrastics(Program& program) {
   const bool hasPresentStem = !verb.presentStem.empty();
 
   screen.drawTitleLine();
-  printHeaderRow(screen, verb.header, 6, kColumns);
+  // One text with its indent, so that a header too long for row 3 wraps from there instead of
+  // starting on a row of its own; the boxes below are placed from the cursor and follow it.
+  screen.setColour(colour::kHeading);
+  screen.printText(Text(kHeaderIndent, ' ') + fitToWidth(verb.header, kLongestHeader),
+                   TextEnd::Nothing);
   screen.setColour(colour::kText);
   screen.printText(cp437("     Formas perifrásticas"));
   screen.printText("");

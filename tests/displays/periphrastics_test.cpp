@@ -102,21 +102,51 @@ TEST_F(PeriphrasticsTest, ALongHeaderPushesThePageDownOneRow) {
   expectBox(surface(), {172, 246, 552, 442});
 }
 
+// A header too long for row 3 runs on to row 4 as any long text does, and what follows it
+// moves down with it.
+TEST_F(PeriphrasticsTest, AHeaderLongerThanItsRowWrapsAndKeepsTheSupine) {
+  setVerb(program, "ao", std::string(70, 'b') + "i", "cum", 1);
+  show();
+  EXPECT_EQ(textAt(3, 1, 13), "      AO   BB");
+  EXPECT_EQ(textAt(3, 80, 1), "B");
+  EXPECT_EQ(textAt(4, 1, 34), "BI   CUM     Formas perifrásticas ");
+  EXPECT_EQ(colourAt(4, 6), 3);
+  EXPECT_EQ(colourAt(4, 14), 1);
+  EXPECT_EQ(textAt(6, 24, 8), "Perfecto");
+  EXPECT_EQ(textAt(15, 24, 18), "Perífrasis activas");
+  EXPECT_EQ(textAt(27, 24, 13), "curus fuissem");
+  expectBox(surface(), {172, 246, 552, 442});
+}
+
 TEST_F(PeriphrasticsTest, LongTypedFormsStayInsideTheirColumns) {
   const std::string supine = std::string(58, 'c') + "um";
   setVerb(program, std::string(60, 'a') + "o", std::string(58, 'b') + "vi", supine, 1);
   show();
-  // The header is cut at the end of row 3; the caption and everything below move one row.
-  EXPECT_EQ(textAt(3, 80, 1), "»");
-  EXPECT_EQ(textAt(4, 1, 26), "     Formas perifrásticas ");
-  EXPECT_EQ(textAt(15, 24, 45), "Perífrasis activas" + std::string(8, ' ') + "Perífrasis pasivas ");
-  for (int r : {17, 21, 23, 27}) {
+  // The header fills rows 3 and 4 and is cut at the end of row 4: one more row would push
+  // the last form line to the bottom of the screen. Everything below moves two rows.
+  EXPECT_EQ(textAt(4, 49, 4), "VI  ");
+  EXPECT_EQ(textAt(4, 80, 1), "»");
+  EXPECT_EQ(textAt(5, 1, 26), "     Formas perifrásticas ");
+  EXPECT_EQ(textAt(16, 24, 45), "Perífrasis activas" + std::string(8, ' ') + "Perífrasis pasivas ");
+  for (int r : {18, 22, 24, 28}) {
     SCOPED_TRACE(r);
     // Active forms fill columns 24..49, passive forms 50..69, before the box line.
     EXPECT_EQ(textAt(r, 24, 47), std::string(25, 'c') + "»" + std::string(19, 'a') + "»│");
     EXPECT_EQ(textAt(r, 71, 10), std::string(10, ' '));
   }
-  expectBox(surface(), {172, 246, 552, 442});
+  expectBox(surface(), {172, 262, 552, 458});
+  EXPECT_EQ(row(30), std::string(80, ' '));
+}
+
+// The longest replies make the longest headers: still two rows, and nothing scrolls.
+TEST_F(PeriphrasticsTest, TheLongestPossibleHeaderStillLeavesTheTitleInPlace) {
+  const std::string longest(kLongestReply, 'a');
+  setVerb(program, longest + "o", longest + "vi", longest + "um", 1);
+  show();
+  EXPECT_EQ(textAt(1, 3, 6), "Nivoru");
+  EXPECT_EQ(textAt(4, 80, 1), "»");
+  EXPECT_EQ(textAt(5, 1, 26), "     Formas perifrásticas ");
+  expectBox(surface(), {172, 262, 552, 458});
 }
 
 TEST_F(PeriphrasticsTest, AnActiveFormThatEndsRightBeforeThePassiveColumnIsShownWhole) {
