@@ -78,6 +78,35 @@ std::string terminalName() {
   return term != nullptr ? term : "";
 }
 
+// What the common terminals send for the editing and function keys. A terminal often says it
+// is another (TERM=xterm inside tmux, say), and its keys would then arrive as ESC and letters
+// that act on their own; the ones the terminal's entry already names keep their meaning.
+void defineCommonKeys() {
+  struct Sequence {
+    const char* bytes;
+    int key;
+  };
+  static constexpr Sequence kSequences[] = {
+      {"\x1b[1~", KEY_HOME},   {"\x1b[7~", KEY_HOME},   {"\x1b[H", KEY_HOME},
+      {"\x1bOH", KEY_HOME},    {"\x1b[4~", KEY_END},    {"\x1b[8~", KEY_END},
+      {"\x1b[F", KEY_END},     {"\x1bOF", KEY_END},     {"\x1b[2~", KEY_IC},
+      {"\x1b[3~", KEY_DC},     {"\x1b[5~", KEY_PPAGE},  {"\x1b[6~", KEY_NPAGE},
+      {"\x1bOP", KEY_F(1)},    {"\x1bOQ", KEY_F(2)},    {"\x1bOR", KEY_F(3)},
+      {"\x1bOS", KEY_F(4)},    {"\x1b[11~", KEY_F(1)},  {"\x1b[12~", KEY_F(2)},
+      {"\x1b[13~", KEY_F(3)},  {"\x1b[14~", KEY_F(4)},  {"\x1b[15~", KEY_F(5)},
+      {"\x1b[17~", KEY_F(6)},  {"\x1b[18~", KEY_F(7)},  {"\x1b[19~", KEY_F(8)},
+      {"\x1b[20~", KEY_F(9)},  {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)},
+      {"\x1b[24~", KEY_F(12)}, {"\x1b[[A", KEY_F(1)},   {"\x1b[[B", KEY_F(2)},
+      {"\x1b[[C", KEY_F(3)},   {"\x1b[[D", KEY_F(4)},   {"\x1b[[E", KEY_F(5)},
+      {"\x1b[Z", KEY_BTAB},    {"\x1b[A", KEY_UP},      {"\x1b[B", KEY_DOWN},
+      {"\x1b[C", KEY_RIGHT},   {"\x1b[D", KEY_LEFT},    {"\x1bOA", KEY_UP},
+      {"\x1bOB", KEY_DOWN},    {"\x1bOC", KEY_RIGHT},   {"\x1bOD", KEY_LEFT},
+  };
+  for (const Sequence& s : kSequences) {
+    if (key_defined(s.bytes) == 0) define_key(s.bytes, s.key);
+  }
+}
+
 // A colour level 0..1000, as initc takes it, from an 8-bit one.
 int terminfoLevel(int eightBit) { return (eightBit * 1000 + 127) / 255; }
 
@@ -138,6 +167,7 @@ TerminalDisplay::TerminalDisplay() {
     nodelay(input_, TRUE);
     // ESC alone has to reach the menus promptly, not after ncurses' default second.
     set_escdelay(25);
+    defineCommonKeys();
     setUpColours();
 
     terminal_restore::setResetBytes(resetBytes(true) + plain("rmkx") + plain("rmcup"));
