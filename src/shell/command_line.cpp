@@ -66,12 +66,12 @@ CommandLine parseCommandLine(std::span<const char* const> arguments,
       spec = findShort(specs, arg[1]);
     }
     if (spec == nullptr) {
-      line.error = "opción desconocida: " + quoted(shown);
+      line.error = "opción desconocida " + quoted(shown);
       return line;
     }
     if (!spec->takesValue) {
       if (attached) {
-        line.error = "la opción " + quoted(shown) + " no admite valor";
+        line.error = "la opción " + std::string(shown) + " no lleva valor";
         return line;
       }
       line.options.push_back({spec->name, {}});
@@ -79,7 +79,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments,
     }
     if (!attached) {
       if (i + 1 == arguments.size()) {
-        line.error = "la opción " + quoted(shown) + " necesita un valor";
+        line.error = "la opción " + std::string(shown) + " necesita un valor";
         return line;
       }
       attached = arguments[++i] != nullptr ? arguments[i] : "";
@@ -107,7 +107,7 @@ int answerStandardOptions(const CommandLine& line, std::string_view program,
     return 0;
   }
   if (line.error.empty()) return -1;
-  std::fprintf(stderr, "%.*s: %s (pruebe «%.*s --help»)\n", int(program.size()), program.data(),
+  std::fprintf(stderr, "%.*s: %s (%.*s --help las explica)\n", int(program.size()), program.data(),
                line.error.c_str(), int(program.size()), program.data());
   return 2;
 }
@@ -117,7 +117,7 @@ int answerInteractiveOptions(std::span<const char* const> arguments, std::string
   constexpr std::array kOptions{kHelpOption, kVersionOption};
   CommandLine line = parseCommandLine(arguments, kOptions);
   if (line.error.empty() && !line.operands.empty()) {
-    line.error = "argumento inesperado: " + quoted(line.operands.front());
+    line.error = "argumento inesperado " + quoted(line.operands.front());
   }
   return answerStandardOptions(line, program, interactiveHelp(program, screens));
 }

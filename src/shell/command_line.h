@@ -42,9 +42,9 @@ inline constexpr OptionSpec kHelpOption{"help", 'h', false};
 inline constexpr OptionSpec kVersionOption{"version", '\0', false};
 
 // Answers --help, --version or a bad argument the way every program does: help on standard
-// output, "program version", or "program: error (pruebe ...)" on standard error. Returns the
-// exit status to leave with, or -1 when the program should run. Whichever of help and version
-// comes first wins, and either wins over a bad argument after it, as with getopt.
+// output, "program version", or "program: error (program --help las explica)" on standard error.
+// Returns the exit status to leave with, or -1 when the program should run. Whichever of help and
+// version comes first wins, and either wins over a bad argument after it, as with getopt.
 int answerStandardOptions(const CommandLine& line, std::string_view program, std::string_view help);
 
 // Where an interactive program shows itself, for its --help.

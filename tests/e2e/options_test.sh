@@ -46,7 +46,7 @@ for program in "${programs[@]}"; do
     [ "$status" = 2 ] || fail "$program $bad: status $status, want 2"
     [ -s "$work/out" ] && fail "$program $bad writes to standard output"
     [ "$(wc -l <"$work/err")" = 1 ] || fail "$program $bad: not one line: $(cat "$work/err")"
-    grep -q "^$program: .*«${bad%%=*}" "$work/err" || fail "$program $bad: $(cat "$work/err")"
+    grep -q "^$program: .*${bad%%=*}.* ($program --help las explica)$" "$work/err" || fail "$program $bad: $(cat "$work/err")"
   done
   # Help that cannot be written is not a success.
   if [ -w /dev/full ]; then
@@ -61,7 +61,7 @@ for program in nivoru nivoru-term; do
   [ -x "$build/$program" ] || continue
   run "$build/$program" amo
   [ "$status" = 2 ] || fail "$program amo: status $status, want 2"
-  grep -q "^$program: argumento inesperado: «amo»" "$work/err" || fail "$program amo: $(cat "$work/err")"
+  grep -q "^$program: argumento inesperado «amo»" "$work/err" || fail "$program amo: $(cat "$work/err")"
 done
 
 replay="$build/nivoru-replay"
@@ -79,7 +79,7 @@ run "$replay" --png "$work/b.png" 1 ENTER
 cmp -s "$work/out" "$work/plain" || fail "nivoru-replay --png FILE changes the screen text"
 cmp -s "$work/a.png" "$work/b.png" || fail "--png=FILE and --png FILE write different pictures"
 run "$replay" 1 --png
-[ "$status" = 2 ] && grep -q "«--png» necesita un valor" "$work/err" ||
+[ "$status" = 2 ] && grep -q "la opción --png necesita un valor" "$work/err" ||
   fail "nivoru-replay --png without a file: status $status: $(cat "$work/err")"
 run "$replay" --png "$work/no/such/folder.png" 1
 [ "$status" = 1 ] && grep -q "^nivoru-replay: no se pudo escribir" "$work/err" ||

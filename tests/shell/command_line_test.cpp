@@ -53,16 +53,16 @@ TEST(CommandLineTest, BadArgumentsStopTheReadingWithOneLine) {
     std::size_t optionsBefore;
   };
   const Case cases[] = {
-      {{"--bogus"}, "opción desconocida: «--bogus»", 0},
-      {{"--colours", "-x", "--help"}, "opción desconocida: «-x»", 1},
-      {{"-5"}, "opción desconocida: «-5»", 0},
+      {{"--bogus"}, "opción desconocida «--bogus»", 0},
+      {{"--colours", "-x", "--help"}, "opción desconocida «-x»", 1},
+      {{"-5"}, "opción desconocida «-5»", 0},
       // No abbreviations: a typo must not silently pick another option.
-      {{"--col"}, "opción desconocida: «--col»", 0},
-      {{"-hc"}, "opción desconocida: «-hc»", 0},
-      {{"--bogus=1"}, "opción desconocida: «--bogus»", 0},
-      {{"--png"}, "la opción «--png» necesita un valor", 0},
-      {{"1", "--colours=yes"}, "la opción «--colours» no admite valor", 0},
-      {{"--help="}, "la opción «--help» no admite valor", 0},
+      {{"--col"}, "opción desconocida «--col»", 0},
+      {{"-hc"}, "opción desconocida «-hc»", 0},
+      {{"--bogus=1"}, "opción desconocida «--bogus»", 0},
+      {{"--png"}, "la opción --png necesita un valor", 0},
+      {{"1", "--colours=yes"}, "la opción --colours no lleva valor", 0},
+      {{"--help="}, "la opción --help no lleva valor", 0},
   };
   for (const Case& c : cases) {
     const CommandLine line = parse(c.arguments);
@@ -95,7 +95,7 @@ Answer answer(std::vector<const char*> arguments) {
 TEST(CommandLineTest, StandardOptionsAnswerLikeGetopt) {
   const std::string version = std::string("nivoru-replay ") + NIVORU_VERSION + "\n";
   const std::string usageError =
-      "nivoru-replay: opción desconocida: «--bogus» (pruebe «nivoru-replay --help»)\n";
+      "nivoru-replay: opción desconocida «--bogus» (nivoru-replay --help las explica)\n";
   struct Case {
     std::vector<const char*> arguments;
     Answer want;
@@ -126,7 +126,7 @@ TEST(CommandLineTest, InteractiveProgramsTakeNoOperands) {
   testing::internal::CaptureStderr();
   const int status = answerInteractiveOptions(arguments, "nivoru-term", Screens::TerminalOnly);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "nivoru-term: argumento inesperado: «amo» (pruebe «nivoru-term --help»)\n");
+            "nivoru-term: argumento inesperado «amo» (nivoru-term --help las explica)\n");
   EXPECT_EQ(status, 2);
   EXPECT_EQ(answerInteractiveOptions({}, "nivoru-term", Screens::TerminalOnly), -1);
 }
