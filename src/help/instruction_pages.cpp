@@ -98,7 +98,7 @@ constexpr HelpText kCredits[] = {
     {15, 1, kText, "  el programa no sabe si una forma está atestiguada. Las formas dudosas"},
     {16, 1, kText, "  conviene comprobarlas en una gramática."},
     {18, 1, kText, "    Los caracteres de la pantalla proceden de la fuente VGA de consola del"},
-    {19, 1, kText, "  paquete console-setup de Debian y de GNU Unifont."},
+    {19, 1, kText, "  paquete console-data de Debian (default8x16)."},
     {21, 1, kText, "    Todo se maneja con el teclado: las flechas, los números, ENTER y ESC."},
 };
 
