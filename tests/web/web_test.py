@@ -129,6 +129,38 @@ class WebPage(unittest.TestCase):
         browser.send_script(driver, ['DOWN', 'DOWN'])
         self.assertCanvasIsReplay(['DOWN', 'DOWN'], 'button-restart-keys')
 
+    def test_cursor_stands_where_the_next_character_goes(self):
+        cursor = driver.find_element('id', 'cursor')
+        self.assertFalse(cursor.is_displayed())
+        steps = ['DOWN', 'ENTER', 'laud']
+        browser.send_script(driver, steps)
+        text = subprocess.run([os.path.join(BUILD, 'nivoru-replay'), *steps], check=True,
+                              capture_output=True, text=True).stdout.splitlines()
+        row = next(i for i, line in enumerate(text) if '? laud' in line) + 1
+        column = text[row - 1].index('? laud') + len('? laud') + 1
+        self.assertTrue(cursor.is_displayed())
+        box = driver.execute_script('''
+            const c = document.getElementById('screen').getBoundingClientRect();
+            const k = document.getElementById('cursor').getBoundingClientRect();
+            const scale = c.width / 640;
+            return [(k.left - c.left) / scale, (k.top - c.top) / scale, k.width / scale,
+                    k.height / scale, getComputedStyle(document.getElementById('cursor'))
+                                          .backgroundColor];''')
+        # Scan lines 13 and 14 of the cell, as in the window, in the colour of the reply.
+        expected = [(column - 1) * 8, (row - 1) * 16 + 13, 8, 2]
+        for got, want in zip(box[:4], expected):
+            self.assertAlmostEqual(got, want, delta=0.05, msg=(box, expected))
+        reply = replay_rgb(steps)
+        x, y = (column - 2) * 8, (row - 1) * 16
+        ink = {tuple(reply[((y + dy) * browser.WIDTH + x + dx) * 3:][:3])
+               for dy in range(16) for dx in range(8)}
+        ink.discard(tuple(reply[(y * browser.WIDTH + x) * 3:][:3]))  # the cell's background
+        self.assertIn(tuple(int(v) for v in box[4][4:-1].split(',')), ink)
+        # The cursor lies over the canvas, never in it.
+        self.assertCanvasIsReplay(steps, 'cursor')
+        browser.send_script(driver, ['ENTER', 'ENTER', 'ENTER', 'ENTER', 'ESC'])
+        self.assertFalse(cursor.is_displayed())
+
     def test_keys_as_the_other_front_ends_deliver_them(self):
         # The browser's own use of these keys is stopped; Ctrl combinations stay the browser's.
         prevented = driver.execute_script('''

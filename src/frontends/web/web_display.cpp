@@ -10,7 +10,8 @@
 extern "C" {
 void nivoru_web_present(const std::uint8_t* rgba, int background);
 void nivoru_web_favicon(const std::uint8_t* rgba);
-void nivoru_web_cursor(int row, int column);
+// Where the text cursor stands (row 0: nowhere) and its colour, shown from the next wait on.
+void nivoru_web_cursor(int row, int column, int colour);
 // Copies the oldest waiting KeyboardEvent.key into `name` and removes it; its length, or -1
 // when no key waits. `flags` gets 1 when Shift was held.
 int nivoru_web_take_key(char* name, int capacity, int* flags);
@@ -53,7 +54,23 @@ void showFavicon(const Palette& palette) {
 WebDisplay::WebDisplay() : rgba_(std::size_t(kScreenWidth) * kScreenHeight * 4, 0xFF) {}
 
 void WebDisplay::setTextCursor(std::optional<CellPosition> cell) {
-  nivoru_web_cursor(cell ? cell->row : 0, cell ? cell->column : 0);
+  const bool inside =
+      cell && cell->row >= 1 && cell->row <= kRows && cell->column >= 1 && cell->column <= kColumns;
+  cursor_ = inside ? cell : std::nullopt;
+}
+
+void WebDisplay::placeCursor() {
+  if (!cursor_) {
+    nivoru_web_cursor(0, 0, 0);
+    return;
+  }
+  // In the colour of the text before it (the prompt or the last character typed), as a
+  // text-mode cursor takes the colour of what it stands by.
+  const int own = (cursor_->row - 1) * kColumns + cursor_->column - 1;
+  int attribute = cellColours_[std::size_t(own > 0 ? own - 1 : own)] & 0x0F;
+  if (attribute == colour::kBackground) attribute = colour::kHighlight;
+  nivoru_web_cursor(cursor_->row, cursor_->column,
+                    packedColour(shownPalette_[std::size_t(attribute)]));
 }
 
 void WebDisplay::present(const Surface& surface, const Palette& palette) {
@@ -72,6 +89,12 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
     out[1] = colour[1];
     out[2] = colour[2];
     out += 4;
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      cellColours_[std::size_t((row - 1) * kColumns + column - 1)] =
+          surface.cell(row, column).colour;
+    }
   }
   nivoru_web_present(rgba_.data(), packedColour(palette[colour::kBackground]));
   if (!faviconShown_) {
@@ -100,12 +123,14 @@ std::optional<Key> WebDisplay::pollKey() {
 Key WebDisplay::waitKey() {
   for (;;) {
     if (auto key = pollKey()) return *key;
+    placeCursor();
     nivoru_web_wait_key();
   }
 }
 
 void WebDisplay::waitForRestart() {
-  nivoru_web_cursor(0, 0);
+  cursor_.reset();
+  nivoru_web_cursor(0, 0, 0);
   nivoru_web_ended();
   nivoru_web_wait_restart();
   shown_ = false;

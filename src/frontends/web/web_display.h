@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,11 +26,15 @@ class WebDisplay : public Display {
   void waitForRestart();
 
  private:
+  void placeCursor();
+
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
   Palette shownPalette_{};
   bool shown_ = false;
   bool faviconShown_ = false;
+  std::optional<CellPosition> cursor_;
+  std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
 };
 
 }  // namespace nivoru

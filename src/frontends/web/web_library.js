@@ -9,8 +9,8 @@ mergeInto(LibraryManager.library, {
     nivoruPage.setFavicon(HEAPU8.slice(rgba, rgba + 16 * 16 * 4));
   },
 
-  nivoru_web_cursor: function (row, column) {
-    nivoruPage.setCursor(row, column);
+  nivoru_web_cursor: function (row, column, colour) {
+    nivoruPage.setCursor(row, column, colour);
   },
 
   nivoru_web_take_key: function (name, capacity, flags) {

@@ -31,6 +31,8 @@ var nivoruPage = (function () {
     firstFrameAt: undefined,
     lastFrameAt: undefined,
     frames: 0,
+    // The time stamp of the latest key event, on the clock of performance.now().
+    lastKeyAt: undefined,
     // Every key the page has taken, and how many of them came before the current run.
     keyEvents: 0,
     runStartedAt: 0,
@@ -61,8 +63,8 @@ var nivoruPage = (function () {
       document.getElementById('icon').href = icon.toDataURL('image/png');
     },
 
-    setCursor(row, column) {
-      cursorCell = row > 0 ? { row: row, column: column } : null;
+    setCursor(row, column, colour) {
+      cursorCell = row > 0 ? { row: row, column: column, colour: colour } : null;
       if (!cursorCell) cursor.hidden = true;
     },
 
@@ -71,10 +73,12 @@ var nivoruPage = (function () {
     },
 
     keyArrives() {
-      // The cursor shows only while the program waits, where the next character goes.
+      // The cursor shows only while the program waits, where the next character goes:
+      // scan lines 13 and 14 of the cell, steady, so that a wait costs nothing.
       if (cursorCell) {
         cursor.style.left = ((cursorCell.column - 1) / 80) * 100 + '%';
         cursor.style.top = (((cursorCell.row - 1) * 16 + 13) / kHeight) * 100 + '%';
+        cursor.style.backgroundColor = '#' + cursorCell.colour.toString(16).padStart(6, '0');
         cursor.hidden = false;
       }
       page.settled = true;
@@ -137,6 +141,7 @@ var nivoruPage = (function () {
     const typed = [...event.key].length === 1;
     if (typed || (kProgramKeys.has(event.key) && !event.altKey)) {
       event.preventDefault();
+      page.lastKeyAt = event.timeStamp;
       deliver(event.key, event.shiftKey);
     }
   }, true);
