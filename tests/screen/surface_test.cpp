@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "frontends/headless/headless_display.h"
+#include "frontends/headless/text_dump.h"
 #include "screen/screen_layer.h"
 #include "screen/text.h"
-#include "frontends/headless/text_dump.h"
 
 namespace nivoru {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "frontends/window/window_display.h"
 #include "screen/palette.h"
 #include "screen/surface.h"
-#include "frontends/window/window_display.h"
 
 namespace nivoru {
 namespace {
