@@ -39,6 +39,13 @@ bool desktopVideoDriver() {
          (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
 
+// The frame index of the cursor's pixel i (0..15, the two lines from the left) in a cell.
+std::size_t cursorPixel(CellPosition cell, std::size_t i) {
+  const std::size_t x = std::size_t(cell.column - 1) * kCellWidth + i % kCellWidth;
+  const std::size_t y = std::size_t(cell.row - 1) * kCellHeight + kCursorTop + i / kCellWidth;
+  return y * kScreenWidth + x;
+}
+
 }  // namespace
 
 ArgbPalette argbPalette(const Palette& palette) {
@@ -124,26 +131,18 @@ void WindowDisplay::createTexture() {
 }
 
 void WindowDisplay::drawCursor(CellPosition cell, std::uint32_t colour) {
-  const auto x = static_cast<std::size_t>((cell.column - 1) * kCellWidth);
-  const auto y = static_cast<std::size_t>((cell.row - 1) * kCellHeight + kCursorTop);
-  for (std::size_t line = 0; line < 2; ++line) {
-    for (std::size_t i = 0; i < kCellWidth; ++i) {
-      std::uint32_t& pixel = frame_[(y + line) * kScreenWidth + x + i];
-      underCursor_[line * kCellWidth + i] = pixel;
-      pixel = colour;
-    }
+  for (std::size_t i = 0; i < underCursor_.size(); ++i) {
+    std::uint32_t& pixel = frame_[cursorPixel(cell, i)];
+    underCursor_[i] = pixel;
+    pixel = colour;
   }
   drawnCursor_ = cell;
 }
 
 void WindowDisplay::eraseCursor() {
   if (!drawnCursor_) return;
-  const auto x = static_cast<std::size_t>((drawnCursor_->column - 1) * kCellWidth);
-  const auto y = static_cast<std::size_t>((drawnCursor_->row - 1) * kCellHeight + kCursorTop);
-  for (std::size_t line = 0; line < 2; ++line) {
-    for (std::size_t i = 0; i < kCellWidth; ++i) {
-      frame_[(y + line) * kScreenWidth + x + i] = underCursor_[line * kCellWidth + i];
-    }
+  for (std::size_t i = 0; i < underCursor_.size(); ++i) {
+    frame_[cursorPixel(*drawnCursor_, i)] = underCursor_[i];
   }
   drawnCursor_.reset();
 }
