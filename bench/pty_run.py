@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs a terminal program on a pseudo-terminal of a given size and measures it.
 
-bench/pty_run.py PROGRAM [--keys KEYS...] prints, as key=value lines:
+bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value lines:
   first_frame_ms  time from exec until the output holds the whole first screen (MARKER)
   bytes_first     bytes written for that first screen
   bytes_key_N     bytes written in answer to each key of --keys
@@ -61,6 +61,7 @@ def peak_rss(pid):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("--arg", action="append", default=[], help="an argument for PROGRAM")
     parser.add_argument("--keys", nargs="*", default=[])
     parser.add_argument("--marker", default="ENTER.")
     parser.add_argument("--idle", type=float, default=10.0)
@@ -74,7 +75,7 @@ def main():
     pid, fd = pty.fork()
     if pid == 0:
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
-        os.execve(args.program, [args.program], env)
+        os.execve(args.program, [args.program] + args.arg, env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
     first, seen_at = read_until_quiet(fd, marker=args.marker.encode(), start=start)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")
