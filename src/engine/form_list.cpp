@@ -1,6 +1,7 @@
 #include "engine/form_list.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace nivoru {
@@ -151,9 +152,9 @@ void addPeriphrastics(RecordList& list, const VerbState& verb, const ParadigmTab
 }  // namespace
 
 std::string perfectParticiple(const VerbState& verb, FormGender gender, int person) {
-  const int genderIndex = gender == FormGender::Feminine ? 1 : gender == FormGender::Neuter ? 2 : 0;
-  return supineStem(verb) +
-         kParticipleEndings[static_cast<std::size_t>(genderIndex + (person <= 3 ? 0 : 3))];
+  std::size_t index = gender == FormGender::Feminine ? 1 : gender == FormGender::Neuter ? 2 : 0;
+  if (person > 3) index += 3;  // the plural
+  return supineStem(verb) + kParticipleEndings[index];
 }
 
 bool offersPresentSystem(const VerbState& verb) { return !verb.presentForm.empty(); }

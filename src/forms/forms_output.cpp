@@ -424,6 +424,7 @@ void writeAnalysisText(std::ostream& out, const std::string& analysed,
 
 std::vector<const FormRecord*> pointersTo(const std::vector<FormRecord>& records) {
   std::vector<const FormRecord*> pointers;
+  pointers.reserve(records.size());
   for (const FormRecord& record : records) pointers.push_back(&record);
   return pointers;
 }

@@ -1,0 +1,33 @@
+// Runs nivoru-forms in-process on command lines made from the fuzzer's bytes: each NUL ends one
+// argument. Checks that it ends with a status it documents, that a bad line gets exactly one
+// line of message, and that both streams are UTF-8.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/forms_command.h"
+#include "forms/latin_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> arguments(1);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == 0) {
+      arguments.emplace_back();
+    } else {
+      arguments.back() += static_cast<char>(data[i]);
+    }
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = nivoru::forms::runFormsCommand(arguments, out, err);
+  using nivoru::forms::TextProblem;
+  const std::string message = err.str();
+  if (status < 0 || status > 2) std::abort();
+  if (status == 2 && (message.empty() || message.find('\n') != message.size() - 1)) std::abort();
+  if (nivoru::forms::latinFromUtf8(out.str()).problem == TextProblem::NotUtf8) std::abort();
+  if (nivoru::forms::latinFromUtf8(message).problem == TextProblem::NotUtf8) std::abort();
+  return 0;
+}
