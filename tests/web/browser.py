@@ -26,7 +26,15 @@ NAMED_KEYS = {
     'LEFT': Keys.ARROW_LEFT,
     'RIGHT': Keys.ARROW_RIGHT,
     'BACKSPACE': Keys.BACKSPACE,
+    'TAB': Keys.TAB,
+    'HOME': Keys.HOME,
+    'END': Keys.END,
+    'PGUP': Keys.PAGE_UP,
+    'PGDN': Keys.PAGE_DOWN,
+    'INS': Keys.INSERT,
+    'DEL': Keys.DELETE,
 }
+NAMED_KEYS.update({'F%d' % n: getattr(Keys, 'F%d' % n) for n in range(1, 13)})
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -91,21 +99,25 @@ def send_script(driver, steps):
     wait_settled(driver)
 
 
+# A function that gives the canvas's pixels as RGB bytes, row after row, in base64.
+CANVAS_RGB_JS = '''function () {
+    const data = document.getElementById('screen').getContext('2d')
+        .getImageData(0, 0, 640, 480).data;
+    const rgb = new Uint8Array(640 * 480 * 3);
+    for (let i = 0, j = 0; i < data.length; i += 4, j += 3) {
+      rgb[j] = data[i]; rgb[j + 1] = data[i + 1]; rgb[j + 2] = data[i + 2];
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }'''
+
+
 def canvas_rgb(driver):
     """The canvas's pixels as RGB bytes, row after row."""
-    encoded = driver.execute_script('''
-        const data = document.getElementById('screen').getContext('2d')
-            .getImageData(0, 0, 640, 480).data;
-        const rgb = new Uint8Array(640 * 480 * 3);
-        for (let i = 0, j = 0; i < data.length; i += 4, j += 3) {
-          rgb[j] = data[i]; rgb[j + 1] = data[i + 1]; rgb[j + 2] = data[i + 2];
-        }
-        let text = '';
-        for (let i = 0; i < rgb.length; i += 0x8000) {
-          text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-        }
-        return btoa(text);''')
-    return base64.b64decode(encoded)
+    return base64.b64decode(driver.execute_script('return (%s)();' % CANVAS_RGB_JS))
 
 
 def read_png_rgb(path):

@@ -4,6 +4,7 @@ scales the canvas by whole numbers, and leaving ends the page until ENTER starts
 
 Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 """
+import base64
 import os
 import random
 import subprocess
@@ -51,9 +52,10 @@ class WebPage(unittest.TestCase):
         errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
         self.assertEqual(errors, [], 'errors in the browser console')
 
-    def assertCanvasIsReplay(self, steps, name):
+    def assertCanvasIsReplay(self, steps, name, actual=None):
         expected = replay_rgb(steps)
-        actual = browser.canvas_rgb(driver)
+        if actual is None:
+            actual = browser.canvas_rgb(driver)
         if actual == expected:
             return
         differing = [i // 3 for i in range(0, len(expected), 3)
@@ -86,20 +88,43 @@ class WebPage(unittest.TestCase):
 
     def test_key_storm_ends_on_the_replay_frame(self):
         rng = random.Random(1913)
-        named = list(browser.NAMED_KEYS)
-        typed = list('abcdefghijklmnopqrstuvwxyz0123456789 ') + list('áéíóúñüÑÁ')
-        steps = [rng.choice(named) if rng.random() < 0.6 else rng.choice(typed)
-                 for _ in range(400)]
+        # The keys that move about most often, then every other key the replay can name.
+        moving = ['UP', 'DOWN', 'LEFT', 'RIGHT', 'ENTER', 'ESC', 'BACKSPACE']
+        other = [name for name in browser.NAMED_KEYS if name not in moving]
+        # Letters, digits and accents; a macron folds to its vowel, and € is a key press
+        # that code page 437 cannot show.
+        typed = list('abcdefghijklmnopqrstuvwxyz0123456789 ') + list('áéíóúñüÑÁāō€')
+        steps = []
+        for _ in range(400):
+            draw = rng.random()
+            pool = moving if draw < 0.55 else other if draw < 0.65 else typed
+            steps.append(rng.choice(pool))
+        for name in other * 2:  # each at least twice, wherever the draw puts it
+            steps.insert(rng.randrange(len(steps) + 1), name)
+        # The storm leaves the program now and then, and ENTER starts it again. The frame on
+        # the canvas when a run ends is the one that waited for the key that ended it: it is
+        # kept, to be compared with the replay of that run's keys up to that last one.
+        driver.execute_script('''
+            const canvasRgb = %s;
+            window.stormRuns = [];
+            const showEnded = nivoruPage.showEnded;
+            nivoruPage.showEnded = function () {
+              stormRuns.push([nivoruPage.runStartedAt, nivoruPage.keyEvents, canvasRgb()]);
+              return showEnded.apply(this, arguments);
+            };''' % browser.CANVAS_RGB_JS)
         browser.send_script(driver, steps)
         state = driver.execute_script('return nivoruPage')
         # Every key reached the page once: none lost, none doubled by the composition path.
         self.assertEqual(state['keyEvents'], len(steps))
-        if state['ended']:
-            steps.append('ENTER')
-            browser.send_script(driver, ['ENTER'])
-            state = driver.execute_script('return nivoruPage')
-        # A run that ended and started again starts from a fresh program.
-        self.assertCanvasIsReplay(steps[state['runStartedAt']:], 'storm')
+        runs = driver.execute_script('return stormRuns')
+        for number, (start, end, frame) in enumerate(runs):
+            with self.subTest(run=number, keys=(start, end)):
+                self.assertCanvasIsReplay(steps[start:end - 1], 'storm-run%d' % number,
+                                          base64.b64decode(frame))
+        if not state['ended']:
+            self.assertCanvasIsReplay(steps[state['runStartedAt']:], 'storm-last-run')
+        # Long runs, not only a few keys between leaving and starting again.
+        self.assertGreater(max(end - start for start, end, _ in runs), 30)
 
     def test_escape_ends_and_enter_starts_again(self):
         ended = driver.find_element('id', 'ended')

@@ -43,7 +43,10 @@ std::optional<Key> keyForWebKey(std::string_view name, bool shift) {
   // here ("Shift", "Dead", "Unidentified").
   const std::u32string codePoints = decodeUtf8(name);
   if (codePoints.size() != 1) return std::nullopt;
-  return keyForCharacter(codePoints[0]);
+  const char32_t typed = codePoints[0];
+  // A combining mark belongs to the letter already typed; controls come as named keys.
+  if (typed < 0x20 || typed == 0x7F || isCombiningMark(typed)) return std::nullopt;
+  return keyForCharacter(typed);
 }
 
 }  // namespace nivoru

@@ -10,8 +10,9 @@ namespace nivoru {
 // The key a browser's KeyboardEvent.key stands for: a named key ("Enter", "ArrowUp", "F5",
 // "Home"…) or one typed character, already shaped by the keyboard layout, dead keys and
 // compositions. Named keys become the keys of a PC keyboard, as in the other front ends;
-// Shift+Tab is "\0\x0F" there too. A name the program has no use for ("Shift", "CapsLock")
-// gives nothing.
+// Shift+Tab is "\0\x0F" there too. Typed characters fold as the program folds them; one that
+// code page 437 cannot show is still a key press. A name the program has no use for
+// ("Shift", "CapsLock"), and a lone combining mark, give nothing.
 std::optional<Key> keyForWebKey(std::string_view name, bool shift);
 
 }  // namespace nivoru
