@@ -56,6 +56,17 @@ install(TARGETS nivoru nivoru-term nivoru-replay RUNTIME DESTINATION "${CMAKE_IN
 if(TARGET nivoru-forms)
   install(TARGETS nivoru-forms RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
+# A stripped install (the package's) also drops the compiler's version notes, as dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program nivoru nivoru-term nivoru-replay nivoru-forms)
+      set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      if(EXISTS \"\${path}\")
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                --remove-section=.note \"\${path}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()")
 foreach(page IN LISTS man_pages)
   install(FILES "${packaging_build}/man/${page}.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endforeach()
