@@ -48,10 +48,8 @@ build_package() {
   install_missing "${build_packages[@]}" "${package_packages[@]}" >&2
   (
     eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-    # Linked dynamically, as Debian wants, so that a security update of a library reaches
-    # every program (nivoru-forms links statically for speed only outside the package).
     cmake -S . -B build/package -DCMAKE_BUILD_TYPE=None -DNIVORU_TESTS=OFF -DNIVORU_WERROR=OFF \
-      -DNIVORU_STATIC_LINKS=OFF -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
+      -DNIVORU_SHARED_RUNTIME=ON -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
       -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
     cmake --build build/package -j "$jobs" >/dev/null
     cd build/package && cpack -D CPACK_OUTPUT_FILE_PREFIX="$(cd .. && pwd)" >/dev/null

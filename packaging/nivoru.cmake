@@ -7,6 +7,22 @@ set(NIVORU_MAINTAINER "Nivoru maintainers <maintainers@users.noreply.c-seed-9fe2
 set(packaging_source "${PROJECT_SOURCE_DIR}/packaging")
 set(packaging_build "${CMAKE_BINARY_DIR}/packaging")
 
+# Debian wants no private copies of libraries in a package, so that a security update of a
+# library reaches every program: the package's build links every program to the shared C++
+# run-time and C library, whatever the programs link statically elsewhere for speed.
+option(NIVORU_SHARED_RUNTIME "Link every program to the shared C and C++ run-times" OFF)
+if(NIVORU_SHARED_RUNTIME)
+  foreach(program nivoru nivoru-term nivoru-replay nivoru-forms)
+    if(TARGET ${program})
+      get_target_property(options ${program} LINK_OPTIONS)
+      if(options)
+        list(REMOVE_ITEM options -static -static-libstdc++ -static-libgcc)
+        set_target_properties(${program} PROPERTIES LINK_OPTIONS "${options}")
+      endif()
+    endif()
+  endforeach()
+endif()
+
 # The icon is drawn at build time from the program's own glyphs and colours.
 add_executable(nivoru-make-icons "${PROJECT_SOURCE_DIR}/tools/make_icons.cpp")
 target_link_libraries(nivoru-make-icons PRIVATE nivoru_shell nivoru_headless PNG::PNG)

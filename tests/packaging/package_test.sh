@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user gets it: lintian finds no error or warning; apt-get
-# installs it; the programs, manual pages, desktop entry and icons are where Debian looks for
+# installs it; the programs (linked to the shared run-times), manual pages, desktop entry and icons are where Debian looks for
 # them; /usr/bin/nivoru-term shows the main menu in tmux and ends on ESC with status 0; and
 # removing the package leaves none of its files behind. Needs root (or sudo) for apt-get.
 # Usage: package_test.sh build/nivoru_<version>_<arch>.deb
@@ -50,6 +50,9 @@ mapfile -t files < <(dpkg -L nivoru)
 for program in nivoru nivoru-term nivoru-forms nivoru-replay; do
   got=$("/usr/bin/$program" --version 2>&1)
   [ "$got" = "$program $version" ] || fail "/usr/bin/$program --version says '$got'"
+  # No private copy of the C++ run-time: its security updates must reach every program.
+  readelf -d "/usr/bin/$program" 2>/dev/null | grep -q 'NEEDED.*libstdc++' ||
+    fail "/usr/bin/$program does not use the shared C++ run-time"
   # nivoru-term's page is a link to nivoru's, which man follows.
   want=/usr/share/man/man1/${program/#nivoru-term/nivoru}.1.gz
   page=$(man -w "$program" 2>&1)
