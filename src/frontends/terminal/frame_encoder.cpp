@@ -351,17 +351,45 @@ void FrameEncoder::clearTerminal(std::string& out) {
 }
 
 std::string FrameEncoder::encode(const Frame& frame) {
+  if (!screenFits()) return {};
+  const bool canClear =
+      !strings_.clearScreen.empty() && (strings_.erasesInBackground || background_ < 0);
+  if (!shownValid_ || !canClear) return encodeChanges(frame);
+  // A new page is often shorter to send as a cleared terminal and its glyphs; a clear also
+  // repaints every pixel, where some terminals leave traces of glyphs wider than their cell.
+  FrameEncoder whole = *this;
+  whole.shownValid_ = false;
+  std::string repaint = whole.encodeChanges(frame);
+  std::string changes = encodeChanges(frame);
+  if (repaint.size() < changes.size()) {
+    *this = std::move(whole);
+    return repaint;
+  }
+  return changes;
+}
+
+std::string FrameEncoder::encodeChanges(const Frame& frame) {
   std::string out;
-  if (!screenFits()) return out;
   if (!shownValid_) {
     clearTerminal(out);
     shown_.fill(CellView{});
     shownValid_ = true;
   }
+  // A glyph that goes may have drawn a little over the blanks beside it (xterm draws a wide
+  // glyph's overhang and repaints only the cells it is sent): those blanks are sent again.
+  std::array<bool, kRows * kColumns> send{};
+  for (std::size_t i = 0; i < send.size(); ++i) {
+    if (shown_[i] == frame[i]) continue;
+    send[i] = true;
+    if (isBlank(shown_[i])) continue;
+    const std::size_t column = i % kColumns;
+    if (column > 0 && isBlank(frame[i - 1])) send[i - 1] = true;
+    if (column + 1 < kColumns && isBlank(frame[i + 1])) send[i + 1] = true;
+  }
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const std::size_t i = std::size_t(row) * kColumns + std::size_t(column);
-      if (shown_[i] == frame[i]) continue;
+      if (!send[i]) continue;
       const Position target{top_ + row, left_ + column};
       if (strings_.lastCellScrolls && target.row == rows_ - 1 && target.column == columns_ - 1) {
         continue;  // cannot be written without scrolling the whole terminal

@@ -69,9 +69,10 @@ class FrameEncoder {
   // What the terminal shows is unknown (after a message, say): the next frame is sent whole.
   void forget();
 
-  // The bytes that make the terminal show `frame`: only the cells that differ from the last
-  // frame sent, or, the first time and after a change of size or colours, a cleared terminal
-  // with every visible cell.
+  // The bytes that make the terminal show `frame`: the cells that differ from the last frame
+  // sent (and the blanks beside a glyph that goes), or a cleared terminal with every visible
+  // cell when that is shorter, and always the first time and after a change of size or
+  // colours.
   std::string encode(const Frame& frame);
   // Places the terminal's cursor on a cell of the screen and shows it.
   std::string showCursorAt(CellPosition cell);
@@ -88,6 +89,7 @@ class FrameEncoder {
     friend bool operator==(const Position&, const Position&) = default;
   };
 
+  std::string encodeChanges(const Frame& frame);
   void clearTerminal(std::string& out);
   void moveTo(std::string& out, Position target, const Frame& frame);
   void writeCell(std::string& out, CellView cell);

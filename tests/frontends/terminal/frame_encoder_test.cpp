@@ -119,12 +119,30 @@ TEST_F(FrameEncoderTest, OneDownSendsOnlyTheChangedCells) {
   FrameEncoder encoder(xterm256(), utf8Glyphs());
   const std::array<int, 16> slots = colourSlots(programPalette(), 256);
   encoder.setColours(inksOf(slots), slots[0]);
-  // The pointers move and the two items swap colours; the rest of each row is not sent.
+  // The pointers move and the two items swap colours; the blanks beside what goes are
+  // repainted, the rest of each row is not sent.
   EXPECT_EQ(downBytes(encoder),
-            "\x1b[13;22H \x1b[13;30HEjemplos\x1b[13;57H \x1b[14;22H\x1b[38;5;231m►"
-            "\x1b[14;30HEscribir un verbo\x1b[14;57H◄");
+            "\x1b[13;21H   \x1b[13;29H Ejemplos \x1b[13;56H   \x1b[14;22H\x1b[38;5;231m►"
+            "\x1b[14;29H Escribir un verbo \x1b[14;57H◄");
   // Nothing changed, nothing sent.
   EXPECT_EQ(encoder.encode(mainMenu({"DOWN"})), "");
+}
+
+TEST_F(FrameEncoderTest, NewPageIsSentOnAClearedTerminalWhenShorter) {
+  FrameEncoder encoder(xterm256(), utf8Glyphs());
+  const std::array<int, 16> slots = colourSlots(programPalette(), 256);
+  encoder.setColours(inksOf(slots), slots[0]);
+  encoder.encode(mainMenu({}));
+  const std::string page = encoder.encode(mainMenu({"DOWN", "DOWN", "DOWN", "ENTER"}));
+  EXPECT_EQ(page.rfind("\x1b(B\x1b[m\x1b[48;5;17m\x1b[H\x1b[2J", 0), 0u) << page;
+  // Without background colour erase a clear would leave the terminal's own colour.
+  TerminalStrings strings = xterm256();
+  strings.erasesInBackground = false;
+  FrameEncoder plain(strings, utf8Glyphs());
+  plain.setColours(inksOf(slots), slots[0]);
+  plain.encode(mainMenu({}));
+  EXPECT_EQ(plain.encode(mainMenu({"DOWN", "DOWN", "DOWN", "ENTER"})).find("\x1b[2J"),
+            std::string::npos);
 }
 
 TEST_F(FrameEncoderTest, EightColoursByRoleCostNoMoreThan256) {
@@ -137,8 +155,8 @@ TEST_F(FrameEncoderTest, EightColoursByRoleCostNoMoreThan256) {
 
   const std::string bytes = downBytes(eight);
   EXPECT_EQ(bytes,
-            "\x1b[13;22H \x1b[13;30HEjemplos\x1b[13;57H \x1b[14;22H\x1b[1m►"
-            "\x1b[14;30HEscribir un verbo\x1b[14;57H◄");
+            "\x1b[13;21H   \x1b[13;29H Ejemplos \x1b[13;56H   \x1b[14;22H\x1b[1m►"
+            "\x1b[14;29H Escribir un verbo \x1b[14;57H◄");
   EXPECT_LE(bytes.size(), downBytes(wide).size());
   // The first frame: blue everywhere, cyan title, bold red box.
   FrameEncoder first(xterm8(), utf8Glyphs());
@@ -186,7 +204,7 @@ TEST_F(FrameEncoderTest, ShortGapsAreSentAgainInsteadOfJumped) {
   encoder.encode(frame);
   frame[0].character = 'a';
   frame[2].character = 'c';
-  EXPECT_EQ(encoder.encode(frame), "\x1b[1;1Haxc");
+  EXPECT_EQ(encoder.encode(frame), "\x1b[1;1Haxc ");  // the blank after the old x too
   frame[0].character = 'b';
   frame[70].character = 'z';
   EXPECT_EQ(encoder.encode(frame), "\x1b[1;1Hb\x1b[1;71Hz");
