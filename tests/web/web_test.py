@@ -186,28 +186,40 @@ class WebPage(unittest.TestCase):
         browser.send_script(driver, ['ENTER', 'ENTER', 'ENTER', 'ENTER', 'ESC'])
         self.assertFalse(cursor.is_displayed())
 
-    def test_keys_as_the_other_front_ends_deliver_them(self):
-        # The browser's own use of these keys is stopped; Ctrl combinations stay the browser's.
+    def test_keys_the_page_takes_from_the_browser(self):
+        # The browser's own use of the program's keys is stopped; the Command key, Ctrl+C
+        # (copy), Ctrl with a digit or a sign (tabs, zoom) and Alt with a named key (history)
+        # stay the browser's. AltGr, reported as Ctrl+Alt, types.
+        cases = {
+            'Tab': {}, 'Shift+Tab': {'key': 'Tab', 'shiftKey': True},
+            'Backspace': {}, 'F1': {}, 'F5': {}, 'F12': {}, 'ArrowDown': {}, 'PageDown': {},
+            'Home': {}, 'a': {}, 'é': {}, 'Ctrl+A': {'key': 'a', 'ctrlKey': True},
+            'AltGr+@': {'key': '@', 'ctrlKey': True, 'altKey': True},
+            'Alt+a': {'key': 'a', 'altKey': True},
+            'Control': {}, 'Dead': {}, 'Unidentified': {},
+            'Ctrl+C': {'key': 'c', 'ctrlKey': True}, 'Ctrl+Shift+C': {'key': 'C', 'ctrlKey': True,
+                                                                     'shiftKey': True},
+            'Ctrl+1': {'key': '1', 'ctrlKey': True}, 'Ctrl++': {'key': '+', 'ctrlKey': True},
+            'Alt+ArrowLeft': {'key': 'ArrowLeft', 'altKey': True},
+            'Meta+a': {'key': 'a', 'metaKey': True},
+        }
+        taken = {'Tab', 'Shift+Tab', 'Backspace', 'F1', 'F5', 'F12', 'ArrowDown', 'PageDown',
+                 'Home', 'a', 'é', 'Ctrl+A', 'AltGr+@', 'Alt+a'}
+        before = driver.execute_script('return nivoruPage.keyEvents')
         prevented = driver.execute_script('''
-            const names = ['Tab', 'Backspace', 'F1', 'F5', 'F12', 'ArrowDown', 'PageDown',
-                           'Home', 'a', 'é', 'Control'];
             const result = {};
-            for (const key of names) {
-              const event = new KeyboardEvent('keydown', {key: key, bubbles: true,
-                                                          cancelable: true});
+            for (const [name, init] of Object.entries(arguments[0])) {
+              const event = new KeyboardEvent('keydown', Object.assign(
+                  {key: name, bubbles: true, cancelable: true}, init));
               document.getElementById('keyboard').dispatchEvent(event);
-              result[key] = event.defaultPrevented;
+              result[name] = event.defaultPrevented;
             }
-            const copy = new KeyboardEvent('keydown', {key: 'c', ctrlKey: true, bubbles: true,
-                                                       cancelable: true});
-            document.getElementById('keyboard').dispatchEvent(copy);
-            result['Ctrl+C'] = copy.defaultPrevented;
-            return result;''')
+            return result;''', cases)
         browser.wait_settled(driver)
-        self.assertEqual(prevented, {
-            'Tab': True, 'Backspace': True, 'F1': True, 'F5': True, 'F12': True,
-            'ArrowDown': True, 'PageDown': True, 'Home': True, 'a': True, 'é': True,
-            'Control': False, 'Ctrl+C': False})
+        self.assertEqual({name for name, stopped in prevented.items() if stopped}, taken)
+        # What the page stops, it hands to the program, and only that.
+        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents') - before,
+                         len(taken))
 
     def test_composed_characters_are_typed(self):
         # A dead key or an input method hands over the finished character through the text
@@ -269,6 +281,10 @@ class WebPage(unittest.TestCase):
             const c = document.getElementById('screen');
             return [c.width, c.height];''')
         self.assertEqual(size, [640, 480])
+        # Around the canvas, the screen's own background colour.
+        corner = tuple(replay_rgb([])[:3])
+        self.assertEqual(driver.execute_script(
+            'return getComputedStyle(document.body).backgroundColor'), 'rgb(%d, %d, %d)' % corner)
         # The icon is the program's N glyph: drawn pixels in two colours, not an empty file.
         colours = driver.execute_script('''
             return new Promise(resolve => {

@@ -13,8 +13,8 @@ void nivoru_web_favicon(const std::uint8_t* rgba);
 // Where the text cursor stands (row 0: nowhere) and its colour, shown from the next wait on.
 void nivoru_web_cursor(int row, int column, int colour);
 // Copies the oldest waiting KeyboardEvent.key into `name` and removes it; its length, or -1
-// when no key waits. `flags` gets 1 when Shift was held.
-int nivoru_web_take_key(char* name, int capacity, int* flags);
+// when no key waits. `modifiers` gets kWebShift and kWebControl as they were held.
+int nivoru_web_take_key(char* name, int capacity, int* modifiers);
 // Suspends the program until a key waits.
 void nivoru_web_wait_key();
 void nivoru_web_ended();
@@ -109,12 +109,11 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
 std::optional<Key> WebDisplay::pollKey() {
   // KeyboardEvent.key is one character or a short name; a longer one is no key of ours.
   std::array<char, 64> name{};
-  int flags = 0;
+  int modifiers = 0;
   for (;;) {
-    const int length = nivoru_web_take_key(name.data(), static_cast<int>(name.size()), &flags);
+    const int length = nivoru_web_take_key(name.data(), static_cast<int>(name.size()), &modifiers);
     if (length < 0) return std::nullopt;
-    if (auto key =
-            keyForWebKey(std::string_view(name.data(), std::size_t(length)), (flags & 1) != 0)) {
+    if (auto key = keyForWebKey(std::string_view(name.data(), std::size_t(length)), modifiers)) {
       return key;
     }
   }

@@ -8,7 +8,7 @@
 
 namespace nivoru {
 
-std::optional<Key> keyForWebKey(std::string_view name, bool shift) {
+std::optional<Key> keyForWebKey(std::string_view name, int modifiers) {
   static const std::array<std::pair<std::string_view, const Key*>, 15> kNamed = {{
       {"Enter", &keys::kEnter},
       {"Escape", &keys::kEscape},
@@ -27,7 +27,7 @@ std::optional<Key> keyForWebKey(std::string_view name, bool shift) {
       // Old Edge and Firefox name ESC this way.
       {"Esc", &keys::kEscape},
   }};
-  if (name == "Tab" && shift) return std::string("\0\x0F", 2);
+  if (name == "Tab" && (modifiers & kWebShift) != 0) return std::string("\0\x0F", 2);
   for (const auto& [keyName, key] : kNamed) {
     if (name == keyName) return *key;
   }
@@ -38,6 +38,12 @@ std::optional<Key> keyForWebKey(std::string_view name, bool shift) {
       if (Key key = keys::functionKey(number); !key.empty()) return key;
       return std::nullopt;
     }
+  }
+  if ((modifiers & kWebControl) != 0) {
+    if (name.size() != 1) return std::nullopt;
+    const char letter = static_cast<char>(name[0] | 0x20);
+    if (letter < 'a' || letter > 'z') return std::nullopt;
+    return Key(1, static_cast<char>(letter - 'a' + 1));
   }
   // Anything else of one character is typed text; longer names are keys without a meaning
   // here ("Shift", "Dead", "Unidentified").

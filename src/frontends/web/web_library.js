@@ -13,10 +13,10 @@ mergeInto(LibraryManager.library, {
     nivoruPage.setCursor(row, column, colour);
   },
 
-  nivoru_web_take_key: function (name, capacity, flags) {
+  nivoru_web_take_key: function (name, capacity, modifiers) {
     const key = nivoruPage.takeKey();
     if (key === undefined) return -1;
-    HEAP32[flags >> 2] = key.shift ? 1 : 0;
+    HEAP32[modifiers >> 2] = key.modifiers;
     // A name that does not fit is no key of the program's: an empty one is dropped too.
     if (lengthBytesUTF8(key.name) >= capacity) return 0;
     return stringToUTF8(key.name, name, capacity);

@@ -111,14 +111,14 @@ var nivoruPage = (function () {
     resolve();
   }
 
-  function deliver(name, shift) {
+  function deliver(name, modifiers) {
     page.keyEvents += 1;
     if (page.ended) {
       if (name === 'Enter') restart();
       return;
     }
     cursor.hidden = true;
-    waiting.push({ name: name, shift: shift });
+    waiting.push({ name: name, modifiers: modifiers });
     if (wakeProgram) {
       page.settled = false;
       const resolve = wakeProgram;
@@ -128,22 +128,34 @@ var nivoruPage = (function () {
   }
 
   function deliverText(text) {
-    for (const character of text || '') deliver(character, false);
+    for (const character of text || '') deliver(character, 0);
   }
+
+  // The modifiers as web_keys.h numbers them.
+  const kShift = 1;
+  const kControl = 2;
 
   window.addEventListener('keydown', function (event) {
     // An input method or a dead key is composing a character: it arrives when complete.
     if (event.isComposing || event.keyCode === 229 || event.key === 'Dead') return;
-    // Ctrl and the Command key belong to the browser (Ctrl+C copies); AltGr, which some
-    // systems report as Ctrl+Alt, types characters.
+    // The Command key belongs to the browser. AltGr, which some systems report as Ctrl+Alt,
+    // types characters; Alt with a named key is the browser's (Alt+Left goes back).
+    if (event.metaKey) return;
     const altGr = event.ctrlKey && event.altKey;
-    if ((event.ctrlKey && !altGr) || event.metaKey) return;
-    const typed = [...event.key].length === 1;
-    if (typed || (kProgramKeys.has(event.key) && !event.altKey)) {
-      event.preventDefault();
-      page.lastKeyAt = event.timeStamp;
-      deliver(event.key, event.shiftKey);
+    const control = event.ctrlKey && !altGr;
+    const modifiers = (event.shiftKey ? kShift : 0) | (control ? kControl : 0);
+    if (kProgramKeys.has(event.key)) {
+      if (event.altKey && !altGr) return;
+    } else if ([...event.key].length !== 1) {
+      return;
+    } else if (control && !/^[a-bd-z]$/i.test(event.key)) {
+      // Ctrl+C copies, and Ctrl with a digit or a sign is the browser's (tabs, zoom); Ctrl
+      // with another letter types its control code, as in a terminal.
+      return;
     }
+    event.preventDefault();
+    page.lastKeyAt = event.timeStamp;
+    deliver(event.key, modifiers);
   }, true);
 
   // Characters composed by a dead key or an input method arrive through the hidden text
