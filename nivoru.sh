@@ -64,7 +64,9 @@ case "${1:-run}" in
     install_missing "${build_packages[@]}"
     # Warnings stay warnings here: a newer compiler must not stop someone from running it.
     cmake -S . -B build -DNIVORU_TESTS=OFF -DNIVORU_WERROR=OFF >/dev/null
-    cmake --build build -j "$jobs" --target nivoru nivoru-term >/dev/null
+    # A first build takes a while: its progress shows instead of a silent wait.
+    echo "Building Nivoru in build/ ..."
+    cmake --build build -j "$jobs" --target nivoru nivoru-term nivoru-replay
     exec ./build/nivoru
     ;;
   test)
