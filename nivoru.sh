@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds Nivoru and runs it (./nivoru.sh), builds it and runs every test (./nivoru.sh test), or
-# builds its Debian package into build/ (./nivoru.sh package).
+# Builds Nivoru and runs it (./nivoru.sh), builds it and runs every test (./nivoru.sh test),
+# builds its Debian package into build/ (./nivoru.sh package), or builds the web site and
+# serves it on this machine (./nivoru.sh web).
 # On Debian it first installs whatever packages are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy)
+test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy
+  emscripten node-acorn chromium chromium-driver python3-selenium)
 package_packages=(dpkg-dev file lintian desktop-file-utils man-db)
 
 install_missing() {
@@ -29,7 +31,6 @@ install_missing() {
 jobs=$(nproc 2>/dev/null || echo 2)
 
 web_packages=(cmake make python3 emscripten node-acorn)
-browser_packages=(chromium chromium-driver python3-selenium)
 
 # Builds the web site into build-web/site (index.html, nivoru.js, nivoru.wasm) with Debian's
 # emscripten and its prebuilt libraries: nothing is downloaded and nothing is written outside
@@ -79,7 +80,6 @@ case "${1:-run}" in
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The web site in headless Chromium, against the replay of the build just tested.
-    install_missing "${browser_packages[@]}"
     build_site ON
     /usr/bin/python3 tests/web/web_test.py build build-web/site
     # The static checks of .clang-tidy over the sources, bounded in time; a finding fails.
