@@ -43,7 +43,7 @@ std::string codeset() { return nl_langinfo(CODESET); }
 std::string chooseLocale() {
   // Only the character set matters here; loading every other category slows the start.
   std::setlocale(LC_CTYPE, "");
-  const std::string name = codeset();
+  std::string name = codeset();
   if (name == "ANSI_X3.4-1968" && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
     return codeset();
   }

@@ -10,7 +10,7 @@
 #include "screen/display.h"
 
 struct screen;   // ncurses' SCREEN, kept out of this header with the rest of curses.h
-struct _win_st;  // ncurses' WINDOW
+struct _win_st;  // NOLINT(bugprone-reserved-identifier): ncurses' own name for WINDOW
 
 namespace nivoru {
 
