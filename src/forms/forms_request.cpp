@@ -42,9 +42,9 @@ std::optional<Conjugation> conjugationNamed(const std::string& name) {
 
 // The eight examples by the name of their present form or by their number in the menu.
 std::optional<int> exampleNamed(const std::string& name) {
+  const auto key = analysisKey(name);
   for (int number = 1; number <= kExampleVerbCount; ++number) {
     if (name == std::to_string(number)) return number;
-    const auto key = analysisKey(name);
     if (key && *key == exampleVerbParts(number).present) return number;
   }
   return std::nullopt;
@@ -151,8 +151,10 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
         "supino)");
   }
   std::array<std::string, 3> parts;
-  const char* const names[] = {"presente", "perfecto", "supino"};
+  const char* names[] = {"presente", "perfecto", "supino"};
   for (std::size_t i = 0; i < given.size(); ++i) {
+    // A deponent's second part is its participle.
+    if (i == 1 && voiceOf(parts[0]) == Voice::Deponent) names[1] = "participio";
     auto part = typedPart(given[i], names[i]);
     if (auto* failure = std::get_if<Failure>(&part)) return *failure;
     parts[i] = std::get<std::string>(part);

@@ -218,6 +218,7 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"sequor", "secutus", "secutum"}, "«sequor» es deponente"},
       {{"amo,", "amavi"}, "el presente «amo,» no puede llevar comas"},
       {{"amo", "ama\x01vi"}, "el perfecto «ama?vi» lleva un carácter que no se admite (U+0001)"},
+      {{"sequor", "secut,us"}, "el participio «secut,us» no puede llevar comas"},
       {{"amo", "amavi", "amatυm"},
        "el supino «amatυm» lleva un carácter que no se admite (U+03C5)"},
       {{"am\xff"}, "el presente no es texto UTF-8 válido"},
