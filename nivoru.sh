@@ -39,7 +39,10 @@ build_site() {
   install_missing "${web_packages[@]}"
   # The optimiser of Debian's emscripten looks for acorn there.
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DNIVORU_WERROR="$1" >/dev/null
+  local toolchain
+  toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+  cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DNIVORU_WERROR="$1" >/dev/null
   cmake --build build-web -j "$jobs" >/dev/null
 }
 
