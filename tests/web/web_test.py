@@ -303,6 +303,12 @@ class WebPage(unittest.TestCase):
             });''')
         self.assertEqual(colours, [16, 16, 2])
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
+        # A click anywhere leaves the keyboard with the program.
+        driver.find_element('id', 'screen').click()
+        driver.find_element('tag name', 'body').click()
+        self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
+        browser.send_script(driver, ['DOWN'])
+        self.assertCanvasIsReplay(['DOWN'], 'after-clicks')
 
 
 if __name__ == '__main__':
