@@ -19,38 +19,47 @@ constexpr int kBadInput = 2;
 
 constexpr const char* kHelp = R"(Uso: nivoru-forms [opciones] PRESENTE [PERFECTO [SUPINO]]
      nivoru-forms [opciones] --ejemplo NOMBRE|N
-     nivoru-forms [opciones] --analizar FORMA [PRESENTE [PERFECTO [SUPINO]] | --ejemplo NOMBRE|N]
+     nivoru-forms [opciones] --analizar FORMA [PRESENTE [PERFECTO [SUPINO]]]
+     nivoru-forms [opciones] --analizar FORMA --ejemplo NOMBRE|N
 
-Escribe todas las formas de un verbo latino que muestran las pantallas de Nivoru: el tema de
-presente, el de perfecto con la pasiva perifrástica en cada género y persona, las formas
-nominales y las conjugaciones perifrásticas. O dice qué forma es una palabra.
+Escribe todas las formas de un verbo latino que muestran las pantallas de
+Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada
+género y persona, las formas nominales y las conjugaciones perifrásticas. O
+dice qué forma es una palabra.
 
-Las partes se dan como en «Escribir un verbo»: un verbo acabado en -r es deponente y tras el
-presente lleva solo el participio perfecto; una parte vacía ("") se deja sin dar.
+Las partes se dan como en «Escribir un verbo»: un presente acabado en -r es
+deponente y tras él va solo el participio perfecto; una parte vacía ("") se
+deja sin dar. Los presentes de los ocho ejemplos toman su conjugación.
 
 Opciones:
-  --conjugacion 1|3|3m|4  la conjugación, cuando el presente no la decide (amo: 1 o 3;
-                          capio: 3m o 4); un tema en -e es siempre de la 2ª
-  --ejemplo NOMBRE|N      uno de los ocho ejemplos, por su presente o su número en el menú:
-                          1 amo, 2 moneo, 3 duco, 4 capio, 5 audio, 6 for, 7 sequor, 8 gaudeo
-  --analizar FORMA        las formas que coinciden con FORMA (sin distinguir mayúsculas ni
-                          macrones), del verbo dado o de los ocho ejemplos
-  --formato texto|csv|json  texto (tablas, por defecto), csv o json
-  --re                    2ª singular pasiva en -re (amare) en vez de -ris (amaris)
-  --ere                   3ª plural del perfecto en -ere (amavere) en vez de -erunt
+  --conjugacion 1|3|3m|4  la conjugación, cuando el presente no la decide
+                          (laudo: 1 o 3; rapio: 3m o 4); un tema en -e es
+                          siempre de la 2ª
+  --ejemplo NOMBRE|N      uno de los ocho ejemplos, por su presente o por su
+                          número en el menú: 1 amo, 2 moneo, 3 duco, 4 capio,
+                          5 audio, 6 for, 7 sequor, 8 gaudeo
+  --analizar FORMA        las formas iguales a FORMA (sin distinguir
+                          mayúsculas ni macrones), del verbo dado o de los
+                          ocho ejemplos
+  --formato texto|csv|json  tablas para leer (por omisión), CSV o JSON
+  --re                    2ª sing. pasiva en -re (amare), no en -ris (amaris)
+  --ere                   3ª pl. del perfecto en -ere (amavere), no en -erunt
   -h, --help              esta ayuda
   --version               la versión
 
-Cada forma lleva los campos sistema (presente, perfecto, nominal, perifrástica), tiempo,
-voz (activa, pasiva o nada), persona (s1 ... p3 o nada), genero (m, f, n o nada) y forma.
+Cada forma lleva los campos sistema (presente, perfecto, nominal,
+perifrástica), tiempo, voz (activa, pasiva o nada), persona (s1 ... p3 o
+nada), genero (m, f, n o nada) y forma.
 
-Estado de salida: 0 hecho; 1 --analizar no encontró nada; 2 error en los argumentos.
+Estado de salida: 0 hecho; 1 --analizar no encontró nada; 2 argumentos
+erróneos.
 
 Ejemplos:
   nivoru-forms amo amavi amatum
   nivoru-forms capio cepi captum --conjugacion 3m --formato csv > capio.csv
-  nivoru-forms sequor secutus --conjugacion 3 --formato json
-  nivoru-forms --ejemplo gaudeo
+  nivoru-forms sequor secutus --formato json
+  nivoru-forms gaudeo "" gavisus        (semideponente: sin perfecto activo)
+  nivoru-forms --ejemplo 8
   nivoru-forms --analizar amaveris
   nivoru-forms --re --analizar amare amo amavi amatum
 )";

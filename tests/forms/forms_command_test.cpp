@@ -251,6 +251,22 @@ TEST(FormsCommandTest, HelpAndVersion) {
     EXPECT_NE(help.out.find("Ejemplos:"), std::string::npos);
     EXPECT_EQ(help.err, "");
   }
+  // Every example the help gives works as shown.
+  const std::string help = runForms({"--help"}).out;
+  std::istringstream lines(help.substr(help.find("Ejemplos:")));
+  std::string line;
+  std::getline(lines, line);
+  int examples = 0;
+  while (std::getline(lines, line) && line.starts_with("  nivoru-forms ")) {
+    std::istringstream words(line.substr(15));
+    std::vector<std::string> arguments;
+    for (std::string word; words >> word && word[0] != '>' && word[0] != '(';) {
+      arguments.push_back(word == "\"\"" ? "" : word);
+    }
+    EXPECT_EQ(runForms(arguments).status, 0) << line;
+    ++examples;
+  }
+  EXPECT_GE(examples, 5);
   // After "--" they are parts: "--help" is a present form like any other.
   EXPECT_EQ(runForms({"--", "--help"}).status, 2);
   const Outcome parts = runForms({"--formato", "csv", "--conjugacion", "1", "--", "--re"});
