@@ -223,17 +223,19 @@ class WebPage(unittest.TestCase):
 
     def test_composed_characters_are_typed(self):
         # A dead key or an input method hands over the finished character through the text
-        # field, not as a key press; the dead key itself is no key.
+        # field, not as a key press: Chromium's own input method path, driven as an input
+        # method drives it. The dead key itself and the text still being composed are no keys.
         browser.send_script(driver, ['DOWN', 'ENTER', 'laud'])
-        driver.execute_script('''
-            const field = document.getElementById('keyboard');
-            field.dispatchEvent(new KeyboardEvent('keydown', {key: 'Dead', bubbles: true}));
-            field.dispatchEvent(new CompositionEvent('compositionend', {data: 'ó'}));
-            field.dispatchEvent(new InputEvent('input', {data: 'ñ', inputType: 'insertText'}));
-            field.dispatchEvent(new InputEvent('input', {data: 'x', inputType:
-                                                         'insertCompositionText',
-                                                         isComposing: true}));''')
+        driver.execute_script(
+            "document.getElementById('keyboard').dispatchEvent("
+            "new KeyboardEvent('keydown', {key: 'Dead', bubbles: true, cancelable: true}));")
+        driver.execute_cdp_cmd('Input.insertText', {'text': 'ó'})
+        for text in ('´', 'ñ'):
+            driver.execute_cdp_cmd('Input.imeSetComposition',
+                                   {'text': text, 'selectionStart': 1, 'selectionEnd': 1})
+        driver.execute_cdp_cmd('Input.insertText', {'text': 'ñ'})
         browser.wait_settled(driver)
+        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), 8)
         self.assertCanvasIsReplay(['DOWN', 'ENTER', 'laudóñ'], 'composed')
 
     def test_canvas_scaled_by_whole_numbers_and_centred(self):
