@@ -248,6 +248,10 @@ class WebPage(unittest.TestCase):
             (500, 300, 1, (640, 480)),
             (1000, 800, 2, (960, 720)),
             (1000, 700, 1.5, (853.33, 640)),
+            # A small window at more than one device pixel per CSS pixel: the smallest whole
+            # scale that is not below 640 x 480 CSS pixels.
+            (500, 300, 2, (640, 480)),
+            (700, 500, 1.25, (1024, 768)),
         ]
         try:
             for width, height, ratio, (css_width, css_height) in cases:
@@ -273,6 +277,39 @@ class WebPage(unittest.TestCase):
                         # Too small a window scrolls; the top-left corner stays in view.
                         self.assertGreaterEqual(left, 0)
                         self.assertGreaterEqual(top, 0)
+        finally:
+            driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_what_the_screen_shows_at_twice_the_size(self):
+        # Not the canvas's store but the page as drawn: at scale 2 every surface pixel is a
+        # sharp 2 x 2 block of the replay's colour, with nothing smoothed.
+        try:
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': 1300, 'height': 1000, 'deviceScaleFactor': 1, 'mobile': False})
+            steps = ['1', '1', '2', 'RIGHT', 'DOWN']
+            browser.send_script(driver, steps)
+            left, top = driver.execute_script('''
+                return new Promise(resolve => requestAnimationFrame(() => {
+                  const r = document.getElementById('screen').getBoundingClientRect();
+                  resolve([r.left, r.top]);
+                }));''')
+            shot = driver.execute_cdp_cmd('Page.captureScreenshot', {
+                'format': 'png', 'clip': {'x': left, 'y': top, 'width': 1280, 'height': 960,
+                                          'scale': 1}})
+            path = os.path.join(OUT, 'scaled-shot.png')
+            with open(path, 'wb') as f:
+                f.write(base64.b64decode(shot['data']))
+            width, height, shown = browser.read_png_rgb(path)
+            self.assertEqual((width, height), (1280, 960))
+            expected = replay_rgb(steps)
+            wrong = 0
+            for y in range(960):
+                row = shown[y * 1280 * 3:(y + 1) * 1280 * 3]
+                source = expected[(y // 2) * 640 * 3:(y // 2 + 1) * 640 * 3]
+                doubled = b''.join(source[x * 3:x * 3 + 3] * 2 for x in range(640))
+                if row != doubled:
+                    wrong += 1
+            self.assertEqual(wrong, 0, 'rows of the screenshot that differ (%s)' % path)
         finally:
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 

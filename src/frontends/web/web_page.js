@@ -39,8 +39,6 @@ var nivoruPage = (function () {
     ended: false,
     // The program has done all it can and waits for a key (or for a new start).
     settled: false,
-    // Called after each frame is drawn, for whoever wants to know (the measurements).
-    onFrame: null,
 
     present(pixels, background) {
       const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
@@ -51,7 +49,6 @@ var nivoruPage = (function () {
       if (page.firstFrameAt === undefined) page.firstFrameAt = now;
       page.lastFrameAt = now;
       page.frames += 1;
-      if (page.onFrame) page.onFrame(now);
     },
 
     setFavicon(pixels) {
@@ -180,11 +177,13 @@ var nivoruPage = (function () {
   window.addEventListener('focus', function () { keyboard.focus(); });
   restartButton.addEventListener('click', restart);
 
-  // The largest whole number of device pixels per surface pixel that fits the window, at
-  // least one; CSS then shows the canvas at that size.
+  // The largest whole number of device pixels per surface pixel that fits the window; CSS
+  // then shows the canvas at that size. Never smaller than 640 x 480 CSS pixels: a small
+  // window scrolls instead.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / kWidth,
+    const smallest = Math.max(1, Math.ceil(ratio - 1e-6));
+    const scale = Math.max(smallest, Math.floor(Math.min(window.innerWidth * ratio / kWidth,
       window.innerHeight * ratio / kHeight)));
     frame.style.width = (kWidth * scale) / ratio + 'px';
     frame.style.height = (kHeight * scale) / ratio + 'px';
