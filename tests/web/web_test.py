@@ -7,6 +7,7 @@ Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 import base64
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -30,8 +31,12 @@ def setUpModule():
 def tearDownModule():
     if driver is not None:
         driver.quit()
+        shutil.rmtree(driver.profile_dir, ignore_errors=True)
     if server is not None:
         server.close()
+    # The frames of a failure stay to be looked at; otherwise nothing is left behind.
+    if not any(name.endswith('-canvas.png') for name in os.listdir(OUT)):
+        shutil.rmtree(OUT, ignore_errors=True)
 
 
 def replay_rgb(steps):
