@@ -54,8 +54,9 @@ class WebPage(unittest.TestCase):
         driver.get_log('browser')  # only what this test causes counts
 
     def tearDown(self):
-        errors = [entry for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
-        self.assertEqual(errors, [], 'errors in the browser console')
+        errors = [entry for entry in driver.get_log('browser')
+                  if entry['level'] in ('SEVERE', 'WARNING')]
+        self.assertEqual(errors, [], 'errors or warnings in the browser console')
 
     def assertCanvasIsReplay(self, steps, name, actual=None):
         expected = replay_rgb(steps)
