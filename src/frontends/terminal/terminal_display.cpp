@@ -197,6 +197,12 @@ void TerminalDisplay::send(const std::string& bytes) {
   while (done < bytes.size()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // Another program made the terminal non-blocking: wait until it takes more.
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&out, 1, -1) >= 0 || errno == EINTR) continue;
+      return;
+    }
     // A terminal that has gone away takes nothing more; the wait for a key notices it.
     if (written <= 0) return;
     done += static_cast<std::size_t>(written);
