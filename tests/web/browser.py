@@ -100,9 +100,14 @@ def send_script(driver, steps):
 
 
 # A function that gives the canvas's pixels as RGB bytes, row after row, in base64.
+# It reads a copy, so that the page's own canvas never serves readbacks.
 CANVAS_RGB_JS = '''function () {
-    const data = document.getElementById('screen').getContext('2d')
-        .getImageData(0, 0, 640, 480).data;
+    const copy = document.createElement('canvas');
+    copy.width = 640;
+    copy.height = 480;
+    const context = copy.getContext('2d', {willReadFrequently: true});
+    context.drawImage(document.getElementById('screen'), 0, 0);
+    const data = context.getImageData(0, 0, 640, 480).data;
     const rgb = new Uint8Array(640 * 480 * 3);
     for (let i = 0, j = 0; i < data.length; i += 4, j += 3) {
       rgb[j] = data[i]; rgb[j + 1] = data[i + 1]; rgb[j + 2] = data[i + 2];
