@@ -29,7 +29,8 @@ dice qué forma es una palabra.
 
 Las partes se dan como en «Escribir un verbo»: un presente acabado en -r es
 deponente y tras él va solo el participio perfecto; una parte vacía ("") se
-deja sin dar. Los presentes de los ocho ejemplos toman su conjugación.
+deja sin dar. Las tres partes de un ejemplo (amo amavi amatum) toman su
+conjugación; un presente solo (amo) la pregunta.
 
 Opciones:
   --conjugacion 1|3|3m|4  la conjugación, cuando el presente no la decide

@@ -114,9 +114,10 @@ std::string choicesText(const ClassChoices& choices, Voice voice) {
 
 // The class of a typed present form: settled by its stem, or by --conjugacion where the typed
 // entry would ask.
-std::variant<Conjugation, Failure> settleClass(const std::string& present,
+std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
                                                const std::string& presentUtf8,
                                                const std::optional<std::string>& option) {
+  const std::string& present = parts.present;
   std::optional<Conjugation> given;
   if (option) given = conjugationNamed(*option);
   const ClassQuestion question = classQuestionOf(present);
@@ -128,10 +129,14 @@ std::variant<Conjugation, Failure> settleClass(const std::string& present,
   const ClassChoices& choices = question == ClassQuestion::IStem ? kIStemChoices : kGeneralChoices;
   const Voice voice = voiceOf(present);
   if (!option) {
-    // The examples' classes are known: amo needs no question.
+    // All the parts of an example verb name that example, whose class is known: amo amavi
+    // amatum needs no question, amo alone (or another verb's parts) does.
     for (int number = 1; number <= kExampleVerbCount; ++number) {
       const VerbParts example = exampleVerbParts(number);
-      if (example.present == present) return example.conjugation;
+      if (example.present == parts.present && example.perfect == parts.perfect &&
+          example.supine == parts.supine) {
+        return example.conjugation;
+      }
     }
     return fail(quoted(presentUtf8) + " puede ser de dos conjugaciones: elige " +
                 choicesText(choices, voice));
@@ -187,7 +192,7 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
     }
     return verb;
   }
-  auto conjugation = settleClass(parts[0], given[0], request.conjugation);
+  auto conjugation = settleClass(verb.parts, given[0], request.conjugation);
   if (auto* failure = std::get_if<Failure>(&conjugation)) return *failure;
   verb.parts.conjugation = std::get<Conjugation>(conjugation);
   return verb;

@@ -202,6 +202,11 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"rapio", "rapui", "raptum"},
        "«rapio» puede ser de dos conjugaciones: elige --conjugacion 3m (is, ere: 3ª mixta) o "
        "--conjugacion 4 (is, ire: 4ª)"},
+      // An example's present alone is a typed verb like any other; only all its parts name it.
+      {{"capio"},
+       "«capio» puede ser de dos conjugaciones: elige --conjugacion 3m (is, ere: 3ª mixta) o "
+       "--conjugacion 4 (is, ire: 4ª)"},
+      {{"amo", "amavi"}, "«amo» puede ser de dos conjugaciones"},
       {{"laudo"},
        "«laudo» puede ser de dos conjugaciones: elige --conjugacion 1 (as, are: 1ª) o "
        "--conjugacion 3 (is, ere: 3ª)"},
