@@ -38,4 +38,12 @@ void switchPerfectPlural(ParadigmTables& tables) {
   std::swap(tables.perfectEndings[kPerfectPlural], tables.endingAlternates[kSparePerfectPlural]);
 }
 
+const std::string& passiveTailInUse(const ParadigmTables& tables) {
+  return tables.endingAlternates[kTailInUse];
+}
+
+const std::string& perfectPluralInUse(const ParadigmTables& tables) {
+  return tables.perfectEndings[kPerfectPlural];
+}
+
 }  // namespace nivoru

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/paradigm_tables.h"
 
 // The two endings with a common alternative form. Each switch toggles: applied twice it gives
@@ -13,5 +15,10 @@ void switchPassiveTail(ParadigmTables& tables);
 
 // The third person plural of the perfect indicative: -erunt or -ere.
 void switchPerfectPlural(ParadigmTables& tables);
+
+// The endings in use, as the configuration page shows them: the passive tail ("is" or "e ")
+// and the perfect plural ("erunt" or "ere").
+const std::string& passiveTailInUse(const ParadigmTables& tables);
+const std::string& perfectPluralInUse(const ParadigmTables& tables);
 
 }  // namespace nivoru

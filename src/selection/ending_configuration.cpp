@@ -1,39 +1,9 @@
-#include <utility>
-
+#include "engine/ending_switches.h"
 #include "selection/screens.h"
 #include "widgets/geometry.h"
 
 namespace nivoru {
 namespace {
-
-// Indexes of the alternative endings: the perfect plural not in use, and the two-character
-// tails of the second person singular passive (the one in use, then the other).
-constexpr int kSparePerfectPlural = 1;
-constexpr int kTailInUse = 2;
-constexpr int kSpareTail = 3;
-constexpr int kPerfectPlural = perfectSlot(1, 6);
-constexpr int kTailLength = 2;
-
-// The second person singular passive of every tense that has a -ris/-re pair: the indicative
-// and subjunctive ones (the imperatives have no such form).
-constexpr Tense kTailTenses[] = {Tense::PresentIndicative, Tense::ImperfectIndicative,
-                                 Tense::FutureIndicative, Tense::PresentSubjunctive,
-                                 Tense::ImperfectSubjunctive};
-
-void switchPassiveTail(ParadigmTables& tables) {
-  std::swap(tables.endingAlternates[kTailInUse], tables.endingAlternates[kSpareTail]);
-  for (const Tense tense : kTailTenses) {
-    const int row = formSlot(tense, 2, FormVoice::Passive);
-    for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-      std::string& ending = tables.ending(row, conjugation);
-      ending = dropLast(ending, kTailLength) + tables.endingAlternates[kTailInUse];
-    }
-  }
-}
-
-void switchPerfectPlural(ParadigmTables& tables) {
-  std::swap(tables.perfectEndings[kPerfectPlural], tables.endingAlternates[kSparePerfectPlural]);
-}
 
 void drawConfigurationPage(Program& program) {
   ScreenLayer& screen = program.screen;
@@ -48,10 +18,10 @@ void drawConfigurationPage(Program& program) {
   at(8, 1, colour::kText, "    Hay dos terminaciones que tienen formas alternativas:");
   at(10, 43, colour::kText, " Ahora es:    Puede ser:");
   at(12, 1, colour::kText, cp437("   1.  2ª singular pasiva (tema de presente)"));
-  at(12, 45, colour::kForm, "   -r" + tables.endingAlternates[kTailInUse]);
+  at(12, 45, colour::kForm, "   -r" + passiveTailInUse(tables));
   at(12, 57, colour::kForm, "-ris, -re");
   at(13, 1, colour::kText, cp437("   2.  3ª plural del perfecto de indicativo "));
-  at(13, 45, colour::kForm, "   -" + tables.perfectEndings[kPerfectPlural]);
+  at(13, 45, colour::kForm, "   -" + perfectPluralInUse(tables));
   at(13, 57, colour::kForm, "-erunt, -ere");
   at(16, 1, colour::kText, cp437("   Para cambiar una terminación, teclea su número."));
   at(17, 1, colour::kText, "   Para salir, pulsa ENTER");

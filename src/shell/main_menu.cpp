@@ -3,6 +3,7 @@
 #include <array>
 
 #include "displays/screens.h"
+#include "engine/form_list.h"
 #include "help/screens.h"
 #include "selection/screens.h"
 #include "widgets/menu_chooser.h"
@@ -38,10 +39,10 @@ const std::array<Action, 11>& actions() {
 
 bool offered(int code, const VerbState& verb) {
   switch (code) {
-    case 1: return !verb.presentForm.empty();
-    case 2: return !verb.perfectForm.empty() || !verb.supineForm.empty();
-    case 3: return verb.header.size() > 7;
-    case 4: return !verb.presentForm.empty() || !verb.supineForm.empty();
+    case 1: return offersPresentSystem(verb);
+    case 2: return offersPerfectSystem(verb);
+    case 3: return offersNominalForms(verb);
+    case 4: return offersPeriphrastics(verb);
     default: return true;
   }
 }
