@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/form_list.h"
+
 namespace nivoru {
 namespace {
 
@@ -14,8 +16,6 @@ constexpr int kBoxRight = 409;
 constexpr int kBoxHeight = 96;
 
 const std::array<const char*, 4> kGenderCaptions = {"", " masculino", " femenino", " neutro"};
-// Masculine, feminine and neuter singular, then plural. The blank joins the auxiliary.
-const std::array<const char*, 7> kParticipleEndings = {"", "us ", "a ", "um ", "i ", "ae ", "a "};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void drawPassivePerfectPanel(Program& program, int gender, int person) {
 
   // The box's top line runs through the middle of the empty row just printed.
   const int boxTop = 16 * screen.cursorRow() - 24;
-  const Text participle = supineStem(verb) + kParticipleEndings[person <= 3 ? gender : gender + 3];
+  const Text participle = perfectParticiple(verb, static_cast<FormGender>(gender), person);
 
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
     screen.setColour(colour::kText);

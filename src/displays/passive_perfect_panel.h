@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/form_list.h"
 #include "widgets/program.h"
 
 namespace nivoru {
 
-// Genders of the participle, as the panel and its callers number them.
-inline constexpr int kMasculine = 1;
-inline constexpr int kFeminine = 2;
-inline constexpr int kNeuter = 3;
+// Genders of the participle, as the panel and its callers number them (the engine's
+// FormGender values).
+inline constexpr int kMasculine = static_cast<int>(FormGender::Masculine);
+inline constexpr int kFeminine = static_cast<int>(FormGender::Feminine);
+inline constexpr int kNeuter = static_cast<int>(FormGender::Neuter);
 
 // Draws, from column 1 of the cursor's row R, the eight-row panel of the five periphrastic
 // perfect-system tenses (participle from supineForm with a form of sum) for gender 1..3 and
