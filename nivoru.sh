@@ -92,15 +92,19 @@ case "${1:-run}" in
     # terminal end-to-end tests (the window's are left out: SDL's D-Bus keeps a few bytes
     # until exit, which LeakSanitizer reports).
     cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON -DNIVORU_WINDOW=OFF
-    cmake --build build-sanitize -j "$jobs" --target nivoru_tests nivoru-term nivoru-replay
+    cmake --build build-sanitize -j "$jobs" --target nivoru_tests nivoru-term nivoru-replay \
+      nivoru-forms
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     # The whole program under libFuzzer for a bounded time; a crash found fails the run.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNIVORU_FUZZ=ON -DNIVORU_TESTS=OFF \
       -DNIVORU_WINDOW=OFF
-    cmake --build build-fuzz -j "$jobs" --target nivoru_fuzz
-    mkdir -p build-fuzz/corpus
+    cmake --build build-fuzz -j "$jobs" --target nivoru_fuzz nivoru_forms_fuzz
+    mkdir -p build-fuzz/corpus build-fuzz/forms-corpus
     ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
       -timeout=10 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
+    # The forms command's arguments, any bytes, for a third of that time.
+    ./build-fuzz/nivoru_forms_fuzz -max_total_time=$(( (${NIVORU_FUZZ_SECONDS:-60} + 2) / 3 )) \
+      -max_len=1024 -timeout=10 -print_final_stats=1 build-fuzz/forms-corpus
     # The Debian package: lintian, then installed, run, looked up and removed again.
     deb=$(build_package)
     bash tests/packaging/package_test.sh "$deb"
