@@ -82,6 +82,11 @@ case "${1:-run}" in
     cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # The plain Release build most people make (-O3 finds warnings the default build does
+    # not), with its unit tests.
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-release -j "$jobs"
+    ctest --test-dir build-release --output-on-failure -j "$jobs" -LE e2e
     # The web site in headless Chromium, against the replay of the build just tested.
     build_site ON
     /usr/bin/python3 tests/web/web_test.py build build-web/site

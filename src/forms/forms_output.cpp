@@ -401,13 +401,18 @@ void writeAnalysisText(std::ostream& out, const std::string& analysed,
     return;
   }
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> heads = {"Sistema", "Tiempo", "Voz", "Persona", "Género", "Forma"};
-  if (namesVerb) heads.insert(heads.begin(), "Verbo");
+  // Built front to back: gcc 12 at -O3 warns falsely about an insert at the front.
+  std::vector<std::string> heads;
+  if (namesVerb) heads.emplace_back("Verbo");
+  for (const char* head : {"Sistema", "Tiempo", "Voz", "Persona", "Género", "Forma"}) {
+    heads.emplace_back(head);
+  }
   rows.push_back(heads);
   for (const Match& match : matches) {
     const auto fields = fieldsOf(*match.record, tables);
-    std::vector<std::string> row(fields.begin(), fields.end());
-    if (namesVerb) row.insert(row.begin(), match.verb->name);
+    std::vector<std::string> row;
+    if (namesVerb) row.push_back(match.verb->name);
+    row.insert(row.end(), fields.begin(), fields.end());
     rows.push_back(row);
   }
   std::vector<std::size_t> widths(heads.size(), 0);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -83,13 +84,20 @@ class FormsMatchScreensTest : public ScreenTest {
  protected:
   // The text of cells (r, c) .. (r, c + length - 1) without the lines of boxes.
   std::string cells(int r, int c, std::size_t length) const {
-    std::string text = textAt(r, c, length);
-    for (const char* line : {"│", "─", "┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "┼"}) {
-      for (std::size_t at; (at = text.find(line)) != std::string::npos;) {
-        text.replace(at, std::string(line).size(), " ");
+    const std::string text = textAt(r, c, length);
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+      bool boxLine = false;
+      for (const std::string_view line : {"│", "─", "┌", "┐", "└", "┘", "├", "┤", "┬", "┴", "┼"}) {
+        if (text.compare(at, line.size(), line) != 0) continue;
+        kept += ' ';
+        at += line.size();
+        boxLine = true;
+        break;
       }
+      if (!boxLine) kept += text[at++];
     }
-    return trimmed(text);
+    return trimmed(kept);
   }
 
   void show(void (*screen)(Program&), const std::vector<std::string>& script) {
