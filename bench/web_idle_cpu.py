@@ -1,11 +1,26 @@
 """CPU the browser's renderer spends on an idle Nivoru main menu: the page has drawn its menu
-and waits for a key on a Promise, so nothing of it should run. Over 10 seconds it reads the
-CPU time (user + system, /proc) of Chromium's renderer processes and the renderer's own task
-and script time (DevTools Performance metrics). The peer, in the same run and the same
-browser, is an empty page idle for as long: what headless Chromium spends on its own.
+and waits for a key on a Promise, so nothing of it should run. The goal is that the page adds
+nothing to what headless Chromium spends on its own: no script, no frame, no layout, and no
+more renderer CPU than an empty page.
+
+Each page gets a fresh browser, is loaded, left alone for a few seconds (V8 collects the
+garbage of the start about a second after it and caches the compiled WebAssembly a second
+later: one-off work, not idleness), and is then measured for 10 seconds: the CPU time of every
+thread of the browser's renderer processes, in nanoseconds (/proc/*/task/*/schedstat; the
+clock ticks of /proc/*/stat are 10 ms, too coarse for this), with the busiest threads named,
+and the renderer's task, script, layout and style time (DevTools Performance metrics). What is
+left on an idle page is Chromium's own housekeeping (memory monitor, allocator purge,
+interactivity detector), which the peers show as well.
+
+The peers, in the same run: an empty page; the same with a focused text field, whose blinking
+caret wakes the page twice a second (what Nivoru's hidden keyboard field would cost if its
+caret blinked); and that field with its caret hidden as Nivoru hides it.
 
     /usr/bin/python3 bench/web_idle_cpu.py [SITE-DIR [SECONDS]]   (default build-web/site, 10)
+
+It prints whether the goal is met and exits with 1 if it is not.
 """
+import collections
 import os
 import shutil
 import sys
@@ -15,10 +30,23 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import browser  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
+# Seconds between the first frame and the start of the measurement.
+SETTLE = 3
+# How much more renderer CPU than the empty page still counts as nothing: two runs of the same
+# empty page differ by about 2 ms over 10 s here.
+MARGIN_MS = 5
+
+EMPTY = '<title>peer</title><link rel=icon href="data:,">'
+FIELD = EMPTY + '<textarea id=k %s></textarea><script>k.focus()</script>'
+PEERS = [
+    ('peer: empty page', EMPTY),
+    ('peer: focused text field', FIELD % ''),
+    ('peer: field, caret hidden', FIELD % 'style="caret-color:transparent;caret-animation:manual"'),
+]
 
 
 def processes():
-    """Every process: its parent, its command line and the clock ticks it has used."""
+    """Every process: its parent and its command line."""
     table = {}
     for pid in os.listdir('/proc'):
         if not pid.isdigit():
@@ -29,17 +57,17 @@ def processes():
             with open('/proc/%s/cmdline' % pid, 'rb') as f:
                 command = f.read().replace(b'\0', b' ')
             with open('/proc/%s/stat' % pid) as f:
-                fields = f.read().rsplit(')', 1)[1].split()
+                parent = int(f.read().rsplit(')', 1)[1].split()[1])
         except OSError:
             continue
-        table[int(pid)] = (int(fields[1]), command, int(fields[11]) + int(fields[12]))
+        table[int(pid)] = (parent, command)
     return table
 
 
-def renderer_ticks(profile_dir):
-    """Clock ticks used so far by each renderer process of the browser using profile_dir."""
+def renderers(profile_dir):
+    """The renderer processes of the browser using profile_dir."""
     table = processes()
-    browsers = {pid for pid, (_, command, _) in table.items()
+    browsers = {pid for pid, (_, command) in table.items()
                 if ('--user-data-dir=' + profile_dir).encode() in command
                 and b'--type=' not in command}
 
@@ -48,8 +76,37 @@ def renderer_ticks(profile_dir):
             pid = table[pid][0]
         return pid in browsers
 
-    return {pid: ticks for pid, (_, command, ticks) in table.items()
-            if b'--type=renderer' in command and of_this_browser(pid)}
+    return [pid for pid, (_, command) in table.items()
+            if b'--type=renderer' in command and of_this_browser(pid)]
+
+
+def thread_cpu(pid, tid):
+    """Nanoseconds of CPU the thread has used."""
+    try:
+        with open('/proc/%d/task/%s/schedstat' % (pid, tid)) as f:
+            return int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        with open('/proc/%d/task/%s/stat' % (pid, tid)) as f:
+            fields = f.read().rsplit(')', 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) * 1000000000 // TICKS
+
+
+def renderer_threads(profile_dir):
+    """{(pid, tid): (thread name, CPU ns)} for every thread of the renderers."""
+    threads = {}
+    for pid in renderers(profile_dir):
+        try:
+            tids = os.listdir('/proc/%d/task' % pid)
+        except OSError:
+            continue
+        for tid in tids:
+            try:
+                with open('/proc/%d/task/%s/comm' % (pid, tid)) as f:
+                    name = f.read().strip()
+                threads[(pid, int(tid))] = (name, thread_cpu(pid, tid))
+            except OSError:
+                continue  # the thread has just ended
+    return threads
 
 
 def metrics(driver):
@@ -58,27 +115,54 @@ def metrics(driver):
 
 
 def idle(driver, seconds):
-    driver.execute_cdp_cmd('Performance.enable', {})
-    time.sleep(1)  # whatever loading left behind settles first
-    before_ticks, before = renderer_ticks(driver.profile_dir), metrics(driver)
+    before_threads, before = renderer_threads(driver.profile_dir), metrics(driver)
     time.sleep(seconds)
-    after_ticks, after = renderer_ticks(driver.profile_dir), metrics(driver)
-    used = sum(after_ticks[p] - before_ticks.get(p, 0) for p in after_ticks)
+    after_threads, after = renderer_threads(driver.profile_dir), metrics(driver)
+    # A thread that ends in between takes its time with it; a new one counts from zero.
+    by_name = collections.Counter()
+    for key, (name, ns) in after_threads.items():
+        by_name[name] += (ns - before_threads.get(key, (name, 0))[1]) / 1e6
+    # The zygote names a renderer's main thread after the program.
+    if 'chromium' in by_name:
+        by_name['main'] = by_name.pop('chromium')
     return {
-        'cpu_ms': used * 1000.0 / TICKS,
+        'cpu_ms': sum(by_name.values()),
+        'threads': by_name,
         'task_ms': (after['TaskDuration'] - before['TaskDuration']) * 1000,
         'script_ms': (after['ScriptDuration'] - before['ScriptDuration']) * 1000,
-        'layouts': after['LayoutCount'] - before['LayoutCount'],
-        'style_recalcs': after['RecalcStyleCount'] - before['RecalcStyleCount'],
-        'renderers': len(after_ticks),
+        'layouts': int(after['LayoutCount'] - before['LayoutCount']),
+        'style_recalcs': int(after['RecalcStyleCount'] - before['RecalcStyleCount']),
+        'renderers': len({pid for pid, _ in after_threads}),
     }
 
 
-def report(name, result, seconds):
-    print('%-26s renderer CPU %6.1f ms (%d processes)   page tasks %6.2f ms   script %6.2f ms'
-          '   layouts %d   style recalcs %d   over %g s' % (
-              name, result['cpu_ms'], result['renderers'], result['task_ms'],
-              result['script_ms'], result['layouts'], result['style_recalcs'], seconds))
+def measure(url, seconds, nivoru=False):
+    driver = browser.start_chromium()
+    try:
+        if nivoru:
+            browser.open_page(driver, url)
+        else:
+            driver.get(url)
+        driver.execute_cdp_cmd('Performance.enable', {})
+        time.sleep(SETTLE)
+        frames = driver.execute_script('return nivoruPage.frames') if nivoru else None
+        result = idle(driver, seconds)
+        if nivoru:
+            result['frames'] = driver.execute_script('return nivoruPage.frames') - frames
+        return result
+    finally:
+        driver.quit()
+        shutil.rmtree(driver.profile_dir, ignore_errors=True)
+
+
+def report(name, result):
+    busiest = ', '.join('%s %.1f' % (thread, ms) for thread, ms in
+                        result['threads'].most_common(3) if ms >= 0.05)
+    print('%-27s renderer CPU %6.1f ms (%d processes; %s)' % (
+        name, result['cpu_ms'], result['renderers'], busiest))
+    print('%-27s page tasks %6.2f ms   script %5.2f ms   layouts %d   style recalcs %d%s' % (
+        '', result['task_ms'], result['script_ms'], result['layouts'], result['style_recalcs'],
+        '   frames drawn %d' % result['frames'] if 'frames' in result else ''))
 
 
 def main():
@@ -86,22 +170,29 @@ def main():
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
     server = browser.SiteServer(site)
-    driver = browser.start_chromium()
     try:
-        browser.open_page(driver, server.url)
-        frames = driver.execute_script('return nivoruPage.frames')
-        nivoru = idle(driver, seconds)
-        drawn = driver.execute_script('return nivoruPage.frames') - frames
-        driver.get('data:text/html,<title>peer</title><link rel=icon href="data:,">')
-        floor = idle(driver, seconds)
+        nivoru = measure(server.url, seconds, nivoru=True)
+        peers = [(name, measure('data:text/html,' + page, seconds)) for name, page in PEERS]
     finally:
-        driver.quit()
         server.close()
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
-    print('idle main menu (goal: 0 — no timer, no polling)')
-    report('Nivoru main menu', nivoru, seconds)
-    print('%-26s frames drawn while idle: %d' % ('', drawn))
-    report('peer: empty page', floor, seconds)
+    print('idle main menu over %g s, %g s after the first frame' % (seconds, SETTLE))
+    report('Nivoru main menu', nivoru)
+    for name, result in peers:
+        report(name, result)
+    floor = peers[0][1]['cpu_ms']
+    extra = nivoru['cpu_ms'] - floor
+    faults = []
+    if nivoru['script_ms'] > 0:
+        faults.append('script ran')
+    if nivoru['frames'] or nivoru['layouts'] or nivoru['style_recalcs']:
+        faults.append('the page drew, laid out or restyled')
+    if extra > MARGIN_MS * seconds / 10:
+        faults.append('%.1f ms more renderer CPU than the empty page' % extra)
+    if faults:
+        print('goal NOT met: ' + '; '.join(faults))
+        sys.exit(1)
+    print('goal met: no script, no frame, no layout; renderer CPU %+.1f ms against the empty '
+          'page (within %g ms: Chromium\'s own housekeeping)' % (extra, MARGIN_MS * seconds / 10))
 
 
 if __name__ == '__main__':

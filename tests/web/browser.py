@@ -57,15 +57,16 @@ class SiteServer:
         self.httpd.server_close()
 
 
-def start_chromium(width=1000, height=800):
-    """Headless Chromium with a fresh profile and nothing running in the background."""
+def start_chromium(width=1000, height=800, arguments=()):
+    """Headless Chromium with a fresh profile and nothing running in the background; arguments
+    are added to its command line."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     profile = tempfile.mkdtemp(prefix='nivoru-chromium-')
     for argument in ('--headless', '--disable-gpu', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update',
                      '--disable-sync', '--user-data-dir=' + profile,
-                     '--window-size=%d,%d' % (width, height)):
+                     '--window-size=%d,%d' % (width, height)) + tuple(arguments):
         options.add_argument(argument)
     # Root has no user namespace sandbox to enter; everyone else keeps it.
     if os.geteuid() == 0:
