@@ -10,13 +10,15 @@ thread of the browser's renderer processes, in nanoseconds (/proc/*/task/*/sched
 clock ticks of /proc/*/stat are 10 ms, too coarse for this), with the busiest threads named,
 and the renderer's task, script, layout and style time (DevTools Performance metrics). What is
 left on an idle page is Chromium's own housekeeping (memory monitor, allocator purge,
-interactivity detector), which the peers show as well.
+interactivity detector), which the peers show as well; about a minute in, Chromium adds its own
+work of the minute to every page (SETTLE moves the window there).
 
 The peers, in the same run: an empty page; the same with a focused text field, whose blinking
 caret wakes the page twice a second (what Nivoru's hidden keyboard field would cost if its
 caret blinked); and that field with its caret hidden as Nivoru hides it.
 
-    /usr/bin/python3 bench/web_idle_cpu.py [SITE-DIR [SECONDS]]   (default build-web/site, 10)
+    /usr/bin/python3 bench/web_idle_cpu.py [SITE-DIR [SECONDS [SETTLE]]]
+                                        (default build-web/site, 10 s, 3 s to settle)
 
 It prints whether the goal is met and exits with 1 if it is not.
 """
@@ -30,7 +32,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import browser  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
-# Seconds between the first frame and the start of the measurement.
+# Seconds between the first frame and the start of the measurement, unless told.
 SETTLE = 3
 # How much more renderer CPU than the empty page still counts as nothing: two runs of the same
 # empty page differ by about 2 ms over 10 s here.
@@ -136,7 +138,7 @@ def idle(driver, seconds):
     }
 
 
-def measure(url, seconds, nivoru=False):
+def measure(url, seconds, settle, nivoru=False):
     driver = browser.start_chromium()
     try:
         if nivoru:
@@ -144,7 +146,7 @@ def measure(url, seconds, nivoru=False):
         else:
             driver.get(url)
         driver.execute_cdp_cmd('Performance.enable', {})
-        time.sleep(SETTLE)
+        time.sleep(settle)
         frames = driver.execute_script('return nivoruPage.frames') if nivoru else None
         result = idle(driver, seconds)
         if nivoru:
@@ -169,13 +171,15 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
+    settle = float(sys.argv[3]) if len(sys.argv) > 3 else SETTLE
     server = browser.SiteServer(site)
     try:
-        nivoru = measure(server.url, seconds, nivoru=True)
-        peers = [(name, measure('data:text/html,' + page, seconds)) for name, page in PEERS]
+        nivoru = measure(server.url, seconds, settle, nivoru=True)
+        peers = [(name, measure('data:text/html,' + page, seconds, settle))
+                 for name, page in PEERS]
     finally:
         server.close()
-    print('idle main menu over %g s, %g s after the first frame' % (seconds, SETTLE))
+    print('idle main menu over %g s, %g s after the first frame' % (seconds, settle))
     report('Nivoru main menu', nivoru)
     for name, result in peers:
         report(name, result)

@@ -8,7 +8,8 @@ The trace's own traffic (its PerfettoTrace thread, the wake-ups of the IO thread
 left out. A timer or polling of the page shows as a task that comes back at a steady rate: a
 blinking caret is frame_caret.cc with the compositor's frames twice a second.
 
-    /usr/bin/python3 bench/web_idle_tasks.py [SITE-DIR [SECONDS]]   (default build-web/site, 10)
+    /usr/bin/python3 bench/web_idle_tasks.py [SITE-DIR [SECONDS [SETTLE]]]
+                                        (default build-web/site, 10 s, 3 s to settle)
 """
 import collections
 import json
@@ -27,7 +28,7 @@ from web_idle_cpu import PEERS, SETTLE  # noqa: E402
 CATEGORIES = 'toplevel,devtools.timeline'
 
 
-def record(url, seconds, nivoru=False):
+def record(url, seconds, settle, nivoru=False):
     """The trace's events and the idle window, in the trace's clock (monotonic microseconds)."""
     folder = tempfile.mkdtemp(prefix='nivoru-trace-')
     trace = os.path.join(folder, 'trace.json')
@@ -40,7 +41,7 @@ def record(url, seconds, nivoru=False):
             browser.open_page(driver, url)
         else:
             driver.get(url)
-        time.sleep(SETTLE)
+        time.sleep(settle)
         start = time.monotonic() * 1e6
         time.sleep(seconds)
         end = time.monotonic() * 1e6
@@ -90,14 +91,16 @@ def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
+    settle = float(sys.argv[3]) if len(sys.argv) > 3 else SETTLE
     server = browser.SiteServer(site)
     try:
-        pages = [('Nivoru main menu', record(server.url, seconds, nivoru=True))]
-        pages += [(name, record('data:text/html,' + page, seconds)) for name, page in PEERS]
+        pages = [('Nivoru main menu', record(server.url, seconds, settle, nivoru=True))]
+        pages += [(name, record('data:text/html,' + page, seconds, settle))
+                  for name, page in PEERS]
     finally:
         server.close()
     print('tasks of the page\'s renderer over %g s, %g s after the first frame' % (
-        seconds, SETTLE))
+        seconds, settle))
     for name, (events, start, end) in pages:
         pid, found = tasks(events, start, end)
         total = sum(ms for _, ms, _ in found.values())
