@@ -2,8 +2,6 @@
 // Draws the program's icon at each size, as FOLDER/<N>x<N>/apps/nivoru.png (the hicolor
 // theme's layout): the main menu's highlight, "►N◄" (the letter alone at the small sizes), in
 // the program's own glyphs and colours on its dark blue background, framed like its menus.
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "frontends/headless/headless_display.h"
+#include "frontends/headless/png_frame.h"
 #include "screen/glyphs.h"
 #include "screen/palette.h"
 #include "shell/main_menu.h"
@@ -82,27 +81,8 @@ Image drawIcon(int size, const Palette& palette) {
   return image;
 }
 
-bool writePng(const std::filesystem::path& path, const Image& image) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.get());
-  const auto side = png_uint_32(image.size);
-  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < image.size; ++y) {
-    png_write_row(png, &image.rgb[std::size_t(y) * std::size_t(image.size) * 3]);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file.release()) == 0;
+bool writeImage(const std::filesystem::path& path, const Image& image) {
+  return nivoru::writeRgbPng(path.string(), image.size, image.size, image.rgb);
 }
 
 }  // namespace
@@ -133,7 +113,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || !writePng(folder / "nivoru.png", drawIcon(size, palette))) {
+    if (error || !writeImage(folder / "nivoru.png", drawIcon(size, palette))) {
       std::cerr << "nivoru-make-icons: no se pudo escribir " << (folder / "nivoru.png") << "\n";
       return 1;
     }
