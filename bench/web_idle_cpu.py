@@ -28,7 +28,7 @@ import shutil
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'frontends', 'web'))
 import browser  # noqa: E402
 
 TICKS = os.sysconf('SC_CLK_TCK')
