@@ -29,6 +29,8 @@ inline const Key kPageUp = std::string("\0I", 2);
 inline const Key kPageDown = std::string("\0Q", 2);
 inline const Key kInsert = std::string("\0R", 2);
 inline const Key kDelete = std::string("\0S", 2);
+// Shift+Tab, the PC's back-tab.
+inline const Key kShiftTab = std::string("\0\x0F", 2);
 // A typed character that code page 437 cannot show: still a key press (a page that ends on
 // any key ends on it), but nothing a reply can take.
 inline const Key kUnshowable = std::string("\0\0", 2);
@@ -48,6 +50,13 @@ inline Key keyForCharacter(char32_t codePoint) {
   if (codePoint < 0x20) return Key(1, static_cast<char>(codePoint));
   if (const auto code = typedCharacter(codePoint)) return Key(1, static_cast<char>(*code));
   return keys::kUnshowable;
+}
+
+// The key a character of typed text gives, or nothing: the front ends deliver controls as
+// named keys, and a combining mark belongs to the letter typed before it.
+inline std::optional<Key> keyForTypedText(char32_t codePoint) {
+  if (codePoint < 0x20 || codePoint == 0x7F || isCombiningMark(codePoint)) return std::nullopt;
+  return keyForCharacter(codePoint);
 }
 
 // The screens tell keys apart by the code of their last character, so the capitals H, P, K

@@ -6,10 +6,9 @@
 namespace nivoru {
 
 void HeadlessDisplay::typeText(std::string_view utf8) {
+  // Controls are keys that a script names.
   for (const char32_t cp : decodeUtf8(utf8)) {
-    // Controls are keys that a script names.
-    if (cp < 0x20 || cp == 0x7F || isCombiningMark(cp)) continue;
-    keys_.push_back(keyForCharacter(cp));
+    if (auto key = keyForTypedText(cp)) keys_.push_back(std::move(*key));
   }
 }
 

@@ -15,26 +15,6 @@ std::string upper(std::string name) {
   return name;
 }
 
-std::string utf8Of(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
 
 CharacterSet::CharacterSet(const std::string& codeset) {
@@ -51,7 +31,11 @@ CharacterSet::~CharacterSet() {
 
 std::string CharacterSet::bytesOf(char32_t codePoint) const {
   if (codePoint < 0x80) return std::string(1, asciiStandIn(codePoint));
-  if (utf8_) return utf8Of(codePoint);
+  if (utf8_) {
+    std::string bytes;
+    appendUtf8(bytes, codePoint);
+    return bytes;
+  }
   if (converter_ != nullptr) {
     std::array<char, 4> in = {
         static_cast<char>(codePoint & 0xFF), static_cast<char>((codePoint >> 8) & 0xFF),

@@ -32,17 +32,17 @@ TerminalInput translateKeyCode(std::uint32_t code) {
     case KEY_BACKSPACE: return key(keys::kBackspace);
     case KEY_RESIZE: return {TerminalInputKind::Resize, {}};
     case KEY_HOME:
-    case KEY_A1: return extended(71);
+    case KEY_A1: return key(keys::kHome);
     case KEY_PPAGE:
-    case KEY_A3: return extended(73);
-    case KEY_B2: return extended(76);
+    case KEY_A3: return key(keys::kPageUp);
+    case KEY_B2: return extended(76);  // the keypad's middle key
     case KEY_END:
-    case KEY_C1: return extended(79);
+    case KEY_C1: return key(keys::kEnd);
     case KEY_NPAGE:
-    case KEY_C3: return extended(81);
-    case KEY_IC: return extended(82);
-    case KEY_DC: return extended(83);
-    case KEY_BTAB: return extended(15);
+    case KEY_C3: return key(keys::kPageDown);
+    case KEY_IC: return key(keys::kInsert);
+    case KEY_DC: return key(keys::kDelete);
+    case KEY_BTAB: return key(keys::kShiftTab);
     default: break;
   }
   const int number = static_cast<int>(code) - KEY_F0;

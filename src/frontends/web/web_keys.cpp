@@ -27,7 +27,7 @@ std::optional<Key> keyForWebKey(std::string_view name, int modifiers) {
       // Old Edge and Firefox name ESC this way.
       {"Esc", &keys::kEscape},
   }};
-  if (name == "Tab" && (modifiers & kWebShift) != 0) return std::string("\0\x0F", 2);
+  if (name == "Tab" && (modifiers & kWebShift) != 0) return keys::kShiftTab;
   for (const auto& [keyName, key] : kNamed) {
     if (name == keyName) return *key;
   }
@@ -49,10 +49,7 @@ std::optional<Key> keyForWebKey(std::string_view name, int modifiers) {
   // here ("Shift", "Dead", "Unidentified").
   const std::u32string codePoints = decodeUtf8(name);
   if (codePoints.size() != 1) return std::nullopt;
-  const char32_t typed = codePoints[0];
-  // A combining mark belongs to the letter already typed; controls come as named keys.
-  if (typed < 0x20 || typed == 0x7F || isCombiningMark(typed)) return std::nullopt;
-  return keyForCharacter(typed);
+  return keyForTypedText(codePoints[0]);
 }
 
 }  // namespace nivoru

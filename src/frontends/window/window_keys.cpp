@@ -48,7 +48,7 @@ std::optional<Key> keyForKeyPress(SDL_Keycode keycode, std::uint16_t modifiers) 
   // Tab and Ctrl+letter type control codes, which SDL never sends as text. Shift+Tab is the
   // PC's back-tab, scan code 15.
   if (keycode == SDLK_TAB) {
-    return (modifiers & KMOD_SHIFT) != 0 ? Key{'\0', '\x0F'} : keys::kTab;
+    return (modifiers & KMOD_SHIFT) != 0 ? keys::kShiftTab : keys::kTab;
   }
   if (keycode >= SDLK_F1 && keycode <= SDLK_F12) {
     return keys::functionKey(static_cast<int>(keycode - SDLK_F1) + 1);
@@ -68,10 +68,7 @@ bool isInterrupt(SDL_Keycode keycode, std::uint16_t modifiers) {
 std::vector<Key> keysForTypedText(std::string_view utf8) {
   std::vector<Key> keys;
   for (const char32_t codePoint : decodeUtf8(utf8)) {
-    if (codePoint < 0x20 || codePoint == 0x7F || isCombiningMark(codePoint)) {
-      continue;
-    }
-    keys.push_back(keyForCharacter(codePoint));
+    if (auto key = keyForTypedText(codePoint)) keys.push_back(std::move(*key));
   }
   return keys;
 }
