@@ -44,6 +44,8 @@ constexpr std::array<char32_t, 256> kCodePoints = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
 };
 
+}  // namespace
+
 // Vowel length and shortness marks are a learner's spelling aid: the program's forms have
 // none, so ā and ă are typed as a (ȳ as y; Latin has no precomposed y with a breve).
 char32_t plainVowel(char32_t codePoint) {
@@ -58,8 +60,6 @@ char32_t plainVowel(char32_t codePoint) {
   }
   return codePoint;
 }
-
-}  // namespace
 
 char32_t codePointOf(unsigned char cp437) { return kCodePoints[cp437]; }
 
@@ -96,43 +96,44 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+std::optional<char32_t> decodeUtf8At(std::string_view utf8, std::size_t& at) {
+  if (at >= utf8.size()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  std::size_t length = 0;
+  char32_t cp = 0;
+  if (lead < 0x80) {
+    length = 1;
+    cp = lead;
+  } else if (lead >= 0xC2 && lead < 0xE0) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+    cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead < 0xF5) {
+    length = 4;
+    cp = lead & 0x07;
+  }
+  if (length == 0 || utf8.size() - at < length) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(utf8[at + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and values beyond Unicode are as invalid as stray bytes.
+  if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000))) ||
+      (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+    return std::nullopt;
+  }
+  at += length;
+  return cp;
+}
+
 std::u32string decodeUtf8(std::string_view utf8) {
   std::u32string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-      length = 1;
-      cp = lead;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-      length = 2;
-      cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-      length = 3;
-      cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-      length = 4;
-      cp = lead & 0x07;
-    }
-    bool valid = length > 0 && i + length <= utf8.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-      } else {
-        cp = (cp << 6) | (next & 0x3F);
-      }
-    }
-    // Overlong forms, surrogates and values beyond Unicode are as invalid as stray bytes.
-    if (valid && ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp < 0xE000))) ||
-                  (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)))) {
-      valid = false;
-    }
-    if (valid) {
-      out += cp;
-      i += length;
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (const auto cp = decodeUtf8At(utf8, i)) {
+      out += *cp;
     } else {
       out += U'\uFFFD';
       i += 1;

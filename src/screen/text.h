@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ void appendUtf8(std::string& out, char32_t codePoint);
 
 // Splits UTF-8 into code points; invalid bytes come out as U+FFFD, one each, never lost.
 std::u32string decodeUtf8(std::string_view utf8);
+
+// The code point that starts at byte `at`, which moves past it; nothing, and `at` unmoved,
+// where the bytes there are not well-formed UTF-8 (overlong forms and surrogates included).
+std::optional<char32_t> decodeUtf8At(std::string_view utf8, std::size_t& at);
+
+// A vowel with a macron or a breve as the plain vowel (ā, ă → a; ȳ → y); any other code point
+// as it is.
+char32_t plainVowel(char32_t codePoint);
 
 // Marks a text cut short to fit its space.
 inline constexpr char kContinues = '\xAF';  // »
