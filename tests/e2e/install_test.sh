@@ -19,6 +19,8 @@ fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
+# shellcheck source=tests/packaging/icon_checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../packaging/icon_checks.sh"
 
 DESTDIR="$work/root" cmake --install "$build" >"$work/log" 2>&1 ||
   { cat "$work/log" >&2; echo "FAIL: cmake --install failed" >&2; exit 1; }
@@ -61,16 +63,7 @@ else
   fail "no desktop entry"
 fi
 
-for size in 16 22 24 32 48 64 128 256; do
-  icon="$root/share/icons/hicolor/${size}x${size}/apps/nivoru.png"
-  got=$(python3 -c '
-import struct, sys
-data = open(sys.argv[1], "rb").read(24)
-ok = data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
-print("%dx%d" % struct.unpack(">II", data[16:24]) if ok else "not a PNG")
-' "$icon" 2>&1)
-  [ "$got" = "${size}x${size}" ] || fail "icon ${size}x${size}: $got"
-done
+check_icon_sizes "$root/share"
 
 copyright="$root/share/doc/nivoru/copyright"
 grep -q '^License: GPL-2$' "$copyright" 2>/dev/null || fail "the copyright file names no glyph licence"

@@ -12,6 +12,8 @@ deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=tests/e2e/tmux_helpers.sh
 source "$here/../e2e/tmux_helpers.sh"
+# shellcheck source=tests/packaging/icon_checks.sh
+source "$here/icon_checks.sh"
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
@@ -73,16 +75,7 @@ complaints=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-valida
 grep -qx 'Exec=nivoru' "$desktop" || fail "the desktop entry does not start the window program"
 
 # Each icon is a PNG of the size its folder names.
-for size in 16 22 24 32 48 64 128 256; do
-  icon=/usr/share/icons/hicolor/${size}x${size}/apps/nivoru.png
-  got=$(python3 -c '
-import struct, sys
-data = open(sys.argv[1], "rb").read(24)
-ok = data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR"
-print("%dx%d" % struct.unpack(">II", data[16:24]) if ok else "not a PNG")
-' "$icon" 2>&1)
-  [ "$got" = "${size}x${size}" ] || fail "$icon: $got"
-done
+check_icon_sizes /usr/share
 
 # The installed terminal program, as a person starts it.
 start_program menu /usr/bin/nivoru-term
