@@ -9,6 +9,7 @@
 #include "forms/forms_output.h"
 #include "forms/forms_request.h"
 #include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
@@ -74,8 +75,8 @@ VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables) {
 }
 
 // A nominal form with its declension ("amandus, a, um") answers to its first word as well.
-bool formAnswers(const std::string& key, const std::string& latinForm) {
-  const auto formKey = analysisKey(utf8FromLatin(latinForm));
+bool formAnswers(const std::string& key, const std::string& form) {
+  const auto formKey = analysisKey(toUtf8(form));
   if (!formKey) return false;
   if (*formKey == key) return true;
   const auto comma = formKey->find(',');
@@ -118,8 +119,7 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out
     return kDone;
   }
 
-  const LatinText analysed = latinFromUtf8(request.analysed);
-  if (analysed.problem == TextProblem::NotUtf8) {
+  if (typedText(request.analysed).problem == TypedProblem::NotUtf8) {
     return fail({"la forma que analizar no es texto UTF-8 válido"});
   }
   // A character no form holds leaves no key: then nothing matches.

@@ -6,6 +6,7 @@
 
 #include "engine/paradigm_tables.h"
 #include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
@@ -61,17 +62,17 @@ std::string exampleChoices() {
 
 // One typed part, as the typed entry would take it: blanks around it dropped, no comma.
 std::variant<std::string, Failure> typedPart(const std::string& utf8, const char* what) {
-  const LatinText latin = latinFromUtf8(utf8);
-  if (latin.problem == TextProblem::NotUtf8) {
+  const TypedText typed = typedText(utf8);
+  if (typed.problem == TypedProblem::NotUtf8) {
     return fail(std::string("el ") + what + " no es texto UTF-8 válido");
   }
-  if (latin.problem == TextProblem::Unaccepted) {
+  if (typed.problem == TypedProblem::Unaccepted) {
     char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(latin.unaccepted));
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(typed.unaccepted));
     return fail(std::string("el ") + what + " " + quoted(utf8) +
                 " lleva un carácter que no se admite (" + code + ")");
   }
-  std::string text = latin.text;
+  std::string text = typed.text;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   const std::size_t start = text.find_first_not_of(' ');
   text = start == std::string::npos ? std::string() : text.substr(start);

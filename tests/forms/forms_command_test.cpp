@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
@@ -226,6 +226,11 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"sequor", "secut,us"}, "el participio «secut,us» no puede llevar comas"},
       {{"amo", "amavi", "amatυm"},
        "el supino «amatυm» lleva un carácter que no se admite (U+03C5)"},
+      // What a screen's reply refuses: ¤ is Latin-1, but code page 437 has no cell for it.
+      {{"am¤o", "--conjugacion", "1"},
+       "el presente «am¤o» lleva un carácter que no se admite (U+00A4)"},
+      // What a screen's reply takes: α has a cell, so only the class is left to ask.
+      {{"amαo"}, "«amαo» puede ser de dos conjugaciones"},
       {{"am\xff"}, "el presente no es texto UTF-8 válido"},
       {{"am\xc0\xaf"}, "el presente no es texto UTF-8 válido"},      // an overlong "/"
       {{"am\xed\xa0\x80"}, "el presente no es texto UTF-8 válido"},  // a surrogate
@@ -306,8 +311,8 @@ TEST(FormsCommandTest, AnyArgumentsAnyBytes) {
     }
     const Outcome run = runForms(arguments);
     EXPECT_TRUE(run.status >= 0 && run.status <= 2);
-    EXPECT_NE(latinFromUtf8(run.out).problem, TextProblem::NotUtf8);
-    EXPECT_NE(latinFromUtf8(run.err).problem, TextProblem::NotUtf8);
+    EXPECT_TRUE(wellFormedUtf8(run.out));
+    EXPECT_TRUE(wellFormedUtf8(run.err));
     if (run.status == 2) {
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
     }
