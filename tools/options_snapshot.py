@@ -14,6 +14,7 @@ import os
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 COMMON = [
     ["--help"], ["-h"], ["--version"], ["--bogus"], ["-x"], ["-"], ["--bogus", "--help"],
@@ -47,14 +48,16 @@ SPECIFIC = {
 
 
 def main():
-    build, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    build, out = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
+    # A PNG a line asks for ("--png --help" names one "--help") is left in a folder of its own.
+    work = tempfile.TemporaryDirectory()
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="dumb")
     with out.open("wb") as sink:
         for program, specific in SPECIFIC.items():
             for args in COMMON + specific:
                 result = subprocess.run([str(build / program), *args], capture_output=True,
-                                        stdin=subprocess.DEVNULL, env=env, timeout=30,
+                                        stdin=subprocess.DEVNULL, env=env, cwd=work.name, timeout=30,
                                         check=False)
                 sink.write(("$ %s %s\n" % (program, " ".join(repr(a) for a in args))).encode())
                 sink.write(b"--- stdout\n" + result.stdout + b"--- stderr\n" + result.stderr)
