@@ -9,6 +9,7 @@ The interactive programs run without a terminal or a desktop, so a line that wou
 screen ends at once with the "needs a terminal" error instead.
 
 usage: tools/options_snapshot.py BUILD_DIR OUT
+       tools/options_snapshot.py --compare BEFORE AFTER   (lists the cells that differ)
 """
 import os
 import pathlib
@@ -47,7 +48,43 @@ SPECIFIC = {
 }
 
 
+def cells(path):
+    """The snapshot as {command line: {"stdout": ..., "stderr": ..., "status": ...}}."""
+    table, line, field = {}, None, None
+    for row in pathlib.Path(path).read_bytes().decode(errors="replace").split("\n"):
+        if row.startswith("$ "):
+            line, field = row[2:], None
+            table[line] = {"stdout": "", "stderr": ""}
+        elif row in ("--- stdout", "--- stderr"):
+            field = row[4:]
+        elif row.startswith("--- status "):
+            table[line]["status"] = row[11:]
+            field = None
+        elif field:
+            table[line][field] += row + "\n"
+    return table
+
+
+def compare(before, after):
+    old, new = cells(before), cells(after)
+    for line in old.keys() | new.keys():
+        if line not in old or line not in new:
+            print(f"{line}: only {'after' if line in new else 'before'}")
+            continue
+        changed = [f for f in ("stdout", "stderr", "status") if old[line].get(f) != new[line].get(f)]
+        if changed:
+            detail = ""
+            if "status" in changed:
+                detail = f" (status {old[line]['status']} -> {new[line]['status']})"
+            if "stderr" in changed:
+                detail += f"\n    before: {old[line]['stderr'].strip()!r}\n    after:  {new[line]['stderr'].strip()!r}"
+            print(f"{line}: {', '.join(changed)}{detail}")
+
+
 def main():
+    if sys.argv[1] == "--compare":
+        compare(sys.argv[2], sys.argv[3])
+        return
     build, out = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
     # A PNG a line asks for ("--png --help" names one "--help") is left in a folder of its own.
     work = tempfile.TemporaryDirectory()

@@ -254,7 +254,7 @@ TEST(FormsCommandTest, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("nivoru-forms ") + NIVORU_VERSION + "\n");
   for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"--bogus", "--help"}, {"amo", "--formato", "xml", "-h"}}) {
+           {"--help"}, {"-h"}, {"amo", "--formato", "xml", "-h"}}) {
     const Outcome help = runForms(arguments);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Uso: nivoru-forms", 0), 0u);
@@ -267,8 +267,9 @@ TEST(FormsCommandTest, HelpAndVersion) {
   std::string line;
   std::getline(lines, line);
   int examples = 0;
-  while (std::getline(lines, line) && line.starts_with("  nivoru-forms ")) {
-    std::istringstream words(line.substr(15));
+  while (std::getline(lines, line) && !line.empty()) {
+    if (!line.starts_with("  nivoru-forms ")) continue;  // what the example does
+    std::istringstream words(line.substr(15, line.find("  ", 2) - 15));
     std::vector<std::string> arguments;
     for (std::string word; words >> word && word[0] != '>' && word[0] != '(';) {
       arguments.push_back(word == "\"\"" ? "" : word);
@@ -277,6 +278,9 @@ TEST(FormsCommandTest, HelpAndVersion) {
     ++examples;
   }
   EXPECT_GE(examples, 5);
+  // An unknown option stands out even beside --help.
+  EXPECT_EQ(runForms({"--bogus", "--help"}).status, 2);
+  EXPECT_TRUE(help.ends_with("\n\nMás información: man nivoru-forms\n"));
   // After "--" they are parts: "--help" is a present form like any other.
   EXPECT_EQ(runForms({"--", "--help"}).status, 2);
   const Outcome parts = runForms({"--formato", "csv", "--conjugacion", "1", "--", "--re"});

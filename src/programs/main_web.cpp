@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "frontends/web/web_display.h"
-#include "shell/main_menu.h"
+#include "shell/program_entry.h"
 #include "widgets/program.h"
 
 int main() {
@@ -10,7 +10,7 @@ int main() {
   for (;;) {
     // A fresh program each time, as if the page had been opened again.
     auto program = std::make_unique<nivoru::Program>(display);
-    nivoru::runProgram(*program);
+    nivoru::runToEnd(*program, "nivoru");
     program.reset();
     display.waitForRestart();
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "forms/forms_command.h"
 
 namespace {
@@ -17,10 +18,9 @@ bool writeAll(const std::string& text, std::FILE* stream) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = nivoru::forms::runFormsCommand(arguments, out, err);
+  const int status = nivoru::forms::runFormsCommand(nivoru::cli::argumentsOf(argc, argv), out, err);
   writeAll(err.str(), stderr);
   // Output cut short (a full disk, a closed pipe) must not look like success.
   if (!writeAll(out.str(), stdout)) return 2;
