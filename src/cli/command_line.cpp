@@ -117,8 +117,7 @@ std::vector<std::string> argumentsOf(int argc, const char* const* argv) {
   return arguments;
 }
 
-int reportError(std::string_view program, std::string_view message, std::ostream& err,
-                int status) {
+int reportError(std::string_view program, std::string_view message, std::ostream& err, int status) {
   err << program << ": " << message << '\n';
   err.flush();
   return status;
@@ -148,10 +147,10 @@ Reading readCommandLine(const std::vector<std::string>& arguments, const Program
     out << program.name << ' ' << NIVORU_VERSION << '\n';
   }
   // A closed or full standard output must not pass for success.
-  reading.exitStatus = wrote(out) ? kSuccess
-                                  : reportError(program.name,
-                                                "no se pudo escribir en la salida estándar", err,
-                                                kFailure);
+  reading.exitStatus =
+      wrote(out)
+          ? kSuccess
+          : reportError(program.name, "no se pudo escribir en la salida estándar", err, kFailure);
   return reading;
 }
 

@@ -78,8 +78,7 @@ Reading readCommandLine(const std::vector<std::string>& arguments, const Program
                         std::ostream& out, std::ostream& err);
 
 // "program: message" on err as one line; returns the status given.
-int reportError(std::string_view program, std::string_view message, std::ostream& err,
-                int status);
+int reportError(std::string_view program, std::string_view message, std::ostream& err, int status);
 
 // A mistake in the command line the program itself found (an operand too many): "program:
 // message (program --help las explica)", status 2.

@@ -54,15 +54,15 @@ void writeList(std::string& out, std::string_view title, const std::vector<HelpE
     const std::vector<std::string> lines = wrapped(entry.text, kWidth - column);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const bool besideTerm = i == 0 && !below;
-      out += (besideTerm ? term + blanks(column - widthOf(term)) : blanks(column)) + lines[i] +
-             "\n";
+      out +=
+          (besideTerm ? term + blanks(column - widthOf(term)) : blanks(column)) + lines[i] + "\n";
     }
   }
 }
 
 std::string optionTerm(const Option& option) {
-  std::string term = option.shortName != '\0' ? std::string{'-', option.shortName, ','} + " "
-                                              : blanks(4);
+  std::string term =
+      option.shortName != '\0' ? std::string{'-', option.shortName, ','} + " " : blanks(4);
   term += "--" + std::string(option.name);
   if (option.takesValue()) term += " " + std::string(option.valueName);
   return term;
@@ -70,8 +70,7 @@ std::string optionTerm(const Option& option) {
 
 }  // namespace
 
-std::string helpText(std::string_view program, std::span<const Option> options,
-                     const Help& help) {
+std::string helpText(std::string_view program, std::span<const Option> options, const Help& help) {
   std::string out;
   for (std::size_t i = 0; i < help.usages.size(); ++i) {
     out += (i == 0 ? "Uso: " : "  o:  ") + std::string(program) + " " +
@@ -87,7 +86,8 @@ std::string helpText(std::string_view program, std::span<const Option> options,
   terms.reserve(shown.size());
   std::vector<HelpEntry> optionEntries;
   for (const Option* option : shown) terms.push_back(optionTerm(*option));
-  for (std::size_t i = 0; i < shown.size(); ++i) optionEntries.push_back({terms[i], shown[i]->help});
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    optionEntries.push_back({terms[i], shown[i]->help});
   writeList(out, "Opciones", optionEntries);
 
   for (const HelpSection& section : help.sections) writeList(out, section.title, section.entries);

@@ -44,7 +44,6 @@ struct Help {
   std::string_view manPage;
 };
 
-std::string helpText(std::string_view program, std::span<const Option> options,
-                     const Help& help);
+std::string helpText(std::string_view program, std::span<const Option> options, const Help& help);
 
 }  // namespace nivoru::cli

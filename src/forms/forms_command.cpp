@@ -24,19 +24,20 @@ const cli::Help kHelp{
     .usages = {"[OPCIÓN]... PRESENTE [PERFECTO [SUPINO]]", "[OPCIÓN]... --ejemplo NOMBRE|N",
                "[OPCIÓN]... --analizar FORMA [PRESENTE [PERFECTO [SUPINO]]]",
                "[OPCIÓN]... --analizar FORMA --ejemplo NOMBRE|N"},
-    .description = "Escribe todas las formas de un verbo latino que muestran las pantallas de\n"
-                   "Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada\n"
-                   "género y persona, las formas nominales y las conjugaciones perifrásticas. O\n"
-                   "dice qué forma es una palabra.\n"
-                   "\n"
-                   "Da las partes como en «Escribir un verbo»: un presente acabado en -r es\n"
-                   "deponente y tras él va solo el participio perfecto; una parte vacía (\"\") se\n"
-                   "deja sin dar. Las tres partes de un ejemplo (amo amavi amatum) toman su\n"
-                   "conjugación; un presente solo (amo) la pregunta.\n"
-                   "\n"
-                   "Cada forma lleva los campos sistema (presente, perfecto, nominal,\n"
-                   "perifrástica), tiempo, voz (activa, pasiva o nada), persona (s1 ... p3 o\n"
-                   "nada), genero (m, f, n o nada) y forma.\n",
+    .description =
+        "Escribe todas las formas de un verbo latino que muestran las pantallas de\n"
+        "Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada\n"
+        "género y persona, las formas nominales y las conjugaciones perifrásticas. O\n"
+        "dice qué forma es una palabra.\n"
+        "\n"
+        "Da las partes como en «Escribir un verbo»: un presente acabado en -r es\n"
+        "deponente y tras él va solo el participio perfecto; una parte vacía (\"\") se\n"
+        "deja sin dar. Las tres partes de un ejemplo (amo amavi amatum) toman su\n"
+        "conjugación; un presente solo (amo) la pregunta.\n"
+        "\n"
+        "Cada forma lleva los campos sistema (presente, perfecto, nominal,\n"
+        "perifrástica), tiempo, voz (activa, pasiva o nada), persona (s1 ... p3 o\n"
+        "nada), genero (m, f, n o nada) y forma.\n",
     .sections = {},
     .exitStatuses = {{"0", "hecho"},
                      {"1", "--analizar no encontró nada"},

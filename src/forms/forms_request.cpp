@@ -258,7 +258,8 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
       request.perfectPluralEre = true;
     } else if (option.name == "formato") {
       const auto format = formatNamed(value);
-      if (!format) return fail("formato desconocido " + quoted(value) + ": elige texto, csv o json");
+      if (!format)
+        return fail("formato desconocido " + quoted(value) + ": elige texto, csv o json");
       request.format = *format;
     } else if (option.name == "conjugacion") {
       if (!conjugationNamed(value)) {

@@ -22,8 +22,8 @@ constexpr std::string_view kName = "nivoru-replay";
 constexpr std::array kOptions{
     nivoru::cli::Option{"png", '\0', "FICHERO",
                         "guarda además la imagen de 640 × 480 en FICHERO (PNG)"},
-    nivoru::cli::Option{"colores", '\0', {}, "añade 30 líneas con el color de cada celda (0 a f)",
-                        "colours"},
+    nivoru::cli::Option{
+        "colores", '\0', {}, "añade 30 líneas con el color de cada celda (0 a f)", "colours"},
 };
 
 std::string helpText() {

@@ -45,10 +45,9 @@ constexpr std::array<char32_t, 256> kCodePoints = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
 };
 
-}  // namespace
-
 // Vowel length and shortness marks are a learner's spelling aid: the program's forms have
-// none, so ā and ă are typed as a (ȳ as y; Latin has no precomposed y with a breve).
+// none, so ā and ă are typed as a (ȳ as y; Latin has no precomposed y with a breve); any
+// other code point is itself.
 char32_t plainVowel(char32_t codePoint) {
   static constexpr std::array<std::pair<char32_t, char32_t>, 22> kMarked = {{
       {0x0100, 'A'}, {0x0101, 'a'}, {0x0102, 'A'}, {0x0103, 'a'}, {0x0112, 'E'}, {0x0113, 'e'},
@@ -61,6 +60,8 @@ char32_t plainVowel(char32_t codePoint) {
   }
   return codePoint;
 }
+
+}  // namespace
 
 char32_t codePointOf(unsigned char cp437) { return kCodePoints[cp437]; }
 

@@ -38,10 +38,6 @@ std::optional<char32_t> decodeUtf8At(std::string_view utf8, std::size_t& at);
 // Whether the whole text is well-formed UTF-8.
 bool wellFormedUtf8(std::string_view utf8);
 
-// A vowel with a macron or a breve as the plain vowel (ā, ă → a; ȳ → y); any other code point
-// as it is.
-char32_t plainVowel(char32_t codePoint);
-
 // A typed character as a code page 437 byte. Vowels with a macron or a breve are taken as the
 // plain vowel. Only printable cells are accepted: controls and characters without a code
 // page 437 form are refused; ⌂ (127) is a character like any other.

@@ -122,7 +122,8 @@ TEST(CommandLineTest, OneRuleForHelpVersionAndBadArguments) {
       {{"--help", "--bogus"}, {2, "", bogus}},
       {{"--bogus", "--help"}, {2, "", bogus}},
       {{"--version", "--png"},
-       {2, "", "nivoru-replay: la opción --png necesita un valor (nivoru-replay --help las explica)\n"}},
+       {2, "",
+        "nivoru-replay: la opción --png necesita un valor (nivoru-replay --help las explica)\n"}},
       // A value is taken whole, even one that looks like --help.
       {{"--png", "--help"}, {std::nullopt, "", ""}},
       {{"--", "--help"}, {std::nullopt, "", ""}},

@@ -13,8 +13,11 @@ namespace {
 TEST(HelpTest, EveryProgramsHelpHasOneLayout) {
   constexpr std::array kOptions{
       Option{"png", '\0', "FICHERO", "guarda la imagen"},
-      Option{"colores", '\0', {}, "añade los colores, con un texto tan largo que no cabe en una "
-                                  "línea y sigue en la siguiente"},
+      Option{"colores",
+             '\0',
+             {},
+             "añade los colores, con un texto tan largo que no cabe en una "
+             "línea y sigue en la siguiente"},
   };
   const Help help{
       .usages = {"[OPCIÓN]... TECLA...", "--version"},
