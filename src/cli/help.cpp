@@ -20,6 +20,13 @@ std::size_t widthOf(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// Builds a text front to back, piece after piece (gcc 12 sees overlaps that are not there in
+// the temporaries of a + b + c).
+template <typename... Pieces>
+void append(std::string& out, const Pieces&... pieces) {
+  ((out += pieces), ...);
+}
+
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
 // The text in lines of at most `width` characters, broken at blanks.
@@ -34,7 +41,8 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
     if (!line.empty() && widthOf(line) + 1 + widthOf(word) > width) {
       lines.emplace_back(word);
     } else {
-      line += (line.empty() ? "" : " ") + std::string(word);
+      if (!line.empty()) line += ' ';
+      line += word;
     }
     start = end + 1;
   }
@@ -42,29 +50,33 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
 }
 
 void writeList(std::string& out, std::string_view title, const std::vector<HelpEntry>& entries) {
-  out += "\n" + std::string(title) + ":\n";
+  append(out, "\n", title, ":\n");
   std::size_t widest = 0;
   for (const HelpEntry& entry : entries) widest = std::max(widest, widthOf(entry.term));
   const bool below = widest > kWidestTerm;
   const std::size_t column = below ? kTextBelowIndent : kIndent + widest + kGap;
   for (const HelpEntry& entry : entries) {
-    const std::string term = blanks(kIndent) + std::string(entry.term);
-    if (below || entry.text.empty()) out += term + "\n";
+    const std::size_t termEnd = kIndent + widthOf(entry.term);
+    append(out, blanks(kIndent), entry.term);
+    if (below || entry.text.empty()) out += '\n';
     if (entry.text.empty()) continue;
     const std::vector<std::string> lines = wrapped(entry.text, kWidth - column);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const bool besideTerm = i == 0 && !below;
-      out +=
-          (besideTerm ? term + blanks(column - widthOf(term)) : blanks(column)) + lines[i] + "\n";
+      append(out, blanks(besideTerm ? column - termEnd : column), lines[i], "\n");
     }
   }
 }
 
 std::string optionTerm(const Option& option) {
-  std::string term =
-      option.shortName != '\0' ? std::string{'-', option.shortName, ','} + " " : blanks(4);
-  term += "--" + std::string(option.name);
-  if (option.takesValue()) term += " " + std::string(option.valueName);
+  std::string term;
+  if (option.shortName != '\0') {
+    append(term, "-", std::string_view(&option.shortName, 1), ", ");
+  } else {
+    term = blanks(4);
+  }
+  append(term, "--", option.name);
+  if (option.takesValue()) append(term, " ", option.valueName);
   return term;
 }
 
@@ -73,27 +85,28 @@ std::string optionTerm(const Option& option) {
 std::string helpText(std::string_view program, std::span<const Option> options, const Help& help) {
   std::string out;
   for (std::size_t i = 0; i < help.usages.size(); ++i) {
-    out += (i == 0 ? "Uso: " : "  o:  ") + std::string(program) + " " +
-           std::string(help.usages[i]) + "\n";
+    append(out, i == 0 ? "Uso: " : "  o:  ", program, " ", help.usages[i], "\n");
   }
   out += help.description;
 
-  std::vector<std::string> terms;
+  // The program's options, then the two every program has.
   std::vector<const Option*> shown;
   for (const Option& option : options) shown.push_back(&option);
   shown.push_back(&kHelpOption);
   shown.push_back(&kVersionOption);
+  std::vector<std::string> terms;
   terms.reserve(shown.size());
-  std::vector<HelpEntry> optionEntries;
-  for (const Option* option : shown) terms.push_back(optionTerm(*option));
-  for (std::size_t i = 0; i < shown.size(); ++i)
-    optionEntries.push_back({terms[i], shown[i]->help});
-  writeList(out, "Opciones", optionEntries);
+  std::vector<HelpEntry> entries;
+  for (const Option* option : shown) {
+    terms.push_back(optionTerm(*option));
+    entries.push_back({terms.back(), option->help});
+  }
+  writeList(out, "Opciones", entries);
 
   for (const HelpSection& section : help.sections) writeList(out, section.title, section.entries);
   writeList(out, "Estado de salida", help.exitStatuses);
   writeList(out, "Ejemplos", help.examples);
-  out += "\nMás información: man " + std::string(help.manPage) + "\n";
+  append(out, "\nMás información: man ", help.manPage, "\n");
   return out;
 }
 

@@ -427,7 +427,6 @@ std::optional<Key> TerminalDisplay::readPending() {
   }
 }
 
-
 Key TerminalDisplay::waitKey() {
   for (;;) {
     if (auto key = readPending()) return *key;
