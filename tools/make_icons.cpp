@@ -31,9 +31,10 @@ struct Image {
     for (int y = std::max(y0, 0); y < std::min(y1, size); ++y) {
       for (int x = std::max(x0, 0); x < std::min(x1, size); ++x) {
         std::uint8_t* pixel = &rgb[(std::size_t(y) * std::size_t(size) + std::size_t(x)) * 3];
-        pixel[0] = nivoru::eightBitLevel(colour.red);
-        pixel[1] = nivoru::eightBitLevel(colour.green);
-        pixel[2] = nivoru::eightBitLevel(colour.blue);
+        const std::uint32_t rgb24 = nivoru::rgb24(colour);
+        pixel[0] = nivoru::levelAt(rgb24, 16);
+        pixel[1] = nivoru::levelAt(rgb24, 8);
+        pixel[2] = nivoru::levelAt(rgb24, 0);
       }
     }
   }

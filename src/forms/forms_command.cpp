@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "cli/command_line.h"
+#include "cli/help.h"
 #include "engine/ending_switches.h"
 #include "engine/form_list.h"
 #include "engine/paradigm_tables.h"
@@ -9,61 +11,54 @@
 #include "forms/forms_output.h"
 #include "forms/forms_request.h"
 #include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
 
-constexpr int kDone = 0;
+constexpr int kDone = cli::kSuccess;
 constexpr int kNothingFound = 1;
-constexpr int kBadInput = 2;
+constexpr int kBadInput = cli::kBadUsage;
 
-constexpr const char* kHelp = R"(Uso: nivoru-forms [opciones] PRESENTE [PERFECTO [SUPINO]]
-     nivoru-forms [opciones] --ejemplo NOMBRE|N
-     nivoru-forms [opciones] --analizar FORMA [PRESENTE [PERFECTO [SUPINO]]]
-     nivoru-forms [opciones] --analizar FORMA --ejemplo NOMBRE|N
+const cli::Help kHelp{
+    .usages = {"[OPCIÓN]... PRESENTE [PERFECTO [SUPINO]]", "[OPCIÓN]... --ejemplo NOMBRE|N",
+               "[OPCIÓN]... --analizar FORMA [PRESENTE [PERFECTO [SUPINO]]]",
+               "[OPCIÓN]... --analizar FORMA --ejemplo NOMBRE|N"},
+    .description =
+        "Escribe todas las formas de un verbo latino que muestran las pantallas de\n"
+        "Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada\n"
+        "género y persona, las formas nominales y las conjugaciones perifrásticas. O\n"
+        "dice qué forma es una palabra.\n"
+        "\n"
+        "Da las partes como en «Escribir un verbo»: un presente acabado en -r es\n"
+        "deponente y tras él va solo el participio perfecto; una parte vacía (\"\") se\n"
+        "deja sin dar. Las tres partes de un ejemplo (amo amavi amatum) toman su\n"
+        "conjugación; un presente solo (amo) la pregunta.\n"
+        "\n"
+        "Cada forma lleva los campos sistema (presente, perfecto, nominal,\n"
+        "perifrástica), tiempo, voz (activa, pasiva o nada), persona (s1 ... p3 o\n"
+        "nada), genero (m, f, n o nada) y forma.\n",
+    .sections = {},
+    .exitStatuses = {{"0", "hecho"},
+                     {"1", "--analizar no encontró nada"},
+                     {"2", "una opción o un argumento no es válido"}},
+    .examples = {{"nivoru-forms amo amavi amatum", "todas las formas de amo, en tablas"},
+                 {"nivoru-forms capio cepi captum --conjugacion 3m --formato csv > capio.csv",
+                  "las de capio, en CSV"},
+                 {"nivoru-forms sequor secutus --formato json", "un deponente, en JSON"},
+                 {"nivoru-forms gaudeo \"\" gavisus", "un semideponente: sin perfecto activo"},
+                 {"nivoru-forms --ejemplo 8", "el octavo ejemplo, gaudeo"},
+                 {"nivoru-forms --analizar amaveris", "qué formas de los ejemplos son amaveris"},
+                 {"nivoru-forms --re --analizar amare amo amavi amatum",
+                  "amare como forma de amo, con la pasiva en -re"}},
+    .manPage = "nivoru-forms",
+};
 
-Escribe todas las formas de un verbo latino que muestran las pantallas de
-Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada
-género y persona, las formas nominales y las conjugaciones perifrásticas. O
-dice qué forma es una palabra.
-
-Las partes se dan como en «Escribir un verbo»: un presente acabado en -r es
-deponente y tras él va solo el participio perfecto; una parte vacía ("") se
-deja sin dar. Las tres partes de un ejemplo (amo amavi amatum) toman su
-conjugación; un presente solo (amo) la pregunta.
-
-Opciones:
-  --conjugacion 1|3|3m|4  la conjugación, cuando el presente no la decide
-                          (laudo: 1 o 3; rapio: 3m o 4); un tema en -e es
-                          siempre de la 2ª
-  --ejemplo NOMBRE|N      uno de los ocho ejemplos, por su presente o por su
-                          número en el menú: 1 amo, 2 moneo, 3 duco, 4 capio,
-                          5 audio, 6 for, 7 sequor, 8 gaudeo
-  --analizar FORMA        las formas iguales a FORMA (sin distinguir
-                          mayúsculas ni macrones), del verbo dado o de los
-                          ocho ejemplos
-  --formato texto|csv|json  tablas para leer (por omisión), CSV o JSON
-  --re                    2ª sing. pasiva en -re (amare), no en -ris (amaris)
-  --ere                   3ª pl. del perfecto en -ere (amavere), no en -erunt
-  -h, --help              esta ayuda
-  --version               la versión
-
-Cada forma lleva los campos sistema (presente, perfecto, nominal,
-perifrástica), tiempo, voz (activa, pasiva o nada), persona (s1 ... p3 o
-nada), genero (m, f, n o nada) y forma.
-
-Estado de salida: 0 hecho; 1 --analizar no encontró nada; 2 argumentos
-erróneos.
-
-Ejemplos:
-  nivoru-forms amo amavi amatum
-  nivoru-forms capio cepi captum --conjugacion 3m --formato csv > capio.csv
-  nivoru-forms sequor secutus --formato json
-  nivoru-forms gaudeo "" gavisus        (semideponente: sin perfecto activo)
-  nivoru-forms --ejemplo 8
-  nivoru-forms --analizar amaveris
-  nivoru-forms --re --analizar amare amo amavi amatum
-)";
+const cli::ProgramInfo& formsProgram() {
+  static const cli::ProgramInfo kProgram{"nivoru-forms", formsOptions(),
+                                         cli::helpText("nivoru-forms", formsOptions(), kHelp)};
+  return kProgram;
+}
 
 VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables) {
   VerbForms forms;
@@ -74,8 +69,8 @@ VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables) {
 }
 
 // A nominal form with its declension ("amandus, a, um") answers to its first word as well.
-bool formAnswers(const std::string& key, const std::string& latinForm) {
-  const auto formKey = analysisKey(utf8FromLatin(latinForm));
+bool formAnswers(const std::string& key, const std::string& form) {
+  const auto formKey = analysisKey(toUtf8(form));
   if (!formKey) return false;
   if (*formKey == key) return true;
   const auto comma = formKey->find(',');
@@ -87,20 +82,13 @@ bool formAnswers(const std::string& key, const std::string& latinForm) {
 int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
   const auto fail = [&err](const Failure& failure) {
-    err << "nivoru-forms: " << failure.message << '\n';
-    return kBadInput;
+    return cli::reportError(formsProgram().name, failure.message, err, kBadInput);
   };
-  const auto parsed = parseArguments(arguments);
+  const cli::Reading reading = cli::readCommandLine(arguments, formsProgram(), out, err);
+  if (reading.exitStatus) return *reading.exitStatus;
+  const auto parsed = requestOf(reading.line);
   if (const auto* failure = std::get_if<Failure>(&parsed)) return fail(*failure);
   const FormsRequest& request = std::get<FormsRequest>(parsed);
-  if (request.action == Action::Help) {
-    out << kHelp;
-    return kDone;
-  }
-  if (request.action == Action::Version) {
-    out << "nivoru-forms " << NIVORU_VERSION << '\n';
-    return kDone;
-  }
 
   const auto resolved = resolveVerbs(request);
   if (const auto* failure = std::get_if<Failure>(&resolved)) return fail(*failure);
@@ -118,8 +106,7 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out
     return kDone;
   }
 
-  const LatinText analysed = latinFromUtf8(request.analysed);
-  if (analysed.problem == TextProblem::NotUtf8) {
+  if (typedText(request.analysed).problem == TypedProblem::NotUtf8) {
     return fail({"la forma que analizar no es texto UTF-8 válido"});
   }
   // A character no form holds leaves no key: then nothing matches.

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
@@ -60,9 +61,8 @@ const char* verbVoiceName(Voice voice) {
 
 // The six fields every format gives, in UTF-8.
 std::array<std::string, 6> fieldsOf(const FormRecord& record, const ParadigmTables& tables) {
-  return {systemName(record.system), utf8FromTable(record.tense),
-          voiceName(record.voice),   personName(tables, record.person),
-          genderName(record.gender), utf8FromLatin(record.form)};
+  return {systemName(record.system),         toUtf8(record.tense),      voiceName(record.voice),
+          personName(tables, record.person), genderName(record.gender), toUtf8(record.form)};
 }
 constexpr std::array<const char*, 6> kFieldNames = {"sistema", "tiempo", "voz",
                                                     "persona", "genero", "forma"};
@@ -134,12 +134,12 @@ std::string jsonString(const std::string& utf8) {
 }
 
 void writeJsonVerb(std::ostream& out, const VerbState& verb) {
-  out << "  \"verbo\": {\"presente\": " << jsonString(utf8FromLatin(verb.presentForm))
-      << ", \"perfecto\": " << jsonString(utf8FromLatin(verb.perfectForm))
-      << ", \"supino\": " << jsonString(utf8FromLatin(verb.supineForm))
+  out << "  \"verbo\": {\"presente\": " << jsonString(toUtf8(verb.presentForm))
+      << ", \"perfecto\": " << jsonString(toUtf8(verb.perfectForm))
+      << ", \"supino\": " << jsonString(toUtf8(verb.supineForm))
       << ", \"voz\": " << jsonString(verbVoiceName(verb.voice)) << ", \"conjugacion\": "
       << jsonString(verb.presentForm.empty() ? "" : conjugationName(verb.conjugation))
-      << ", \"tema\": " << jsonString(utf8FromLatin(verb.presentStem)) << "},\n";
+      << ", \"tema\": " << jsonString(toUtf8(verb.presentStem)) << "},\n";
 }
 
 void writeJsonRecords(std::ostream& out, const std::vector<const FormRecord*>& records,
@@ -220,7 +220,7 @@ class FormIndex {
   explicit FormIndex(const std::vector<FormRecord>& records) {
     for (const FormRecord& record : records) {
       forms_[{record.system, record.stem, record.tense, record.voice, record.person,
-              record.gender}] = utf8FromLatin(record.form);
+              record.gender}] = toUtf8(record.form);
     }
   }
   // "-" where the slot has no form, as the tables show it.
@@ -237,7 +237,7 @@ class FormIndex {
 
 GridColumn gridColumn(const FormIndex& index, FormSystem system, FormStem stem,
                       const std::string& tense, FormLabelVoice voice, FormGender gender) {
-  GridColumn column{utf8FromTable(tense), {}};
+  GridColumn column{toUtf8(tense), {}};
   for (int person = 1; person <= kPersonCount; ++person) {
     column.cells[static_cast<std::size_t>(person - 1)] =
         index.at(system, stem, tense, voice, person, gender);
@@ -254,7 +254,7 @@ bool hasSystem(const std::vector<FormRecord>& records, FormSystem system, FormSt
 void writePresentText(std::ostream& out, const VerbForms& forms, const FormIndex& index,
                       const ParadigmTables& tables) {
   const bool deponent = forms.verb.voice == Voice::Deponent;
-  out << "\nTema de presente en " << utf8FromTable(tables.conjugationNames[forms.verb.conjugation])
+  out << "\nTema de presente en " << toUtf8(tables.conjugationNames[forms.verb.conjugation])
       << "), formas " << (deponent ? "pasivas." : "activas y pasivas.") << '\n';
   for (const FormLabelVoice voice : {FormLabelVoice::Active, FormLabelVoice::Passive}) {
     if (deponent && voice == FormLabelVoice::Active) continue;
@@ -319,14 +319,13 @@ void writeNominalText(std::ostream& out, const VerbForms& forms) {
     int line = 0;
     for (const FormRecord& record : forms.records) {
       if (record.system != FormSystem::Nominal || record.stem != stem) continue;
-      std::string caption = "      " + utf8FromTable(record.tense);
+      std::string caption = "      " + toUtf8(record.tense);
       if (record.voice == FormLabelVoice::Active) caption += " activo";
       if (record.voice == FormLabelVoice::Passive) caption += " pasivo";
       const bool adjective =
           record.tense.starts_with("Participio") || record.tense.starts_with("Adjetivo");
       const std::size_t column = adjective ? kAdjectiveColumn : kNounColumn;
-      writeLine(
-          out, padded(padded(caption, kNounColumn - 1) + " ", column) + utf8FromLatin(record.form));
+      writeLine(out, padded(padded(caption, kNounColumn - 1) + " ", column) + toUtf8(record.form));
       // The participles stand apart from the infinitives below them.
       if (stem == FormStem::Supine && ++line == 3) out << '\n';
     }
@@ -346,7 +345,7 @@ void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
   constexpr std::size_t kCaptionWidth = 23;
   std::size_t activeWidth = 26;
   for (const FormRecord* record : active) {
-    activeWidth = std::max(activeWidth, widthOf(utf8FromLatin(record->form)) + kColumnGap);
+    activeWidth = std::max(activeWidth, widthOf(toUtf8(record->form)) + kColumnGap);
   }
   out << "\nFormas perifrásticas\n\n";
   std::string line(kCaptionWidth, ' ');
@@ -357,10 +356,10 @@ void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
     if (n == 5) out << '\n';
     const std::string& tense =
         n < 5 ? tables.presentTenseCaption(n) : tables.perfectTenseCaption(n - 4);
-    line = padded("      " + utf8FromTable(tense), kCaptionWidth);
+    line = padded("      " + toUtf8(tense), kCaptionWidth);
     const auto formAt = [&](const std::vector<const FormRecord*>& column) {
       for (const FormRecord* record : column) {
-        if (record->tense == tense) return utf8FromLatin(record->form);
+        if (record->tense == tense) return toUtf8(record->form);
       }
       return std::string(kNoForm);
     };
@@ -372,7 +371,7 @@ void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
 
 void writeText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
   const FormIndex index(forms.records);
-  writeLine(out, utf8FromLatin(forms.verb.header));
+  writeLine(out, toUtf8(forms.verb.header));
   if (hasSystem(forms.records, FormSystem::Present, FormStem::Present)) {
     writePresentText(out, forms, index, tables);
   }
@@ -393,7 +392,7 @@ void writeAnalysisText(std::ostream& out, const std::string& analysed,
     const VerbState& verb = verbs.front().verb;
     for (const std::string* part : {&verb.presentForm, &verb.perfectForm, &verb.supineForm}) {
       if (part->empty()) continue;
-      verbText += (verbText.empty() ? "" : ", ") + utf8FromLatin(*part);
+      verbText += (verbText.empty() ? "" : ", ") + toUtf8(*part);
     }
   }
   if (matches.empty()) {

@@ -6,6 +6,7 @@
 
 #include "engine/paradigm_tables.h"
 #include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
@@ -61,17 +62,17 @@ std::string exampleChoices() {
 
 // One typed part, as the typed entry would take it: blanks around it dropped, no comma.
 std::variant<std::string, Failure> typedPart(const std::string& utf8, const char* what) {
-  const LatinText latin = latinFromUtf8(utf8);
-  if (latin.problem == TextProblem::NotUtf8) {
+  const TypedText typed = typedText(utf8);
+  if (typed.problem == TypedProblem::NotUtf8) {
     return fail(std::string("el ") + what + " no es texto UTF-8 válido");
   }
-  if (latin.problem == TextProblem::Unaccepted) {
+  if (typed.problem == TypedProblem::Unaccepted) {
     char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(latin.unaccepted));
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(typed.unaccepted));
     return fail(std::string("el ") + what + " " + quoted(utf8) +
                 " lleva un carácter que no se admite (" + code + ")");
   }
-  std::string text = latin.text;
+  std::string text = typed.text;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   const std::size_t start = text.find_first_not_of(' ');
   text = start == std::string::npos ? std::string() : text.substr(start);
@@ -227,68 +228,49 @@ std::string conjugationName(Conjugation conjugation) {
   }
 }
 
-std::variant<FormsRequest, Failure> parseArguments(const std::vector<std::string>& arguments) {
-  FormsRequest request;
-  bool optionsEnded = false;
-  // --help and --version answer whatever else the line holds, as is usual.
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument == "--help" || argument == "-h") {
-      request.action = Action::Help;
-      return request;
-    }
-    if (argument == "--version") {
-      request.action = Action::Version;
-      return request;
-    }
-  }
+std::span<const cli::Option> formsOptions() {
+  static constexpr std::array<cli::Option, 6> kOptions{{
+      {"conjugacion", '\0', "1|3|3m|4",
+       "la conjugación, cuando el presente no la decide (laudo: 1 o 3; rapio: 3m o 4); un "
+       "tema en -e es siempre de la 2ª"},
+      {"ejemplo", '\0', "NOMBRE|N",
+       "uno de los ocho ejemplos, por su presente o por su número en el menú: 1 amo, 2 moneo, "
+       "3 duco, 4 capio, 5 audio, 6 for, 7 sequor, 8 gaudeo"},
+      {"analizar", '\0', "FORMA",
+       "las formas iguales a FORMA (sin distinguir mayúsculas ni macrones), del verbo dado o de "
+       "los ocho ejemplos"},
+      {"formato", '\0', "texto|csv|json", "tablas para leer (por omisión), CSV o JSON"},
+      {"re", '\0', {}, "2ª sing. pasiva en -re (amare), no en -ris (amaris)"},
+      {"ere", '\0', {}, "3ª pl. del perfecto en -ere (amavere), no en -erunt"},
+  }};
+  return kOptions;
+}
 
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      request.parts.push_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    std::string name = argument;
-    std::optional<std::string> value;
-    if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    }
-    const bool takesValue = name == "--formato" || name == "--conjugacion" || name == "--ejemplo" ||
-                            name == "--analizar";
-    const bool isFlag = name == "--re" || name == "--ere";
-    if (!takesValue && !isFlag) {
-      return fail("opción desconocida " + quoted(name) + " (nivoru-forms --help las explica)");
-    }
-    if (isFlag) {
-      if (value) return fail("la opción " + name + " no lleva valor");
-      (name == "--re" ? request.passiveTailRe : request.perfectPluralEre) = true;
-      continue;
-    }
-    if (!value) {
-      if (i + 1 == arguments.size()) return fail("la opción " + name + " necesita un valor");
-      value = arguments[++i];
-    }
-    if (name == "--formato") {
-      const auto format = formatNamed(*value);
+std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
+  FormsRequest request;
+  request.parts = line.operands;
+  // Each option in the order given: the last of a repeated one wins.
+  for (const cli::ParsedOption& option : line.options) {
+    const std::string& value = option.value;
+    if (option.name == "re") {
+      request.passiveTailRe = true;
+    } else if (option.name == "ere") {
+      request.perfectPluralEre = true;
+    } else if (option.name == "formato") {
+      const auto format = formatNamed(value);
       if (!format)
-        return fail("formato desconocido " + quoted(*value) + ": elige texto, csv o json");
+        return fail("formato desconocido " + quoted(value) + ": elige texto, csv o json");
       request.format = *format;
-    } else if (name == "--conjugacion") {
-      if (!conjugationNamed(*value)) {
-        return fail("conjugación desconocida " + quoted(*value) + ": elige 1, 2, 3, 3m o 4");
+    } else if (option.name == "conjugacion") {
+      if (!conjugationNamed(value)) {
+        return fail("conjugación desconocida " + quoted(value) + ": elige 1, 2, 3, 3m o 4");
       }
-      request.conjugation = *value;
-    } else if (name == "--ejemplo") {
-      request.example = *value;
-    } else {
+      request.conjugation = value;
+    } else if (option.name == "ejemplo") {
+      request.example = value;
+    } else if (option.name == "analizar") {
       request.action = Action::Analysis;
-      request.analysed = *value;
+      request.analysed = value;
     }
   }
   return request;

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "engine/verb_state.h"
 
 // What the command line asks for, and the verbs it names.
 namespace nivoru::forms {
 
 enum class OutputFormat { Text, Csv, Json };
-enum class Action { Forms, Analysis, Help, Version };
+enum class Action { Forms, Analysis };
 
 struct FormsRequest {
   Action action = Action::Forms;
@@ -29,8 +31,11 @@ struct Failure {
   std::string message;
 };
 
-// The arguments after the program's name.
-std::variant<FormsRequest, Failure> parseArguments(const std::vector<std::string>& arguments);
+// The command's options, as the command-line layer reads them.
+std::span<const cli::Option> formsOptions();
+
+// What a command line that the command-line layer has read asks for.
+std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line);
 
 // A verb set up for the engine. name is what --ejemplo takes for it (the present form) or,
 // for a typed verb, its parts as given; both in UTF-8.

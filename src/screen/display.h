@@ -107,8 +107,6 @@ class Display {
   virtual void setTextCursor(std::optional<CellPosition> cell) { (void)cell; }
   // Shows the surface in the palette's colours. Called before every wait for a key.
   virtual void present(const Surface& surface, const Palette& palette) = 0;
-  // The next key if one is waiting; never waits.
-  virtual std::optional<Key> pollKey() = 0;
   // Blocks in the operating system until a key arrives. Throws QuitRequested.
   virtual Key waitKey() = 0;
 };

@@ -52,4 +52,24 @@ constexpr std::uint8_t eightBitLevel(std::uint8_t level) {
   return static_cast<std::uint8_t>((clipped * 255 + 31) / 63);
 }
 
+// A colour in 8 bits a level, as 0xRRGGBB: what the PNG writer, the window and the page
+// draw with.
+constexpr std::uint32_t rgb24(const Rgb& colour) {
+  return std::uint32_t{eightBitLevel(colour.red)} << 16 |
+         std::uint32_t{eightBitLevel(colour.green)} << 8 | eightBitLevel(colour.blue);
+}
+
+// The 16 attributes' colours so.
+using Rgb24Palette = std::array<std::uint32_t, 16>;
+constexpr Rgb24Palette rgb24Palette(const Palette& palette) {
+  Rgb24Palette colours{};
+  for (std::size_t i = 0; i < palette.size(); ++i) colours[i] = rgb24(palette[i]);
+  return colours;
+}
+
+// One level of a 0xRRGGBB colour: 16 red, 8 green, 0 blue.
+constexpr std::uint8_t levelAt(std::uint32_t rgb, int shift) {
+  return static_cast<std::uint8_t>(rgb >> shift & 0xFF);
+}
+
 }  // namespace nivoru

@@ -182,12 +182,6 @@ void ScreenLayer::present() {
   presentedPalette_ = palette_;
 }
 
-Key ScreenLayer::pollKey() {
-  present();
-  const auto key = display_.pollKey();
-  return key ? *key : Key{};
-}
-
 Key ScreenLayer::waitKey() {
   present();
   // Every screen reads the key's last character; an empty key would have none.

@@ -37,8 +37,6 @@ class ScreenLayer {
   int cursorColumn() const;
   int lastPointY() const { return lastY_; }
 
-  // Never waits: the empty text when no key is waiting.
-  Key pollKey();
   // Waits, blocked in the operating system, for the next key.
   Key waitKey();
   // Waits for a key and gives one character; an extended key gives its zero.

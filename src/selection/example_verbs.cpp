@@ -10,12 +10,11 @@ constexpr int kMenuWidth = 36;
 
 void chooseExampleVerb(Program& program) {
   program.screen.drawTitleLine();
-  program.menuLines[0] = "E J E M P L O S :";
+  Menu menu{"E J E M P L O S :", {}, kMenuWidth};
   const auto& rows = exampleVerbs();
   // The menu shows each row without its class digit.
-  for (int k = 1; k <= kExampleVerbCount; ++k) program.menuLines[k] = dropLast(rows[k], 1);
-  int chosen = 1;
-  chooseFromMenu(program, kExampleVerbCount, chosen, kMenuWidth);
+  for (int k = 1; k <= kExampleVerbCount; ++k) menu.items.push_back(dropLast(rows[k], 1));
+  const int chosen = chooseFromMenu(program.screen, menu);
   setVerb(program.verb, program.tables, exampleVerbParts(chosen));
 }
 

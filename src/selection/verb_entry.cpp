@@ -39,12 +39,10 @@ Conjugation askClass(Program& program, const std::string& presentForm, const Cla
   const int shownLength = std::min(static_cast<int>(presentForm.size()),
                                    kWidestClassificationMenu - kClassificationMenuMargin);
   const Text shownForm = fitToWidth(presentForm, shownLength);
-  program.menuLines[0] = cp437("¿Cómo es el enunciado?");
-  for (std::size_t item = 0; item < menu.size(); ++item) {
-    program.menuLines[item + 1] = shownForm + cp437(menu[item].tail[deponent]);
-  }
-  int choice = 1;
-  chooseFromMenu(program, 2, choice, shownLength + kClassificationMenuMargin);
+  Menu question{cp437("¿Cómo es el enunciado?"), {}, shownLength + kClassificationMenuMargin};
+  for (const ClassItem& item : menu)
+    question.items.push_back(shownForm + cp437(item.tail[deponent]));
+  const int choice = chooseFromMenu(program.screen, question);
   return menu[static_cast<std::size_t>(choice - 1)].conjugation;
 }
 

@@ -12,66 +12,59 @@ namespace nivoru {
 namespace {
 
 constexpr int kMenuWidth = 26;
-constexpr int kLeaveCode = 10;
 
-struct Action {
+struct ActionItem {
+  MenuAction action;
   const char* item;  // UTF-8
   void (*screen)(Program&);
 };
 
-// Indexed by action code; code 10 leaves.
-const std::array<Action, 11>& actions() {
-  static const std::array<Action, 11> kActions = {{
-      {"", nullptr},
-      {"Tema de presente", showPresentTable},
-      {"Perfecto", showPerfectTable},
-      {"Formas nominales", showNominalForms},
-      {"Perífrasis", showPeriphrastics},
-      {"Ejemplos", chooseExampleVerb},
-      {"Escribir un verbo", enterVerb},
-      {"Instrucciones", showInstructions},
-      {"Configuración", configureEndings},
-      {"Paradigmas de presente", showPresentParadigms},
-      {"Salir", nullptr},
-  }};
-  return kActions;
-}
+// Every item the main menu can hold, in its order.
+constexpr std::array<ActionItem, 10> kActions = {{
+    {MenuAction::PresentSystem, "Tema de presente", showPresentTable},
+    {MenuAction::PerfectSystem, "Perfecto", showPerfectTable},
+    {MenuAction::NominalForms, "Formas nominales", showNominalForms},
+    {MenuAction::Periphrastics, "Perífrasis", showPeriphrastics},
+    {MenuAction::Examples, "Ejemplos", chooseExampleVerb},
+    {MenuAction::EnterVerb, "Escribir un verbo", enterVerb},
+    {MenuAction::Instructions, "Instrucciones", showInstructions},
+    {MenuAction::Configuration, "Configuración", configureEndings},
+    {MenuAction::PresentParadigms, "Paradigmas de presente", showPresentParadigms},
+    {MenuAction::Leave, "Salir", nullptr},
+}};
 
-bool offered(int code, const VerbState& verb) {
-  switch (code) {
-    case 1: return offersPresentSystem(verb);
-    case 2: return offersPerfectSystem(verb);
-    case 3: return offersNominalForms(verb);
-    case 4: return offersPeriphrastics(verb);
+bool offered(MenuAction action, const VerbState& verb) {
+  switch (action) {
+    case MenuAction::PresentSystem: return offersPresentSystem(verb);
+    case MenuAction::PerfectSystem: return offersPerfectSystem(verb);
+    case MenuAction::NominalForms: return offersNominalForms(verb);
+    case MenuAction::Periphrastics: return offersPeriphrastics(verb);
     default: return true;
   }
 }
 
 }  // namespace
 
-std::string composeMainMenu(Program& program) {
+MainMenu composeMainMenu(Program& program) {
   program.verb.header = buildHeader(program.verb);
-  program.menuLines[0] = "OPCIONES:";
-  std::string codes;
-  int next = 1;
-  for (int code = 1; code <= kLeaveCode; ++code) {
-    if (!offered(code, program.verb)) continue;
-    program.menuLines[next++] = cp437(actions()[code].item);
-    codes += static_cast<char>('0' + code / 10);
-    codes += static_cast<char>('0' + code % 10);
+  MainMenu main{{"OPCIONES:", {}, kMenuWidth}, {}};
+  for (const ActionItem& entry : kActions) {
+    if (!offered(entry.action, program.verb)) continue;
+    main.menu.items.push_back(cp437(entry.item));
+    main.actions.push_back(entry.action);
   }
-  return codes;
+  return main;
 }
 
 bool runMainMenuPass(Program& program) {
   program.screen.drawTitleLine();
-  const std::string menuCodes = composeMainMenu(program);
-  const int count = static_cast<int>(menuCodes.size() / 2);
-  int current = 1;
-  const int chosen = chooseFromMenu(program, count, current, kMenuWidth);
-  const int code = (menuCodes[2 * chosen - 2] - '0') * 10 + (menuCodes[2 * chosen - 1] - '0');
-  if (code == kLeaveCode) return false;
-  actions()[code].screen(program);
+  const MainMenu main = composeMainMenu(program);
+  const int chosen = chooseFromMenu(program.screen, main.menu);
+  const MenuAction action = main.actions[static_cast<std::size_t>(chosen - 1)];
+  if (action == MenuAction::Leave) return false;
+  for (const ActionItem& entry : kActions) {
+    if (entry.action == action) entry.screen(program);
+  }
   return true;
 }
 

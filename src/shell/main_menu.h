@@ -1,14 +1,34 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
+#include "widgets/menu_chooser.h"
 #include "widgets/program.h"
 
 namespace nivoru {
 
-// Fills program.menuLines with the main menu the verb allows and returns its codes, two
-// digits per item ("050607080910" with no verb).
-std::string composeMainMenu(Program& program);
+// What an item of the main menu does, in the order the items come.
+enum class MenuAction {
+  PresentSystem,
+  PerfectSystem,
+  NominalForms,
+  Periphrastics,
+  Examples,
+  EnterVerb,
+  Instructions,
+  Configuration,
+  PresentParadigms,
+  Leave,
+};
+
+// The main menu the verb allows: its items, and the action of each (actions[0] is item 1's).
+struct MainMenu {
+  Menu menu;
+  std::vector<MenuAction> actions;
+};
+
+// The main menu for the verb set now.
+MainMenu composeMainMenu(Program& program);
 
 // One pass of the main menu: draws it, lets the person choose and runs the chosen screen.
 // Returns false when the choice is to leave.

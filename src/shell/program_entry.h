@@ -2,14 +2,22 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "screen/display.h"
+#include "widgets/program.h"
 
+// The entry every program with a screen goes through, whatever shows the screen.
 namespace nivoru {
 
-// Opens the display, runs the program on it and turns every way out into the exit status:
-// 0 after leaving from the menu, the status a quit carries (a closed window, a signal), 1
-// with a message when no display can be opened.
-int runWithDisplay(const std::function<std::unique_ptr<Display>()>& openDisplay);
+// Runs the program from start-up until it ends and turns every way out into the exit status:
+// 0 after leaving from the menu, the status a quit carries (a closed window, a signal, a key
+// script used up), 1 with "name: message" on standard error for anything else.
+int runToEnd(Program& program, std::string_view name);
+
+// Opens the display and runs a program on it with runToEnd; a display that cannot be opened
+// is "name: why" on standard error and status 1.
+int runWithDisplay(std::string_view name,
+                   const std::function<std::unique_ptr<Display>()>& openDisplay);
 
 }  // namespace nivoru

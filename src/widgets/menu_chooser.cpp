@@ -6,6 +6,7 @@ namespace nivoru {
 namespace {
 
 constexpr int kFooterRow = 28;
+constexpr std::ptrdiff_t kMostItems = 10;
 
 int digitValue(const Key& key) {
   if (key.size() != 1 || key[0] < '1' || key[0] > '9') return 0;
@@ -34,21 +35,23 @@ MenuGeometry menuGeometry(int count, int width, int titleLength) {
   return g;
 }
 
-int chooseFromMenu(Program& program, int count, int& current, int width) {
-  ScreenLayer& screen = program.screen;
-  const MenuLines& lines = program.menuLines;
-  // Menus hold one to ten items; anything else is a caller's slip that must not read past
-  // the list.
-  count = std::clamp(count, 1, static_cast<int>(lines.size()) - 1);
+int chooseFromMenu(ScreenLayer& screen, const Menu& menu, int current) {
+  // Menus hold one to ten items; anything else is a caller's slip that must not draw past the
+  // box: an empty menu shows one blank item.
+  std::vector<Text> lines{menu.title};
+  lines.insert(lines.end(), menu.items.begin(),
+               menu.items.begin() + std::min<std::ptrdiff_t>(std::ssize(menu.items), kMostItems));
+  if (lines.size() == 1) lines.emplace_back();
+  const int count = static_cast<int>(lines.size()) - 1;
   current = std::clamp(current, 1, count);
-  const MenuGeometry g = menuGeometry(count, width, static_cast<int>(lines[0].size()));
+  const MenuGeometry g = menuGeometry(count, menu.width, static_cast<int>(menu.title.size()));
 
   screen.locate(g.top - 1, g.titleColumn);
   screen.printText(lines[0], TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
   for (int i = 1; i <= count; ++i) {
     screen.printTab(g.left + 3);
-    screen.printText(lines[i], TextEnd::NewLine);
+    screen.printText(lines[std::size_t(i)], TextEnd::NewLine);
   }
   screen.drawBox(g.boxLeft, g.boxTop, g.boxRight, g.boxBottom, colour::kOutline);
   screen.locate(kFooterRow, 20);
@@ -59,7 +62,7 @@ int chooseFromMenu(Program& program, int count, int& current, int width) {
     screen.locate(row, g.leftPointerColumn);
     screen.printText(leftPointer, TextEnd::Nothing);
     screen.locate(row, g.left + 3);
-    screen.printText(lines[current], TextEnd::Nothing);
+    screen.printText(lines[std::size_t(current)], TextEnd::Nothing);
     screen.locate(row, g.rightPointerColumn);
     screen.printText(rightPointer, TextEnd::NewLine);
   };

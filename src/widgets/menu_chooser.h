@@ -1,6 +1,8 @@
 #pragma once
 
-#include "widgets/program.h"
+#include <vector>
+
+#include "screen/screen_layer.h"
 
 namespace nivoru {
 
@@ -18,8 +20,16 @@ struct MenuGeometry {
 
 MenuGeometry menuGeometry(int count, int width, int titleLength);
 
-// Draws program.menuLines (title and count items) boxed in the middle of the screen in the
-// current colour and lets the person choose. Returns the chosen item; current holds it too.
-int chooseFromMenu(Program& program, int count, int& current, int width);
+// A menu as the chooser shows it: a title over one to ten items (code page 437), in a box laid
+// out for items `width` cells wide.
+struct Menu {
+  Text title;
+  std::vector<Text> items;
+  int width = 0;
+};
+
+// Draws the menu boxed in the middle of the screen in the current colour and lets the person
+// choose, starting on item `current`. Returns the chosen item, 1 for the first.
+int chooseFromMenu(ScreenLayer& screen, const Menu& menu, int current = 1);
 
 }  // namespace nivoru

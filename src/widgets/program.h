@@ -1,15 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "engine/paradigm_tables.h"
 #include "engine/verb_state.h"
 #include "screen/screen_layer.h"
 
 namespace nivoru {
-
-// Title in line 0, items in lines 1..count.
-using MenuLines = std::array<Text, 11>;
 
 // The few records the whole run shares. main creates one and hands it to every screen, so a
 // test can build as many independent programs as it likes.
@@ -19,7 +14,6 @@ struct Program {
   ScreenLayer screen;
   ParadigmTables tables;
   VerbState verb;
-  MenuLines menuLines;
 };
 
 }  // namespace nivoru

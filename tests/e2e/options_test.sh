@@ -23,7 +23,7 @@ run() {
 
 # A build under the sanitizers has only some of the programs; each one there is checked.
 programs=()
-for program in nivoru nivoru-term nivoru-replay; do
+for program in nivoru nivoru-term nivoru-replay nivoru-forms; do
   [ -x "$build/$program" ] && programs+=("$program")
 done
 [ -x "$build/nivoru-term" ] && [ -x "$build/nivoru-replay" ] ||
@@ -35,21 +35,31 @@ for program in "${programs[@]}"; do
     [ "$status" = 0 ] || fail "$program $help: status $status"
     head -n 1 "$work/out" | grep -q "^Uso: $program " || fail "$program $help: $(head -n 1 "$work/out")"
     grep -q "Ejemplos:" "$work/out" || fail "$program $help shows no examples"
+    page=$program
+    [ "$program" = nivoru-term ] && page=nivoru
+    [ "$(tail -n 2 "$work/out")" = "$(printf '\nMás información: man %s' "$page")" ] ||
+      fail "$program $help does not end with its man page: $(tail -n 1 "$work/out")"
     [ -s "$work/err" ] && fail "$program $help writes to standard error: $(cat "$work/err")"
   done
   run "$build/$program" --version
   [ "$status" = 0 ] || fail "$program --version: status $status"
   [ "$(cat "$work/out")" = "$program $version" ] || fail "$program --version: $(cat "$work/out")"
 
-  for bad in --bogus -x --version=2 --help=; do
-    run "$build/$program" "$bad"
+  # An unknown option is an error wherever it stands, --help or not.
+  # Each case: the arguments, then after "|" the one the message names.
+  for case in "--bogus|--bogus" "-x|-x" "--version=2|--version" "--help=|--help" \
+    "--help --bogus|--bogus" "--bogus --help|--bogus" "--version -x|-x"; do
+    bad=${case%|*}
+    # shellcheck disable=SC2086 # a case is a few words
+    run "$build/$program" $bad
     [ "$status" = 2 ] || fail "$program $bad: status $status, want 2"
     [ -s "$work/out" ] && fail "$program $bad writes to standard output"
     [ "$(wc -l <"$work/err")" = 1 ] || fail "$program $bad: not one line: $(cat "$work/err")"
-    grep -q "^$program: .*${bad%%=*}.* ($program --help las explica)$" "$work/err" || fail "$program $bad: $(cat "$work/err")"
+    grep -q "^$program: .*${case#*|}.* ($program --help las explica)$" "$work/err" || fail "$program $bad: $(cat "$work/err")"
   done
-  # Help that cannot be written is not a success.
-  if [ -w /dev/full ]; then
+  # Help that cannot be written is not a success (nivoru-forms: 2, as for any output it
+  # cannot write, since 1 is an analysis that found nothing).
+  if [ -w /dev/full ] && [ "$program" != nivoru-forms ]; then
     "$build/$program" --help >/dev/full 2>/dev/null
     status=$?
     [ "$status" = 1 ] || fail "$program --help >/dev/full: status $status, want 1"
@@ -70,9 +80,13 @@ run "$replay" 2 -- -o
 [ "$status" = 0 ] || fail "nivoru-replay 2 -- -o: status $status"
 sed -n 6p "$work/out" | grep -q '? -o *$' || fail "nivoru-replay 2 -- -o: row 6 is '$(sed -n 6p "$work/out")'"
 # Options may stand between the keys; --png=FILE and --png FILE are the same.
-run "$replay" 1 --png="$work/a.png" ENTER --colours
+run "$replay" 1 --png="$work/a.png" ENTER --colores
 [ "$status" = 0 ] && [ -s "$work/a.png" ] || fail "nivoru-replay --png=FILE: status $status"
-[ "$(wc -l <"$work/out")" = 60 ] || fail "nivoru-replay --colours: $(wc -l <"$work/out") lines, want 60"
+[ "$(wc -l <"$work/out")" = 60 ] || fail "nivoru-replay --colores: $(wc -l <"$work/out") lines, want 60"
+# The English spelling is the same option.
+cp "$work/out" "$work/colores"
+run "$replay" 1 ENTER --colours
+cmp -s "$work/out" "$work/colores" || fail "nivoru-replay --colours differs from --colores"
 run "$replay" 1 ENTER
 cp "$work/out" "$work/plain"
 run "$replay" --png "$work/b.png" 1 ENTER

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/latin_text.h"
+#include "text/codec.h"
 
 namespace nivoru::forms {
 namespace {
@@ -226,6 +226,11 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"sequor", "secut,us"}, "el participio «secut,us» no puede llevar comas"},
       {{"amo", "amavi", "amatυm"},
        "el supino «amatυm» lleva un carácter que no se admite (U+03C5)"},
+      // What a screen's reply refuses: ¤ is Latin-1, but code page 437 has no cell for it.
+      {{"am¤o", "--conjugacion", "1"},
+       "el presente «am¤o» lleva un carácter que no se admite (U+00A4)"},
+      // What a screen's reply takes: α has a cell, so only the class is left to ask.
+      {{"amαo"}, "«amαo» puede ser de dos conjugaciones"},
       {{"am\xff"}, "el presente no es texto UTF-8 válido"},
       {{"am\xc0\xaf"}, "el presente no es texto UTF-8 válido"},      // an overlong "/"
       {{"am\xed\xa0\x80"}, "el presente no es texto UTF-8 válido"},  // a surrogate
@@ -249,7 +254,7 @@ TEST(FormsCommandTest, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("nivoru-forms ") + NIVORU_VERSION + "\n");
   for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"--help"}, {"-h"}, {"--bogus", "--help"}, {"amo", "--formato", "xml", "-h"}}) {
+           {"--help"}, {"-h"}, {"amo", "--formato", "xml", "-h"}}) {
     const Outcome help = runForms(arguments);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Uso: nivoru-forms", 0), 0u);
@@ -262,8 +267,9 @@ TEST(FormsCommandTest, HelpAndVersion) {
   std::string line;
   std::getline(lines, line);
   int examples = 0;
-  while (std::getline(lines, line) && line.starts_with("  nivoru-forms ")) {
-    std::istringstream words(line.substr(15));
+  while (std::getline(lines, line) && !line.empty()) {
+    if (!line.starts_with("  nivoru-forms ")) continue;  // what the example does
+    std::istringstream words(line.substr(15, line.find("  ", 2) - 15));
     std::vector<std::string> arguments;
     for (std::string word; words >> word && word[0] != '>' && word[0] != '(';) {
       arguments.push_back(word == "\"\"" ? "" : word);
@@ -272,6 +278,9 @@ TEST(FormsCommandTest, HelpAndVersion) {
     ++examples;
   }
   EXPECT_GE(examples, 5);
+  // An unknown option stands out even beside --help.
+  EXPECT_EQ(runForms({"--bogus", "--help"}).status, 2);
+  EXPECT_TRUE(help.ends_with("\n\nMás información: man nivoru-forms\n"));
   // After "--" they are parts: "--help" is a present form like any other.
   EXPECT_EQ(runForms({"--", "--help"}).status, 2);
   const Outcome parts = runForms({"--formato", "csv", "--conjugacion", "1", "--", "--re"});
@@ -306,8 +315,8 @@ TEST(FormsCommandTest, AnyArgumentsAnyBytes) {
     }
     const Outcome run = runForms(arguments);
     EXPECT_TRUE(run.status >= 0 && run.status <= 2);
-    EXPECT_NE(latinFromUtf8(run.out).problem, TextProblem::NotUtf8);
-    EXPECT_NE(latinFromUtf8(run.err).problem, TextProblem::NotUtf8);
+    EXPECT_TRUE(wellFormedUtf8(run.out));
+    EXPECT_TRUE(wellFormedUtf8(run.err));
     if (run.status == 2) {
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
     }

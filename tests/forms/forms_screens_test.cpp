@@ -245,18 +245,15 @@ class FormsMatchScreensTest : public ScreenTest {
 
   // Every screen the main menu offers for the verb now set, read into `seen`.
   void readOfferedScreens() {
-    const std::string codes = composeMainMenu(program);
-    const auto offers = [&](const char* code) {
-      for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
-        if (codes.compare(i, 2, code) == 0) return true;
-      }
-      return false;
+    const std::vector<MenuAction> actions = composeMainMenu(program).actions;
+    const auto offers = [&](MenuAction action) {
+      return std::find(actions.begin(), actions.end(), action) != actions.end();
     };
     // The nominal screen tells the voice of the participle, which the panel needs.
-    if (offers("03")) panelVoiceWithoutPerfect = readNominalForms();
-    if (offers("01")) readPresentPages();
-    if (offers("02")) readPerfectTable(panelVoiceWithoutPerfect);
-    if (offers("04")) readPeriphrastics();
+    if (offers(MenuAction::NominalForms)) panelVoiceWithoutPerfect = readNominalForms();
+    if (offers(MenuAction::PresentSystem)) readPresentPages();
+    if (offers(MenuAction::PerfectSystem)) readPerfectTable(panelVoiceWithoutPerfect);
+    if (offers(MenuAction::Periphrastics)) readPeriphrastics();
   }
 
   void expectSameAsCommand(const std::vector<std::string>& arguments) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "forms/forms_command.h"
-#include "forms/latin_text.h"
+#include "text/codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> arguments(1);
@@ -23,11 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out;
   std::ostringstream err;
   const int status = nivoru::forms::runFormsCommand(arguments, out, err);
-  using nivoru::forms::TextProblem;
   const std::string message = err.str();
   if (status < 0 || status > 2) std::abort();
   if (status == 2 && (message.empty() || message.find('\n') != message.size() - 1)) std::abort();
-  if (nivoru::forms::latinFromUtf8(out.str()).problem == TextProblem::NotUtf8) std::abort();
-  if (nivoru::forms::latinFromUtf8(message).problem == TextProblem::NotUtf8) std::abort();
+  if (!nivoru::wellFormedUtf8(out.str())) std::abort();
+  if (!nivoru::wellFormedUtf8(message)) std::abort();
   return 0;
 }

@@ -46,10 +46,6 @@ class CheckedDisplay : public HeadlessDisplay {
     check();
     return HeadlessDisplay::waitKey();
   }
-  std::optional<Key> pollKey() override {
-    check();
-    return HeadlessDisplay::pollKey();
-  }
 
  private:
   void check() const {

@@ -212,15 +212,14 @@ TEST_F(ScreenLayerTest, SetPaletteUnpacksBlueGreenRed) {
   EXPECT_EQ(screen.palette()[1], (Rgb{42, 40, 52}));
 }
 
-TEST_F(ScreenLayerTest, PollKeyNeverWaitsAndGivesExtendedKeysAsTwoCharacters) {
-  EXPECT_EQ(screen.pollKey(), "");
+TEST_F(ScreenLayerTest, WaitKeyGivesExtendedKeysAsTwoCharacters) {
   display.pushKey(keys::kUp);
   display.pushKey(keys::kEnter);
-  const Key up = screen.pollKey();
+  const Key up = screen.waitKey();
   ASSERT_EQ(up.size(), 2u);
   EXPECT_EQ(up[0], '\0');
   EXPECT_EQ(up[1], 72);
-  EXPECT_EQ(screen.pollKey(), "\r");
+  EXPECT_EQ(screen.waitKey(), "\r");
 }
 
 TEST_F(ScreenLayerTest, WaitKeyCharGivesANonDigitForExtendedKeys) {

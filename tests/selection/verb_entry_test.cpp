@@ -26,7 +26,18 @@ class VerbEntryTest : public testing::ScreenTest {
     return run(classifyPresentStem);
   }
   const VerbState& verb() const { return program.verb; }
-  std::string item(int i) const { return toUtf8(program.menuLines[i]); }
+  // The class menu as shown: its title (0, row 13) and its two items (rows 15 and 16),
+  // without the pointers and the box's sides.
+  std::string item(int i) const {
+    std::string text = row(i == 0 ? 13 : 14 + i);
+    for (const std::string_view mark : {"►", "◄", "│", "│"}) {
+      if (const auto at = text.find(mark); at != std::string::npos)
+        text.replace(at, mark.size(), " ");
+    }
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
 };
 
 TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
@@ -49,11 +60,12 @@ TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
 }
 
 TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
-  keys({"1"});
-  ASSERT_TRUE(classify("capio"));
+  ASSERT_FALSE(classify("capio"));  // waiting in the menu
   EXPECT_EQ(item(0), "¿Cómo es el enunciado?");
   EXPECT_EQ(item(1), "capio  is  ere  (3ª m.)");
   EXPECT_EQ(item(2), "capio  is  ire  (4ª)");
+  keys({"1"});
+  ASSERT_TRUE(classify("capio"));
   EXPECT_EQ(verb().conjugation, 4);
   EXPECT_EQ(verb().presentStem, "cap");
   EXPECT_EQ(verb().presentForms[formSlot(Tense::PresentIndicative, 6, FormVoice::Active)],
@@ -61,9 +73,10 @@ TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
   EXPECT_EQ(verb().presentForms[formSlot(Tense::FutureImperative, 6, FormVoice::Active)],
             "capiunto");
 
+  ASSERT_FALSE(classify("audio"));
+  EXPECT_EQ(item(1), "audio  is  ere  (3ª m.)");
   keys({"2"});
   ASSERT_TRUE(classify("audio"));
-  EXPECT_EQ(item(1), "audio  is  ere  (3ª m.)");
   EXPECT_EQ(verb().conjugation, 5);
   EXPECT_EQ(verb().presentStem, "audi");
 }
@@ -82,10 +95,11 @@ TEST_F(VerbEntryTest, EscapeTakesTheSecondItem) {
 }
 
 TEST_F(VerbEntryTest, DeponentIStemItemsCarryPassiveTails) {
-  keys({"DOWN", "ENTER"});
-  ASSERT_TRUE(classify("orior"));
+  ASSERT_FALSE(classify("orior"));
   EXPECT_EQ(item(1), "orior  eris  i    (3ª m.)");
   EXPECT_EQ(item(2), "orior  iris  iri  (4ª)");
+  keys({"DOWN", "ENTER"});
+  ASSERT_TRUE(classify("orior"));
   EXPECT_EQ(verb().conjugation, 5);
   EXPECT_EQ(verb().presentStem, "ori");
 }
@@ -111,10 +125,11 @@ TEST_F(VerbEntryTest, OtherStemsAskBetweenFirstAndThird) {
       {"AMOR", "1", 1, "AMO", "AMOR  as  are  (1ª)", "AMOR  is  ere  (3ª)"},
   };
   for (const Case& c : cases) {
-    keys({c.key});
-    ASSERT_TRUE(classify(c.present)) << c.present;
+    ASSERT_FALSE(classify(c.present)) << c.present;  // waiting in the menu
     EXPECT_EQ(item(1), c.first);
     EXPECT_EQ(item(2), c.second);
+    keys({c.key});
+    ASSERT_TRUE(classify(c.present)) << c.present;
     EXPECT_EQ(verb().conjugation, c.conjugation) << c.present;
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
   }
@@ -150,10 +165,10 @@ TEST_F(VerbEntryTest, PresentFormTooLongForTheMenuIsCutInTheItems) {
   EXPECT_LE(g.rightPointerColumn, 80);
   EXPECT_EQ(textAt(16, g.leftPointerColumn, 1), "►");
   EXPECT_EQ(textAt(16, g.rightPointerColumn, 1), "◄");
-  EXPECT_EQ(textAt(16, g.left + 3, program.menuLines[2].size()), shown + "  is  ere  (3ª)");
+  EXPECT_EQ(textAt(16, g.left + 3, cp437(item(2)).size()), shown + "  is  ere  (3ª)");
   // Both items stay clear of the right edge of the box.
   for (int i = 1; i <= 2; ++i) {
-    EXPECT_LT(program.menuLines[i].size(), std::size_t{kWidestClassificationMenu});
+    EXPECT_LT(cp437(item(i)).size(), std::size_t{kWidestClassificationMenu});
   }
   EXPECT_GE(g.boxLeft, 0);
   EXPECT_LT(g.boxRight, kScreenWidth);
@@ -173,9 +188,10 @@ TEST_F(VerbEntryTest, PresentFormTooLongForTheMenuIsCutInTheItems) {
 
 TEST_F(VerbEntryTest, PresentFormOfFortyThreeLettersIsShownWhole) {
   const std::string present = std::string(41, 'c') + "io";
+  ASSERT_FALSE(classify(present));  // waiting in the menu
+  EXPECT_EQ(item(1), present + "  is  ere  (3ª m.)");
   keys({"1"});
   ASSERT_TRUE(classify(present));
-  EXPECT_EQ(item(1), present + "  is  ere  (3ª m.)");
   EXPECT_EQ(verb().conjugation, 4);
   EXPECT_EQ(verb().presentStem, std::string(41, 'c'));
 }

@@ -14,11 +14,6 @@ class MainMenuTest : public testing::ScreenTest {
     program.verb.perfectForm = perfect;
     program.verb.supineForm = supine;
   }
-  std::vector<std::string> items(const std::string& codes) const {
-    std::vector<std::string> out;
-    for (std::size_t i = 1; i <= codes.size() / 2; ++i) out.push_back(toUtf8(program.menuLines[i]));
-    return out;
-  }
 };
 
 TEST_F(MainMenuTest, HeaderJoinsThePartsInCapitals) {
@@ -33,31 +28,42 @@ TEST_F(MainMenuTest, HeaderJoinsThePartsInCapitals) {
 }
 
 TEST_F(MainMenuTest, ItemsFollowThePrincipalParts) {
+  using enum MenuAction;
+  // The screens of the verb come first; the six others are always there.
+  const std::vector<MenuAction> always = {Examples,      EnterVerb,        Instructions,
+                                          Configuration, PresentParadigms, Leave};
   struct Case {
-    const char *present, *perfect, *supine, *codes;
+    const char *present, *perfect, *supine;
+    std::vector<MenuAction> verbScreens;
   };
   const Case cases[] = {
-      {"", "", "", "050607080910"},
-      {"amo", "amavi", "amatum", "01020304050607080910"},
-      {"utor", "", "usus", "01020304050607080910"},
-      {"amo", "", "", "010304050607080910"},
-      {"", "amavi", "", "0203050607080910"},
-      {"o", "", "", "0104050607080910"},  // one character: no nominal forms
-      {"", "", "u", "0204050607080910"},
-      {"", "x", "", "02050607080910"},
+      {"", "", "", {}},
+      {"amo", "amavi", "amatum", {PresentSystem, PerfectSystem, NominalForms, Periphrastics}},
+      {"utor", "", "usus", {PresentSystem, PerfectSystem, NominalForms, Periphrastics}},
+      {"amo", "", "", {PresentSystem, NominalForms, Periphrastics}},
+      {"", "amavi", "", {PerfectSystem, NominalForms}},
+      {"o", "", "", {PresentSystem, Periphrastics}},  // one character: no nominal forms
+      {"", "", "u", {PerfectSystem, Periphrastics}},
+      {"", "x", "", {PerfectSystem}},
   };
   for (const auto& c : cases) {
     setVerb(c.present, c.perfect, c.supine);
-    EXPECT_EQ(composeMainMenu(program), c.codes)
-        << c.present << "/" << c.perfect << "/" << c.supine;
+    std::vector<MenuAction> expected = c.verbScreens;
+    expected.insert(expected.end(), always.begin(), always.end());
+    const MainMenu main = composeMainMenu(program);
+    EXPECT_EQ(main.actions, expected) << c.present << "/" << c.perfect << "/" << c.supine;
+    EXPECT_EQ(main.menu.items.size(), expected.size());
   }
   setVerb("amo", "amavi", "amatum");
-  const std::string codes = composeMainMenu(program);
-  EXPECT_EQ(items(codes), (std::vector<std::string>{
-                              "Tema de presente", "Perfecto", "Formas nominales", "Perífrasis",
-                              "Ejemplos", "Escribir un verbo", "Instrucciones", "Configuración",
-                              "Paradigmas de presente", "Salir"}));
-  EXPECT_EQ(toUtf8(program.menuLines[0]), "OPCIONES:");
+  const MainMenu main = composeMainMenu(program);
+  std::vector<std::string> items;
+  for (const Text& item : main.menu.items) items.push_back(toUtf8(item));
+  EXPECT_EQ(items, (std::vector<std::string>{"Tema de presente", "Perfecto", "Formas nominales",
+                                             "Perífrasis", "Ejemplos", "Escribir un verbo",
+                                             "Instrucciones", "Configuración",
+                                             "Paradigmas de presente", "Salir"}));
+  EXPECT_EQ(toUtf8(main.menu.title), "OPCIONES:");
+  EXPECT_EQ(main.menu.width, 26);
 }
 
 TEST_F(MainMenuTest, StartUpMenuLooksExactlyLikeThis) {

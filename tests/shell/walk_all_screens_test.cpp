@@ -113,11 +113,12 @@ TEST_P(WalkAllScreensTest, EveryMenuItemReturnsToTheMainMenu) {
   push(setup.keys);
   ASSERT_FALSE(runFromStart());
   ASSERT_TRUE(mainMenuShown()) << "the verb set-up did not come back to the main menu";
-  const MenuLines items = program.menuLines;
+  const MainMenu main = composeMainMenu(program);
   const VerbState verb = program.verb;
-  int count = 0;
-  while (count < 10 && items[count + 1] != "Salir") ++count;
-  ++count;
+  // Item 1 first, as the menu numbers them.
+  std::vector<Text> items{""};
+  items.insert(items.end(), main.menu.items.begin(), main.menu.items.end());
+  const int count = static_cast<int>(main.menu.items.size());
   ASSERT_EQ(items[count], "Salir");
   ASSERT_EQ(count, setup.menuItems);
 

@@ -43,15 +43,12 @@ class ChooserTest : public ScreenTest {
   // A menu of count items "item 1".."item N" in colour 1, as the callers draw it.
   // Returns the chosen item, or 0 when the keys ran out first.
   int choose(int count, std::initializer_list<std::string_view> script) {
-    program.menuLines[0] = "TITLE:";
-    for (int i = 1; i <= count; ++i) program.menuLines[i] = "item " + std::to_string(i);
+    Menu menu{"TITLE:", {}, 26};
+    for (int i = 1; i <= count; ++i) menu.items.push_back("item " + std::to_string(i));
     keys(script);
     program.screen.setColour(1);
-    int current = 1;
     int chosen = 0;
-    if (run([&](Program& p) { chosen = chooseFromMenu(p, count, current, 26); })) {
-      EXPECT_EQ(current, chosen);
-    }
+    run([&](Program& p) { chosen = chooseFromMenu(p.screen, menu); });
     return chosen;
   }
 };

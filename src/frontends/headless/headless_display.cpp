@@ -34,16 +34,11 @@ const Surface& HeadlessDisplay::lastFrame() const {
   return frame_ ? *frame_ : kCleared;
 }
 
-std::optional<Key> HeadlessDisplay::pollKey() {
-  if (keys_.empty()) return std::nullopt;
+Key HeadlessDisplay::waitKey() {
+  if (keys_.empty()) throw KeysExhausted();
   Key key = std::move(keys_.front());
   keys_.pop_front();
   return key;
-}
-
-Key HeadlessDisplay::waitKey() {
-  if (auto key = pollKey()) return *key;
-  throw KeysExhausted();
 }
 
 std::optional<Key> namedKey(std::string_view name) {

@@ -28,7 +28,7 @@ class HeadlessDisplay : public Display {
   std::size_t pendingKeys() const { return keys_.size(); }
 
   void present(const Surface& surface, const Palette& palette) override;
-  std::optional<Key> pollKey() override;
+  // The next key of the script; KeysExhausted when there is none.
   Key waitKey() override;
 
   int presentCount() const { return presents_; }

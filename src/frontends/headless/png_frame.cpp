@@ -36,14 +36,15 @@ bool writeRgbPng(const std::string& path, int width, int height,
 }
 
 bool writePng(const std::string& path, const Surface& surface, const Palette& palette) {
+  const Rgb24Palette colours = rgb24Palette(palette);
   std::vector<std::uint8_t> rgb(std::size_t(kScreenWidth) * kScreenHeight * 3);
   std::size_t at = 0;
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      const Rgb& colour = palette[surface.pixel(x, y) & 0x0F];
-      rgb[at++] = eightBitLevel(colour.red);
-      rgb[at++] = eightBitLevel(colour.green);
-      rgb[at++] = eightBitLevel(colour.blue);
+      const std::uint32_t colour = colours[surface.pixel(x, y) & 0x0F];
+      rgb[at++] = levelAt(colour, 16);
+      rgb[at++] = levelAt(colour, 8);
+      rgb[at++] = levelAt(colour, 0);
     }
   }
   return writeRgbPng(path, kScreenWidth, kScreenHeight, rgb);

@@ -427,8 +427,6 @@ std::optional<Key> TerminalDisplay::readPending() {
   }
 }
 
-std::optional<Key> TerminalDisplay::pollKey() { return readPending(); }
-
 Key TerminalDisplay::waitKey() {
   for (;;) {
     if (auto key = readPending()) return *key;

@@ -37,7 +37,6 @@ class TerminalDisplay : public Display {
 
   void setTextCursor(std::optional<CellPosition> cell) override;
   void present(const Surface& surface, const Palette& palette) override;
-  std::optional<Key> pollKey() override;
   Key waitKey() override;
 
   // Gives the terminal back now (the destructor does it otherwise); later calls do nothing.

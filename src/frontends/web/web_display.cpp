@@ -24,10 +24,6 @@ void nivoru_web_wait_restart();
 namespace nivoru {
 namespace {
 
-int packedColour(const Rgb& rgb) {
-  return eightBitLevel(rgb.red) << 16 | eightBitLevel(rgb.green) << 8 | eightBitLevel(rgb.blue);
-}
-
 // The page's icon: the program's own N, in the colours of a typed reply on its screen.
 void showFavicon(const Palette& palette) {
   constexpr int kSide = 16;
@@ -38,11 +34,11 @@ void showFavicon(const Palette& palette) {
     for (int x = 0; x < kSide; ++x) {
       const int column = x - kLeft;
       const bool ink = column >= 0 && column < kCellWidth && ((glyph[y] << column) & 0x80) != 0;
-      const Rgb& rgb = palette[ink ? colour::kForm : colour::kBackground];
+      const std::uint32_t rgb = rgb24(palette[ink ? colour::kForm : colour::kBackground]);
       std::uint8_t* pixel = &icon[std::size_t(y * kSide + x) * 4];
-      pixel[0] = eightBitLevel(rgb.red);
-      pixel[1] = eightBitLevel(rgb.green);
-      pixel[2] = eightBitLevel(rgb.blue);
+      pixel[0] = levelAt(rgb, 16);
+      pixel[1] = levelAt(rgb, 8);
+      pixel[2] = levelAt(rgb, 0);
       pixel[3] = 0xFF;
     }
   }
@@ -53,50 +49,33 @@ void showFavicon(const Palette& palette) {
 
 WebDisplay::WebDisplay() : rgba_(std::size_t(kScreenWidth) * kScreenHeight * 4, 0xFF) {}
 
-void WebDisplay::setTextCursor(std::optional<CellPosition> cell) {
-  const bool inside =
-      cell && cell->row >= 1 && cell->row <= kRows && cell->column >= 1 && cell->column <= kColumns;
-  cursor_ = inside ? cell : std::nullopt;
-}
+void WebDisplay::setTextCursor(std::optional<CellPosition> cell) { cursor_ = cell; }
 
 void WebDisplay::placeCursor() {
-  if (!cursor_) {
+  const auto attribute = textCursorColour(cellColours_, cursor_);
+  if (!attribute) {
     nivoru_web_cursor(0, 0, 0);
     return;
   }
-  // In the colour of the text before it (the prompt or the last character typed), as a
-  // text-mode cursor takes the colour of what it stands by.
-  const int own = (cursor_->row - 1) * kColumns + cursor_->column - 1;
-  int attribute = cellColours_[std::size_t(own > 0 ? own - 1 : own)] & 0x0F;
-  if (attribute == colour::kBackground) attribute = colour::kHighlight;
   nivoru_web_cursor(cursor_->row, cursor_->column,
-                    packedColour(shownPalette_[std::size_t(attribute)]));
+                    static_cast<int>(rgb24(shownPalette_[std::size_t(*attribute)])));
 }
 
 void WebDisplay::present(const Surface& surface, const Palette& palette) {
   // The program presents before every wait for a key; most keys change nothing on screen.
   if (shown_ && surface.version() == shownVersion_ && palette == shownPalette_) return;
-  std::array<std::array<std::uint8_t, 4>, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = {eightBitLevel(palette[i].red), eightBitLevel(palette[i].green),
-                  eightBitLevel(palette[i].blue), 0xFF};
-  }
+  const Rgb24Palette colours = rgb24Palette(palette);
   const std::vector<std::uint8_t>& attributes = surface.pixels();
   std::uint8_t* out = rgba_.data();
   for (const std::uint8_t attribute : attributes) {
-    const auto& colour = colours[attribute & 0x0F];
-    out[0] = colour[0];
-    out[1] = colour[1];
-    out[2] = colour[2];
+    const std::uint32_t colour = colours[attribute & 0x0F];
+    out[0] = levelAt(colour, 16);
+    out[1] = levelAt(colour, 8);
+    out[2] = levelAt(colour, 0);
     out += 4;
   }
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      cellColours_[std::size_t((row - 1) * kColumns + column - 1)] =
-          surface.cell(row, column).colour;
-    }
-  }
-  nivoru_web_present(rgba_.data(), packedColour(palette[colour::kBackground]));
+  cellColours_ = cellColoursOf(surface);
+  nivoru_web_present(rgba_.data(), static_cast<int>(colours[colour::kBackground]));
   if (!faviconShown_) {
     showFavicon(palette);
     faviconShown_ = true;
@@ -106,7 +85,7 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
   shown_ = true;
 }
 
-std::optional<Key> WebDisplay::pollKey() {
+std::optional<Key> WebDisplay::takeKey() {
   // KeyboardEvent.key is one character or a short name; a longer one is no key of ours.
   std::array<char, 64> name{};
   int modifiers = 0;
@@ -121,7 +100,7 @@ std::optional<Key> WebDisplay::pollKey() {
 
 Key WebDisplay::waitKey() {
   for (;;) {
-    if (auto key = pollKey()) return *key;
+    if (auto key = takeKey()) return *key;
     placeCursor();
     nivoru_web_wait_key();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/display.h"
+#include "screen/text_cursor.h"
 
 namespace nivoru {
 
@@ -18,7 +19,6 @@ class WebDisplay : public Display {
 
   void setTextCursor(std::optional<CellPosition> cell) override;
   void present(const Surface& surface, const Palette& palette) override;
-  std::optional<Key> pollKey() override;
   Key waitKey() override;
 
   // The program has ended: the page says so and this returns when the person asks to start
@@ -27,6 +27,8 @@ class WebDisplay : public Display {
 
  private:
   void placeCursor();
+  // The oldest key the page holds, if any.
+  std::optional<Key> takeKey();
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
@@ -34,7 +36,7 @@ class WebDisplay : public Display {
   bool shown_ = false;
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
-  std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
+  CellColours cellColours_{};  // as last presented
 };
 
 }  // namespace nivoru

@@ -49,12 +49,8 @@ std::size_t cursorPixel(CellPosition cell, std::size_t i) {
 }  // namespace
 
 ArgbPalette argbPalette(const Palette& palette) {
-  ArgbPalette colours{};
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    const Rgb& rgb = palette[i];
-    colours[i] = 0xFF000000u | std::uint32_t{eightBitLevel(rgb.red)} << 16 |
-                 std::uint32_t{eightBitLevel(rgb.green)} << 8 | eightBitLevel(rgb.blue);
-  }
+  ArgbPalette colours = rgb24Palette(palette);
+  for (std::uint32_t& colour : colours) colour |= 0xFF000000u;
   return colours;
 }
 
@@ -148,15 +144,9 @@ void WindowDisplay::eraseCursor() {
 }
 
 void WindowDisplay::drawWantedCursor() {
-  const bool inside = cursor_ && cursor_->row >= 1 && cursor_->row <= kRows &&
-                      cursor_->column >= 1 && cursor_->column <= kColumns;
-  if (!inside) return;
-  // In the colour of the text before it (the prompt or the last character typed), as a
-  // text-mode cursor takes the colour of what it stands by.
-  const int own = (cursor_->row - 1) * kColumns + cursor_->column - 1;
-  int attribute = cellAttributes_[static_cast<std::size_t>(own > 0 ? own - 1 : own)];
-  if (attribute == colour::kBackground) attribute = colour::kHighlight;
-  drawCursor(*cursor_, cellPalette_[static_cast<std::size_t>(attribute)]);
+  if (const auto attribute = textCursorColour(cellAttributes_, cursor_)) {
+    drawCursor(*cursor_, cellPalette_[static_cast<std::size_t>(*attribute)]);
+  }
 }
 
 void WindowDisplay::placeCursor() {
@@ -193,12 +183,7 @@ void WindowDisplay::present(const Surface& surface, const Palette& palette) {
   convertFrame(surface, palette, frame_);
   drawnCursor_.reset();
   cellPalette_ = argbPalette(palette);
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      cellAttributes_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)] =
-          surface.cell(row, column).colour & 0x0F;
-    }
-  }
+  cellAttributes_ = cellColoursOf(surface);
   drawWantedCursor();
   upload();
   // The window appears with its first frame, so it never shows an empty picture.
@@ -249,15 +234,6 @@ Key WindowDisplay::takeKey() {
   Key key = std::move(keys_.front());
   keys_.pop_front();
   return key;
-}
-
-std::optional<Key> WindowDisplay::pollKey() {
-  placeCursor();
-  SDL_Event event;
-  while (keys_.empty() && SDL_PollEvent(&event) != 0) handle(event);
-  if (needsRender_) render();
-  if (keys_.empty()) return std::nullopt;
-  return takeKey();
 }
 
 Key WindowDisplay::waitKey() {

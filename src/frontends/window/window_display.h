@@ -9,6 +9,7 @@
 
 #include "frontends/window/window_watch.h"
 #include "screen/display.h"
+#include "screen/text_cursor.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,7 +46,6 @@ class WindowDisplay : public Display {
 
   void setTextCursor(std::optional<CellPosition> cell) override { cursor_ = cell; }
   void present(const Surface& surface, const Palette& palette) override;
-  std::optional<Key> pollKey() override;
   Key waitKey() override;
 
  private:
@@ -84,7 +84,7 @@ class WindowDisplay : public Display {
   std::deque<Key> keys_;
   // The colour attribute of each cell's character in the frame last presented, and the
   // palette it was shown in: the cursor takes its colour from them.
-  std::array<std::uint8_t, std::size_t(kRows) * kColumns> cellAttributes_{};
+  CellColours cellAttributes_{};
   ArgbPalette cellPalette_{};
   std::optional<CellPosition> cursor_;                       // where the screen layer wants it
   std::optional<CellPosition> drawnCursor_;                  // where frame_ shows it

@@ -17,7 +17,7 @@ std::vector<Key> typed(std::string_view utf8) {
   HeadlessDisplay display;
   display.typeText(utf8);
   std::vector<Key> keys;
-  while (auto key = display.pollKey()) keys.push_back(*key);
+  while (display.pendingKeys() > 0) keys.push_back(display.waitKey());
   return keys;
 }
 

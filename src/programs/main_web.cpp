@@ -1,0 +1,17 @@
+// The program in a web page: a new run each time the person starts again after leaving.
+#include <memory>
+
+#include "frontends/web/web_display.h"
+#include "shell/program_entry.h"
+#include "widgets/program.h"
+
+int main() {
+  nivoru::WebDisplay display;
+  for (;;) {
+    // A fresh program each time, as if the page had been opened again.
+    auto program = std::make_unique<nivoru::Program>(display);
+    nivoru::runToEnd(*program, "nivoru");
+    program.reset();
+    display.waitForRestart();
+  }
+}
