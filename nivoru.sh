@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds Nivoru and runs it (./nivoru.sh), builds it and runs every test (./nivoru.sh test),
 # builds its Debian package into build/ (./nivoru.sh package), or builds the web site and
 # serves it on this machine (./nivoru.sh web).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # How Nivoru installs (cmake --install; DESTDIR and CMAKE_INSTALL_PREFIX honoured), also when
 # debian/rules builds the Debian package. Included at the end of the top CMakeLists.txt, once
 # every program is defined, so that nivoru-forms is installed whenever the build has it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Write src/screen/glyph_data.cpp: the 256 code page 437 glyphs, 8x16.
 
 Run once, by hand, so that the build never needs a font package:

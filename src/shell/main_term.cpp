@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru-term: the program in the terminal it is started from.
 #include <span>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cmake --install` of a build into a scratch DESTDIR: the four programs, the manual pages
 # (compressed, nivoru-term's a link to nivoru's, warning-free in plain groff), the desktop
 # entry, an icon of every size and the copyright file, under the prefix the build was

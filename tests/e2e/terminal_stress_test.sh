@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Drives nivoru-term in tmux under stress: ways out (Ctrl+C, SIGINT, SIGTERM, SIGHUP, two
 # signals at once) in the middle of several screens and of a typed reply, each with the
 # terminal given back; windows shrunk and enlarged in the middle of a screen; terminals

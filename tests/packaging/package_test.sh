@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the Debian source and binary packages as Debian and a user get them: lintian
 # --pedantic finds no error or warning in the .changes (source and binaries); the source
 # tarball holds no build trees; apt-get installs the .deb; the autopkgtest's checks pass
