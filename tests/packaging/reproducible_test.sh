@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Two builds of the Debian packages from two clean copies of the source, in folders of
-# different names and depths and under different umasks, give byte-identical .deb files.
+# different names and depths and under different umasks, give byte-identical .deb files, and
+# the same source package (.dsc and .tar.xz).
 # Usage: reproducible_test.sh [SOURCE_DIR]   (the unit tests are left out of both builds)
 set -uo pipefail
 
@@ -33,12 +34,13 @@ build "$work/a" 022
 build "$work/second/copy/of-the-source" 002
 
 failures=0
-for deb in "$work"/a/build/*.deb; do
+for deb in "$work"/a/build/*.deb "$work"/a/build/*.dsc "$work"/a/build/*.tar.xz; do
   name=$(basename "$deb")
   other="$work/second/copy/of-the-source/build/$name"
   if ! cmp -s "$deb" "$other"; then
     failures=$((failures + 1))
     echo "FAIL: $name differs between the two builds" >&2
+    [[ $name == *.deb ]] || continue
     for side in a b; do
       mkdir -p "$work/$side-$name"
       dpkg-deb -R "$([ $side = a ] && echo "$deb" || echo "$other")" "$work/$side-$name"
@@ -47,6 +49,6 @@ for deb in "$work"/a/build/*.deb; do
   fi
 done
 [ "$failures" -eq 0 ] || exit 1
-sha256sum "$work"/a/build/*.deb "$work"/second/copy/of-the-source/build/*.deb |
+sha256sum "$work"/{a,second/copy/of-the-source}/build/*.{deb,dsc,tar.xz} |
   sed "s|$work/||"
-echo "the two builds gave identical .deb files"
+echo "the two builds gave identical .deb files and source packages"
