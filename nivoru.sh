@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds Nivoru and runs it (./nivoru.sh), builds it and runs every test (./nivoru.sh test),
 # builds its Debian package into build/ (./nivoru.sh package), or builds the web site and
 # serves it on this machine (./nivoru.sh web).
@@ -9,7 +10,8 @@ cd "$(dirname "$0")"
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy
   emscripten node-acorn chromium chromium-driver python3-selenium)
-package_packages=(dpkg-dev file lintian desktop-file-utils man-db)
+package_packages=(dpkg-dev debhelper libgtest-dev python3 file lintian desktop-file-utils man-db
+  groff-base)
 
 install_missing() {
   local missing=()
@@ -46,21 +48,38 @@ build_site() {
   cmake --build build-web -j "$jobs" >/dev/null
 }
 
-# Builds build/nivoru_<version>_<arch>.deb in a tree of its own (build/package) with the flags
-# Debian builds its packages with, hardening included. Prints only the package's path.
+# The files of a clean tree, copied into $1: those git knows here (uncommitted changes and new
+# files included), or, outside a git checkout, everything but the build trees.
+copy_source() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1 && [ -z "$(git rev-parse --show-prefix)" ]; then
+    git ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' file; do
+        if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+      done | tar --null -T - -cf - | tar -xf - -C "$1"
+  else
+    tar --exclude=./.git --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . |
+      tar -xf - -C "$1"
+  fi
+}
+
+# Builds the Debian source and binary packages as Debian's builders do (dpkg-buildpackage, with
+# debian/rules), from a clean copy of the source in build/nivoru-<version>: the .dsc, .tar.xz,
+# .buildinfo, .changes and .deb files land in build/. DEB_BUILD_OPTIONS=nocheck leaves the
+# unit tests out. Prints only the path of the .changes file.
 build_package() {
   install_missing "${build_packages[@]}" "${package_packages[@]}" >&2
-  (
-    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-    cmake -S . -B build/package -DCMAKE_BUILD_TYPE=None -DNIVORU_TESTS=OFF -DNIVORU_WERROR=OFF \
-      -DNIVORU_SHARED_RUNTIME=ON -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
-      -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
-    cmake --build build/package -j "$jobs" >/dev/null
-    cd build/package && cpack -D CPACK_OUTPUT_FILE_PREFIX="$(cd .. && pwd)" >/dev/null
-  ) >&2
-  local version
-  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/package/CPackConfig.cmake)
-  echo "build/nivoru_${version}_$(dpkg --print-architecture).deb"
+  local version tree
+  version=$(sed -n 's/^project(nivoru VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+  tree=build/nivoru-$version
+  rm -rf "$tree" build/nivoru_"$version"[._]* build/nivoru-dbgsym_"$version"_*
+  mkdir -p "$tree"
+  copy_source "$tree"
+  if ! (cd "$tree" && dpkg-buildpackage -us -uc -j"$jobs") >build/package.log 2>&1; then
+    tail -n 40 build/package.log >&2
+    echo "dpkg-buildpackage failed; build/package.log has the whole log" >&2
+    exit 1
+  fi
+  echo "build/nivoru_${version}_$(dpkg --print-architecture).changes"
 }
 
 case "${1:-run}" in
@@ -84,9 +103,18 @@ case "${1:-run}" in
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The plain Release build most people make (-O3 finds warnings the default build does
     # not), with its unit tests.
-    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DNIVORU_WERROR=ON >/dev/null
     cmake --build build-release -j "$jobs"
     ctest --test-dir build-release --output-on-failure -j "$jobs" -LE e2e
+    # A distributor's plain build where GoogleTest is missing: it says so in one line, builds
+    # no tests, and builds and installs everything else.
+    mkdir -p build-plain
+    cmake -S . -B build-plain -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >build-plain/configure.log
+    grep -q '^-- GoogleTest not found: the tests are not built' build-plain/configure.log ||
+      { echo "a configure without GoogleTest does not say so" >&2; exit 1; }
+    cmake --build build-plain -j "$jobs" >/dev/null
+    [ ! -e build-plain/nivoru_tests ] || { echo "tests built without GoogleTest" >&2; exit 1; }
+    bash tests/e2e/install_test.sh build-plain
     # The web site in headless Chromium, against the replay of the build just tested.
     build_site ON
     /usr/bin/python3 tests/frontends/web/web_test.py build build-web/site
@@ -96,13 +124,14 @@ case "${1:-run}" in
     # Once more under AddressSanitizer and UndefinedBehaviorSanitizer: the unit tests and the
     # terminal end-to-end tests (the window's are left out: SDL's D-Bus keeps a few bytes
     # until exit, which LeakSanitizer reports).
-    cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON -DNIVORU_WINDOW=OFF
+    cmake -S . -B build-sanitize -DNIVORU_SANITIZE=ON -DNIVORU_TESTS=ON -DNIVORU_WINDOW=OFF \
+      -DNIVORU_WERROR=ON
     cmake --build build-sanitize -j "$jobs" --target nivoru_tests nivoru-term nivoru-replay \
       nivoru-forms
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     # The whole program under libFuzzer for a bounded time; a crash found fails the run.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNIVORU_FUZZ=ON -DNIVORU_TESTS=OFF \
-      -DNIVORU_WINDOW=OFF
+      -DNIVORU_WINDOW=OFF -DNIVORU_WERROR=ON
     cmake --build build-fuzz -j "$jobs" --target nivoru_fuzz nivoru_forms_fuzz
     mkdir -p build-fuzz/corpus build-fuzz/forms-corpus
     ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
@@ -110,9 +139,12 @@ case "${1:-run}" in
     # The forms command's arguments, any bytes, for a third of that time.
     ./build-fuzz/nivoru_forms_fuzz -max_total_time=$(( (${NIVORU_FUZZ_SECONDS:-60} + 2) / 3 )) \
       -max_len=1024 -timeout=10 -print_final_stats=1 build-fuzz/forms-corpus
-    # The Debian package: lintian, then installed, run, looked up and removed again.
-    deb=$(build_package)
-    bash tests/packaging/package_test.sh "$deb"
+    # The Debian source and binary packages: lintian, then installed, run, looked up and
+    # removed again.
+    changes=$(build_package)
+    bash tests/packaging/package_test.sh "$changes"
+    # Two more builds, from two fresh copies elsewhere: the same .deb files, byte for byte.
+    bash tests/packaging/reproducible_test.sh
     ;;
   web)
     port="${NIVORU_PORT:-8080}"
@@ -126,8 +158,9 @@ case "${1:-run}" in
     exec python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
     ;;
   package)
-    deb=$(build_package)
-    echo "Built $deb"
+    changes=$(build_package)
+    echo "Built $changes and the files it lists:"
+    sed -n '/^Files:/,/^[^ ]/s/^ .* \([^ ]*\)$/  build\/\1/p' "$changes"
     ;;
   *)
     echo "usage: $0 [run|test|web|package]" >&2

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Compares two nivoru-replay --colours dumps: how many cells differ, and how many UTF-8 bytes
 their new characters take (the least a terminal must be sent for them).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Time to draw a page of the present-system table on the headless display: the table is
 // opened for amo and paged with Right a few thousand times. Each page clears the two box
 // insides, prints the captions and the 60 forms, prints the paging footer and presents the

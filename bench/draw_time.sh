@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Time to draw a page of the present-system table on the headless display.
 # Usage: bench/draw_time.sh [BUILD_DIR] [PAGES]
 set -euo pipefail

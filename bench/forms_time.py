@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Whole-process time of one nivoru-forms run beside one word lookup of Debian's
 whitakers-words, measured in the same run, alternating the two programs.
 

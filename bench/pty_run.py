@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Runs a terminal program on a pseudo-terminal of a given size and measures it.
 
 bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value lines:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Bytes nivoru-term writes to the terminal for each Right key in the present-system table,
 # against the cells that the key really changes. Usage: bench/terminal_bytes.sh [BUILD_DIR]
 #

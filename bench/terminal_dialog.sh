@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # nivoru-term beside dialog --menu with six items, measured in the same run by the same
 # harness (bench/pty_run.py): a pty of 80 x 30, TERM=xterm-256color, both programs in
 # keypad-transmit mode (Down arrives as ESC O B). Reports the bytes each writes for one Down,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The terminal front end in the main menu: time to the first complete frame, bytes sent for one
 # Down key against the cells it changed, CPU while idle for 10 s, and peak memory.
 # Usage: bash bench/terminal_menu.sh [BUILD_DIR]   (default: build)

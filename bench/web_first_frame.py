@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Time from navigation start to the first complete frame on the canvas, in headless Chromium
 on localhost: performance.now() when the program first drew, which counts from the start of
 the navigation. The first load is cold (nothing cached); the others come from the cache. The

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """CPU the browser's renderer spends on an idle Nivoru main menu: the page has drawn its menu
 and waits for a key on a Promise, so nothing of it should run. The goal is that the page adds
 nothing to what headless Chromium spends on its own: no script, no frame, no layout, and no

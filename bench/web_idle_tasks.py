@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Which tasks the renderer of an idle page still runs, and who posted them, from Chromium's own
 trace: the companion of web_idle_cpu.py, for when its figures rise. Each page (the Nivoru main
 menu and the same peers) gets a fresh browser that traces from its start; after the same

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Key to frame in headless Chromium: from a key event's time stamp to the end of the canvas
 update it causes, for 100 Down keys on the main menu (each moves the highlight, so each draws
 a frame). Keys go through Chromium's own input path (the DevTools protocol, as a keyboard

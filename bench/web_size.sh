@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Bytes of the web site, raw and gzip-compressed (gzip -9, as a static host would send them),
 # file by file and in all. The peer is the terminal program, stripped, for scale.
 #

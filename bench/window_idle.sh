@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the window front end costs, measured on a virtual X display:
 #   - time from starting build/nivoru to its window being mapped, which happens with the first
 #     frame (the window stays hidden until then); each run also checks that the window then

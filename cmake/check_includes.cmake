@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Fails when a file includes a header of a layer it may not use.
 # cmake -DLAYER=name -DALLOW="engine;screen" -DFILES="a.cpp;b.h" -DSTAMP=file -P check_includes.cmake
 # A quoted include names its layer by its first folder ("screen/text.h"), or its first two for

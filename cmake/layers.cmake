@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # nivoru_layer(NAME folder [USES layer...] [LINK target...]) makes the folder one static
 # library nivoru_<name> that links only the layers it may use. Every build checks the
 # folder's includes against the same list, so an include that crosses a layer the wrong way

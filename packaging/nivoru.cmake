@@ -1,11 +1,14 @@
-# How Nivoru installs (cmake --install; DESTDIR and CMAKE_INSTALL_PREFIX honoured) and its
-# Debian package (cpack -G DEB). Included at the end of the top CMakeLists.txt, once every
-# program is defined, so that nivoru-forms is installed whenever the build has it.
+# SPDX-License-Identifier: GPL-2.0-or-later
+# How Nivoru installs (cmake --install; DESTDIR and CMAKE_INSTALL_PREFIX honoured), also when
+# debian/rules builds the Debian package. Included at the end of the top CMakeLists.txt, once
+# every program is defined, so that nivoru-forms is installed whenever the build has it.
 include(GNUInstallDirs)
 
-set(NIVORU_MAINTAINER "Nivoru maintainers <maintainers@users.noreply.c-seed-9fe2f602.example>")
 set(packaging_source "${PROJECT_SOURCE_DIR}/packaging")
 set(packaging_build "${CMAKE_BINARY_DIR}/packaging")
+
+# debhelper installs the copyright file and the changelog itself (debian/rules turns this off).
+option(NIVORU_INSTALL_DOCS "Install the copyright file and the changelog" ON)
 
 # Debian wants no private copies of libraries in a package, so that a security update of a
 # library reaches every program: the package's build links every program to the shared C++
@@ -38,18 +41,29 @@ add_custom_command(
   COMMENT "Drawing the icons"
   VERBATIM)
 
-# Manual pages and the changelog carry the one version number, compressed as Debian keeps
-# them (-n: no name or time stamp, so a rebuild gives the same bytes).
+# Manual pages carry the one version number; they and the changelog are compressed as Debian
+# keeps them (-n: no name or time stamp, so a rebuild gives the same bytes).
 set(man_pages nivoru nivoru-replay)
 if(TARGET nivoru-forms)
   list(APPEND man_pages nivoru-forms)
 endif()
+# The installed pages are ASCII, their other characters as groff escapes (tools/man_page.cpp),
+# so that groff shows them right however it is called.
+add_executable(nivoru-man-page "${PROJECT_SOURCE_DIR}/tools/man_page.cpp")
+target_link_libraries(nivoru-man-page PRIVATE nivoru_screen)
 set(compressed_files "")
 foreach(page IN LISTS man_pages)
-  configure_file("${packaging_source}/${page}.1" "${packaging_build}/man/${page}.1" @ONLY)
+  set(utf8 "${packaging_build}/man/utf-8/${page}.1")
+  configure_file("${packaging_source}/${page}.1" "${utf8}" @ONLY)
+  add_custom_command(
+    OUTPUT "${packaging_build}/man/${page}.1"
+    COMMAND nivoru-man-page "${utf8}" "${packaging_build}/man/${page}.1"
+    DEPENDS nivoru-man-page "${utf8}"
+    VERBATIM)
   list(APPEND compressed_files "${packaging_build}/man/${page}.1.gz")
 endforeach()
-configure_file("${packaging_source}/changelog.in" "${packaging_build}/doc/changelog" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/debian/changelog" "${packaging_build}/doc/changelog"
+               COPYONLY)
 list(APPEND compressed_files "${packaging_build}/doc/changelog.gz")
 foreach(compressed IN LISTS compressed_files)
   string(REGEX REPLACE "\\.gz$" "" plain "${compressed}")
@@ -72,7 +86,8 @@ install(TARGETS nivoru nivoru-term nivoru-replay RUNTIME DESTINATION "${CMAKE_IN
 if(TARGET nivoru-forms)
   install(TARGETS nivoru-forms RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
-# A stripped install (the package's) also drops the compiler's version notes, as dh_strip does.
+# A stripped install (cmake --install --strip) also drops the compiler's version notes, as
+# dh_strip does for the package.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(program nivoru nivoru-term nivoru-replay nivoru-forms)
@@ -90,41 +105,7 @@ install(FILES "${term_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${packaging_source}/nivoru.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(DIRECTORY "${packaging_build}/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
-install(FILES "${packaging_source}/copyright" "${packaging_build}/doc/changelog.gz"
-        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES "${packaging_source}/lintian-overrides" RENAME nivoru
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME nivoru)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "${NIVORU_MAINTAINER}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NIVORU_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps works the dependencies out from the libraries the programs link.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Latin verb conjugator for Spanish-speaking students")
-# The summary above is the first line of the Description; this is the rest.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Nivoru shows every form that can be built from a Latin verb's principal
-parts: the present and perfect systems, the passive periphrases, the nominal
-forms and the periphrastic conjugations, and the present-system paradigms of
-the five conjugations. Pick one of eight example verbs or type a verb's
-parts. It runs in a desktop window or in a terminal, driven by the keyboard,
-with its screens in Spanish; nivoru-forms prints the same forms as text, CSV
-or JSON and tells what a given form is.
-.
-Nivoru muestra todas las formas que se pueden construir a partir de los
-enunciados de un verbo latino: el tema de presente y el de perfecto, las
-perífrasis pasivas, las formas nominales y las conjugaciones perifrásticas, y
-los paradigmas de presente de las cinco conjugaciones. Se elige uno de los
-ocho verbos de ejemplo o se escriben los enunciados. Funciona en una ventana
-o en la terminal y se maneja con el teclado; nivoru-forms escribe las mismas
-formas como texto, CSV o JSON y analiza una forma dada.")
-include(CPack)
+if(NIVORU_INSTALL_DOCS)
+  install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" "${packaging_build}/doc/changelog.gz"
+          DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes the fuzzer's seed corpus: key scripts that walk every menu path of the program.
 
 Each byte of a seed is one key: 0x00 ENTER, 0x01 ESC, 0x02 UP, 0x03 DOWN, 0x04 LEFT, 0x05 RIGHT,

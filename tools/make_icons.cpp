@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru-make-icons FOLDER SIZE...
 // Draws the program's icon at each size, as FOLDER/<N>x<N>/apps/nivoru.png (the hicolor
 // theme's layout): the main menu's highlight, "►N◄" (the letter alone at the small sizes), in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Regenerates the screen pictures in docs/pictures/ by replaying key scripts headless.
 # Usage: tools/make_pictures.sh [BUILD_DIR]   (default: build; nivoru-replay is built if missing)
 set -euo pipefail

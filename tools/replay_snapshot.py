@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes `nivoru-replay --colours` for a few hundred key scripts into one file, so that a
 change meant to keep behaviour can be checked byte for byte: run it before and after and
 compare the two files.

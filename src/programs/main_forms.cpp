@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru-forms: a verb's forms on standard output, or the analysis of a form.
 #include <cstdio>
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru-replay [--png FILE] [--colores] [--] KEY...
 // Runs the program from start-up on a key script and prints the screen it ends on, as the
 // terminal shows it: 30 lines of 80 characters, then (with --colores) the colour of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru-term: the program in the terminal it is started from.
 #include "frontends/terminal/terminal_display.h"
 #include "programs/interactive.h"

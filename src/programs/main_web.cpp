@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program in a web page: a new run each time the person starts again after leaving.
 #include <memory>
 

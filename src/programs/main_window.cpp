@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru: the program in a window where a display is available, else in the terminal.
 #include "frontends/terminal/terminal_display.h"
 #include "frontends/window/window_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -74,8 +75,9 @@ class ScreenLayer {
   Palette presentedPalette_{};
 };
 
-// The program's title and the credit shown at the right of the title row.
-inline constexpr char kTitle[] = "  Nivoru v.4.37";
+// The program's title, with the version the build sets, and the credit shown at the right of
+// the title row.
+inline constexpr char kTitle[] = "  Nivoru v." NIVORU_VERSION;
 inline constexpr char kCredit[] = "equipo Nivoru";
 
 }  // namespace nivoru

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "engine/ending_switches.h"
 #include "selection/screens.h"
 #include "widgets/geometry.h"

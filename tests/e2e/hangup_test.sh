@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A terminal that goes away must end nivoru-term, not leave it spinning on a dead terminal:
 # with SIGHUP ignored (as under nohup) the program still ends, with status 129, at once and
 # without using the processor; and a signal that ends a process by default (SIGUSR1) still

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cmake --install` of a build into a scratch DESTDIR: the four programs, the manual pages
-# (compressed, nivoru-term's a link to nivoru's), the desktop entry, an icon of every size and
-# the copyright file, under the prefix the build was configured with (/usr/local unless told
-# otherwise), and nothing outside DESTDIR. Usage: install_test.sh BUILD_DIR
+# (compressed, nivoru-term's a link to nivoru's, warning-free in plain groff), the desktop
+# entry, an icon of every size and the copyright file, under the prefix the build was
+# configured with (/usr/local unless told otherwise), and nothing outside DESTDIR.
+# Usage: install_test.sh BUILD_DIR
 set -uo pipefail
 
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
@@ -12,6 +14,7 @@ if [ ! -f "$build/packaging/icons/16x16/apps/nivoru.png" ] || [ ! -x "$build/niv
   exit 77
 fi
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -41,10 +44,15 @@ man1="$root/share/man/man1"
 for page in nivoru nivoru-replay nivoru-forms; do
   [ -f "$man1/$page.1.gz" ] || { fail "no $page.1.gz"; continue; }
   # The version filled in, and the whatis line man's index reads.
-  zcat "$man1/$page.1.gz" | head -n 1 | grep -q "^\.TH .*\"nivoru [0-9]" ||
-    fail "$page.1.gz: $(zcat "$man1/$page.1.gz" | head -n 1)"
+  zcat "$man1/$page.1.gz" | grep -q "^\.TH .*\"nivoru $version\"" ||
+    fail "$page.1.gz: $(zcat "$man1/$page.1.gz" | grep '^\.TH')"
   zcat "$man1/$page.1.gz" | grep -A1 '^\.SH NOMBRE' | grep -q "^$page.* \\\\- " ||
     fail "$page.1.gz has no NOMBRE line"
+  # Plain groff, with every warning on, reads it without a complaint and shows its accents.
+  complaints=$(zcat "$man1/$page.1.gz" | groff -man -Tutf8 -ww 2>&1 >"$work/$page.txt")
+  [ -z "$complaints" ] || fail "groff -man -Tutf8 -ww $page.1.gz: $complaints"
+  grep -q 'Órdenes de usuario' "$work/$page.txt" && ! grep -q 'Ã' "$work/$page.txt" ||
+    fail "$page.1.gz shows its accents wrong: $(head -n 1 "$work/$page.txt")"
 done
 [ "$(readlink "$man1/nivoru-term.1.gz")" = nivoru.1.gz ] ||
   fail "nivoru-term.1.gz is not a link to nivoru.1.gz"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The command line of the built programs: --help and --version on standard output with
 # status 0, a bad argument as one Spanish line on standard error with status 2, and
 # nivoru-replay typing what follows "--". Usage: options_test.sh BUILD_DIR

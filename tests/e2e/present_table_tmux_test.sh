@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Drives nivoru-term in a tmux pane of 80 x 30: Ejemplos, amo, Tema de presente, then one
 # step to the right. Usage: present_table_tmux_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Drives the headless replay through the two ways of setting a verb and checks the screens
 # that follow: an example verb, and a typed deponent. Usage: selection_replay_test.sh BUILD_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # nivoru-term on a pseudo-terminal in locales of other character sets, read as the bytes the
 # terminal receives (tmux would turn them into UTF-8 first): under Latin-1 every character
 # Latin-1 has is sent as its Latin-1 byte and only box lines and arrows fall back to ASCII, a

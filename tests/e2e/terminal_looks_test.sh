@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # nivoru-term as a person sees it in tmux beyond the 256-colour 80 x 30 case: an 8-colour
 # terminal (TERM=xterm) with its colours by role, a 100 x 40 terminal with the screen centred
 # in a blue margin and recentred on resize, the cursor standing where a reply is typed, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Drives nivoru-term in tmux under stress: ways out (Ctrl+C, SIGINT, SIGTERM, SIGHUP, two
 # signals at once) in the middle of several screens and of a typed reply, each with the
 # terminal given back; windows shrunk and enlarged in the middle of a screen; terminals
@@ -227,7 +228,7 @@ for term in dumb no-such-terminal; do
   name="term-$term"
   start_program_kept "$name" "$program" "$term"
   expect_exit "$name" 1
-  expect_contains "$name" "No se puede usar este terminal (TERM=$term)"
+  expect_contains "$name" "No se puede usar esta terminal (TERM=$term)"
   expect_terminal_clean "$name"
 done
 

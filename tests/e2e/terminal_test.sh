@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Drives nivoru-term in tmux panes of 80 x 30: the main menu as the terminal shows it, the
 # highlight, the ways out (6, ESC, Ctrl+C, SIGTERM, SIGHUP) each with the terminal given back,
 # and a window too small for the screen. Usage: terminal_test.sh BUILD_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # shellcheck shell=bash
 # Helpers for end-to-end tests that drive nivoru-term in tmux. Source this file, then call
 # tmux_start once. Every wait polls the pane and gives up after $wait_seconds (default 5).

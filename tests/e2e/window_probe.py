@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Looks at the program's window on an X display, for the window test and the window bench.
 
   window_probe.py wait-window TITLE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The window front end on a virtual X display: build/nivoru opens its window, takes keys from
 # the X keyboard (arrows, ENTER, ESC, typed text with accents, Tab, F-keys, the editing keys,
 # Ctrl+letters, a character code page 437 lacks), shows exactly the frame that nivoru-replay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // nivoru-forms gives the forms the screens show, no more and no fewer. Each verb is set
 // through the screens a person uses (the examples menu, or typing it with its class answered),
 // every screen the main menu then offers is read off the headless display, and the records

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs nivoru-forms in-process on command lines made from the fuzzer's bytes: each NUL ends one
 // argument. Checks that it ends with a status it documents, that a bad line gets exactly one
 // line of message, and that both streams are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the whole program headless from start-up on a key script made from the fuzzer's bytes,
 // and checks after every key that the screen state is in range.
 #include <cstddef>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Sourced by the install and package tests; calls the sourcing script's fail.
 # check_icon_sizes SHARE: each hicolor icon under SHARE is a PNG of the size its folder names.
 check_icon_sizes() {

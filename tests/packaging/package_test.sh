@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
-# Checks the Debian package as a user gets it: lintian finds no error or warning; apt-get
-# installs it; the programs (linked to the shared run-times), manual pages, desktop entry and icons are where Debian looks for
-# them; /usr/bin/nivoru-term shows the main menu in tmux and ends on ESC with status 0; and
-# removing the package leaves none of its files behind. Needs root (or sudo) for apt-get.
-# Usage: package_test.sh build/nivoru_<version>_<arch>.deb
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Checks the Debian source and binary packages as Debian and a user get them: lintian
+# --pedantic finds no error or warning in the .changes (source and binaries); the source
+# tarball holds no build trees; apt-get installs the .deb; the autopkgtest's checks pass
+# against the installed programs (linked to the shared run-times); the manual pages are where
+# man looks, and plain groff reads them without a warning; the desktop entry and icons are
+# where Debian looks for them; /usr/bin/nivoru-term shows the main menu in tmux and ends on ESC
+# with status 0; and purging the package leaves none of its files behind. Needs root (or sudo)
+# for apt-get. Usage: package_test.sh build/nivoru_<version>_<arch>.changes
 set -uo pipefail
 
-deb=${1:?usage: $0 PACKAGE.deb}
-[ -f "$deb" ] || { echo "no $deb" >&2; exit 1; }
-deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
+changes=${1:?usage: $0 PACKAGE.changes}
+[ -f "$changes" ] || { echo "no $changes" >&2; exit 1; }
+changes=$(cd "$(dirname "$changes")" && pwd)/$(basename "$changes")
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=tests/e2e/tmux_helpers.sh
 source "$here/../e2e/tmux_helpers.sh"
 # shellcheck source=tests/packaging/icon_checks.sh
 source "$here/icon_checks.sh"
 
+# The files the .changes lists, next to it.
+listed() { sed -n '/^Files:/,/^[^ ]/s/^ .* \([^ ]*\)$/\1/p' "$changes" | grep -E "$1"; }
+deb=$(dirname "$changes")/$(listed '^nivoru_.*\.deb$')
+tarball=$(dirname "$changes")/$(listed '\.tar\.xz$')
+for file in "$deb" "$tarball"; do
+  [ -f "$file" ] || { echo "FAIL: $changes lists no $file" >&2; exit 1; }
+done
+
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@" >/dev/null; }
 installed() { dpkg-query -W -f='${Status}' nivoru 2>/dev/null | grep -q 'install ok installed'; }
 
-lint=$(lintian --fail-on error,warning "$deb" 2>&1)
+# Info tags are shown, and justified where they are not fixed; errors and warnings fail.
+lint=$(lintian --pedantic -I -E --fail-on error,warning "$changes" 2>&1)
 status=$?
 printf '%s\n' "$lint" | grep -v 'running with root privileges' >&2
-[ "$status" -eq 0 ] || fail "lintian found errors or warnings in $(basename "$deb")"
+[ "$status" -eq 0 ] || fail "lintian found errors or warnings in $(basename "$changes")"
+
+builds=$(tar -tJf "$tarball" | grep -E '^[^/]+/(build|build-[^/]*|obj-[^/]*|\.git)(/|$)' | head -n 3)
+[ -z "$builds" ] || fail "the source tarball holds build trees or git: $builds"
 
 # Someone's own installation is not ours to replace and remove.
 if installed; then
@@ -49,9 +65,10 @@ ours=1
 apt install --no-install-recommends "$deb" || { fail "apt-get install $deb failed"; exit 1; }
 mapfile -t files < <(dpkg -L nivoru)
 
+# The autopkgtest, against the installed programs.
+bash "$here/../../debian/tests/programs" || fail "the autopkgtest's checks failed"
+
 for program in nivoru nivoru-term nivoru-forms nivoru-replay; do
-  got=$("/usr/bin/$program" --version 2>&1)
-  [ "$got" = "$program $version" ] || fail "/usr/bin/$program --version says '$got'"
   # No private copy of the C++ run-time: its security updates must reach every program.
   readelf -d "/usr/bin/$program" 2>/dev/null | grep -q 'NEEDED.*libstdc++' ||
     fail "/usr/bin/$program does not use the shared C++ run-time"
@@ -60,13 +77,17 @@ for program in nivoru nivoru-term nivoru-forms nivoru-replay; do
   page=$(man -w "$program" 2>&1)
   [ "$page" = "$want" ] || fail "man -w $program: $page, want $want"
 done
-# Every page renders without a groff complaint and is in Spanish.
+# Every page renders without a groff complaint, in plain groff as in man, and is in Spanish.
 for page in nivoru nivoru-forms nivoru-replay; do
+  complaints=$(zcat "/usr/share/man/man1/$page.1.gz" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
+  [ -z "$complaints" ] || fail "groff -man -Tutf8 -ww $page: $complaints"
   complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -Tutf8 -Z "$page" \
     2>&1 >/dev/null)
   [ -z "$complaints" ] || fail "man $page: $complaints"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man "$page" 2>/dev/null | grep -q '^ESTADO DE SALIDA' ||
-    fail "man $page has no ESTADO DE SALIDA section"
+  shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man "$page" 2>/dev/null)
+  grep -q '^ESTADO DE SALIDA' <<<"$shown" || fail "man $page has no ESTADO DE SALIDA section"
+  grep -q "nivoru $version" <<<"$shown" || fail "man $page does not show version $version"
+  grep -q 'Ã' <<<"$shown" && fail "man $page shows mojibake"
 done
 
 desktop=/usr/share/applications/nivoru.desktop

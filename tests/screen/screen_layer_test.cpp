@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "screen/screen_layer.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,9 @@ TEST_F(ScreenLayerTest, InitialStateIsClearedWithColourFifteen) {
 TEST_F(ScreenLayerTest, TitleLineLeavesRowThreeColumnOneInColourOne) {
   screen.printText("old text that must go");
   screen.drawTitleLine();
-  EXPECT_EQ(row(1), std::string("  Nivoru v.4.37") + std::string(48, ' ') + "equipo Nivoru    ");
+  // The title carries the build's version (the one --version and the package show).
+  EXPECT_EQ(row(1), std::string("  Nivoru v.") + NIVORU_VERSION + std::string(48, ' ') +
+                        "equipo Nivoru    ");
   for (int c = 1; c <= 80; ++c) {
     const auto cell = viewCell(screen.surface(), 1, c);
     if (cell.character != ' ') {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontends/terminal/terminal_display.h"
 
 #ifndef NCURSES_WIDECHAR
@@ -115,7 +116,7 @@ int terminfoLevel(int eightBit) { return (eightBit * 1000 + 127) / 255; }
 TerminalDisplay::TerminalDisplay() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw std::runtime_error(
-        "Nivoru necesita un terminal: la entrada o la salida estándar no es un terminal.");
+        "Nivoru necesita una terminal: la entrada o la salida estándar no es una terminal.");
   }
   if (gLive != nullptr) throw std::logic_error("only one terminal display may exist at a time");
 
@@ -126,7 +127,7 @@ TerminalDisplay::TerminalDisplay() {
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     terminal_restore::putBackSignalActions();
-    throw std::runtime_error("No se puede usar este terminal (TERM=" + terminalName() + ").");
+    throw std::runtime_error("No se puede usar esta terminal (TERM=" + terminalName() + ").");
   }
   set_term(screen_);
   active_ = true;
@@ -139,7 +140,7 @@ TerminalDisplay::TerminalDisplay() {
     TerminalStrings strings;
     strings.cursorAddress = capability("cup");
     if (strings.cursorAddress.empty()) {
-      throw std::runtime_error("No se puede usar este terminal (TERM=" + terminalName() +
+      throw std::runtime_error("No se puede usar esta terminal (TERM=" + terminalName() +
                                "): no sitúa el cursor.");
     }
     strings.setForeground = capability("setaf");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Debian's emscripten ships a C++ library from before std::bit_cast; the compiler has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The imports of the web front end (web_display.cpp). The page itself, its keyboard and its
 // canvas are in web_page.js; these only hand data across.
 mergeInto(LibraryManager.library, {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the program: the canvas and its scale, the keyboard, the page shown when
 // the program has ended. web_library.js calls in here; the page's state is kept in one
 // object that the tests and the measurements read as well.

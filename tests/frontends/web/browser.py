@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """What the browser tests and the web measurements share: the site served on localhost,
 headless Chromium driven by Selenium, the canvas read back, and PNG files read."""
 import base64

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The web site in headless Chromium: every pixel of the canvas equals nivoru-replay's PNG for
 the same keys, the keyboard reaches the program as the other front ends deliver it, the page
 scales the canvas by whole numbers, and leaving ends the page until ENTER starts again.
