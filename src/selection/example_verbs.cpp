@@ -16,7 +16,7 @@ void chooseExampleVerb(Program& program) {
   for (int k = 1; k <= kExampleVerbCount; ++k) program.menuLines[k] = dropLast(rows[k], 1);
   int chosen = 1;
   chooseFromMenu(program, kExampleVerbCount, chosen, kMenuWidth);
-  setVerb(program.verb, program.tables, exampleVerbParts(chosen));
+  setVerb(program.verb, exampleVerbParts(chosen), program.endings);
 }
 
 }  // namespace nivoru

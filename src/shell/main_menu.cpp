@@ -3,7 +3,7 @@
 #include <array>
 
 #include "displays/screens.h"
-#include "engine/form_list.h"
+#include "engine/paradigm.h"
 #include "help/screens.h"
 #include "selection/screens.h"
 #include "widgets/menu_chooser.h"
@@ -50,7 +50,6 @@ bool offered(int code, const VerbState& verb) {
 }  // namespace
 
 std::string composeMainMenu(Program& program) {
-  program.verb.header = buildHeader(program.verb);
   program.menuLines[0] = "OPCIONES:";
   std::string codes;
   int next = 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ending_choice.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_state.h"
 #include "screen/screen_layer.h"
@@ -18,6 +19,7 @@ struct Program {
 
   ScreenLayer screen;
   ParadigmTables tables;
+  EndingChoice endings;  // as the configuration page sets them
   VerbState verb;
   MenuLines menuLines;
 };

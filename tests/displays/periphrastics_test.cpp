@@ -34,7 +34,7 @@ struct VerbCase {
   const char* present;
   const char* perfect;
   const char* supine;
-  Conjugation conjugation;
+  int conjugation;  // 1..5
   Box box;
   bool golden;
 };
