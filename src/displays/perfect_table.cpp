@@ -12,10 +12,17 @@ constexpr int kPanelRows = 10;  // the panel's eight rows and the two above the 
 // The captions stand one column left of their forms.
 constexpr int captionColumn(int tense) { return gridColumn(tense) - 1; }
 
-// The header ends by column 79, so that the cursor stays on row 3 (the panel row is counted
-// from it) and a header of 30 or more characters only moves the heading to row 4.
+// A header that fills the rest of row 3 exactly is printed whole: the cursor is left waiting
+// at the end of the row, so the heading goes to row 4 and the panel row follows it. A longer
+// one is cut to end by column 79, so that the cursor stays on row 3 (the panel row is counted
+// from it) and the header only moves the heading to row 4, as any of 30 or more characters.
 constexpr int kHeaderIndent = 5;
-constexpr int kHeaderLastColumn = 79;
+constexpr int kLongHeaderLastColumn = 79;
+
+int headerLastColumn(const Text& header) {
+  const bool fillsTheRow = header.size() == static_cast<std::size_t>(kColumns - kHeaderIndent);
+  return fillsTheRow ? kColumns : kLongHeaderLastColumn;
+}
 
 // The active perfect-system grid, from the cursor's row: heading, captions, person labels,
 // forms and the grid box.
@@ -88,7 +95,7 @@ void showPerfectTable(Program& program) {
 
   screen.drawTitleLine();
   const Text header = buildHeader(verb);
-  printHeaderRow(screen, header, kHeaderIndent, kHeaderLastColumn);
+  printHeaderRow(screen, header, kHeaderIndent, headerLastColumn(header));
   screen.setColour(colour::kText);
   if (!verb.perfectForm.empty()) drawPerfectGrid(program, paradigm);
 
