@@ -22,11 +22,13 @@ void printFormLine(ScreenLayer& screen, const Text& caption, const Text& voiceWo
   screen.printText(fitToWidth(form, kLastFormColumn - column + 1));
 }
 
+Text groupHeading(FormStem stem) { return Text("    Sobre el tema de ") + stemCaption(stem) + ":"; }
+
 // The heading of the perfect and supine groups: an empty row above it and one below.
-void printLowerGroupHeading(ScreenLayer& screen, const Text& heading) {
+void printLowerGroupHeading(ScreenLayer& screen, FormStem stem) {
   screen.setColour(colour::kHeading);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
-  screen.printText(heading, TextEnd::Nothing);
+  screen.printText(groupHeading(stem), TextEnd::Nothing);
   screen.printText(kCarriageReturn);
 }
 
@@ -53,7 +55,7 @@ void printGroup(Program& program, const std::vector<const Form*>& forms) {
 void showPresentGroup(Program& program, const std::vector<const Form*>& forms) {
   ScreenLayer& screen = program.screen;
   screen.setColour(colour::kHeading);
-  screen.printText("    Sobre el tema de presente:", TextEnd::Nothing);
+  screen.printText(groupHeading(FormStem::Present), TextEnd::Nothing);
   screen.printText(kCarriageReturn);
   printGroup(program, forms);
   drawGroupBox(screen, 16, 96);
@@ -61,14 +63,14 @@ void showPresentGroup(Program& program, const std::vector<const Form*>& forms) {
 
 void showPerfectGroup(Program& program, const std::vector<const Form*>& forms) {
   ScreenLayer& screen = program.screen;
-  printLowerGroupHeading(screen, "    Sobre el tema de perfecto:");
+  printLowerGroupHeading(screen, FormStem::Perfect);
   printGroup(program, forms);
   drawGroupBox(screen, 32, 30);
 }
 
 void showSupineGroup(Program& program, const std::vector<const Form*>& forms) {
   ScreenLayer& screen = program.screen;
-  printLowerGroupHeading(screen, "    Sobre el tema de supino:");
+  printLowerGroupHeading(screen, FormStem::Supine);
   printGroup(program, forms);
   drawGroupBox(screen, 32, 154);
 }

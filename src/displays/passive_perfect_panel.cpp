@@ -1,7 +1,5 @@
 #include "displays/passive_perfect_panel.h"
 
-#include <array>
-
 #include "widgets/geometry.h"
 
 namespace nivoru {
@@ -13,8 +11,6 @@ constexpr int kFormColumn = 24;
 constexpr int kFormCells = 28;
 constexpr int kBoxRight = 409;
 constexpr int kBoxHeight = 96;
-
-const std::array<const char*, 4> kGenderCaptions = {"", " masculino", " femenino", " neutro"};
 
 }  // namespace
 
@@ -33,7 +29,7 @@ void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, FormGen
   if (passive) screen.printText(" pasivo", TextEnd::Nothing);
   screen.printText(" (", TextEnd::Nothing);
   screen.printText(tables.personLabels[person], TextEnd::Nothing);
-  screen.printText(kGenderCaptions[static_cast<std::size_t>(gender)], TextEnd::Nothing);
+  screen.printText(Text(" ") + genderCaption(gender), TextEnd::Nothing);
   screen.printText(")   ", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
 

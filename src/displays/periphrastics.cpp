@@ -47,10 +47,11 @@ void showPeriphrastics(Program& program) {
   screen.printText("");
   screen.printTab(kFirstColumn);
   if (hasSupine) {
-    screen.printText(cp437("Perífrasis activas"), TextEnd::Nothing);
+    screen.printText(periphrasisCaption(FormLabelVoice::Active), TextEnd::Nothing);
     screen.printTab(kSecondColumn);
   }
-  if (hasPresentStem) screen.printText(cp437("Perífrasis pasivas"), TextEnd::Nothing);
+  if (hasPresentStem)
+    screen.printText(periphrasisCaption(FormLabelVoice::Passive), TextEnd::Nothing);
   // The box closes on the second column after the last caption.
   const int boxRight = 8 * screen.cursorColumn() + 8;
   const int boxTop = 16 * screen.cursorRow() + 6;

@@ -306,6 +306,32 @@ const char* voiceWord(FormLabelVoice voice) {
   return "";
 }
 
+const char* genderCaption(FormGender gender) {
+  switch (gender) {
+    case FormGender::Masculine: return "masculino";
+    case FormGender::Feminine: return "femenino";
+    case FormGender::Neuter: return "neutro";
+    case FormGender::None: break;
+  }
+  return "";
+}
+
+const char* stemCaption(FormStem stem) {
+  switch (stem) {
+    case FormStem::Present: return "presente";
+    case FormStem::Perfect: return "perfecto";
+    case FormStem::Supine: return "supino";
+  }
+  return "";
+}
+
+const char* periphrasisCaption(FormLabelVoice voice) {
+  return voice == FormLabelVoice::Active ? "Per\xA1"
+                                           "frasis activas"
+                                         : "Per\xA1"
+                                           "frasis pasivas";
+}
+
 std::string perfectParticiple(const VerbState& verb, FormGender gender, int person) {
   std::size_t index = gender == FormGender::Feminine ? 1 : gender == FormGender::Neuter ? 2 : 0;
   if (person > 3) index += 3;  // the plural

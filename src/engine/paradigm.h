@@ -167,6 +167,12 @@ const std::string& tenseCaption(const ParadigmTables& tables, const MoodTense& t
 const std::string& captionOf(const ParadigmTables& tables, const FormSlot& slot);
 // The voice word after a caption: " activo", " pasivo" or nothing.
 const char* voiceWord(FormLabelVoice voice);
+// More captions the screens and the text output share, in code page 437 like the tables:
+// "masculino" ..., the part a group of nominal forms is built on ("presente", "perfecto",
+// "supino") and the heads of the periphrastic columns ("Perífrasis activas" ...).
+const char* genderCaption(FormGender gender);
+const char* stemCaption(FormStem stem);
+const char* periphrasisCaption(FormLabelVoice voice);
 
 // The perfect participle in the gender and number of person 1..6, with the blank that joins
 // it to a form of sum: "amatus ", "amatae ", "amata ".

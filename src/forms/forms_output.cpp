@@ -269,15 +269,12 @@ void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmT
   }
   const Form* panel = paradigm.perfectPeriphrasis(1, FormGender::Masculine, 1);
   if (!panel) return;
-  const std::array<std::pair<FormGender, const char*>, 3> genders = {
-      {{FormGender::Masculine, "masculino"},
-       {FormGender::Feminine, "femenino"},
-       {FormGender::Neuter, "neutro"}}};
-  for (const auto& [gender, caption] : genders) {
-    out << "\nPerfecto" << (panel->slot.voice == FormLabelVoice::Passive ? " pasivo" : "") << " ("
-        << caption << ")\n\n";
-    writeGrid(out, tenseColumns([&, g = gender](int tense, int person) {
-                return paradigm.perfectPeriphrasis(tense, g, person);
+  const bool passive = panel->slot.voice == FormLabelVoice::Passive;
+  for (const FormGender gender : kGenders) {
+    out << "\nPerfecto" << voiceWord(passive ? FormLabelVoice::Passive : FormLabelVoice::None)
+        << " (" << genderCaption(gender) << ")\n\n";
+    writeGrid(out, tenseColumns([&](int tense, int person) {
+                return paradigm.perfectPeriphrasis(tense, gender, person);
               }),
               tables);
   }
@@ -288,13 +285,10 @@ void writeNominalText(std::ostream& out, const VerbForms& forms, const ParadigmT
   constexpr std::size_t kNounColumn = 37;
   constexpr std::size_t kAdjectiveColumn = 53;
   out << '\n' << padded("Formas nominales", kNounColumn) << "Sustantivos     Adjetivos\n";
-  const std::array<std::pair<FormStem, const char*>, 3> groups = {{{FormStem::Present, "presente"},
-                                                                   {FormStem::Perfect, "perfecto"},
-                                                                   {FormStem::Supine, "supino"}}};
-  for (const auto& [stem, name] : groups) {
+  for (const FormStem stem : {FormStem::Present, FormStem::Perfect, FormStem::Supine}) {
     const std::vector<const Form*> group = forms.paradigm.nominalForms(stem);
     if (group.empty()) continue;
-    out << "\n    Sobre el tema de " << name << ":\n";
+    out << "\n    Sobre el tema de " << stemCaption(stem) << ":\n";
     int line = 0;
     for (const Form* form : group) {
       const std::string caption =
@@ -323,6 +317,8 @@ void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
   }
   out << "\nFormas perifrásticas\n\n";
   std::string line(kCaptionWidth, ' ');
+  // TODO: the engine's periphrasisCaption, once the text codec here reads all of code page
+  // 437 (its í).
   if (active) line += padded("Perífrasis activas", activeWidth);
   if (passive) line += "Perífrasis pasivas";
   writeLine(out, line);
