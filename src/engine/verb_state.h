@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/ending_choice.h"
@@ -46,7 +45,7 @@ struct VerbParts {
   Conjugation conjugation = Conjugation::None;
 };
 
-// The verb of these parts, its present-system forms built with the endings chosen now.
+// The verb of these parts. Its present-system forms will keep the endings chosen now.
 void setVerb(VerbState& verb, const VerbParts& parts, const EndingChoice& endings);
 
 // The header the screens show: the three principal parts joined by three blanks, a to z in
