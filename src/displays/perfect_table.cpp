@@ -33,9 +33,7 @@ void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
 
   // After a header of 30 or more characters the tab continues on the next row.
   screen.printTab(35);
-  screen.printText("     Tema de perfecto", TextEnd::Nothing);
-  if (!verb.supineForm.empty()) screen.printText(" activo", TextEnd::Nothing);
-  screen.printText("", TextEnd::NewLine);
+  screen.printText("     " + perfectSystemHeading(verb), TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
 
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {

@@ -31,15 +31,8 @@ void drawFrame(Program& program, bool deponent) {
   screen.printText("");
 
   screen.setColour(colour::kText);
-  screen.printText("     Tema de presente en ", TextEnd::Nothing);
-  screen.printText(tables.conjugationName(verb.conjugation), TextEnd::Nothing);
-  screen.printText("), formas ", TextEnd::Nothing);
-  if (deponent) {
-    screen.printText("pasivas.", TextEnd::NewLine);
-  } else {
-    screen.printText("activas y pasivas.", TextEnd::NewLine);
-    drawOutline(screen, kPassiveBox, colour::kOutline);
-  }
+  screen.printText("     " + presentSystemHeading(tables, verb), TextEnd::NewLine);
+  if (!deponent) drawOutline(screen, kPassiveBox, colour::kOutline);
   drawOutline(screen, kActiveBox, colour::kOutline);
   for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);
 

@@ -332,6 +332,15 @@ const char* periphrasisCaption(FormLabelVoice voice) {
                                            "frasis pasivas";
 }
 
+std::string presentSystemHeading(const ParadigmTables& tables, const VerbState& verb) {
+  return "Tema de presente en " + tables.conjugationName(verb.conjugation) + "), formas " +
+         (verb.voice == Voice::Deponent ? "pasivas." : "activas y pasivas.");
+}
+
+std::string perfectSystemHeading(const VerbState& verb) {
+  return verb.supineForm.empty() ? "Tema de perfecto" : "Tema de perfecto activo";
+}
+
 std::string perfectParticiple(const VerbState& verb, FormGender gender, int person) {
   std::size_t index = gender == FormGender::Feminine ? 1 : gender == FormGender::Neuter ? 2 : 0;
   if (person > 3) index += 3;  // the plural

@@ -173,6 +173,11 @@ const char* voiceWord(FormLabelVoice voice);
 const char* genderCaption(FormGender gender);
 const char* stemCaption(FormStem stem);
 const char* periphrasisCaption(FormLabelVoice voice);
+// The headings of the present-system and perfect-system tables: "Tema de presente en -a (1ª),
+// formas activas y pasivas." (a deponent's only pasivas) and "Tema de perfecto", with
+// " activo" where a supine adds the passive.
+std::string presentSystemHeading(const ParadigmTables& tables, const VerbState& verb);
+std::string perfectSystemHeading(const VerbState& verb);
 
 // The perfect participle in the gender and number of person 1..6, with the blank that joins
 // it to a form of sum: "amatus ", "amatae ", "amata ".

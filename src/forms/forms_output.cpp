@@ -229,8 +229,7 @@ GridColumn tenseColumn(const ParadigmTables& tables, const MoodTense& tense, For
 
 void writePresentText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
   const bool deponent = forms.verb.voice == Voice::Deponent;
-  out << "\nTema de presente en " << utf8FromTable(tables.conjugationName(forms.verb.conjugation))
-      << "), formas " << (deponent ? "pasivas." : "activas y pasivas.") << '\n';
+  out << '\n' << utf8FromTable(presentSystemHeading(tables, forms.verb)) << '\n';
   for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
     if (deponent && voice == FormVoice::Active) continue;
     out << '\n' << (voice == FormVoice::Active ? "Activa" : "Pasiva") << '\n';
@@ -261,7 +260,7 @@ void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmT
     return columns;
   };
   if (paradigm.has(FormSystem::Perfect, FormStem::Perfect)) {
-    out << "\nTema de perfecto" << (forms.verb.supineForm.empty() ? "" : " activo") << "\n\n";
+    out << '\n' << perfectSystemHeading(forms.verb) << "\n\n";
     writeGrid(out, tenseColumns([&](int tense, int person) {
                 return paradigm.perfectSystem(tense, person);
               }),
