@@ -45,7 +45,7 @@ void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, FormGen
     // A long typed participle is cut inside the box; the blanks after it still cover up to
     // three cells of a longer line drawn earlier.
     const Form* form = paradigm.perfectPeriphrasis(tense, gender, person);
-    screen.printText(fitToWidth(form ? form->text : Text(kNoForm), kFormCells), TextEnd::Nothing);
+    screen.printText(fitToWidth(textOrNoForm(form), kFormCells), TextEnd::Nothing);
     screen.printText("   ", TextEnd::NewLine);
   }
   screen.setColour(colour::kText);

@@ -55,8 +55,7 @@ void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
     for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
       screen.locate(screen.cursorRow(), gridColumn(tense));
       const Form* form = paradigm.perfectSystem(tense, person);
-      screen.printText(fitToWidth(form ? form->text : Text(kNoForm), gridCells(tense)),
-                       TextEnd::Nothing);
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(tense)), TextEnd::Nothing);
     }
     screen.printText("", TextEnd::NewLine);
   }

@@ -19,8 +19,6 @@ constexpr int kFirstPerfectLine = 5;
 constexpr int kHeaderIndent = 6;
 constexpr int kLongestHeader = 2 * kColumns - kHeaderIndent;
 
-Text formText(const Form* form) { return form ? form->text : Text(kNoForm); }
-
 }  // namespace
 
 void showPeriphrastics(Program& program) {
@@ -67,12 +65,12 @@ void showPeriphrastics(Program& program) {
     screen.printTab(kFirstColumn);
     screen.setColour(colour::kHeading);
     if (hasSupine) {
-      const Text form = formText(paradigm.periphrastic(line, FormLabelVoice::Active));
+      const Text form = textOrNoForm(paradigm.periphrastic(line, FormLabelVoice::Active));
       screen.printText(fitToWidth(form, kFirstColumnWidth), TextEnd::Nothing);
       screen.printTab(kSecondColumn);
     }
     if (hasPresentStem) {
-      const Text form = formText(paradigm.periphrastic(line, FormLabelVoice::Passive));
+      const Text form = textOrNoForm(paradigm.periphrastic(line, FormLabelVoice::Passive));
       screen.printText(fitToWidth(form, passiveWidth), TextEnd::Nothing);
     }
     screen.printText("");

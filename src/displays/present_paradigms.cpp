@@ -62,8 +62,7 @@ void drawPage(Program& program, int tense) {
         const Form* form = paradigms[static_cast<std::size_t>(column - 1)].presentSystem(
             static_cast<PresentTense>(tense), person, voice);
         screen.locateColumn(gridColumn(column));
-        // A missing form shows as "-" alone.
-        screen.printText(form ? form->text : Text(kNoForm), TextEnd::Nothing);
+        screen.printText(textOrNoForm(form), TextEnd::Nothing);
       }
       screen.printText("");
     }

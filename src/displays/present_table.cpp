@@ -53,8 +53,7 @@ void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, Form
       const auto tense = static_cast<PresentTense>(tenseInColumn(page, column));
       const Form* form = paradigm.presentSystem(tense, person, voice);
       screen.locate(screen.cursorRow(), gridColumn(column));
-      screen.printText(fitToWidth(form ? form->text : Text(kNoForm), gridCells(column)),
-                       TextEnd::Nothing);
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(column)), TextEnd::Nothing);
     }
     screen.printText("", TextEnd::NewLine);
   }

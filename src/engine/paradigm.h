@@ -155,6 +155,9 @@ class Paradigm {
   std::vector<Form> forms_;
 };
 
+// The form's text, or "-" as the tables show a slot without a form.
+inline std::string textOrNoForm(const Form* form) { return form ? form->text : kNoForm; }
+
 // Builds every form of the verb. The present-system forms use the endings chosen when the
 // verb was set, the others the endings chosen now. Only the screens the main menu offers for
 // the verb have forms.

@@ -215,7 +215,7 @@ void writeGrid(std::ostream& out, const std::vector<GridColumn>& columns,
   }
 }
 
-std::string textOf(const Form* form) { return form ? utf8FromLatin(form->text) : kNoForm; }
+std::string textOf(const Form* form) { return utf8FromLatin(textOrNoForm(form)); }
 
 // A column of the grid: a tense caption over the forms of the six persons.
 template <typename FormOf>
