@@ -24,15 +24,7 @@ struct Run {
   Run() {
     using namespace nivoru;
     startUp(program);
-    VerbState& verb = program.verb;
-    verb.presentForm = "amo";
-    verb.perfectForm = "amavi";
-    verb.supineForm = "amatum";
-    verb.presentStem = "am";
-    verb.voice = Voice::Active;
-    verb.conjugation = 1;
-    buildPresentForms(verb, program.tables);
-    verb.header = buildHeader(verb);
+    setVerb(program.verb, exampleVerbParts(1), program.endings);
   }
 
   // Opens the table, turns `pages` pages and returns the seconds it took.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include <utility>
-
 #include "displays/header_row.h"
 #include "displays/screens.h"
+#include "engine/paradigm.h"
 
 namespace nivoru {
 namespace {
@@ -14,12 +13,6 @@ constexpr int kBoxLeft = 282;
 constexpr int kBoxRight = 562;
 constexpr int kLastFormColumn = 70;
 
-struct ShapeWords {
-  Text active;
-  Text passive;
-  void exchange() { std::swap(active, passive); }
-};
-
 // One line of a group: the caption and its voice word on the left, the form in its column.
 void printFormLine(ScreenLayer& screen, const Text& caption, const Text& voiceWord, int column,
                    const Text& form) {
@@ -30,11 +23,13 @@ void printFormLine(ScreenLayer& screen, const Text& caption, const Text& voiceWo
   screen.printText(fitToWidth(form, kLastFormColumn - column + 1));
 }
 
+Text groupHeading(FormStem stem) { return Text("    Sobre el tema de ") + stemCaption(stem) + ":"; }
+
 // The heading of the perfect and supine groups: an empty row above it and one below.
-void printLowerGroupHeading(ScreenLayer& screen, const Text& heading) {
+void printLowerGroupHeading(ScreenLayer& screen, FormStem stem) {
   screen.setColour(colour::kHeading);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
-  screen.printText(heading, TextEnd::Nothing);
+  screen.printText(groupHeading(stem), TextEnd::Nothing);
   screen.printText(kCarriageReturn);
 }
 
@@ -44,78 +39,40 @@ void drawGroupBox(ScreenLayer& screen, int topOffset, int height) {
   screen.drawBox(kBoxLeft, top, kBoxRight, top + height, colour::kOutline);
 }
 
-void showPresentGroup(Program& program, ShapeWords& words) {
-  ScreenLayer& screen = program.screen;
-  const VerbState& verb = program.verb;
-  const ParadigmTables& tables = program.tables;
-  screen.setColour(colour::kHeading);
-  screen.printText("    Sobre el tema de presente:", TextEnd::Nothing);
-  screen.printText(kCarriageReturn);
-
-  words = {" activo", " pasivo"};
-  if (verb.voice == Voice::Deponent) words.exchange();
-
-  struct Line {
-    NominalSlot slot;
-    const Text* voiceWord;
-    int column;
-  };
-  const Text none;
-  const Line lines[] = {
-      {NominalSlot::InfinitiveActive, &words.active, kNounColumn},
-      {NominalSlot::InfinitivePassive, &words.passive, kNounColumn},
-      {NominalSlot::Gerund, &none, kNounColumn},
-      {NominalSlot::PresentParticiple, &none, kAdjectiveColumn},
-      {NominalSlot::Gerundive, &none, kAdjectiveColumn},
-  };
+// The forms of one group, each line its caption with the voice word and its form in the
+// column of nouns or of adjectives.
+void printGroup(Program& program, const std::vector<const Form*>& forms) {
   int number = 1;
-  for (const Line& line : lines) {
-    const CaptionAndSuffix& entry = tables.presentNominalForms[number++];
-    const Text form = presentNominalForm(verb, tables, line.slot) + entry.suffix;
-    printFormLine(screen, entry.caption, *line.voiceWord, line.column, form);
+  for (const Form* form : forms) {
+    const int column = isAdjective(form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
+    printFormLine(program.screen, captionOf(program.tables, form->slot),
+                  voiceWord(form->slot.voice), column, form->text);
+    // The participles of the supine group stand apart from the infinitives below them.
+    if (form->slot.stem == FormStem::Supine && number == 3) program.screen.printText("");
+    ++number;
   }
+}
+
+void showPresentGroup(Program& program, const std::vector<const Form*>& forms) {
+  ScreenLayer& screen = program.screen;
+  screen.setColour(colour::kHeading);
+  screen.printText(groupHeading(FormStem::Present), TextEnd::Nothing);
+  screen.printText(kCarriageReturn);
+  printGroup(program, forms);
   drawGroupBox(screen, 16, 96);
 }
 
-void showPerfectGroup(Program& program) {
+void showPerfectGroup(Program& program, const std::vector<const Form*>& forms) {
   ScreenLayer& screen = program.screen;
-  printLowerGroupHeading(screen, "    Sobre el tema de perfecto:");
-  printFormLine(screen, "Infinitivo perfecto", "", kNounColumn, perfectInfinitive(program.verb));
+  printLowerGroupHeading(screen, FormStem::Perfect);
+  printGroup(program, forms);
   drawGroupBox(screen, 32, 30);
 }
 
-void showSupineGroup(Program& program, ShapeWords& words) {
+void showSupineGroup(Program& program, const std::vector<const Form*>& forms) {
   ScreenLayer& screen = program.screen;
-  const VerbState& verb = program.verb;
-  printLowerGroupHeading(screen, "    Sobre el tema de supino:");
-
-  // A semideponent builds its perfect with the participle, which is then active in meaning.
-  if (verb.perfectForm.empty() && verb.voice == Voice::Active) words.exchange();
-  // A one-letter supine leaves an empty stem; the lines then show the bare suffixes.
-  const Text stem = supineStem(verb);
-
-  struct Line {
-    const Text* voiceWord;
-    int column;
-  };
-  const Text none;
-  const Line lines[] = {
-      {&none, kNounColumn},                // supine
-      {&words.passive, kAdjectiveColumn},  // perfect participle
-      {&none, kAdjectiveColumn},           // future active participle
-      {&words.passive, kNounColumn},       // perfect infinitive
-      {&none, kNounColumn},                // future active infinitive
-      {&none, kNounColumn},                // future perfect active infinitive
-      {&none, kNounColumn},                // future passive infinitive
-  };
-  int number = 1;
-  for (const Line& line : lines) {
-    const CaptionAndSuffix& entry = program.tables.perfectNominalForms[number];
-    printFormLine(screen, entry.caption, *line.voiceWord, line.column, stem + entry.suffix);
-    // The participles stand apart from the infinitives below them.
-    if (number == 3) screen.printText("");
-    ++number;
-  }
+  printLowerGroupHeading(screen, FormStem::Supine);
+  printGroup(program, forms);
   drawGroupBox(screen, 32, 154);
 }
 
@@ -123,11 +80,11 @@ void showSupineGroup(Program& program, ShapeWords& words) {
 
 void showNominalForms(Program& program) {
   ScreenLayer& screen = program.screen;
-  const VerbState& verb = program.verb;
+  const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
   screen.drawTitleLine();
   // The header may fill row 3 but no more, so that every row below stays where the boxes
   // expect it.
-  printHeaderRow(screen, verb.header, 6, kColumns);
+  printHeaderRow(screen, buildHeader(program.verb), 6, kColumns);
   screen.printText("");
   screen.setColour(colour::kText);
   screen.printTab(kNounColumn);
@@ -135,10 +92,13 @@ void showNominalForms(Program& program) {
 
   // The first box hangs from this invisible point; each box then hangs from the one above.
   screen.plotPoint(kBoxLeft, 72);
-  ShapeWords words;
-  if (!verb.presentForm.empty()) showPresentGroup(program, words);
-  if (!verb.perfectForm.empty()) showPerfectGroup(program);
-  if (!verb.supineForm.empty()) showSupineGroup(program, words);
+  // A group shows when its part was given; a part given always has every form of its group.
+  const auto present = paradigm.nominalForms(FormStem::Present);
+  const auto perfect = paradigm.nominalForms(FormStem::Perfect);
+  const auto supine = paradigm.nominalForms(FormStem::Supine);
+  if (!present.empty()) showPresentGroup(program, present);
+  if (!perfect.empty()) showPerfectGroup(program, perfect);
+  if (!supine.empty()) showSupineGroup(program, supine);
   screen.waitForAnyKey();
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include <array>
-
 #include "displays/header_row.h"
 #include "displays/passive_perfect_panel.h"
 #include "displays/screens.h"
+#include "engine/paradigm.h"
 #include "widgets/geometry.h"
 
 namespace nivoru {
@@ -11,30 +10,31 @@ namespace {
 
 constexpr int kPanelRows = 10;  // the panel's eight rows and the two above the footer
 
-constexpr int captionColumn(int tense) { return 15 * tense - 10; }
-constexpr int formColumn(int tense) { return 15 * tense - 9; }
+// The captions stand one column left of their forms.
+constexpr int captionColumn(int tense) { return gridColumn(tense) - 1; }
 
-// The first four columns are 15 cells wide; the fifth starts in column 66 and the grid box's
-// right line runs through column 79.
-constexpr std::array<int, kPerfectTenseCount + 1> kFormCells = {0, 15, 15, 15, 15, 13};
+// A header that fills the rest of row 3 exactly is printed whole: the cursor is left waiting
+// at the end of the row, so the heading goes to row 4 and the panel row follows it. A longer
+// one is cut to end by column 79, so that the cursor stays on row 3 (the panel row is counted
+// from it) and the header only moves the heading to row 4, as any of 30 or more characters.
+constexpr int kHeaderIndent = 5;
+constexpr int kLongHeaderLastColumn = 79;
 
-// The header ends by column 79, so that the cursor stays on row 3 (the panel row is counted
-// from it) and a header of 30 or more characters only moves the heading to row 4.
-constexpr int kHeaderLastColumn = 79;
+int headerLastColumn(const Text& header) {
+  const bool fillsTheRow = header.size() == static_cast<std::size_t>(kColumns - kHeaderIndent);
+  return fillsTheRow ? kColumns : kLongHeaderLastColumn;
+}
 
 // The active perfect-system grid, from the cursor's row: heading, captions, person labels,
-// forms and the grid box. The forms are built from the endings as they are now, so a
-// switched ending shows at once.
-void drawPerfectGrid(Program& program) {
+// forms and the grid box.
+void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
   ScreenLayer& screen = program.screen;
   const ParadigmTables& tables = program.tables;
   const VerbState& verb = program.verb;
 
   // After a header of 30 or more characters the tab continues on the next row.
   screen.printTab(35);
-  screen.printText("     Tema de perfecto", TextEnd::Nothing);
-  if (!verb.supineForm.empty()) screen.printText(" activo", TextEnd::Nothing);
-  screen.printText("", TextEnd::NewLine);
+  screen.printText("     " + perfectSystemHeading(verb), TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
 
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
@@ -52,12 +52,11 @@ void drawPerfectGrid(Program& program) {
 
   screen.setColour(colour::kHeading);
   screen.locate(screen.cursorRow() - kPersonCount, 1);
-  const Text stem = perfectStem(verb);
   for (int person = 1; person <= kPersonCount; ++person) {
     for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-      screen.locate(screen.cursorRow(), formColumn(tense));
-      const Text form = stem + tables.perfectEndings[perfectSlot(tense, person)];
-      screen.printText(fitToWidth(form, kFormCells[tense]), TextEnd::Nothing);
+      screen.locate(screen.cursorRow(), gridColumn(tense));
+      const Form* form = paradigm.perfectSystem(tense, person);
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(tense)), TextEnd::Nothing);
     }
     screen.printText("", TextEnd::NewLine);
   }
@@ -76,18 +75,29 @@ void drawPanelFooter(ScreenLayer& screen) {
 int previous(int value, int count) { return value == 1 ? count : value - 1; }
 int next(int value, int count) { return value == count ? 1 : value + 1; }
 
+FormGender previous(FormGender gender) {
+  return gender == FormGender::Masculine ? FormGender::Neuter
+                                         : static_cast<FormGender>(static_cast<int>(gender) - 1);
+}
+FormGender next(FormGender gender) {
+  return gender == FormGender::Neuter ? FormGender::Masculine
+                                      : static_cast<FormGender>(static_cast<int>(gender) + 1);
+}
+
 }  // namespace
 
 void showPerfectTable(Program& program) {
   ScreenLayer& screen = program.screen;
   const VerbState& verb = program.verb;
+  const Paradigm paradigm = buildParadigm(verb, program.tables, program.endings);
 
   screen.drawTitleLine();
-  printHeaderRow(screen, verb.header, 5, kHeaderLastColumn);
+  const Text header = buildHeader(verb);
+  printHeaderRow(screen, header, kHeaderIndent, headerLastColumn(header));
   screen.setColour(colour::kText);
-  if (!verb.perfectForm.empty()) drawPerfectGrid(program);
+  if (!verb.perfectForm.empty()) drawPerfectGrid(program, paradigm);
 
-  int gender = kMasculine;
+  FormGender gender = FormGender::Masculine;
   int person = 1;
   const int panelRow = screen.cursorRow() + 1;
   if (verb.supineForm.empty()) {
@@ -102,12 +112,12 @@ void showPerfectTable(Program& program) {
       screen.printText(Text(kColumns, ' '), TextEnd::Nothing);
     }
     screen.locate(panelRow, 1);
-    drawPassivePerfectPanel(program, gender, person);
+    drawPassivePerfectPanel(program, paradigm, gender, person);
     drawPanelFooter(screen);
 
     switch (keyCode(screen.waitKey())) {
-      case keycode::kLeft: gender = previous(gender, kNeuter); break;
-      case keycode::kRight: gender = next(gender, kNeuter); break;
+      case keycode::kLeft: gender = previous(gender); break;
+      case keycode::kRight: gender = next(gender); break;
       case keycode::kUp: person = previous(person, kPersonCount); break;
       case keycode::kDown: person = next(person, kPersonCount); break;
       case keycode::kEnter: return;

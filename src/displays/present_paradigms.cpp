@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <array>
+#include <optional>
 
 #include "displays/screens.h"
+#include "engine/paradigm.h"
 #include "widgets/geometry.h"
 #include "widgets/page_stepper.h"
 
 namespace nivoru {
 namespace {
-
-// The stem of one model verb per conjugation class, 1..5: amo, moneo, dico, capio, audio.
-constexpr std::array<const char*, kConjugationCount + 1> kModelStems = {"",    "am",  "mone",
-                                                                        "dic", "cap", "audi"};
 
 // Between pages only columns 5..77 are cleared: no model form reaches beyond column 76.
 constexpr PixelRect kUpperCleared = kUpperFormBox.inside().withRight(lastPixelOfColumn(77));
@@ -34,10 +32,15 @@ void drawFrame(Program& program) {
   drawOutline(screen, kLowerFormBox, colour::kOutline);
 }
 
-// A missing form shows as "-" alone; an empty ending shows the bare stem.
-Text cellText(const ParadigmTables& tables, int row, int conjugation) {
-  const Text& ending = tables.ending(row, conjugation);
-  return ending == kNoForm ? Text(kNoForm) : Text(kModelStems[conjugation]) + ending;
+// The present-system forms of the model verb of each class, with the endings chosen now.
+std::array<Paradigm, kConjugationCount> modelParadigms(const Program& program) {
+  std::array<Paradigm, kConjugationCount> paradigms;
+  for (std::size_t column = 0; column < kConjugations.size(); ++column) {
+    VerbState model;
+    setVerb(model, modelVerbParts(kConjugations[column]), program.endings);
+    paradigms[column] = buildParadigm(model, program.tables, program.endings);
+  }
+  return paradigms;
 }
 
 void drawPage(Program& program, int tense) {
@@ -50,15 +53,17 @@ void drawPage(Program& program, int tense) {
   fillRect(screen, kUpperCleared, colour::kBackground);
   fillRect(screen, kLowerCleared, colour::kBackground);
   screen.locate(7, 1);
-  for (int voice = 0; voice < 2; ++voice) {
-    if (voice == 1) screen.printText("");
+  // Built as the page is drawn, so a switched ending shows at once.
+  const auto paradigms = modelParadigms(program);
+  for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
+    if (voice == FormVoice::Passive) screen.printText("");
     for (int person = 1; person <= kPersonCount; ++person) {
       screen.setColour(colour::kHeading);
-      const int row = formSlot(tense, person, voice == 0 ? FormVoice::Active : FormVoice::Passive);
-      // The endings are read as the page is drawn, so a switched ending shows at once.
-      for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-        screen.locateColumn(15 * conjugation - 9);
-        screen.printText(cellText(program.tables, row, conjugation), TextEnd::Nothing);
+      for (int column = 1; column <= kGridColumns; ++column) {
+        const Form* form = paradigms[static_cast<std::size_t>(column - 1)].presentSystem(
+            static_cast<PresentTense>(tense), person, voice);
+        screen.locateColumn(gridColumn(column));
+        screen.printText(textOrNoForm(form), TextEnd::Nothing);
       }
       screen.printText("");
     }
@@ -69,12 +74,12 @@ void drawPage(Program& program, int tense) {
 
 void showPresentParadigms(Program& program) {
   drawFrame(program);
-  const int firstTense = static_cast<int>(Tense::PresentIndicative);
-  const int lastTense = static_cast<int>(Tense::FutureImperative);
-  int tense = firstTense;
-  do {
-    drawPage(program, tense);
-  } while (stepPage(program, tense, firstTense, lastTense) != kLeavePages);
+  const int firstTense = static_cast<int>(PresentTense::PresentIndicative);
+  const int lastTense = static_cast<int>(PresentTense::FutureImperative);
+  for (std::optional<int> tense = firstTense; tense;
+       tense = stepPage(program, *tense, firstTense, lastTense)) {
+    drawPage(program, *tense);
+  }
 }
 
 }  // namespace nivoru

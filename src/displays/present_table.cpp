@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include <array>
+#include <optional>
 
 #include "displays/header_row.h"
 #include "displays/screens.h"
+#include "engine/paradigm.h"
 #include "widgets/geometry.h"
 #include "widgets/page_stepper.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = kPresentTenseCount;
-constexpr int kColumnCount = 5;
 constexpr int kCaptionRow = 6;
 constexpr int kFirstFormRow = 8;
 
@@ -19,14 +19,8 @@ constexpr int kFirstFormRow = 8;
 constexpr PixelRect kActiveBox = kUpperFormBox.rowsDown(1);
 constexpr PixelRect kPassiveBox = kLowerFormBox.rowsDown(1);
 
-constexpr int columnStart(int column) { return 6 + 15 * column; }
-
-// The first four columns are 15 cells wide. The fifth starts in column 66: the box's right
-// line runs through column 79 and the area cleared between pages ends in column 78.
-constexpr std::array<int, kColumnCount> kColumnCells = {15, 15, 15, 15, 13};
-
-// Page p shows tense p - 1 in its first column and the next ones, cyclically.
-int tenseInColumn(int page, int column) { return (page - 1 + column) % kPresentTenseCount; }
+// Page p shows tense p - 1 in its first column (1) and the next ones, cyclically.
+int tenseInColumn(int page, int column) { return (page + column - 2) % kPresentTenseCount; }
 
 void drawFrame(Program& program, bool deponent) {
   ScreenLayer& screen = program.screen;
@@ -34,19 +28,12 @@ void drawFrame(Program& program, bool deponent) {
   const VerbState& verb = program.verb;
 
   screen.drawTitleLine();
-  printHeaderRow(screen, verb.header, 5, kColumns);
+  printHeaderRow(screen, buildHeader(verb), 5, kColumns);
   screen.printText("");
 
   screen.setColour(colour::kText);
-  screen.printText("     Tema de presente en ", TextEnd::Nothing);
-  screen.printText(tables.conjugationNames[verb.conjugation], TextEnd::Nothing);
-  screen.printText("), formas ", TextEnd::Nothing);
-  if (deponent) {
-    screen.printText("pasivas.", TextEnd::NewLine);
-  } else {
-    screen.printText("activas y pasivas.", TextEnd::NewLine);
-    drawOutline(screen, kPassiveBox, colour::kOutline);
-  }
+  screen.printText("     " + presentSystemHeading(tables, verb), TextEnd::NewLine);
+  if (!deponent) drawOutline(screen, kPassiveBox, colour::kOutline);
   drawOutline(screen, kActiveBox, colour::kOutline);
   for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);
 
@@ -61,20 +48,19 @@ void drawFrame(Program& program, bool deponent) {
 }
 
 // Six rows of forms from the cursor's row, one per person.
-void drawFormBlock(Program& program, int page, FormVoice voice) {
-  ScreenLayer& screen = program.screen;
+void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, FormVoice voice) {
   for (int person = 1; person <= kPersonCount; ++person) {
-    for (int column = 0; column < kColumnCount; ++column) {
-      const Text& form =
-          program.verb.presentForms[formSlot(tenseInColumn(page, column), person, voice)];
-      screen.locate(screen.cursorRow(), columnStart(column));
-      screen.printText(fitToWidth(form, kColumnCells[column]), TextEnd::Nothing);
+    for (int column = 1; column <= kGridColumns; ++column) {
+      const auto tense = static_cast<PresentTense>(tenseInColumn(page, column));
+      const Form* form = paradigm.presentSystem(tense, person, voice);
+      screen.locate(screen.cursorRow(), gridColumn(column));
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(column)), TextEnd::Nothing);
     }
     screen.printText("", TextEnd::NewLine);
   }
 }
 
-void drawPage(Program& program, int page, bool deponent) {
+void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponent) {
   ScreenLayer& screen = program.screen;
   fillRect(screen, kActiveBox.inside(), colour::kBackground);
   fillRect(screen, kPassiveBox.inside(), colour::kBackground);
@@ -82,8 +68,8 @@ void drawPage(Program& program, int page, bool deponent) {
   screen.printText(Text(79, ' '), TextEnd::Nothing);
 
   screen.setColour(colour::kText);
-  for (int column = 0; column < kColumnCount; ++column) {
-    screen.locate(kCaptionRow, columnStart(column));
+  for (int column = 1; column <= kGridColumns; ++column) {
+    screen.locate(kCaptionRow, gridColumn(column));
     screen.printText(program.tables.presentTenseCaption(tenseInColumn(page, column)),
                      TextEnd::Nothing);
   }
@@ -93,21 +79,21 @@ void drawPage(Program& program, int page, bool deponent) {
     screen.locate(kFirstFormRow - 1, 1);
   } else {
     screen.locate(kFirstFormRow, 1);
-    drawFormBlock(program, page, FormVoice::Active);
+    drawFormBlock(screen, paradigm, page, FormVoice::Active);
   }
   screen.locate(screen.cursorRow() + 1, 1);
-  drawFormBlock(program, page, FormVoice::Passive);
+  drawFormBlock(screen, paradigm, page, FormVoice::Passive);
 }
 
 }  // namespace
 
 void showPresentTable(Program& program) {
+  const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
   const bool deponent = program.verb.voice == Voice::Deponent;
   drawFrame(program, deponent);
-  int page = kFirstPage;
-  while (page != kLeavePages) {
-    drawPage(program, page, deponent);
-    stepPage(program, page, kFirstPage, kLastPage);
+  for (std::optional<int> page = kFirstPage; page;
+       page = stepPage(program, *page, kFirstPage, kLastPage)) {
+    drawPage(program, paradigm, *page, deponent);
   }
 }
 

@@ -12,8 +12,25 @@ namespace nivoru {
 inline constexpr int kFormSlotCount = 89;
 inline constexpr int kConjugationCount = 5;
 
+// Conjugation class, the column of the ending table; None before any verb.
+enum class Conjugation : int {
+  None = 0,
+  First = 1,       // -a: amo
+  Second = 2,      // -e: moneo
+  Third = 3,       // consonant: duco
+  ThirdMixed = 4,  // -i kept in the endings, not in the stem: capio
+  Fourth = 5,      // -i: audio
+};
+inline constexpr std::array<Conjugation, kConjugationCount> kConjugations = {
+    Conjugation::First, Conjugation::Second, Conjugation::Third, Conjugation::ThirdMixed,
+    Conjugation::Fourth};
+constexpr int columnOf(Conjugation conjugation) { return static_cast<int>(conjugation); }
+constexpr bool hasColumn(Conjugation conjugation) {
+  return columnOf(conjugation) >= 1 && columnOf(conjugation) <= kConjugationCount;
+}
+
 // Present-system tenses, numbered as their twelve-row blocks in the ending table.
-enum class Tense : int {
+enum class PresentTense : int {
   PresentIndicative = 0,
   ImperfectIndicative = 1,
   FutureIndicative = 2,
@@ -32,7 +49,7 @@ enum class FormVoice : int { Active = 0, Passive = 1 };
 constexpr int formSlot(int tense, int person, FormVoice voice) {
   return 12 * tense + (voice == FormVoice::Passive ? 6 : 0) + person;
 }
-constexpr int formSlot(Tense tense, int person, FormVoice voice) {
+constexpr int formSlot(PresentTense tense, int person, FormVoice voice) {
   return formSlot(static_cast<int>(tense), person, voice);
 }
 
@@ -73,13 +90,18 @@ struct ParadigmTables {
   std::array<std::string, 6> conjugationNames;          // 1..5
   std::array<std::string, 36> auxiliaryForms;           // 1..35
 
-  const std::string& ending(int row, int conjugation) const { return endings[row][conjugation]; }
+  const std::string& ending(int row, Conjugation conjugation) const {
+    return endings[row][columnOf(conjugation)];
+  }
+  // "-a (1ª", "-i (3ª mixta" ...: the caller closes the parenthesis.
+  const std::string& conjugationName(Conjugation conjugation) const {
+    return conjugationNames[columnOf(conjugation)];
+  }
   // The three groups of tense names: short present-system captions (tense 0..6), short
   // perfect-system captions (tense 1..5) and long present-system names (tense 0..6).
   const std::string& presentTenseCaption(int tense) const { return tenseNames[tense + 1]; }
   const std::string& perfectTenseCaption(int tense) const { return tenseNames[tense + 7]; }
   const std::string& presentTenseName(int tense) const { return tenseNames[tense + 13]; }
-  std::string& ending(int row, int conjugation) { return endings[row][conjugation]; }
 };
 
 // A fresh copy of every table with its built-in values.

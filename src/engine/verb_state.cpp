@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "engine/verb_state.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -22,27 +23,27 @@ Voice voiceOf(const std::string& presentForm) {
 }
 
 std::string presentStemOf(const std::string& presentForm, Voice voice, Conjugation conjugation) {
-  return dropLast(presentForm, voiceLetters(voice) + (conjugation == kThirdMixed ? 1 : 0));
+  // The third mixed class keeps its -i- in the endings (cap-io), not in the stem.
+  return dropLast(presentForm,
+                  voiceLetters(voice) + (conjugation == Conjugation::ThirdMixed ? 1 : 0));
 }
 
-void buildPresentForms(VerbState& verb, const ParadigmTables& tables) {
-  if (verb.conjugation < 1 || verb.conjugation > kConjugationCount) return;
-  for (int row = 1; row <= kFormSlotCount; ++row) {
-    const std::string& ending = tables.ending(row, verb.conjugation);
-    // A missing form is shown as "-" by itself, never glued to the stem.
-    verb.presentForms[row] = ending == kNoForm ? std::string(kNoForm) : verb.presentStem + ending;
-  }
+std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables, int row) {
+  if (!hasColumn(verb.conjugation)) return {};
+  const std::string ending =
+      presentEnding(tables, verb.presentEndings.passiveTail, row, verb.conjugation);
+  // A missing form is shown as "-" by itself, never glued to the stem.
+  return ending == kNoForm ? ending : verb.presentStem + ending;
 }
 
-void setVerb(VerbState& verb, const ParadigmTables& tables, const VerbParts& parts) {
+void setVerb(VerbState& verb, const VerbParts& parts, const EndingChoice& endings) {
   verb.presentForm = parts.present;
   verb.perfectForm = parts.perfect;
   verb.supineForm = parts.supine;
   verb.conjugation = parts.conjugation;
   verb.voice = voiceOf(parts.present);
   verb.presentStem = presentStemOf(parts.present, verb.voice, parts.conjugation);
-  if (!parts.present.empty()) buildPresentForms(verb, tables);
-  verb.header = buildHeader(verb);
+  verb.presentEndings = endings;
 }
 
 std::string buildHeader(const VerbState& verb) {
@@ -72,9 +73,15 @@ VerbParts exampleVerbParts(int number) {
   parts.present = exampleField(row, 1);
   parts.perfect = exampleField(row, 2);
   parts.supine = exampleField(row, 3);
-  parts.conjugation = row.back() - '0';
+  parts.conjugation = static_cast<Conjugation>(row.back() - '0');
   if (parts.supine.empty()) std::swap(parts.perfect, parts.supine);
   return parts;
+}
+
+VerbParts modelVerbParts(Conjugation conjugation) {
+  static constexpr std::array<const char*, kConjugationCount + 1> kPresents = {
+      "", "amo", "moneo", "dico", "capio", "audio"};
+  return {kPresents[static_cast<std::size_t>(columnOf(conjugation))], "", "", conjugation};
 }
 
 ClassQuestion classQuestionOf(const std::string& presentForm) {

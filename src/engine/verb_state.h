@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "engine/ending_choice.h"
 #include "engine/paradigm_tables.h"
 
 namespace nivoru {
 
 enum class Voice : int { None = 0, Active = 1, Deponent = 2 };
 
-// Conjugation class, the column of the ending table: 1 first (-a), 2 second (-e),
-// 3 third (consonant), 4 third mixed (-i), 5 fourth (-i); 0 before any verb.
-using Conjugation = int;
-
+// The current verb: its principal parts and what follows from them. Only setVerb makes one.
 struct VerbState {
   std::string presentForm;
   std::string perfectForm;
   std::string supineForm;
   std::string presentStem;
-  std::string header;
   Voice voice = Voice::None;
-  Conjugation conjugation = 0;
-  std::array<std::string, kFormSlotCount + 1> presentForms;  // 1..89
+  Conjugation conjugation = Conjugation::None;
+  // The endings chosen when the verb was set. The present-system forms keep them, as the
+  // configuration page warns; every other form follows the choice as it is now.
+  EndingChoice presentEndings;
 };
 
 // The text without its last n characters; more than its length gives the empty text.
@@ -33,9 +31,6 @@ Voice voiceOf(const std::string& presentForm);
 
 // Number of characters the voice takes off the present form: 1 active, 2 deponent.
 inline int voiceLetters(Voice voice) { return static_cast<int>(voice); }
-
-// The third mixed class keeps its -i- in the endings (cap-io), not in the stem.
-inline constexpr Conjugation kThirdMixed = 4;
 
 // The present stem: the present form without the voice's letters, and for the third mixed
 // class without its -i- as well (amo -> am, utor -> ut, capio -> cap).
@@ -48,29 +43,34 @@ struct VerbParts {
   std::string present;
   std::string perfect;
   std::string supine;
-  Conjugation conjugation = 0;
+  Conjugation conjugation = Conjugation::None;
 };
 
-// Sets the parts and everything that follows from them: voice, present stem, the
-// present-system forms (when there is a present form) and the header.
-void setVerb(VerbState& verb, const ParadigmTables& tables, const VerbParts& parts);
+// The verb of these parts. Its present-system forms will keep the endings chosen now.
+void setVerb(VerbState& verb, const VerbParts& parts, const EndingChoice& endings);
 
-// The three principal parts joined by three blanks, a to z in capitals.
+// The header the screens show: the three principal parts joined by three blanks, a to z in
+// capitals.
 std::string buildHeader(const VerbState& verb);
 
 // Example verb 1..8 of the examples menu, its parts cut from the fixed-width row.
 VerbParts exampleVerbParts(int number);
+
+// The present form of the model verb of a class that the five paradigms show: amo, moneo,
+// dico, capio, audio.
+VerbParts modelVerbParts(Conjugation conjugation);
 
 // Which question a typed present form needs to settle its class: none for an -e- stem
 // (second), the i-stem one (third mixed or fourth) or the general one (first or third).
 enum class ClassQuestion { None, IStem, General };
 ClassQuestion classQuestionOf(const std::string& presentForm);
 
-// Fills presentForms from presentStem, conjugation (1..5) and the tables as they are now.
-void buildPresentForms(VerbState& verb, const ParadigmTables& tables);
+// The present-system form of row 1..89 as the verb was set: the stem and the ending of its
+// class, or "-" alone for a slot without a form. Empty without a class.
+std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables, int row);
 
-// The stems and forms the screens cut from the principal parts as they draw; nothing stores
-// them. Each rests on a part the caller has checked is there.
+// The stems and forms cut from the principal parts; nothing stores them. Each rests on a part
+// the caller has checked is there.
 std::string perfectStem(const VerbState& verb);        // amavi -> amav
 std::string perfectInfinitive(const VerbState& verb);  // amavi -> amavisse
 std::string supineStem(const VerbState& verb);         // amatum -> amat, usus -> us

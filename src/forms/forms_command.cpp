@@ -5,8 +5,8 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
-#include "engine/ending_switches.h"
-#include "engine/form_list.h"
+#include "engine/ending_choice.h"
+#include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_state.h"
 #include "forms/forms_output.h"
@@ -61,11 +61,12 @@ const cli::ProgramInfo& formsProgram() {
   return kProgram;
 }
 
-VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables) {
+VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables,
+                  const EndingChoice& endings) {
   VerbForms forms;
   forms.name = named.name;
-  setVerb(forms.verb, tables, named.parts);
-  forms.records = listForms(forms.verb, tables);
+  setVerb(forms.verb, named.parts, endings);
+  forms.paradigm = buildParadigm(forms.verb, tables, endings);
   return forms;
 }
 
@@ -95,12 +96,13 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out
   if (const auto* failure = std::get_if<Failure>(&resolved)) return fail(*failure);
   const auto& named = std::get<std::vector<NamedVerb>>(resolved);
 
-  ParadigmTables tables = loadParadigmTables();
-  if (request.passiveTailRe) switchPassiveTail(tables);
-  if (request.perfectPluralEre) switchPerfectPlural(tables);
+  const ParadigmTables tables = loadParadigmTables();
+  EndingChoice endings;
+  if (request.passiveTailRe) endings.passiveTail = PassiveTail::Re;
+  if (request.perfectPluralEre) endings.perfectPlural = PerfectPlural::Ere;
   std::vector<VerbForms> verbs;
   verbs.reserve(named.size());
-  for (const NamedVerb& verb : named) verbs.push_back(formsOf(verb, tables));
+  for (const NamedVerb& verb : named) verbs.push_back(formsOf(verb, tables, endings));
 
   if (request.action == Action::Forms) {
     writeForms(out, request.format, verbs.front(), tables);
@@ -114,8 +116,8 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out
   const auto key = analysisKey(request.analysed);
   std::vector<Match> matches;
   for (const VerbForms& verb : verbs) {
-    for (const FormRecord& record : verb.records) {
-      if (key && formAnswers(*key, record.form)) matches.push_back({&verb, &record});
+    for (const Form& form : verb.paradigm.forms()) {
+      if (key && formAnswers(*key, form.text)) matches.push_back({&verb, &form});
     }
   }
   const bool namesVerb = !request.example && request.parts.empty();

@@ -61,9 +61,11 @@ const char* verbVoiceName(Voice voice) {
 }
 
 // The six fields every format gives, in UTF-8.
-std::array<std::string, 6> fieldsOf(const FormRecord& record, const ParadigmTables& tables) {
-  return {systemName(record.system),         toUtf8(record.tense),      voiceName(record.voice),
-          personName(tables, record.person), genderName(record.gender), toUtf8(record.form)};
+std::array<std::string, 6> fieldsOf(const Form& form, const ParadigmTables& tables) {
+  const FormSlot& slot = form.slot;
+  return {systemName(slot.system), toUtf8(captionOf(tables, slot)),
+          voiceName(slot.voice),   personName(tables, slot.person),
+          genderName(slot.gender), toUtf8(form.text)};
 }
 constexpr std::array<const char*, 6> kFieldNames = {"sistema", "tiempo", "voz",
                                                     "persona", "genero", "forma"};
@@ -95,7 +97,7 @@ void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
 }
 
 // verbNames, one a record, adds the verb's field in front; null leaves it out.
-void writeCsv(std::ostream& out, const std::vector<const FormRecord*>& records,
+void writeCsv(std::ostream& out, const std::vector<const Form*>& records,
               const std::vector<std::string>* verbNames, const ParadigmTables& tables) {
   std::vector<std::string> header;
   if (verbNames) header.push_back("verbo");
@@ -143,7 +145,7 @@ void writeJsonVerb(std::ostream& out, const VerbState& verb) {
       << ", \"tema\": " << jsonString(toUtf8(verb.presentStem)) << "},\n";
 }
 
-void writeJsonRecords(std::ostream& out, const std::vector<const FormRecord*>& records,
+void writeJsonRecords(std::ostream& out, const std::vector<const Form*>& records,
                       const std::vector<std::string>* verbNames, const ParadigmTables& tables) {
   out << "  \"formas\": [";
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -215,57 +217,32 @@ void writeGrid(std::ostream& out, const std::vector<GridColumn>& columns,
   }
 }
 
-// The forms of one verb by their labels, for laying them out as the screens do.
-class FormIndex {
- public:
-  explicit FormIndex(const std::vector<FormRecord>& records) {
-    for (const FormRecord& record : records) {
-      forms_[{record.system, record.stem, record.tense, record.voice, record.person,
-              record.gender}] = toUtf8(record.form);
-    }
-  }
-  // "-" where the slot has no form, as the tables show it.
-  std::string at(FormSystem system, FormStem stem, const std::string& tense, FormLabelVoice voice,
-                 int person, FormGender gender) const {
-    const auto found = forms_.find({system, stem, tense, voice, person, gender});
-    return found == forms_.end() ? std::string(kNoForm) : found->second;
-  }
+std::string textOf(const Form* form) { return toUtf8(textOrNoForm(form)); }
 
- private:
-  using Key = std::tuple<FormSystem, FormStem, std::string, FormLabelVoice, int, FormGender>;
-  std::map<Key, std::string> forms_;
-};
-
-GridColumn gridColumn(const FormIndex& index, FormSystem system, FormStem stem,
-                      const std::string& tense, FormLabelVoice voice, FormGender gender) {
-  GridColumn column{toUtf8(tense), {}};
+// A column of the grid: a tense caption over the forms of the six persons.
+template <typename FormOf>
+GridColumn tenseColumn(const ParadigmTables& tables, const MoodTense& tense, FormOf formOf) {
+  GridColumn column{toUtf8(tenseCaption(tables, tense)), {}};
   for (int person = 1; person <= kPersonCount; ++person) {
-    column.cells[static_cast<std::size_t>(person - 1)] =
-        index.at(system, stem, tense, voice, person, gender);
+    column.cells[static_cast<std::size_t>(person - 1)] = textOf(formOf(person));
   }
   return column;
 }
 
-bool hasSystem(const std::vector<FormRecord>& records, FormSystem system, FormStem stem) {
-  return std::any_of(records.begin(), records.end(), [&](const FormRecord& record) {
-    return record.system == system && record.stem == stem;
-  });
-}
-
-void writePresentText(std::ostream& out, const VerbForms& forms, const FormIndex& index,
-                      const ParadigmTables& tables) {
+void writePresentText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
   const bool deponent = forms.verb.voice == Voice::Deponent;
-  out << "\nTema de presente en " << toUtf8(tables.conjugationNames[forms.verb.conjugation])
-      << "), formas " << (deponent ? "pasivas." : "activas y pasivas.") << '\n';
-  for (const FormLabelVoice voice : {FormLabelVoice::Active, FormLabelVoice::Passive}) {
-    if (deponent && voice == FormLabelVoice::Active) continue;
-    out << '\n' << (voice == FormLabelVoice::Active ? "Activa" : "Pasiva") << '\n';
+  out << '\n' << toUtf8(presentSystemHeading(tables, forms.verb)) << '\n';
+  for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
+    if (deponent && voice == FormVoice::Active) continue;
+    out << '\n' << (voice == FormVoice::Active ? "Activa" : "Pasiva") << '\n';
     // The tenses a page of the screen shows first, then the imperatives.
     for (const auto& [from, to] : {std::pair{0, 4}, std::pair{5, 6}}) {
       std::vector<GridColumn> columns;
       for (int tense = from; tense <= to; ++tense) {
-        columns.push_back(gridColumn(index, FormSystem::Present, FormStem::Present,
-                                     tables.presentTenseCaption(tense), voice, FormGender::None));
+        const auto presentTense = static_cast<PresentTense>(tense);
+        columns.push_back(tenseColumn(tables, moodTenseOf(presentTense), [&](int person) {
+          return forms.paradigm.presentSystem(presentTense, person, voice);
+        }));
       }
       if (from > 0) out << '\n';
       writeGrid(out, columns, tables);
@@ -273,60 +250,53 @@ void writePresentText(std::ostream& out, const VerbForms& forms, const FormIndex
   }
 }
 
-void writePerfectText(std::ostream& out, const VerbForms& forms, const FormIndex& index,
-                      const ParadigmTables& tables) {
-  const VerbState& verb = forms.verb;
-  const auto tenseColumns = [&](FormStem stem, FormLabelVoice voice, FormGender gender) {
+void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
+  const Paradigm& paradigm = forms.paradigm;
+  // formOf(tense, person) gives a form of the perfect-system tense 1..5.
+  const auto tenseColumns = [&](const auto& formOf) {
     std::vector<GridColumn> columns;
     for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-      columns.push_back(gridColumn(index, FormSystem::Perfect, stem,
-                                   tables.perfectTenseCaption(tense), voice, gender));
+      columns.push_back(tenseColumn(tables, perfectMoodTense(tense),
+                                    [&](int person) { return formOf(tense, person); }));
     }
     return columns;
   };
-  if (hasSystem(forms.records, FormSystem::Perfect, FormStem::Perfect)) {
-    out << "\nTema de perfecto" << (verb.supineForm.empty() ? "" : " activo") << "\n\n";
-    writeGrid(out, tenseColumns(FormStem::Perfect, FormLabelVoice::Active, FormGender::None),
+  if (paradigm.has(FormSystem::Perfect, FormStem::Perfect)) {
+    out << '\n' << perfectSystemHeading(forms.verb) << "\n\n";
+    writeGrid(out, tenseColumns([&](int tense, int person) {
+                return paradigm.perfectSystem(tense, person);
+              }),
               tables);
   }
-  if (!hasSystem(forms.records, FormSystem::Perfect, FormStem::Supine)) return;
-  // The panel's voice is one for all its forms.
-  const auto panel = std::find_if(forms.records.begin(), forms.records.end(), [](const auto& r) {
-    return r.system == FormSystem::Perfect && r.stem == FormStem::Supine;
-  });
-  const FormLabelVoice voice = panel->voice;
-  const std::array<std::pair<FormGender, const char*>, 3> genders = {
-      {{FormGender::Masculine, "masculino"},
-       {FormGender::Feminine, "femenino"},
-       {FormGender::Neuter, "neutro"}}};
-  for (const auto& [gender, caption] : genders) {
-    out << "\nPerfecto" << (verb.perfectForm.empty() ? "" : " pasivo") << " (" << caption
-        << ")\n\n";
-    writeGrid(out, tenseColumns(FormStem::Supine, voice, gender), tables);
+  const Form* panel = paradigm.perfectPeriphrasis(1, FormGender::Masculine, 1);
+  if (!panel) return;
+  const bool passive = panel->slot.voice == FormLabelVoice::Passive;
+  for (const FormGender gender : kGenders) {
+    out << "\nPerfecto" << voiceWord(passive ? FormLabelVoice::Passive : FormLabelVoice::None)
+        << " (" << genderCaption(gender) << ")\n\n";
+    writeGrid(out, tenseColumns([&](int tense, int person) {
+                return paradigm.perfectPeriphrasis(tense, gender, person);
+              }),
+              tables);
   }
 }
 
-void writeNominalText(std::ostream& out, const VerbForms& forms) {
+void writeNominalText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
   // Verbal nouns and verbal adjectives in two columns, as on the screen.
   constexpr std::size_t kNounColumn = 37;
   constexpr std::size_t kAdjectiveColumn = 53;
   out << '\n' << padded("Formas nominales", kNounColumn) << "Sustantivos     Adjetivos\n";
-  const std::array<std::pair<FormStem, const char*>, 3> groups = {{{FormStem::Present, "presente"},
-                                                                   {FormStem::Perfect, "perfecto"},
-                                                                   {FormStem::Supine, "supino"}}};
-  for (const auto& [stem, name] : groups) {
-    if (!hasSystem(forms.records, FormSystem::Nominal, stem)) continue;
-    out << "\n    Sobre el tema de " << name << ":\n";
+  for (const FormStem stem : {FormStem::Present, FormStem::Perfect, FormStem::Supine}) {
+    const std::vector<const Form*> group = forms.paradigm.nominalForms(stem);
+    if (group.empty()) continue;
+    out << "\n    Sobre el tema de " << stemCaption(stem) << ":\n";
     int line = 0;
-    for (const FormRecord& record : forms.records) {
-      if (record.system != FormSystem::Nominal || record.stem != stem) continue;
-      std::string caption = "      " + toUtf8(record.tense);
-      if (record.voice == FormLabelVoice::Active) caption += " activo";
-      if (record.voice == FormLabelVoice::Passive) caption += " pasivo";
-      const bool adjective =
-          record.tense.starts_with("Participio") || record.tense.starts_with("Adjetivo");
-      const std::size_t column = adjective ? kAdjectiveColumn : kNounColumn;
-      writeLine(out, padded(padded(caption, kNounColumn - 1) + " ", column) + toUtf8(record.form));
+    for (const Form* form : group) {
+      const std::string caption =
+          "      " + toUtf8(captionOf(tables, form->slot)) + voiceWord(form->slot.voice);
+      const std::size_t column = isAdjective(form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
+      writeLine(out,
+                padded(padded(caption, kNounColumn - 1) + " ", column) + toUtf8(form->text));
       // The participles stand apart from the infinitives below them.
       if (stem == FormStem::Supine && ++line == 3) out << '\n';
     }
@@ -335,52 +305,38 @@ void writeNominalText(std::ostream& out, const VerbForms& forms) {
 
 void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
                            const ParadigmTables& tables) {
-  std::vector<const FormRecord*> active;
-  std::vector<const FormRecord*> passive;
-  for (const FormRecord& record : forms.records) {
-    if (record.system != FormSystem::Periphrastic) continue;
-    (record.voice == FormLabelVoice::Active ? active : passive).push_back(&record);
-  }
-  if (active.empty() && passive.empty()) return;
+  const Paradigm& paradigm = forms.paradigm;
+  const bool active = paradigm.has(FormSystem::Periphrastic, FormStem::Supine);
+  const bool passive = paradigm.has(FormSystem::Periphrastic, FormStem::Present);
+  if (!active && !passive) return;
   // The screen's columns (24 and 50), wider where a form needs it.
   constexpr std::size_t kCaptionWidth = 23;
   std::size_t activeWidth = 26;
-  for (const FormRecord* record : active) {
-    activeWidth = std::max(activeWidth, widthOf(toUtf8(record->form)) + kColumnGap);
+  for (int n = 0; n < kPeriphrasticTenseCount; ++n) {
+    const Form* form = paradigm.periphrastic(n, FormLabelVoice::Active);
+    if (form) activeWidth = std::max(activeWidth, widthOf(textOf(form)) + kColumnGap);
   }
   out << "\nFormas perifrásticas\n\n";
   std::string line(kCaptionWidth, ' ');
-  if (!active.empty()) line += padded("Perífrasis activas", activeWidth);
-  if (!passive.empty()) line += "Perífrasis pasivas";
+  if (active) line += padded(toUtf8(periphrasisCaption(FormLabelVoice::Active)), activeWidth);
+  if (passive) line += toUtf8(periphrasisCaption(FormLabelVoice::Passive));
   writeLine(out, line);
-  for (int n = 0; n < 10; ++n) {
+  for (int n = 0; n < kPeriphrasticTenseCount; ++n) {
     if (n == 5) out << '\n';
-    const std::string& tense =
-        n < 5 ? tables.presentTenseCaption(n) : tables.perfectTenseCaption(n - 4);
-    line = padded("      " + toUtf8(tense), kCaptionWidth);
-    const auto formAt = [&](const std::vector<const FormRecord*>& column) {
-      for (const FormRecord* record : column) {
-        if (record->tense == tense) return toUtf8(record->form);
-      }
-      return std::string(kNoForm);
-    };
-    if (!active.empty()) line += padded(formAt(active), activeWidth);
-    if (!passive.empty()) line += formAt(passive);
+    const MoodTense& tense = kPeriphrasticTenses[static_cast<std::size_t>(n)];
+    line = padded("      " + toUtf8(tenseCaption(tables, tense)), kCaptionWidth);
+    if (active)
+      line += padded(textOf(paradigm.periphrastic(n, FormLabelVoice::Active)), activeWidth);
+    if (passive) line += textOf(paradigm.periphrastic(n, FormLabelVoice::Passive));
     writeLine(out, line);
   }
 }
 
 void writeText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
-  const FormIndex index(forms.records);
-  writeLine(out, toUtf8(forms.verb.header));
-  if (hasSystem(forms.records, FormSystem::Present, FormStem::Present)) {
-    writePresentText(out, forms, index, tables);
-  }
-  writePerfectText(out, forms, index, tables);
-  if (std::any_of(forms.records.begin(), forms.records.end(),
-                  [](const FormRecord& r) { return r.system == FormSystem::Nominal; })) {
-    writeNominalText(out, forms);
-  }
+  writeLine(out, toUtf8(buildHeader(forms.verb)));
+  if (forms.paradigm.has(FormSystem::Present)) writePresentText(out, forms, tables);
+  writePerfectText(out, forms, tables);
+  if (forms.paradigm.has(FormSystem::Nominal)) writeNominalText(out, forms, tables);
   writePeriphrasticText(out, forms, tables);
 }
 
@@ -409,7 +365,7 @@ void writeAnalysisText(std::ostream& out, const std::string& analysed,
   }
   rows.push_back(heads);
   for (const Match& match : matches) {
-    const auto fields = fieldsOf(*match.record, tables);
+    const auto fields = fieldsOf(*match.form, tables);
     std::vector<std::string> row;
     if (namesVerb) row.push_back(match.verb->name);
     row.insert(row.end(), fields.begin(), fields.end());
@@ -427,10 +383,10 @@ void writeAnalysisText(std::ostream& out, const std::string& analysed,
   }
 }
 
-std::vector<const FormRecord*> pointersTo(const std::vector<FormRecord>& records) {
-  std::vector<const FormRecord*> pointers;
-  pointers.reserve(records.size());
-  for (const FormRecord& record : records) pointers.push_back(&record);
+std::vector<const Form*> pointersTo(const std::vector<Form>& forms) {
+  std::vector<const Form*> pointers;
+  pointers.reserve(forms.size());
+  for (const Form& form : forms) pointers.push_back(&form);
   return pointers;
 }
 
@@ -440,11 +396,13 @@ void writeForms(std::ostream& out, OutputFormat format, const VerbForms& forms,
                 const ParadigmTables& tables) {
   switch (format) {
     case OutputFormat::Text: writeText(out, forms, tables); break;
-    case OutputFormat::Csv: writeCsv(out, pointersTo(forms.records), nullptr, tables); break;
+    case OutputFormat::Csv:
+      writeCsv(out, pointersTo(forms.paradigm.forms()), nullptr, tables);
+      break;
     case OutputFormat::Json:
       out << "{\n";
       writeJsonVerb(out, forms.verb);
-      writeJsonRecords(out, pointersTo(forms.records), nullptr, tables);
+      writeJsonRecords(out, pointersTo(forms.paradigm.forms()), nullptr, tables);
       out << "}\n";
       break;
   }
@@ -453,10 +411,10 @@ void writeForms(std::ostream& out, OutputFormat format, const VerbForms& forms,
 void writeAnalysis(std::ostream& out, OutputFormat format, const std::string& analysed,
                    const std::vector<VerbForms>& verbs, const std::vector<Match>& matches,
                    bool namesVerb, const ParadigmTables& tables) {
-  std::vector<const FormRecord*> records;
+  std::vector<const Form*> records;
   std::vector<std::string> names;
   for (const Match& match : matches) {
-    records.push_back(match.record);
+    records.push_back(match.form);
     if (namesVerb) names.push_back(match.verb->name);
   }
   switch (format) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/form_list.h"
+#include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_state.h"
 #include "forms/forms_request.h"
@@ -17,18 +17,18 @@ namespace nivoru::forms {
 struct VerbForms {
   std::string name;  // UTF-8, see NamedVerb
   VerbState verb;
-  std::vector<FormRecord> records;
+  Paradigm paradigm;
 };
 
 struct Match {
   const VerbForms* verb;
-  const FormRecord* record;
+  const Form* form;
 };
 
 void writeForms(std::ostream& out, OutputFormat format, const VerbForms& forms,
                 const ParadigmTables& tables);
 
-// The records whose form is the analysed one. namesVerb adds the verb to every record, for an
+// The forms that are the analysed one. namesVerb adds the verb to every form, for an
 // analysis over the examples; otherwise the one verb is described as writeForms does.
 void writeAnalysis(std::ostream& out, OutputFormat format, const std::string& analysed,
                    const std::vector<VerbForms>& verbs, const std::vector<Match>& matches,

@@ -17,8 +17,6 @@ constexpr std::size_t kLongestPart = 160;
 // Longer texts are cut in messages, so that one line stays one line.
 constexpr std::size_t kLongestQuote = 40;
 
-constexpr Conjugation kFourth = 5;
-
 // A text of the command line inside «», safe to print on one line.
 std::string quoted(const std::string& utf8) {
   return "«" + printableUtf8(utf8, kLongestQuote) + "»";
@@ -34,11 +32,9 @@ std::optional<OutputFormat> formatNamed(const std::string& name) {
 }
 
 std::optional<Conjugation> conjugationNamed(const std::string& name) {
-  if (name == "1") return 1;
-  if (name == "2") return 2;
-  if (name == "3") return 3;
-  if (name == "3m") return kThirdMixed;
-  if (name == "4") return kFourth;
+  for (const Conjugation conjugation : kConjugations) {
+    if (name == conjugationName(conjugation)) return conjugation;
+  }
   return std::nullopt;
 }
 
@@ -96,12 +92,12 @@ struct ClassChoice {
 };
 using ClassChoices = std::array<ClassChoice, 2>;
 constexpr ClassChoices kIStemChoices = {{
-    {"3m", kThirdMixed, "is, ere: 3ª mixta", "eris, i: 3ª mixta"},
-    {"4", kFourth, "is, ire: 4ª", "iris, iri: 4ª"},
+    {"3m", Conjugation::ThirdMixed, "is, ere: 3ª mixta", "eris, i: 3ª mixta"},
+    {"4", Conjugation::Fourth, "is, ire: 4ª", "iris, iri: 4ª"},
 }};
 constexpr ClassChoices kGeneralChoices = {{
-    {"1", 1, "as, are: 1ª", "aris, ari: 1ª"},
-    {"3", 3, "is, ere: 3ª", "eris, i: 3ª"},
+    {"1", Conjugation::First, "as, are: 1ª", "aris, ari: 1ª"},
+    {"3", Conjugation::Third, "is, ere: 3ª", "eris, i: 3ª"},
 }};
 
 std::string choicesText(const ClassChoices& choices, Voice voice) {
@@ -124,7 +120,7 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
   if (option) given = conjugationNamed(*option);
   const ClassQuestion question = classQuestionOf(present);
   if (question == ClassQuestion::None) {
-    if (!option || given == 2) return 2;
+    if (!option || given == Conjugation::Second) return Conjugation::Second;
     return fail("la conjugación " + quoted(*option) + " no encaja con " + quoted(presentUtf8) +
                 ": su tema acaba en -e, así que es de la 2ª");
   }
@@ -220,13 +216,14 @@ std::variant<NamedVerb, Failure> exampleVerb(const FormsRequest& request) {
 
 std::string conjugationName(Conjugation conjugation) {
   switch (conjugation) {
-    case 1: return "1";
-    case 2: return "2";
-    case 3: return "3";
-    case kThirdMixed: return "3m";
-    case kFourth: return "4";
-    default: return "";
+    case Conjugation::First: return "1";
+    case Conjugation::Second: return "2";
+    case Conjugation::Third: return "3";
+    case Conjugation::ThirdMixed: return "3m";
+    case Conjugation::Fourth: return "4";
+    case Conjugation::None: break;
   }
+  return "";
 }
 
 std::span<const cli::Option> formsOptions() {

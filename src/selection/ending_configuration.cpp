@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "engine/ending_switches.h"
+#include "engine/ending_choice.h"
 #include "selection/screens.h"
 #include "widgets/geometry.h"
 
@@ -9,6 +9,7 @@ namespace {
 void drawConfigurationPage(Program& program) {
   ScreenLayer& screen = program.screen;
   const ParadigmTables& tables = program.tables;
+  const EndingChoice& endings = program.endings;
   auto at = [&screen](int row, int column, int colour, const Text& text) {
     screen.locate(row, column);
     screen.setColour(colour);
@@ -19,10 +20,10 @@ void drawConfigurationPage(Program& program) {
   at(8, 1, colour::kText, "    Hay dos terminaciones que tienen formas alternativas:");
   at(10, 43, colour::kText, " Ahora es:    Puede ser:");
   at(12, 1, colour::kText, cp437("   1.  2ª singular pasiva (tema de presente)"));
-  at(12, 45, colour::kForm, "   -r" + passiveTailInUse(tables));
+  at(12, 45, colour::kForm, "   -r" + passiveTailText(tables, endings.passiveTail));
   at(12, 57, colour::kForm, "-ris, -re");
   at(13, 1, colour::kText, cp437("   2.  3ª plural del perfecto de indicativo "));
-  at(13, 45, colour::kForm, "   -" + perfectPluralInUse(tables));
+  at(13, 45, colour::kForm, "   -" + perfectPluralText(tables, endings.perfectPlural));
   at(13, 57, colour::kForm, "-erunt, -ere");
   at(16, 1, colour::kText, cp437("   Para cambiar una terminación, teclea su número."));
   at(17, 1, colour::kText, "   Para salir, pulsa ENTER");
@@ -40,8 +41,8 @@ void configureEndings(Program& program) {
     // Only a digit counts; ENTER, letters and extended keys (which give their zero) leave.
     const int value = key >= '0' && key <= '9' ? key - '0' : 0;
     if (value == 0) break;
-    if (value == 1) switchPassiveTail(program.tables);
-    if (value == 2) switchPerfectPlural(program.tables);
+    if (value == 1) program.endings.switchPassiveTail();
+    if (value == 2) program.endings.switchPerfectPlural();
   }
   program.screen.clearScreen();
 }

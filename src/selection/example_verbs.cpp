@@ -16,7 +16,7 @@ void chooseExampleVerb(Program& program) {
   // The menu shows each row without its class digit.
   for (int k = 1; k <= kExampleVerbCount; ++k) menu.items.push_back(dropLast(rows[k], 1));
   const int chosen = chooseFromMenu(program.screen, menu);
-  setVerb(program.verb, program.tables, exampleVerbParts(chosen));
+  setVerb(program.verb, exampleVerbParts(chosen), program.endings);
 }
 
 }  // namespace nivoru

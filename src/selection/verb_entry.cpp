@@ -27,12 +27,12 @@ struct ClassItem {
 };
 using ClassMenu = std::array<ClassItem, 2>;
 constexpr ClassMenu kIStemMenu = {{
-    {{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"}, kThirdMixed},
-    {{"  is  ire  (4ª)", "  iris  iri  (4ª)"}, 5},
+    {{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"}, Conjugation::ThirdMixed},
+    {{"  is  ire  (4ª)", "  iris  iri  (4ª)"}, Conjugation::Fourth},
 }};
 constexpr ClassMenu kGeneralMenu = {{
-    {{"  as  are  (1ª)", "  aris  ari  (1ª)"}, 1},
-    {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, 3},
+    {{"  as  are  (1ª)", "  aris  ari  (1ª)"}, Conjugation::First},
+    {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, Conjugation::Third},
 }};
 
 Conjugation askClass(Program& program, const std::string& presentForm, const ClassMenu& menu) {
@@ -49,7 +49,7 @@ Conjugation askClass(Program& program, const std::string& presentForm, const Cla
 
 Conjugation settleClass(Program& program, const std::string& presentForm) {
   switch (classQuestionOf(presentForm)) {
-    case ClassQuestion::None: return 2;
+    case ClassQuestion::None: return Conjugation::Second;
     case ClassQuestion::IStem: return askClass(program, presentForm, kIStemMenu);
     case ClassQuestion::General: break;
   }
@@ -70,21 +70,17 @@ void printPrompt(ScreenLayer& screen, const char* utf8) {
 
 }  // namespace
 
-void classifyPresentStem(Program& program) {
-  const Conjugation conjugation = settleClass(program, program.verb.presentForm);
+Conjugation classifyPresentStem(Program& program, const Text& presentForm) {
+  const Conjugation conjugation = settleClass(program, presentForm);
   // Cleared also when no menu was shown, so the screen looks the same either way.
   program.screen.locate(kMenuClearRow, 1);
   program.screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
-  setVerb(program.verb, program.tables, {program.verb.presentForm, "", "", conjugation});
+  return conjugation;
 }
 
 void enterVerb(Program& program) {
   ScreenLayer& screen = program.screen;
-  VerbState& verb = program.verb;
   screen.drawTitleLine();
-  verb.presentStem.clear();
-  verb.presentForm.clear();
-  verb.voice = Voice::None;
 
   screen.printText("", TextEnd::NextZone);
   screen.printText(cp437("Si no metes algún dato, pulsa ENTER"), TextEnd::NewLine);
@@ -94,28 +90,30 @@ void enterVerb(Program& program) {
   screen.locateColumn(kPromptColumn);
   printPrompt(screen, "1ª persona sing. presente de indic.");
   screen.printText("", TextEnd::NextZone);
-  verb.presentForm = readReply(screen);
+  VerbParts parts;
+  parts.present = readReply(screen);
 
   screen.setColour(colour::kText);
-  if (!verb.presentForm.empty()) classifyPresentStem(program);
+  if (!parts.present.empty()) parts.conjugation = classifyPresentStem(program, parts.present);
 
-  verb.perfectForm.clear();
-  if (verb.voice == Voice::Deponent) {
+  if (voiceOf(parts.present) == Voice::Deponent) {
     screen.locate(kLaterPromptRow, kPromptColumn);
     printPrompt(screen, "Participio perfecto   ");
-    verb.supineForm = readReply(screen);
+    parts.supine = readReply(screen);
+    setVerb(program.verb, parts, program.endings);
     return;
   }
   screen.locate(kLaterPromptRow, kPromptColumn);
   printPrompt(screen, "1ª persona sing. perfecto de indic. activo ");
-  verb.perfectForm = readReply(screen);
+  parts.perfect = readReply(screen);
   // Two more rows down from wherever the perfect reply ended, however many rows it took.
   screen.setColour(colour::kText);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.locateColumn(kPromptColumn);
   printPrompt(screen, "Supino (o participio perfecto)");
-  verb.supineForm = readReply(screen);
+  parts.supine = readReply(screen);
+  setVerb(program.verb, parts, program.endings);
 }
 
 }  // namespace nivoru

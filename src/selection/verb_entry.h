@@ -12,9 +12,8 @@ inline constexpr int kClassificationMenuMargin = 26;
 // form is cut (ending in ») in the items, so that the tail that names the class stays whole.
 inline constexpr int kWidestClassificationMenu = 69;
 
-// Sets voice, stem and class of program.verb.presentForm (not empty), asking the person with
-// a two-item menu when the stem's last letter does not settle the class, and builds the
-// present-system forms.
-void classifyPresentStem(Program& program);
+// The class of a typed present form (not empty), asking the person with a two-item menu when
+// the stem's last letter does not settle it. The menu's rows are cleared afterwards.
+Conjugation classifyPresentStem(Program& program, const Text& presentForm);
 
 }  // namespace nivoru

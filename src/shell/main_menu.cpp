@@ -4,7 +4,7 @@
 #include <array>
 
 #include "displays/screens.h"
-#include "engine/form_list.h"
+#include "engine/paradigm.h"
 #include "help/screens.h"
 #include "selection/screens.h"
 #include "widgets/menu_chooser.h"
@@ -47,7 +47,6 @@ bool offered(MenuAction action, const VerbState& verb) {
 }  // namespace
 
 MainMenu composeMainMenu(Program& program) {
-  program.verb.header = buildHeader(program.verb);
   MainMenu main{{"OPCIONES:", {}, kMenuWidth}, {}};
   for (const ActionItem& entry : kActions) {
     if (!offered(entry.action, program.verb)) continue;

@@ -32,6 +32,17 @@ inline void fillRect(ScreenLayer& screen, const PixelRect& rect, int colour) {
   screen.fillBox(rect.left, rect.top, rect.right, rect.bottom, colour);
 }
 
+// The five columns of the form grids (present and perfect tables, the paradigms): column
+// n = 1..5 starts in column 15n - 9 (6, 21, 36, 51, 66). The first four are 15 cells wide;
+// the fifth ends in column 78, before the box's right line in column 79.
+inline constexpr int kGridColumns = 5;
+constexpr int gridColumn(int n) { return 15 * n - 9; }
+constexpr int gridCells(int n) { return n < kGridColumns ? 15 : 13; }
+
+// The left line of the box of the passive perfect panel and of the periphrastics, x = 172
+// in column 22.
+inline constexpr int kPanelBoxLeft = 172;
+
 // The two form grids that share a line at y = 201, from row 6 to row 20: the perfect table
 // uses the upper one, the paradigms both. Their sides lie in columns 4 and 79.
 inline constexpr PixelRect kUpperFormBox = {26, 89, 626, 201};

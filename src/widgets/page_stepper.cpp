@@ -3,7 +3,7 @@
 
 namespace nivoru {
 
-int stepPage(Program& program, int& current, int first, int last) {
+std::optional<int> stepPage(Program& program, int current, int first, int last) {
   ScreenLayer& screen = program.screen;
   screen.setColour(colour::kTitle);
   screen.locate(29, 18);
@@ -11,15 +11,12 @@ int stepPage(Program& program, int& current, int first, int last) {
   for (;;) {
     const unsigned char code = keyCode(screen.waitKey());
     if (code == keycode::kLeft || code == keycode::kUp) {
-      current = current == first ? last : current - 1;
-    } else if (code == keycode::kRight || code == keycode::kDown) {
-      current = current == last ? first : current + 1;
-    } else if (code == keycode::kEnter) {
-      current = kLeavePages;
-    } else {
-      continue;
+      return current == first ? last : current - 1;
     }
-    return current;
+    if (code == keycode::kRight || code == keycode::kDown) {
+      return current == last ? first : current + 1;
+    }
+    if (code == keycode::kEnter) return std::nullopt;
   }
 }
 

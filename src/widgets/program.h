@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "engine/ending_choice.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_state.h"
 #include "screen/screen_layer.h"
@@ -14,6 +15,7 @@ struct Program {
 
   ScreenLayer screen;
   ParadigmTables tables;
+  EndingChoice endings;  // as the configuration page sets them
   VerbState verb;
 };
 

@@ -10,10 +10,12 @@
 
 namespace nivoru::testing {
 
-// Sets the program's verb as choosing an example or typing it would.
+// Sets the program's verb as choosing an example or typing it would; conjugation is the
+// class number 1..5 of the ending table (0 for none).
 inline void setVerb(Program& program, const std::string& present, const std::string& perfect,
-                    const std::string& supine, Conjugation conjugation) {
-  nivoru::setVerb(program.verb, program.tables, {present, perfect, supine, conjugation});
+                    const std::string& supine, int conjugation) {
+  nivoru::setVerb(program.verb, {present, perfect, supine, static_cast<Conjugation>(conjugation)},
+                  program.endings);
 }
 
 inline void setAmo(Program& program) { setVerb(program, "amo", "amavi", "amatum", 1); }

@@ -47,7 +47,7 @@ struct VerbCase {
   const char* present;
   const char* perfect;
   const char* supine;
-  Conjugation conjugation;
+  int conjugation;  // 1..5
   std::vector<Box> boxes;
 };
 
@@ -122,9 +122,10 @@ TEST_F(NominalFormsTest, VoiceWordsFollowDeponentsAndSemideponents) {
   expectCaption(16, "Infinitivo perfecto");
 }
 
+// A two-letter supine has an empty stem (a one-letter one, which has nothing to drop at all,
+// is too short alone for the menu to offer the screen: the engine's tests cover it).
 TEST_F(NominalFormsTest, ShortSupinesLeaveTheBareSuffixes) {
-  // A two-letter supine has an empty stem; a one-letter one has nothing to drop at all.
-  for (const char* supine : {"um", "s"}) {
+  for (const char* supine : {"um"}) {
     SCOPED_TRACE(supine);
     setVerb(program, "", "", supine, 1);
     show();

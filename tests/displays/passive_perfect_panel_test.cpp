@@ -15,11 +15,12 @@ constexpr int kPanelRow = 15;
 
 class PassivePerfectPanelTest : public ScreenTest {
  protected:
-  void drawPanel(int gender, int person) {
+  void drawPanel(FormGender gender, int person) {
     program.screen.locate(kPanelRow, 1);
-    drawPassivePerfectPanel(program, gender, person);
+    drawPassivePerfectPanel(program, buildParadigm(program.verb, program.tables, program.endings),
+                            gender, person);
   }
-  void drawFresh(int gender, int person) {
+  void drawFresh(FormGender gender, int person) {
     program.screen.drawTitleLine();
     drawPanel(gender, person);
   }
@@ -27,7 +28,7 @@ class PassivePerfectPanelTest : public ScreenTest {
 
 TEST_F(PassivePerfectPanelTest, MasculineFirstSingular) {
   setAmo(program);
-  drawFresh(kMasculine, 1);
+  drawFresh(FormGender::Masculine, 1);
   EXPECT_EQ(textAt(15, 24, 34), "Perfecto pasivo (s1 masculino)    ");
   const char* forms[] = {"amatus sum", "amatus eram", "amatus ero", "amatus sim", "amatus essem"};
   const char* captions[] = {"Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.",
@@ -45,7 +46,7 @@ TEST_F(PassivePerfectPanelTest, MasculineFirstSingular) {
 
 TEST_F(PassivePerfectPanelTest, FemininePlural) {
   setAmo(program);
-  drawFresh(kFeminine, 5);
+  drawFresh(FormGender::Feminine, 5);
   expectGolden(surface(), "perfect_panel_feminine_p2");
   EXPECT_EQ(textAt(15, 24, 33), "Perfecto pasivo (p2 femenino)    ");
   EXPECT_EQ(textAt(17, 24, 16), "amatae estis    ");
@@ -53,21 +54,21 @@ TEST_F(PassivePerfectPanelTest, FemininePlural) {
 
 TEST_F(PassivePerfectPanelTest, NeuterPlural) {
   setAmo(program);
-  drawFresh(kNeuter, 4);
+  drawFresh(FormGender::Neuter, 4);
   expectGolden(surface(), "perfect_panel_neuter_p1");
   EXPECT_EQ(textAt(17, 24, 15), "amata sumus    ");
 }
 
 TEST_F(PassivePerfectPanelTest, WithoutPerfectNoPasivo) {
   setVerb(program, "utor", "", "usus", 3);
-  drawFresh(kMasculine, 1);
+  drawFresh(FormGender::Masculine, 1);
   EXPECT_EQ(textAt(15, 24, 27), "Perfecto (s1 masculino)    ");
   EXPECT_EQ(textAt(17, 24, 12), "usus sum    ");
 }
 
 TEST_F(PassivePerfectPanelTest, BoxAtFixedPixelsDrawnAfterTheText) {
   setAmo(program);
-  drawFresh(kFeminine, 4);  // amatae sumus: the longest line of amo
+  drawFresh(FormGender::Feminine, 4);  // amatae sumus: the longest line of amo
   const int top = 16 * kPanelRow + 8;
   for (const int y : {top, top + 96}) EXPECT_TRUE(lineHasColour(surface(), 172, y, 409, y, 12));
   for (const int x : {172, 409}) EXPECT_TRUE(lineHasColour(surface(), x, top, x, top + 96, 12));
@@ -78,11 +79,11 @@ TEST_F(PassivePerfectPanelTest, BoxAtFixedPixelsDrawnAfterTheText) {
 // over the panel gives the same screen as a fresh drawing.
 TEST_F(PassivePerfectPanelTest, RedrawCoversALongerPanel) {
   setAmo(program);
-  drawFresh(kMasculine, 1);
-  drawPanel(kFeminine, 4);  // "masculino" is longer than "femenino"
-  drawPanel(kFeminine, 3);  // amatae sumus before, amata est now
+  drawFresh(FormGender::Masculine, 1);
+  drawPanel(FormGender::Feminine, 4);  // "masculino" is longer than "femenino"
+  drawPanel(FormGender::Feminine, 3);  // amatae sumus before, amata est now
   const std::string over = screenText(surface());
-  drawFresh(kFeminine, 3);
+  drawFresh(FormGender::Feminine, 3);
   EXPECT_EQ(screenText(surface()), over);
 }
 
@@ -90,7 +91,7 @@ TEST_F(PassivePerfectPanelTest, RedrawCoversALongerPanel) {
 // stays on its row and nothing reaches past the box's right line.
 TEST_F(PassivePerfectPanelTest, LongParticipleStaysInsideTheBox) {
   setVerb(program, "amo", "amavi", std::string(40, 'x') + "um", 1);
-  drawFresh(kFeminine, 5);
+  drawFresh(FormGender::Feminine, 5);
   const std::string cut = std::string(27, 'x') + "»";
   for (int r = 17; r <= 21; ++r) {
     EXPECT_EQ(textAt(r, 24, 29), cut + "│") << "row " << r;

@@ -110,11 +110,48 @@ TEST_F(PerfectTableTest, SemideponentShowsOnlyThePanel) {
   EXPECT_EQ(textAt(14, 15, 14), "Género M-F-N: ");
 }
 
+// The perfect follows the ending chosen now, even for a verb set before the choice.
 TEST_F(PerfectTableTest, SwitchedEndingShowsAtOnce) {
   setAmo(program);
-  program.tables.perfectEndings[perfectSlot(1, 6)] = "ere";
+  program.endings.switchPerfectPlural();
   showAfter({});
   EXPECT_EQ(textAt(12, 6, 8), "amavere ");
+}
+
+// A header of exactly 75 characters fills columns 6 to 80 and fits: it is shown whole, and
+// the cursor waiting at the end of row 3 sends what follows to the next row. With a perfect
+// form the heading goes to row 4; without one the panel starts on row 5, its footer on 15.
+TEST_F(PerfectTableTest, HeaderThatFillsTheRowIsShownWhole) {
+  struct Case {
+    std::string present, perfect, supine;
+    int headingRow, panelRow, footerRow;
+  };
+  const std::vector<Case> cases = {
+      {std::string(57, 'a') + "o", "amavi", "amatum", 4, 16, 26},
+      {std::string(62, 'u') + "tor", "", "usus", 0, 5, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.present);
+    setVerb(program, c.present, c.perfect, c.supine, c.perfect.empty() ? 3 : 1);
+    const std::string header = buildHeader(program.verb);
+    ASSERT_EQ(header.size(), 75u);
+    showAfter({});
+    EXPECT_EQ(textAt(3, 1, 80), "     " + header);
+    EXPECT_EQ(colourAt(3, 80), 3);
+    if (c.headingRow > 0) {
+      EXPECT_EQ(textAt(c.headingRow, 35, 28), "     Tema de perfecto activo");
+    } else {
+      EXPECT_EQ(row(4), std::string(80, ' '));
+    }
+    EXPECT_EQ(textAt(c.panelRow, 24, 8), "Perfecto");
+    EXPECT_EQ(textAt(c.footerRow, 15, 14), "Género M-F-N: ");
+  }
+  // One character more is cut to end by column 79, as before.
+  setVerb(program, std::string(63, 'u') + "tor", "", "usus", 3);
+  showAfter({});
+  EXPECT_EQ(textAt(3, 79, 2), "» ");
+  EXPECT_EQ(textAt(4, 24, 8), "Perfecto");
+  EXPECT_EQ(textAt(14, 15, 14), "Género M-F-N: ");
 }
 
 // A long typed verb and a header of 3 × 40 characters: the header is cut to row 3, so the

@@ -35,7 +35,7 @@ struct VerbCase {
   const char* present;
   const char* perfect;
   const char* supine;
-  Conjugation conjugation;
+  int conjugation;  // 1..5
   Box box;
   bool golden;
 };

@@ -81,12 +81,13 @@ TEST_F(PresentParadigmsTest, PagesWrapAtBothEnds) {
 }
 
 TEST_F(PresentParadigmsTest, EndingsAreReadAsThePageIsDrawn) {
-  // The -re form of the second person singular passive, as the configuration switches it.
-  program.tables.ending(8, 1) = "are ";
+  // The -re form of the second person singular passive, switched after the verb was set.
   setAmo(program);
+  program.endings.switchPassiveTail();
   showAfter({});
   EXPECT_EQ(textAt(15, 6, 15), "amare          ");
-  EXPECT_EQ(textAt(15, 21, 7), "moneris");
+  EXPECT_EQ(textAt(15, 21, 7), "monere ");
+  EXPECT_EQ(textAt(15, 66, 7), "audire ");
 }
 
 TEST_F(PresentParadigmsTest, EnterLeavesAndTheVerbDoesNotMatter) {

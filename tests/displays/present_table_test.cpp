@@ -6,7 +6,7 @@
 
 #include "displays/display_support.h"
 #include "displays/screens.h"
-#include "engine/ending_switches.h"
+#include "engine/ending_choice.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {
@@ -118,7 +118,8 @@ TEST_F(PresentTableTest, KeysRotateTheTenses) {
     for (int k = 0; k < 5; ++k) {
       const int tense = (c.page - 1 + k) % 7;
       const std::string caption = program.tables.tenseNames[tense + 1];
-      const std::string form = program.verb.presentForms[formSlot(tense, 1, FormVoice::Active)];
+      const std::string form =
+          presentSystemForm(program.verb, program.tables, formSlot(tense, 1, FormVoice::Active));
       EXPECT_EQ(textAt(6, kColumnStarts[k], caption.size() + 1), caption + " ")
           << "page " << c.page << ", column " << k + 1;
       EXPECT_EQ(textAt(8, kColumnStarts[k], form.size() + 1), form + " ")
@@ -173,10 +174,9 @@ TEST_F(PresentTableTest, LongTypedVerbStaysInsideItsColumns) {
   EXPECT_EQ(screenText(surface()), firstPage);
 }
 
-// With the -re ending the passive second person carries a trailing blank, which is no part of
-// the form: one that fits its column without it is shown whole.
+// A form with the -re ending is as long as its letters: one that fits its column is shown whole.
 TEST_F(PresentTableTest, FormsWithTheReEndingAreCutOnlyWhenTheirLettersDoNotFit) {
-  switchPassiveTail(program.tables);
+  program.endings.switchPassiveTail();
   setVerb(program, "commemoro", "commemoravi", "commemoratum", 1);
   showAfter({});
   EXPECT_EQ(textAt(16, 66, 14), "commemorarere│");  // impf. subj., 13 letters in 13 cells

@@ -10,6 +10,11 @@
 namespace nivoru {
 namespace {
 
+// The ending of row 1..89 in the column of class 1..5.
+const std::string& endingAt(const ParadigmTables& tables, int row, int column) {
+  return tables.endings[row][column];
+}
+
 const std::set<int> kNoFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 82, 83};
 
 // Second person singular passive of the indicative and subjunctive tenses: the rows whose
@@ -17,12 +22,12 @@ const std::set<int> kNoFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 8
 const std::vector<int> kRisRows = {8, 20, 32, 44, 56};
 
 TEST(ParadigmFormSlotTest, SlotsFollowTenseVoiceAndPerson) {
-  EXPECT_EQ(formSlot(Tense::PresentIndicative, 1, FormVoice::Active), 1);
-  EXPECT_EQ(formSlot(Tense::PresentIndicative, 1, FormVoice::Passive), 7);
-  EXPECT_EQ(formSlot(Tense::ImperfectIndicative, 1, FormVoice::Active), 13);
-  EXPECT_EQ(formSlot(Tense::PresentImperative, 2, FormVoice::Active), 62);
-  EXPECT_EQ(formSlot(Tense::FutureImperative, 6, FormVoice::Active), 78);
-  EXPECT_EQ(formSlot(Tense::FutureImperative, 6, FormVoice::Passive), 84);
+  EXPECT_EQ(formSlot(PresentTense::PresentIndicative, 1, FormVoice::Active), 1);
+  EXPECT_EQ(formSlot(PresentTense::PresentIndicative, 1, FormVoice::Passive), 7);
+  EXPECT_EQ(formSlot(PresentTense::ImperfectIndicative, 1, FormVoice::Active), 13);
+  EXPECT_EQ(formSlot(PresentTense::PresentImperative, 2, FormVoice::Active), 62);
+  EXPECT_EQ(formSlot(PresentTense::FutureImperative, 6, FormVoice::Active), 78);
+  EXPECT_EQ(formSlot(PresentTense::FutureImperative, 6, FormVoice::Passive), 84);
   EXPECT_EQ(formSlot(NominalSlot::InfinitiveActive), 85);
   EXPECT_EQ(formSlot(NominalSlot::InfinitivePassive), 86);
   EXPECT_EQ(formSlot(NominalSlot::Gerundive), 89);
@@ -69,7 +74,7 @@ TEST(ParadigmTablesTest, EndingSpotChecks) {
   };
   const ParadigmTables tables = loadParadigmTables();
   for (const Case& c : cases) {
-    EXPECT_EQ(tables.ending(c.row, c.conjugation), c.ending)
+    EXPECT_EQ(endingAt(tables, c.row, c.conjugation), c.ending)
         << "row " << c.row << ", class " << c.conjugation;
   }
 }
@@ -78,7 +83,7 @@ TEST(ParadigmTablesTest, NoFormMarkerFillsExactlyTheThirteenImperativeGaps) {
   const ParadigmTables tables = loadParadigmTables();
   for (int row = 1; row <= kFormSlotCount; ++row) {
     for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-      EXPECT_EQ(tables.ending(row, conjugation) == kNoForm, kNoFormRows.count(row) == 1)
+      EXPECT_EQ(endingAt(tables, row, conjugation) == kNoForm, kNoFormRows.count(row) == 1)
           << "row " << row << ", class " << conjugation;
     }
   }
@@ -89,7 +94,7 @@ TEST(ParadigmTablesTest, OnlyRowSixtyTwoHasEmptyEndings) {
   for (int row = 1; row <= kFormSlotCount; ++row) {
     for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
       const bool expectEmpty = row == 62 && (conjugation == 2 || conjugation == 5);
-      EXPECT_EQ(tables.ending(row, conjugation).empty(), expectEmpty)
+      EXPECT_EQ(endingAt(tables, row, conjugation).empty(), expectEmpty)
           << "row " << row << ", class " << conjugation;
     }
   }
@@ -101,7 +106,7 @@ TEST(ParadigmTablesTest, RisRowsEndInTheTailOfTheAlternates) {
   ASSERT_EQ(tail, "is");
   for (int row : kRisRows) {
     for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-      const std::string& ending = tables.ending(row, conjugation);
+      const std::string& ending = endingAt(tables, row, conjugation);
       ASSERT_GE(ending.size(), 2u);
       EXPECT_EQ(ending.substr(ending.size() - 2), tail)
           << "row " << row << ", class " << conjugation;
@@ -167,10 +172,10 @@ TEST(ParadigmTablesTest, NominalFormPairs) {
 
 TEST(ParadigmTablesTest, EachLoadIsAFreshCopy) {
   ParadigmTables changed = loadParadigmTables();
-  changed.ending(8, 1) = "are ";
+  changed.endings[8][1] = "are ";
   changed.perfectEndings[6] = "ere";
   const ParadigmTables fresh = loadParadigmTables();
-  EXPECT_EQ(fresh.ending(8, 1), "aris");
+  EXPECT_EQ(endingAt(fresh, 8, 1), "aris");
   EXPECT_EQ(fresh.perfectEndings[6], "erunt");
 }
 

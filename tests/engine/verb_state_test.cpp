@@ -12,11 +12,11 @@
 namespace nivoru {
 namespace {
 
-VerbState verbWith(const std::string& stem, Conjugation conjugation, const ParadigmTables& tables) {
+// A verb of that stem and class 1..5 (0 for none), its forms as presentSystemForm builds them.
+VerbState verbWith(const std::string& stem, int conjugation) {
   VerbState verb;
   verb.presentStem = stem;
-  verb.conjugation = conjugation;
-  buildPresentForms(verb, tables);
+  verb.conjugation = static_cast<Conjugation>(conjugation);
   return verb;
 }
 
@@ -64,7 +64,7 @@ TEST(VerbVoiceTest, LowerCaseFinalRMakesADeponent) {
 TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
   struct Case {
     const char* presentForm;
-    Conjugation conjugation;
+    int conjugation;
     const char* stem;
   };
   const std::vector<Case> cases = {
@@ -74,7 +74,9 @@ TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
       {"o", 1, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(presentStemOf(c.presentForm, voiceOf(c.presentForm), c.conjugation), c.stem)
+    EXPECT_EQ(presentStemOf(c.presentForm, voiceOf(c.presentForm),
+                            static_cast<Conjugation>(c.conjugation)),
+              c.stem)
         << c.presentForm;
   }
 }
@@ -85,7 +87,7 @@ TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
   amo.perfectForm = "amavi";
   amo.supineForm = "amatum";
   amo.presentStem = "am";
-  amo.conjugation = 1;
+  amo.conjugation = Conjugation::First;
   EXPECT_EQ(perfectStem(amo), "amav");
   EXPECT_EQ(perfectInfinitive(amo), "amavisse");
   EXPECT_EQ(supineStem(amo), "amat");
@@ -96,7 +98,7 @@ TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
   VerbState utor;
   utor.supineForm = "usus";
   utor.presentStem = "ut";
-  utor.conjugation = 3;
+  utor.conjugation = Conjugation::Third;
   EXPECT_EQ(supineStem(utor), "us");
   EXPECT_EQ(futureParticiple(utor), "usurus ");
   EXPECT_EQ(gerundive(utor, tables), "utendus ");
@@ -209,16 +211,17 @@ TEST(VerbFormsTest, AmoGivesTheWholeFirstConjugationParadigm) {
       "amandus",
   };
   ASSERT_EQ(expected.size(), static_cast<std::size_t>(kFormSlotCount));
-  const VerbState verb = verbWith("am", 1, loadParadigmTables());
+  const ParadigmTables tables = loadParadigmTables();
+  const VerbState verb = verbWith("am", 1);
   for (int row = 1; row <= kFormSlotCount; ++row) {
-    EXPECT_EQ(verb.presentForms[row], expected[row - 1]) << "row " << row;
+    EXPECT_EQ(presentSystemForm(verb, tables, row), expected[row - 1]) << "row " << row;
   }
 }
 
 TEST(VerbFormsTest, OtherClassesSpotChecks) {
   struct Case {
     const char* stem;
-    Conjugation conjugation;
+    int conjugation;
     int row;
     const char* form;
   };
@@ -240,8 +243,8 @@ TEST(VerbFormsTest, OtherClassesSpotChecks) {
   };
   const ParadigmTables tables = loadParadigmTables();
   for (const Case& c : cases) {
-    const VerbState verb = verbWith(c.stem, c.conjugation, tables);
-    EXPECT_EQ(verb.presentForms[c.row], c.form)
+    const VerbState verb = verbWith(c.stem, c.conjugation);
+    EXPECT_EQ(presentSystemForm(verb, tables, c.row), c.form)
         << c.stem << "- class " << c.conjugation << " row " << c.row;
   }
 }
@@ -249,10 +252,10 @@ TEST(VerbFormsTest, OtherClassesSpotChecks) {
 TEST(VerbFormsTest, MissingFormsHoldTheMarkerNeverTheStem) {
   const std::set<int> noFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 82, 83};
   const ParadigmTables tables = loadParadigmTables();
-  for (Conjugation conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-    const VerbState verb = verbWith("stem", conjugation, tables);
+  for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
+    const VerbState verb = verbWith("stem", conjugation);
     for (int row = 1; row <= kFormSlotCount; ++row) {
-      const std::string& form = verb.presentForms[row];
+      const std::string form = presentSystemForm(verb, tables, row);
       if (noFormRows.count(row) == 1) {
         EXPECT_EQ(form, "-") << "class " << conjugation << " row " << row;
       } else {
@@ -263,43 +266,56 @@ TEST(VerbFormsTest, MissingFormsHoldTheMarkerNeverTheStem) {
 }
 
 TEST(VerbFormsTest, EmptyStemLeavesTheBareEndings) {
-  const VerbState verb = verbWith("", 1, loadParadigmTables());
-  EXPECT_EQ(verb.presentForms[1], "o");
-  EXPECT_EQ(verb.presentForms[2], "as");
-  EXPECT_EQ(verb.presentForms[61], "-");
-  EXPECT_EQ(verb.presentForms[62], "a");
-}
-
-TEST(VerbFormsTest, TableChangeReachesFormsOnlyWhenRebuilt) {
-  ParadigmTables tables = loadParadigmTables();
-  VerbState verb = verbWith("am", 1, tables);
-  tables.ending(8, 1) = "are ";
-  EXPECT_EQ(verb.presentForms[8], "amaris");
-  buildPresentForms(verb, tables);
-  EXPECT_EQ(verb.presentForms[8], "amare ");
-  EXPECT_EQ(verb.presentForms[9], "amatur");
-}
-
-TEST(VerbFormsTest, RebuildReplacesTheFormsOfThePreviousVerb) {
   const ParadigmTables tables = loadParadigmTables();
-  VerbState verb = verbWith("am", 1, tables);
-  verb.presentStem = "audi";
-  verb.conjugation = 5;
-  buildPresentForms(verb, tables);
-  EXPECT_EQ(verb.presentForms[1], "audio");
-  EXPECT_EQ(verb.presentForms[62], "audi");
-  EXPECT_EQ(verb.presentForms[89], "audiendus");
+  const VerbState verb = verbWith("", 1);
+  EXPECT_EQ(presentSystemForm(verb, tables, 1), "o");
+  EXPECT_EQ(presentSystemForm(verb, tables, 2), "as");
+  EXPECT_EQ(presentSystemForm(verb, tables, 61), "-");
+  EXPECT_EQ(presentSystemForm(verb, tables, 62), "a");
 }
 
-TEST(VerbFormsTest, ClassOutsideTheTableLeavesFormsAlone) {
+// The -re tail is the one chosen when the verb was set, whatever is chosen afterwards; it
+// replaces -ris in the indicative and subjunctive only.
+TEST(VerbFormsTest, ThePassiveTailIsTheOneChosenWhenTheVerbWasSet) {
   const ParadigmTables tables = loadParadigmTables();
-  for (Conjugation conjugation : {0, 6, -1}) {
-    VerbState verb = verbWith("am", 1, tables);
-    verb.conjugation = conjugation;
-    buildPresentForms(verb, tables);
-    EXPECT_EQ(verb.presentForms[1], "amo") << "class " << conjugation;
-    EXPECT_EQ(verb.presentForms[89], "amandus") << "class " << conjugation;
-  }
+  EndingChoice endings;
+  VerbState ris;
+  setVerb(ris, exampleVerbParts(1), endings);
+  endings.switchPassiveTail();
+  EXPECT_EQ(presentSystemForm(ris, tables, 8), "amaris");
+  VerbState re;
+  setVerb(re, exampleVerbParts(1), endings);
+  EXPECT_EQ(presentSystemForm(re, tables, 8), "amare");
+  EXPECT_EQ(presentSystemForm(re, tables,
+                              formSlot(PresentTense::FutureIndicative, 2, FormVoice::Passive)),
+            "amabere");
+  EXPECT_EQ(presentSystemForm(re, tables, 9), "amatur");
+  EXPECT_EQ(presentSystemForm(re, tables,
+                              formSlot(PresentTense::PresentImperative, 2, FormVoice::Passive)),
+            "amare");
+  EXPECT_EQ(presentSystemForm(re, tables,
+                              formSlot(PresentTense::FutureImperative, 2, FormVoice::Passive)),
+            "amator");
+}
+
+TEST(VerbFormsTest, SettingAVerbReplacesThePreviousOne) {
+  const ParadigmTables tables = loadParadigmTables();
+  VerbState verb;
+  setVerb(verb, exampleVerbParts(1), {});
+  setVerb(verb, exampleVerbParts(5), {});
+  EXPECT_EQ(presentSystemForm(verb, tables, 1), "audio");
+  EXPECT_EQ(presentSystemForm(verb, tables, 62), "audi");
+  EXPECT_EQ(presentSystemForm(verb, tables, 89), "audiendus");
+  setVerb(verb, {"", "amavi", "amatum", Conjugation::None}, {});
+  EXPECT_EQ(verb.presentStem, "");
+  EXPECT_EQ(verb.voice, Voice::None);
+}
+
+TEST(VerbFormsTest, WithoutAClassThereAreNoForms) {
+  const ParadigmTables tables = loadParadigmTables();
+  const VerbState verb = verbWith("am", 0);
+  EXPECT_EQ(presentSystemForm(verb, tables, 1), "");
+  EXPECT_EQ(presentSystemForm(verb, tables, 89), "");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(InstructionsTest, FourFramedPages) {
     SCOPED_TRACE(withVerb ? "with a verb" : "without a verb");
     if (withVerb) {
       setAmo(program);
-      program.tables.ending(8, 1) = "are ";
+      program.endings.switchPassiveTail();
     }
     for (int page = 1; page <= 4; ++page) {
       SCOPED_TRACE(page);

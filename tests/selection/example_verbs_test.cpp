@@ -19,8 +19,8 @@ class ExampleVerbsTest : public testing::ScreenTest {
     EXPECT_TRUE(run(chooseExampleVerb)) << key;
     return program.verb;
   }
-  const std::string& form(Tense tense, int person, FormVoice voice) const {
-    return program.verb.presentForms[formSlot(tense, person, voice)];
+  std::string form(PresentTense tense, int person, FormVoice voice) const {
+    return presentSystemForm(program.verb, program.tables, formSlot(tense, person, voice));
   }
 };
 
@@ -35,19 +35,19 @@ TEST_F(ExampleVerbsTest, EachRowSetsTheWholeVerb) {
     const char* supine;
   };
   const std::vector<Expected> rows = {
-      {"1", "amo", Voice::Active, 1, "am", "amavi", "amatum"},
-      {"2", "moneo", Voice::Active, 2, "mone", "monui", "monitum"},
-      {"3", "duco", Voice::Active, 3, "duc", "duxi", "ductum"},
-      {"4", "capio", Voice::Active, 4, "cap", "cepi", "captum"},
-      {"5", "audio", Voice::Active, 5, "audi", "audivi", "auditum"},
-      {"6", "for", Voice::Deponent, 1, "f", "", "fatus"},
-      {"7", "sequor", Voice::Deponent, 3, "sequ", "", "secutus"},
-      {"8", "gaudeo", Voice::Active, 2, "gaude", "", "gavisus"},
-      {"ESC", "gaudeo", Voice::Active, 2, "gaude", "", "gavisus"},
+      {"1", "amo", Voice::Active, Conjugation::First, "am", "amavi", "amatum"},
+      {"2", "moneo", Voice::Active, Conjugation::Second, "mone", "monui", "monitum"},
+      {"3", "duco", Voice::Active, Conjugation::Third, "duc", "duxi", "ductum"},
+      {"4", "capio", Voice::Active, Conjugation::ThirdMixed, "cap", "cepi", "captum"},
+      {"5", "audio", Voice::Active, Conjugation::Fourth, "audi", "audivi", "auditum"},
+      {"6", "for", Voice::Deponent, Conjugation::First, "f", "", "fatus"},
+      {"7", "sequor", Voice::Deponent, Conjugation::Third, "sequ", "", "secutus"},
+      {"8", "gaudeo", Voice::Active, Conjugation::Second, "gaude", "", "gavisus"},
+      {"ESC", "gaudeo", Voice::Active, Conjugation::Second, "gaude", "", "gavisus"},
   };
   for (const Expected& e : rows) {
     // Start from a typed verb, so that every field has to be written.
-    setVerb(program.verb, program.tables, {"x", "x", "x", 1});
+    setVerb(program.verb, {"x", "x", "x", Conjugation::First}, program.endings);
     const VerbState& verb = choose(e.key);
     EXPECT_EQ(verb.presentForm, e.present) << e.key;
     EXPECT_EQ(verb.voice, e.voice) << e.key;
@@ -57,27 +57,28 @@ TEST_F(ExampleVerbsTest, EachRowSetsTheWholeVerb) {
     EXPECT_EQ(verb.supineForm, e.supine) << e.key;
     // The first person of the voice the verb is conjugated in gives the present back.
     const FormVoice voice = e.voice == Voice::Active ? FormVoice::Active : FormVoice::Passive;
-    EXPECT_EQ(form(Tense::PresentIndicative, 1, voice), e.present) << e.key;
+    EXPECT_EQ(form(PresentTense::PresentIndicative, 1, voice), e.present) << e.key;
   }
 }
 
 TEST_F(ExampleVerbsTest, FormsFollowStemAndClass) {
   choose("6");
-  EXPECT_EQ(form(Tense::PresentIndicative, 1, FormVoice::Passive), "for");
-  EXPECT_EQ(form(Tense::PresentIndicative, 2, FormVoice::Passive), "faris");
+  EXPECT_EQ(form(PresentTense::PresentIndicative, 1, FormVoice::Passive), "for");
+  EXPECT_EQ(form(PresentTense::PresentIndicative, 2, FormVoice::Passive), "faris");
   choose("7");
-  EXPECT_EQ(form(Tense::PresentIndicative, 2, FormVoice::Passive), "sequeris");
-  EXPECT_EQ(form(Tense::PresentImperative, 2, FormVoice::Passive), "sequere");
+  EXPECT_EQ(form(PresentTense::PresentIndicative, 2, FormVoice::Passive), "sequeris");
+  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Passive), "sequere");
   choose("4");
-  EXPECT_EQ(form(Tense::PresentIndicative, 6, FormVoice::Active), "capiunt");
-  EXPECT_EQ(form(Tense::FutureImperative, 6, FormVoice::Active), "capiunto");
-  EXPECT_EQ(form(Tense::PresentImperative, 2, FormVoice::Active), "cape");
+  EXPECT_EQ(form(PresentTense::PresentIndicative, 6, FormVoice::Active), "capiunt");
+  EXPECT_EQ(form(PresentTense::FutureImperative, 6, FormVoice::Active), "capiunto");
+  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Active), "cape");
   choose("2");
-  EXPECT_EQ(form(Tense::PresentImperative, 2, FormVoice::Active), "mone");
+  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Active), "mone");
   choose("5");
-  EXPECT_EQ(form(Tense::PresentImperative, 2, FormVoice::Active), "audi");
+  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Active), "audi");
   choose("1");
-  EXPECT_EQ(program.verb.presentForms[formSlot(NominalSlot::Gerundive)], "amandus");
+  EXPECT_EQ(presentSystemForm(program.verb, program.tables, formSlot(NominalSlot::Gerundive)),
+            "amandus");
 }
 
 TEST_F(ExampleVerbsTest, ArrowsAndEnterChooseToo) {

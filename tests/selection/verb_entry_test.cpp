@@ -17,16 +17,19 @@ namespace {
 using testing::expectGolden;
 using testing::lineHasColour;
 
-constexpr int kPresentPassive2 = formSlot(Tense::PresentIndicative, 2, FormVoice::Passive);
+constexpr int kPresentPassive2 = formSlot(PresentTense::PresentIndicative, 2, FormVoice::Passive);
 
 class VerbEntryTest : public testing::ScreenTest {
  protected:
   // Classifies a present form as the entry screen does once the reply is in.
   bool classify(const std::string& presentForm) {
-    program.verb.presentForm = presentForm;
-    return run(classifyPresentStem);
+    return run([&](Program& p) {
+      setVerb(p.verb, {presentForm, "", "", classifyPresentStem(p, presentForm)}, p.endings);
+    });
   }
   const VerbState& verb() const { return program.verb; }
+  int conjugation() const { return static_cast<int>(verb().conjugation); }
+  std::string form(int row) const { return presentSystemForm(verb(), program.tables, row); }
   // The class menu as shown: its title (0, row 13) and its two items (rows 15 and 16),
   // without the pointers and the box's sides.
   std::string item(int i) const {
@@ -52,12 +55,12 @@ TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
                                          {"creo", Voice::Active, "cre"}}) {
     // No key is given: a question would run out of keys.
     ASSERT_TRUE(classify(c.present)) << c.present << " asked a question";
-    EXPECT_EQ(verb().conjugation, 2) << c.present;
+    EXPECT_EQ(conjugation(), 2) << c.present;
     EXPECT_EQ(verb().voice, c.voice) << c.present;
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
     EXPECT_EQ(row(13), std::string(80, ' ')) << c.present;
   }
-  EXPECT_EQ(verb().presentForms[1], "creo");
+  EXPECT_EQ(form(1), "creo");
 }
 
 TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
@@ -67,31 +70,29 @@ TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
   EXPECT_EQ(item(2), "capio  is  ire  (4ª)");
   keys({"1"});
   ASSERT_TRUE(classify("capio"));
-  EXPECT_EQ(verb().conjugation, 4);
+  EXPECT_EQ(conjugation(), 4);
   EXPECT_EQ(verb().presentStem, "cap");
-  EXPECT_EQ(verb().presentForms[formSlot(Tense::PresentIndicative, 6, FormVoice::Active)],
-            "capiunt");
-  EXPECT_EQ(verb().presentForms[formSlot(Tense::FutureImperative, 6, FormVoice::Active)],
-            "capiunto");
+  EXPECT_EQ(form(formSlot(PresentTense::PresentIndicative, 6, FormVoice::Active)), "capiunt");
+  EXPECT_EQ(form(formSlot(PresentTense::FutureImperative, 6, FormVoice::Active)), "capiunto");
 
   ASSERT_FALSE(classify("audio"));
   EXPECT_EQ(item(1), "audio  is  ere  (3ª m.)");
   keys({"2"});
   ASSERT_TRUE(classify("audio"));
-  EXPECT_EQ(verb().conjugation, 5);
+  EXPECT_EQ(conjugation(), 5);
   EXPECT_EQ(verb().presentStem, "audi");
 }
 
 TEST_F(VerbEntryTest, EscapeTakesTheSecondItem) {
   keys({"ESC"});
   ASSERT_TRUE(classify("audio"));
-  EXPECT_EQ(verb().conjugation, 5);
+  EXPECT_EQ(conjugation(), 5);
   EXPECT_EQ(verb().presentStem, "audi");
-  EXPECT_EQ(verb().presentForms[formSlot(Tense::PresentImperative, 2, FormVoice::Active)], "audi");
+  EXPECT_EQ(form(formSlot(PresentTense::PresentImperative, 2, FormVoice::Active)), "audi");
 
   keys({"ESC"});
   ASSERT_TRUE(classify("duco"));
-  EXPECT_EQ(verb().conjugation, 3);
+  EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, "duc");
 }
 
@@ -101,7 +102,7 @@ TEST_F(VerbEntryTest, DeponentIStemItemsCarryPassiveTails) {
   EXPECT_EQ(item(2), "orior  iris  iri  (4ª)");
   keys({"DOWN", "ENTER"});
   ASSERT_TRUE(classify("orior"));
-  EXPECT_EQ(verb().conjugation, 5);
+  EXPECT_EQ(conjugation(), 5);
   EXPECT_EQ(verb().presentStem, "ori");
 }
 
@@ -109,7 +110,7 @@ TEST_F(VerbEntryTest, OtherStemsAskBetweenFirstAndThird) {
   struct Case {
     const char* present;
     const char* key;
-    Conjugation conjugation;
+    int conjugation;
     const char* stem;
     const char* first;
     const char* second;
@@ -131,10 +132,10 @@ TEST_F(VerbEntryTest, OtherStemsAskBetweenFirstAndThird) {
     EXPECT_EQ(item(2), c.second);
     keys({c.key});
     ASSERT_TRUE(classify(c.present)) << c.present;
-    EXPECT_EQ(verb().conjugation, c.conjugation) << c.present;
+    EXPECT_EQ(conjugation(), c.conjugation) << c.present;
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
   }
-  EXPECT_EQ(verb().presentForms[1], "AMOo");
+  EXPECT_EQ(form(1), "AMOo");
 }
 
 TEST_F(VerbEntryTest, MenuIsClearedAfterTheChoice) {
@@ -155,8 +156,7 @@ TEST_F(VerbEntryTest, PresentFormTooLongForTheMenuIsCutInTheItems) {
   // 60 characters: the menu would be 86 wide, and its pointers would fall off the screen.
   const std::string present = std::string(59, 'a') + "o";
   keys({"UP"});
-  program.verb.presentForm = present;
-  ASSERT_FALSE(run(classifyPresentStem));  // waiting in the menu
+  ASSERT_FALSE(classify(present));  // waiting in the menu
 
   const std::string shown = std::string(42, 'a') + "»";
   EXPECT_EQ(item(1), shown + "  as  are  (1ª)");
@@ -180,11 +180,10 @@ TEST_F(VerbEntryTest, PresentFormTooLongForTheMenuIsCutInTheItems) {
 
   // The choice still classifies the whole form.
   keys({"2"});
-  program.verb.presentForm = present;
-  ASSERT_TRUE(run(classifyPresentStem));
-  EXPECT_EQ(verb().conjugation, 3);
+  ASSERT_TRUE(classify(present));
+  EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, std::string(59, 'a'));
-  EXPECT_EQ(verb().presentForms[2], std::string(59, 'a') + "is");
+  EXPECT_EQ(form(2), std::string(59, 'a') + "is");
 }
 
 TEST_F(VerbEntryTest, PresentFormOfFortyThreeLettersIsShownWhole) {
@@ -193,7 +192,7 @@ TEST_F(VerbEntryTest, PresentFormOfFortyThreeLettersIsShownWhole) {
   EXPECT_EQ(item(1), present + "  is  ere  (3ª m.)");
   keys({"1"});
   ASSERT_TRUE(classify(present));
-  EXPECT_EQ(verb().conjugation, 4);
+  EXPECT_EQ(conjugation(), 4);
   EXPECT_EQ(verb().presentStem, std::string(41, 'c'));
 }
 
@@ -204,9 +203,9 @@ TEST_F(VerbEntryTest, TypedActiveVerb) {
   EXPECT_EQ(verb().perfectForm, "amavi");
   EXPECT_EQ(verb().supineForm, "amatum");
   EXPECT_EQ(verb().voice, Voice::Active);
-  EXPECT_EQ(verb().conjugation, 1);
+  EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(verb().presentStem, "am");
-  EXPECT_EQ(verb().presentForms[kPresentPassive2], "amaris");
+  EXPECT_EQ(form(kPresentPassive2), "amaris");
 
   EXPECT_EQ(textAt(3, 15, 35), "Si no metes algún dato, pulsa ENTER");
   EXPECT_EQ(textAt(6, 10, 35), "1ª persona sing. presente de indic.");
@@ -236,17 +235,17 @@ TEST_F(VerbEntryTest, TypedDeponentAsksOnlyForTheParticiple) {
   EXPECT_EQ(verb().perfectForm, "");
   EXPECT_EQ(verb().supineForm, "usus");
   EXPECT_EQ(verb().voice, Voice::Deponent);
-  EXPECT_EQ(verb().conjugation, 3);
+  EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, "ut");
-  EXPECT_EQ(verb().presentForms[kPresentPassive2], "uteris");
-  EXPECT_EQ(verb().presentForms[formSlot(NominalSlot::InfinitivePassive)], "uti");
+  EXPECT_EQ(form(kPresentPassive2), "uteris");
+  EXPECT_EQ(form(formSlot(NominalSlot::InfinitivePassive)), "uti");
   EXPECT_EQ(textAt(10, 10, 22), "Participio perfecto   ");
   EXPECT_EQ(textAt(10, 57, 6), "? usus");
   for (int r = 11; r <= 30; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
 }
 
 TEST_F(VerbEntryTest, EmptyAnswersLeaveNoVerb) {
-  program.verb.conjugation = 3;  // left from an earlier verb
+  setVerb(program.verb, exampleVerbParts(3), program.endings);  // an earlier verb
   keys({"ENTER", "ENTER", "ENTER"});
   ASSERT_TRUE(run(enterVerb));
   EXPECT_EQ(verb().presentForm, "");
@@ -254,7 +253,7 @@ TEST_F(VerbEntryTest, EmptyAnswersLeaveNoVerb) {
   EXPECT_EQ(verb().supineForm, "");
   EXPECT_EQ(verb().presentStem, "");
   EXPECT_EQ(verb().voice, Voice::None);
-  EXPECT_EQ(verb().conjugation, 3);
+  EXPECT_EQ(verb().conjugation, Conjugation::None);
   EXPECT_EQ(buildHeader(verb()), "      ");
   EXPECT_EQ(textAt(10, 57, 2), "? ");
   EXPECT_EQ(textAt(13, 57, 2), "? ");
@@ -263,7 +262,7 @@ TEST_F(VerbEntryTest, EmptyAnswersLeaveNoVerb) {
 TEST_F(VerbEntryTest, EmptyAnswersGiveTheSixItemMenu) {
   keys({"2", "ENTER", "ENTER", "ENTER", "ESC"});
   ASSERT_TRUE(runProgramToEnd());
-  EXPECT_EQ(verb().header, "      ");
+  EXPECT_EQ(buildHeader(verb()), "      ");
   EXPECT_EQ(textAt(11, 34, 9), "OPCIONES:");
   EXPECT_EQ(textAt(13, 30, 8), "Ejemplos");
   EXPECT_EQ(textAt(18, 30, 5), "Salir");
@@ -274,7 +273,7 @@ TEST_F(VerbEntryTest, RejectedReplyIsAskedAgain) {
   keys({"amo, amavi", "ENTER", "amo", "ENTER", "1", "ENTER", "ENTER"});
   ASSERT_TRUE(run(enterVerb));
   EXPECT_EQ(verb().presentForm, "amo");
-  EXPECT_EQ(verb().conjugation, 1);
+  EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(textAt(8, 1, 15), "Redo from start");
   EXPECT_EQ(textAt(9, 1, 5), "? amo");
   EXPECT_EQ(textAt(10, 10, 42), "1ª persona sing. perfecto de indic. activo");
@@ -287,7 +286,7 @@ TEST_F(VerbEntryTest, LongestReplyWrapsAndLaterPromptsStayInPlace) {
   keys({typed, "ENTER", "2", longPerfect, "ENTER", "s", "ENTER"});
   ASSERT_TRUE(run(enterVerb));
   EXPECT_EQ(verb().presentForm, std::string(159, 'a') + "o");
-  EXPECT_EQ(verb().conjugation, 3);
+  EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, std::string(159, 'a'));
   EXPECT_EQ(verb().perfectForm, longPerfect);
   EXPECT_EQ(verb().supineForm, "s");
@@ -310,9 +309,9 @@ TEST_F(VerbEntryTest, OddCharactersAreTakenAsTyped) {
   ASSERT_TRUE(run(enterVerb));
   EXPECT_EQ(toUtf8(verb().presentForm), "»á, ñ·¿r");
   EXPECT_EQ(verb().voice, Voice::Deponent);
-  EXPECT_EQ(verb().conjugation, 1);
+  EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(toUtf8(verb().presentStem), "»á, ñ·");
-  EXPECT_EQ(toUtf8(verb().presentForms[kPresentPassive2]), "»á, ñ·aris");
+  EXPECT_EQ(toUtf8(form(kPresentPassive2)), "»á, ñ·aris");
   EXPECT_EQ(toUtf8(verb().supineForm), "ª");
   EXPECT_EQ(textAt(6, 57, 14), "?   \"»á, ñ·¿r\"");
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/screen_fixture.h"
 
 namespace nivoru {
@@ -10,13 +12,14 @@ namespace {
 
 class PageStepperTest : public testing::ScreenTest {
  protected:
+  // The page the keys lead to, or kLeft when they leave.
   int step(int current, int first, int last, std::initializer_list<std::string_view> script) {
     keys(script);
-    int result = -1;
+    std::optional<int> result = -1;
     EXPECT_TRUE(run([&](Program& p) { result = stepPage(p, current, first, last); }));
-    EXPECT_EQ(current, result);
-    return result;
+    return result.value_or(kLeft);
   }
+  static constexpr int kLeft = -2;
 };
 
 TEST_F(PageStepperTest, ArrowsWrapAtBothEndsAndEnterLeaves) {
@@ -28,7 +31,7 @@ TEST_F(PageStepperTest, ArrowsWrapAtBothEndsAndEnterLeaves) {
   const Case cases[] = {
       {1, 1, 7, "LEFT", 7}, {1, 1, 7, "UP", 7},    {7, 1, 7, "RIGHT", 1},
       {7, 1, 7, "DOWN", 1}, {4, 1, 7, "LEFT", 3},  {4, 1, 7, "RIGHT", 5},
-      {0, 0, 6, "LEFT", 6}, {6, 0, 6, "RIGHT", 0}, {3, 1, 7, "ENTER", kLeavePages},
+      {0, 0, 6, "LEFT", 6}, {6, 0, 6, "RIGHT", 0}, {3, 1, 7, "ENTER", kLeft},
       {3, 1, 7, "K", 2},    {3, 1, 7, "H", 2},     {3, 1, 7, "M", 4},
       {3, 1, 7, "P", 4},    {2, 2, 2, "LEFT", 2},  {2, 2, 2, "DOWN", 2},
   };
