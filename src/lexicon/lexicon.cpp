@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "lexicon/lexicon.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "lexicon/lexicon_data.h"
+
+namespace nivoru::lexicon {
+namespace {
+
+// The line format is tools/make_lexicon.py's: "present perfect supine code", each present
+// starting with the count of characters it shares with the previous one.
+constexpr std::string_view kSharedCounts = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// What "=" stands for in a class's perfect and supine, in the shortened form below.
+struct RegularParts {
+  Conjugation conjugation;
+  std::string_view perfect;
+  std::string_view supine;
+};
+constexpr std::array<RegularParts, 3> kRegularParts = {{
+    {1, "1avi", "1atum"},
+    {2, "2ui", "2itum"},
+    {5, "1vi", "1tum"},
+}};
+
+// "-" none; a digit n: the present without its last n characters, then the rest.
+std::string expandedPart(std::string_view field, const std::string& present) {
+  if (field == "-") return {};
+  if (!field.empty() && field.front() >= '0' && field.front() <= '9') {
+    const auto drop = static_cast<std::size_t>(field.front() - '0');
+    return present.substr(0, present.size() - std::min(drop, present.size())) +
+           std::string(field.substr(1));
+  }
+  return std::string(field);
+}
+
+std::string_view regularPart(Conjugation conjugation, bool perfect) {
+  for (const RegularParts& regular : kRegularParts) {
+    if (regular.conjugation == conjugation) return perfect ? regular.perfect : regular.supine;
+  }
+  return "-";
+}
+
+Irregular irregularOf(char model) {
+  switch (model) {
+    case 'S': return Irregular::Sum;
+    case 'P': return Irregular::Possum;
+    case 'F': return Irregular::Fero;
+    case 'I': return Irregular::Fio;
+    case 'E': return Irregular::Eo;
+    case 'V': return Irregular::Volo;
+    case 'D': return Irregular::Edo;
+    case 'Q': return Irregular::Inquam;
+    case 'A': return Irregular::Aio;
+    default: return Irregular::None;
+  }
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    const std::size_t blank = std::min(line.find(' ', start), line.size());
+    fields.push_back(line.substr(start, blank - start));
+    start = blank + 1;
+  }
+  return fields;
+}
+
+void applyCode(LexiconVerb& verb, std::string_view code) {
+  verb.conjugation = code.front() - '0';
+  for (std::size_t i = 1; i < code.size(); ++i) {
+    switch (code[i]) {
+      case 'd': verb.deponent = true; break;
+      case 's': verb.semideponent = true; break;
+      case 'i': verb.impersonal = true; break;
+      case 'p': verb.perfectOnly = true; break;
+      case 'x':
+        if (i + 1 < code.size()) verb.irregular = irregularOf(code[++i]);
+        break;
+      default: verb.frequency = code[i]; break;
+    }
+  }
+}
+
+std::vector<LexiconVerb> parseTable() {
+  std::vector<LexiconVerb> verbs;
+  const std::string_view data(kLexiconData, kLexiconSize);
+  std::string previous;
+  for (std::size_t start = 0; start < data.size();) {
+    const std::size_t end = std::min(data.find('\n', start), data.size());
+    const auto fields = fieldsOf(data.substr(start, end - start));
+    start = end + 1;
+    if (fields.size() != 4 || fields[0].empty() || fields[3].empty()) continue;
+    LexiconVerb verb;
+    const std::size_t shared = std::min(kSharedCounts.find(fields[0].front()), previous.size());
+    verb.present = previous.substr(0, shared) + std::string(fields[0].substr(1));
+    applyCode(verb, fields[3]);
+    const auto part = [&](std::string_view field, bool perfect) {
+      return expandedPart(field == "=" ? regularPart(verb.conjugation, perfect) : field,
+                          verb.present);
+    };
+    verb.perfect = part(fields[1], true);
+    verb.supine = part(fields[2], false);
+    previous = verb.present;
+    verbs.push_back(std::move(verb));
+  }
+  return verbs;
+}
+
+int frequencyRank(char frequency) {
+  // The dictionary's letters, most frequent first; unknown after the rare ones.
+  constexpr std::string_view kOrder = "ABCDEFX";
+  const std::size_t rank = kOrder.find(frequency);
+  return static_cast<int>(rank == std::string_view::npos ? kOrder.size() : rank);
+}
+
+std::vector<const LexiconVerb*> byFrequency(std::vector<const LexiconVerb*> verbs) {
+  std::stable_sort(verbs.begin(), verbs.end(), [](const LexiconVerb* a, const LexiconVerb* b) {
+    return frequencyRank(a->frequency) < frequencyRank(b->frequency);
+  });
+  return verbs;
+}
+
+using StemIndex = std::vector<std::pair<std::string, const LexiconVerb*>>;
+
+StemIndex buildStemIndex(Stem stem) {
+  StemIndex index;
+  for (const LexiconVerb& verb : allVerbs()) {
+    std::string key = keyOf(stemOf(verb, stem));
+    if (!key.empty()) index.emplace_back(std::move(key), &verb);
+  }
+  std::stable_sort(index.begin(), index.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return index;
+}
+
+const StemIndex& stemIndex(Stem stem) {
+  static const std::array<StemIndex, 3> indexes = {
+      buildStemIndex(Stem::Present), buildStemIndex(Stem::Perfect), buildStemIndex(Stem::Supine)};
+  return indexes[static_cast<std::size_t>(stem)];
+}
+
+}  // namespace
+
+const std::vector<LexiconVerb>& allVerbs() {
+  static const std::vector<LexiconVerb> verbs = parseTable();
+  return verbs;
+}
+
+std::string keyOf(std::string_view word) {
+  std::string key(word);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == 'j') c = 'i';
+    if (c == 'v') c = 'u';
+  }
+  return key;
+}
+
+std::vector<const LexiconVerb*> findByPresent(std::string_view present) {
+  const std::string key = keyOf(present);
+  const auto& verbs = allVerbs();
+  // Sorted by key, so the matches are one run.
+  const auto first = std::lower_bound(verbs.begin(), verbs.end(), key,
+                                      [](const LexiconVerb& verb, const std::string& wanted) {
+                                        return keyOf(verb.present) < wanted;
+                                      });
+  std::vector<const LexiconVerb*> found;
+  for (auto it = first; it != verbs.end() && keyOf(it->present) == key; ++it) {
+    found.push_back(&*it);
+  }
+  if (key.empty()) found.clear();  // the verbs without a present are no match for nothing
+  return byFrequency(std::move(found));
+}
+
+std::string stemOf(const LexiconVerb& verb, Stem stem) {
+  if (verb.irregular != Irregular::None) return {};
+  switch (stem) {
+    case Stem::Present:
+      if (verb.present.empty()) return {};
+      return presentStemOf(verb.present, voiceOf(verb.present), verb.conjugation);
+    case Stem::Perfect: return verb.perfect.empty() ? std::string() : dropLast(verb.perfect, 1);
+    case Stem::Supine: return verb.supine.empty() ? std::string() : dropLast(verb.supine, 2);
+  }
+  return {};
+}
+
+std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key) {
+  const StemIndex& index = stemIndex(stem);
+  const std::string wanted = keyOf(key);
+  auto it =
+      std::lower_bound(index.begin(), index.end(), wanted,
+                       [](const auto& entry, const std::string& k) { return entry.first < k; });
+  std::vector<const LexiconVerb*> found;
+  for (; it != index.end() && it->first == wanted; ++it) found.push_back(it->second);
+  return found;
+}
+
+std::string_view irregularModel(Irregular irregular) {
+  switch (irregular) {
+    case Irregular::None: return {};
+    case Irregular::Sum: return "sum";
+    case Irregular::Possum: return "possum";
+    case Irregular::Fero: return "fero";
+    case Irregular::Fio: return "fio";
+    case Irregular::Eo: return "eo";
+    case Irregular::Volo: return "volo";
+    case Irregular::Edo: return "edo";
+    case Irregular::Inquam: return "inquam";
+    case Irregular::Aio: return "aio";
+  }
+  return {};
+}
+
+}  // namespace nivoru::lexicon
