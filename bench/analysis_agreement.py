@@ -3,14 +3,17 @@
 """Agreement of `nivoru-forms --analizar -` with Debian's whitakers-words on real texts,
 and the time each takes for the same words, measured in the same run.
 
-Usage: python3 bench/analysis_agreement.py [--nivoru PATH] [--runs N] [--list] [TEXT...]
+Usage: python3 bench/analysis_agreement.py [--nivoru PATH | --prototype BUILD_DIR] [--runs N]
+                                          [--list] [TEXT...]
 
 TEXT defaults to every bench/texts/*.txt. Without --nivoru only the Whitaker side runs: what
 it recognises as forms of regular verbs and how long it takes. With --nivoru PATH (a
 nivoru-forms binary), the texts also go through `PATH --analizar - --formato csv` and the
 script reports, of the regular-verb readings Whitaker gives, how many nivoru-forms gives with
 the same verb (goal >= 97 %), the readings nivoru-forms gives that Whitaker does not (each
-must be a real or a marked theoretical form), and the time ratio (goal <= 0.1).
+must be a real or a marked theoretical form), and the time ratio (goal <= 0.1). Until the
+command reads texts, --prototype BUILD_DIR compiles bench/analysis_prototype.cpp against the
+libraries of that build and measures it in the command's place.
 
 Readings are compared in one vocabulary (see Reading): mood, tense, voice, person, number,
 gender, case, and the verb by its present with j as i and v as u. Whitaker counts a gerund as
@@ -67,6 +70,10 @@ VOICES = {"ACTIVE": "active", "PASSIVE": "passive"}
 MOODS = {"IND": "ind", "SUB": "sub", "IMP": "imp", "INF": "inf"}
 
 
+# The dictionary also files an "eo, eare, evi, etus" (go) as a first-conjugation verb; the
+# program counts every eo irregular, so its readings are left out as eo's are.
+
+
 def eats(parts):
     """edo "eat" and its compounds (edo, edere, edi, esus; comedo, comedi): the dictionary
     files them as regular third-conjugation verbs, but the program counts them irregular."""
@@ -118,20 +125,25 @@ def parse_whitaker(output, words):
 
 def readings_of_block(block):
     """The verb readings of one word's output, each with its lemmas and whether regular."""
+    # A run is a stretch of inflection lines; the dictionary lines after it name its
+    # lemmas. A run repeated under a further meaning, or a supine printed after its verb's
+    # dictionary line, has none of its own and takes the previous run's.
     runs = []  # [ [inflection lines], [dictionary lines], syncope, derived ]
-    syncope = derived = False
+    syncope = derived = after_inflection = False
     for line in block:
-        if line.startswith("Syncope"):
-            syncope = True
-            continue
         m = INFLECTION.match(line)
         if m and not DICTIONARY.match(line):
             if m["pos"] in ("PREFIX", "SUFFIX"):
                 derived = True
-            if not runs or runs[-1][1]:
+            if not after_inflection:
                 runs.append([[], [], syncope, derived])
                 syncope = False
             runs[-1][0].append((m["pos"], m["rest"]))
+            after_inflection = True
+            continue
+        after_inflection = False
+        if line.startswith("Syncope"):
+            syncope = True
             continue
         d = DICTIONARY.match(line)
         if d and runs:
@@ -156,7 +168,7 @@ def readings_of_block(block):
                 present = parts.split(",")[0].strip()
                 regular = (REGULAR_CLASS.search(rest_of_line) is not None
                            and "IMPERS" not in rest_of_line and "PERFDEF" not in rest_of_line
-                           and not eats(parts))
+                           and not eats(parts) and fold(present) != "eo")
                 lemmas.append((fold(present), regular))
             readings.append({"reading": reading, "lemmas": lemmas, "syncope": was_syncope,
                              "derived": was_derived})
@@ -245,6 +257,19 @@ def run_nivoru(binary, text):
     return done.stdout.decode(errors="replace"), elapsed
 
 
+def build_prototype(build):
+    """bench/analysis_prototype.cpp compiled against the libraries of a build directory."""
+    source = os.path.join(HERE, "analysis_prototype.cpp")
+    binary = os.path.join(build, "analysis-prototype")
+    libraries = [os.path.join(build, f"libnivoru_{name}.a")
+                 for name in ("forms", "lexicon", "screen", "engine")]
+    subprocess.run(["cmake", "--build", build, "--target", "nivoru_forms", "nivoru_lexicon"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["g++", "-O2", "-std=c++20", "-I", os.path.join(HERE, "..", "src"), source,
+                    *libraries, "-o", binary], check=True)
+    return binary
+
+
 # ---------------------------------------------------------------------------- comparison
 
 def compatible(whitaker, nivoru):
@@ -272,12 +297,16 @@ def describe(reading):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--nivoru", help="a nivoru-forms binary that has --analizar -")
+    parser.add_argument("--prototype", metavar="BUILD_DIR",
+                        help="compile and measure bench/analysis_prototype.cpp instead")
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each (median)")
     parser.add_argument("--list", action="store_true", help="list every reading compared")
     parser.add_argument("texts", nargs="*")
     args = parser.parse_args()
     if shutil.which("whitakers-words") is None:
         sys.exit("whitakers-words is missing: apt-get install whitakers-words")
+    if args.prototype:
+        args.nivoru = build_prototype(args.prototype)
     paths = args.texts or sorted(glob.glob(os.path.join(HERE, "texts", "*.txt")))
     text = "".join(open(p, encoding="utf-8").read() for p in paths)
     words = text_words(text)
@@ -354,10 +383,11 @@ def main():
                        and compatible(r["reading"], n.reading) for r in known):
                 extra.append((key, n))
     share = found / len(regular) if regular else 1.0
-    print(f"nivoru-forms found {found} of {len(regular)} ({share:.1%}; goal "
+    label = os.path.basename(args.nivoru)
+    print(f"{label} found {found} of {len(regular)} ({share:.1%}; goal "
           f">= {GOAL_AGREEMENT:.0%})")
     n_median = statistics.median(nivoru_times)
-    print(f"nivoru-forms time for the whole text: median {n_median * 1000:.1f} ms; "
+    print(f"{label} time for the whole text: median {n_median * 1000:.1f} ms; "
           f"{n_median / w_median:.3f} x whitakers-words (goal <= {GOAL_TIME})")
     print(f"missing ({len(missing)}):")
     for word, verbs, reading in missing:

@@ -95,6 +95,8 @@ def entry(stems, conjugation, kind, eating):
         model, conjugation = None, (3, 1)  # arfacio: a compound of facio, not of fio
     if conjugation == (6, 1) and s1 and not s1.endswith("e"):
         model, conjugation = None, (3, 4)  # cio, cire: fourth, not a compound of eo
+    if conjugation == (1, 1) and s1 == "e":
+        model = "E"  # eo, evi, etum "go": a rare by-form of eo, not a first-class verb
     if conjugation == (1, 1) and s1 and s3 == s1 + "id":
         conjugation = (3, 1)  # edo, edidi: a compound of do, third like addo
     if conjugation == (3, 1) and s1 and s3 == s1 and s1 in eating:

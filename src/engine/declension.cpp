@@ -83,6 +83,13 @@ std::vector<DeclinedForm> declinePresentParticiple(std::string_view nominative) 
   return forms;
 }
 
+std::string olderGerundive(std::string_view gerundive) {
+  if (!endsWith(gerundive, "endus")) return {};
+  std::string older(gerundive);
+  older[older.size() - 5] = 'u';  // -endus -> -undus
+  return older;
+}
+
 std::vector<DeclinedForm> declineGerund(std::string_view accusative) {
   if (!endsWith(accusative, "um")) return {};
   const std::string base(accusative.substr(0, accusative.size() - 2));
@@ -104,10 +111,12 @@ std::vector<DeclinedForm> supines(std::string_view supineStem) {
   };
 }
 
-std::vector<Syncopated> syncopatedVariants(std::string_view perfectStem, std::string_view ending) {
+std::vector<Syncopated> syncopatedVariants(std::string_view perfectStem, std::string_view ending,
+                                           std::string_view presentStem) {
   const std::size_t size = perfectStem.size();
+  if (presentStem.substr(0, size) == perfectStem) return {};  // the root's v
   // A vowel and the v of the perfect: amav, delev, audiv, nov.
-  if (size < 2 || perfectStem[size - 1] != 'v' || !isVowel(perfectStem[size - 2]) ||
+  if (size < 3 || perfectStem[size - 1] != 'v' || !isVowel(perfectStem[size - 2]) ||
       perfectStem[size - 2] == 'u') {
     return {};
   }

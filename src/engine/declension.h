@@ -44,6 +44,12 @@ std::vector<DeclinedForm> declineFirstSecond(std::string_view base, NominalKind 
 // genders, -nt- in the other cases. Nothing for a nominative that does not end in -ns.
 std::vector<DeclinedForm> declinePresentParticiple(std::string_view nominative);
 
+// The older -und- of the third and fourth conjugations (faciundus, capiundi, secundus): the
+// gerundive's nominative with -endus made -undus, which the caller declines as a variant;
+// empty when it does not end in -endus. The second conjugation keeps its e (monendus), so
+// the caller asks only for the third, third mixed and fourth classes.
+std::string olderGerundive(std::string_view gerundive);
+
 // The gerund's cases from its accusative (amandum): amandi, amando, amandum, amando. Nothing
 // for one that does not end in -um.
 std::vector<DeclinedForm> declineGerund(std::string_view accusative);
@@ -64,8 +70,11 @@ struct Syncopated {
 };
 
 // The contracted variants of the form perfectStem + ending (amav + isti, audiv + erat), in
-// use beside the full one; none where the stem does not end in a vowel and v, or the
-// ending allows none (amavit, amavere).
-std::vector<Syncopated> syncopatedVariants(std::string_view perfectStem, std::string_view ending);
+// use beside the full one. None where the stem is not a letter or more, a vowel and v (ev-
+// of the rare eo, evi would make erat a perfect), where the v is the root's rather than the
+// perfect's, which the present stem shows (cav- beside cave-: caris is no caveris; mov-,
+// lav-), or where the ending allows none (amavit, amavere).
+std::vector<Syncopated> syncopatedVariants(std::string_view perfectStem, std::string_view ending,
+                                           std::string_view presentStem = {});
 
 }  // namespace nivoru::declension

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "lexicon/lexicon_data.h"
@@ -60,14 +61,17 @@ Irregular irregularOf(char model) {
   }
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The four blank-separated fields of a line; none for a line of another shape.
+std::optional<std::array<std::string_view, 4>> fieldsOf(std::string_view line) {
+  std::array<std::string_view, 4> fields;
   std::size_t start = 0;
-  while (start <= line.size()) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t blank = std::min(line.find(' ', start), line.size());
-    fields.push_back(line.substr(start, blank - start));
+    if (start > line.size()) return std::nullopt;
+    fields[i] = line.substr(start, blank - start);
     start = blank + 1;
   }
+  if (start <= line.size()) return std::nullopt;  // a fifth field
   return fields;
 }
 
@@ -89,13 +93,15 @@ void applyCode(LexiconVerb& verb, std::string_view code) {
 
 std::vector<LexiconVerb> parseTable() {
   std::vector<LexiconVerb> verbs;
+  verbs.reserve(kLexiconSize / 12);  // about the shortest line
   const std::string_view data(kLexiconData, kLexiconSize);
   std::string previous;
   for (std::size_t start = 0; start < data.size();) {
     const std::size_t end = std::min(data.find('\n', start), data.size());
-    const auto fields = fieldsOf(data.substr(start, end - start));
+    const auto parsed = fieldsOf(data.substr(start, end - start));
     start = end + 1;
-    if (fields.size() != 4 || fields[0].empty() || fields[3].empty()) continue;
+    if (!parsed || (*parsed)[0].empty() || (*parsed)[3].empty()) continue;
+    const auto& fields = *parsed;
     LexiconVerb verb;
     const std::size_t shared = std::min(kSharedCounts.find(fields[0].front()), previous.size());
     verb.present = previous.substr(0, shared) + std::string(fields[0].substr(1));

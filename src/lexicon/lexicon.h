@@ -54,7 +54,8 @@ enum class Stem { Present, Perfect, Supine };
 std::string stemOf(const LexiconVerb& verb, Stem stem);
 
 // The conjugated verbs with that stem, compared by key; for reading a form from its stem and
-// ending without building every paradigm.
+// ending without building every paradigm. A contracted perfect form (amasti, audii, norunt)
+// has lost the stem's v: it is found by its beginning with u put back (ama + u, audi + u).
 std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key);
 
 // The model's present as a dictionary names it ("sum", "volo", "inquam"); empty for None.

@@ -3605,7 +3605,7 @@ const char kLexiconData[] =
     "3mero = = 1D\n"
     "3ntio = = 1C\n"
     "3trio = = 5C\n"
-    "1o evi etum 1F\n"
+    "1o evi etum 0xEF\n"
     "2 ivi itum 0xEA\n"
     "1pitomo = = 1E\n"
     "2oto = = 1C\n"

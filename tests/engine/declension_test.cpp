@@ -80,6 +80,18 @@ TEST(DeclensionTest, FutureParticipleAndGerundive) {
             (std::set<Reading>{{Gen, P, M, false}, {Gen, P, N, false}}));
 }
 
+TEST(DeclensionTest, OlderGerundiveInUnd) {
+  EXPECT_EQ(olderGerundive("faciendus"), "faciundus");
+  EXPECT_EQ(olderGerundive("secendus"), "secundus");
+  EXPECT_EQ(olderGerundive("audiendus"), "audiundus");
+  EXPECT_EQ(olderGerundive("endus"), "undus");
+  for (const char* none : {"amandus", "ndus", "", "faciens"}) {
+    EXPECT_EQ(olderGerundive(none), "") << none;
+  }
+  const auto faciundi = declineFirstSecond("faciund", NominalKind::Gerundive);
+  EXPECT_EQ(readingsOf(faciundi, "faciundi").size(), 4u);
+}
+
 TEST(DeclensionTest, PresentParticipleHasOneNominativeAndTheIStemPlural) {
   const auto forms = declinePresentParticiple("amans");
   const std::vector<Case_> cases = {
@@ -146,6 +158,7 @@ TEST(DeclensionTest, SyncopatedPerfectForms) {
     const char* stem;
     const char* ending;
     std::set<std::pair<std::string, Contraction>> expected;
+    const char* presentStem = "";
   };
   constexpr auto VV = Contraction::VowelAndV;
   constexpr auto V = Contraction::V;
@@ -178,12 +191,20 @@ TEST(DeclensionTest, SyncopatedPerfectForms) {
       {"iuv", "isti", {}},  // the v of the root after u
       {"solv", "isti", {}},
       {"v", "isti", {}},
+      {"ev", "erat", {}},  // one vowel is too little a stem
       {"", "isti", {}},
       {"amav", "", {}},
+      // the present stem tells the perfect's v from the root's
+      {"amav", "isti", {{"amasti", VV}}, "am"},
+      {"nov", "erunt", {{"norunt", VV}}, "nosc"},
+      {"audiv", "it", {{"audiit", V}}, "audi"},
+      {"cav", "eris", {}, "cave"},  // caris is "dear", not caveris
+      {"mov", "isti", {}, "move"},
+      {"lav", "isti", {}, "lav"},
   };
   for (const Syncope& c : cases) {
     std::set<std::pair<std::string, Contraction>> found;
-    for (const Syncopated& s : syncopatedVariants(c.stem, c.ending)) {
+    for (const Syncopated& s : syncopatedVariants(c.stem, c.ending, c.presentStem)) {
       found.insert({s.form, s.contraction});
     }
     EXPECT_EQ(found, c.expected) << c.stem << '+' << c.ending;
