@@ -156,6 +156,7 @@ def shortened(present, part):
 # The regular perfect and supine of a class, as shortened() writes them.
 REGULAR_PARTS = {"1": ("1avi", "1atum"), "2": ("2ui", "2itum"), "5": ("1vi", "1tum")}
 SHARED = "0123456789abcdefghijklmnopqrstuvwxyz"
+PART_LIMIT = 60000
 
 
 def line_of(previous, present, perfect, supine, code):
@@ -199,18 +200,37 @@ def main():
               "// src/lexicon/LEXICON-SOURCE.md names the source, its terms and how to\n"
               "// regenerate.\n"
               "#include \"lexicon/lexicon_data.h\"\n\n"
-              "namespace nivoru::lexicon {\n\n"
+              "#include <array>\n\n"
+              "namespace nivoru::lexicon {\n"
+              "namespace {\n\n"
               f"// {len(lines)} verbs, one a line: present perfect supine code, sorted by the\n"
               "// present with v read as u; tools/make_lexicon.py tells how a line is shortened.\n"
-              "// clang-format off\n"
-              "const char kLexiconData[] =\n")
-    previous = ""
+              "// clang-format off\n")
+    # Literals of at most 64 KiB, the longest a compiler must take; a line never straddles two.
+    parts, part, size, previous = [], [], 0, ""
     for _, present, perfect, supine, code in lines:
-        out.write(f"    \"{line_of(previous, present, perfect, supine, code)}\\n\"\n")
+        text = line_of(previous, present, perfect, supine, code) + "\n"
+        if size + len(text) > PART_LIMIT:
+            parts.append(part)
+            part, size = [], 0
+        part.append(text)
+        size += len(text)
         previous = present
-    out.write("    ;\n"
-              "// clang-format on\n\n"
-              f"const std::size_t kLexiconSize = sizeof kLexiconData - 1;\n\n"
+    parts.append(part)
+    for number, texts in enumerate(parts):
+        out.write(f"constexpr char kPart{number}[] =\n")
+        for text in texts:
+            out.write(f"    \"{text[:-1]}\\n\"\n")
+        out.write("    ;\n")
+    out.write("// clang-format on\n\n"
+              "}  // namespace\n\n"
+              "std::span<const std::string_view> lexiconParts() {\n"
+              f"  static constexpr std::array<std::string_view, {len(parts)}> kParts = {{\n")
+    for number in range(len(parts)):
+        out.write(f"      std::string_view(kPart{number}, sizeof kPart{number} - 1),\n")
+    out.write("  };\n"
+              "  return kParts;\n"
+              "}\n\n"
               "}  // namespace nivoru::lexicon\n")
 
 

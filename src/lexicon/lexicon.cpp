@@ -91,29 +91,39 @@ void applyCode(LexiconVerb& verb, std::string_view code) {
   }
 }
 
+// One line; previous is the present of the line before, which the present is cut from.
+std::optional<LexiconVerb> parseLine(std::string_view line, const std::string& previous) {
+  const auto parsed = fieldsOf(line);
+  if (!parsed || (*parsed)[0].empty() || (*parsed)[3].empty()) return std::nullopt;
+  const auto& fields = *parsed;
+  LexiconVerb verb;
+  const std::size_t shared = std::min(kSharedCounts.find(fields[0].front()), previous.size());
+  verb.present = previous.substr(0, shared) + std::string(fields[0].substr(1));
+  applyCode(verb, fields[3]);
+  const auto part = [&](std::string_view field, bool perfect) {
+    return expandedPart(field == "=" ? regularPart(verb.conjugation, perfect) : field,
+                        verb.present);
+  };
+  verb.perfect = part(fields[1], true);
+  verb.supine = part(fields[2], false);
+  return verb;
+}
+
 std::vector<LexiconVerb> parseTable() {
   std::vector<LexiconVerb> verbs;
-  verbs.reserve(kLexiconSize / 12);  // about the shortest line
-  const std::string_view data(kLexiconData, kLexiconSize);
+  std::size_t size = 0;
+  for (const std::string_view data : lexiconParts()) size += data.size();
+  verbs.reserve(size / 12);  // about the shortest line
   std::string previous;
-  for (std::size_t start = 0; start < data.size();) {
-    const std::size_t end = std::min(data.find('\n', start), data.size());
-    const auto parsed = fieldsOf(data.substr(start, end - start));
-    start = end + 1;
-    if (!parsed || (*parsed)[0].empty() || (*parsed)[3].empty()) continue;
-    const auto& fields = *parsed;
-    LexiconVerb verb;
-    const std::size_t shared = std::min(kSharedCounts.find(fields[0].front()), previous.size());
-    verb.present = previous.substr(0, shared) + std::string(fields[0].substr(1));
-    applyCode(verb, fields[3]);
-    const auto part = [&](std::string_view field, bool perfect) {
-      return expandedPart(field == "=" ? regularPart(verb.conjugation, perfect) : field,
-                          verb.present);
-    };
-    verb.perfect = part(fields[1], true);
-    verb.supine = part(fields[2], false);
-    previous = verb.present;
-    verbs.push_back(std::move(verb));
+  for (const std::string_view data : lexiconParts()) {
+    for (std::size_t start = 0; start < data.size();) {
+      const std::size_t end = std::min(data.find('\n', start), data.size());
+      auto verb = parseLine(data.substr(start, end - start), previous);
+      start = end + 1;
+      if (!verb) continue;
+      previous = verb->present;
+      verbs.push_back(std::move(*verb));
+    }
   }
   return verbs;
 }

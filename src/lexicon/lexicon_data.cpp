@@ -5,12 +5,15 @@
 // regenerate.
 #include "lexicon/lexicon_data.h"
 
+#include <array>
+
 namespace nivoru::lexicon {
+namespace {
 
 // 7202 verbs, one a line: present perfect supine code, sorted by the
 // present with v read as u; tools/make_lexicon.py tells how a line is shortened.
 // clang-format off
-const char kLexiconData[] =
+constexpr char kPart0[] =
     "0 collibui collibitum 2ipC\n"
     "0 collubui collubitum 2ipC\n"
     "0 commemini - 2pC\n"
@@ -4164,6 +4167,8 @@ const char kLexiconData[] =
     "3o = = 1D\n"
     "1ymnizo = = 1E\n"
     "2pnotizo = = 1E\n"
+    ;
+constexpr char kPart1[] =
     "3otheco = = 1E\n"
     "0iaceo = = 2A\n"
     "3io ieci 2tum 4A\n"
@@ -7216,6 +7221,14 @@ const char kLexiconData[] =
     ;
 // clang-format on
 
-const std::size_t kLexiconSize = sizeof kLexiconData - 1;
+}  // namespace
+
+std::span<const std::string_view> lexiconParts() {
+  static constexpr std::array<std::string_view, 2> kParts = {
+      std::string_view(kPart0, sizeof kPart0 - 1),
+      std::string_view(kPart1, sizeof kPart1 - 1),
+  };
+  return kParts;
+}
 
 }  // namespace nivoru::lexicon
