@@ -64,6 +64,7 @@ TEST(SplitTextTest, WordsInOrderWithTheirLines) {
       "Belgae, aliam Aquitani,\r\n\n  tertiam qui ipsorum lingua "
       "Celtae, nostra Galli appellantur.");
   std::vector<std::pair<std::string, std::size_t>> got;
+  got.reserve(words.size());
   for (const TextWord& w : words) got.emplace_back(w.written, w.line);
   const std::vector<std::pair<std::string, std::size_t>> expected = {
       {"Gallia", 1},      {"est", 1},    {"omnis", 1},    {"divisa", 1},  {"in", 1},
