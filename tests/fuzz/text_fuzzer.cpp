@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const nivoru::forms::TextWord& word : nivoru::forms::splitText(text)) {
     if (word.written.empty() || word.line < previousLine || word.line > lines) std::abort();
     previousLine = word.line;
-    if (nivoru::forms::latinFromUtf8(word.written).problem ==
-        nivoru::forms::TextProblem::NotUtf8) {
+    if (nivoru::forms::latinFromUtf8(word.written).problem == nivoru::forms::TextProblem::NotUtf8) {
       std::abort();
     }
     const auto folded = nivoru::forms::foldWord(word.written);
