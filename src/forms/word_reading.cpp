@@ -87,6 +87,24 @@ std::optional<std::string> foldWord(std::string_view utf8) {
   return folded;
 }
 
+std::optional<std::string> firstNonLetter(std::string_view utf8) {
+  bool afterLetter = false;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    const auto code = decodeUtf8At(utf8, at);
+    if (!code) {
+      std::string replacement;
+      appendUtf8(replacement, kReplacement);
+      return replacement;
+    }
+    // A combining mark counts with the letter it sits on, and is nothing on its own.
+    const bool letter = isCombining(*code) ? afterLetter : foldedLetters(*code).has_value();
+    if (!letter) return std::string(utf8.substr(start, at - start));
+    afterLetter = true;
+  }
+  return std::nullopt;
+}
+
 std::vector<TextWord> splitText(std::string_view text) {
   std::vector<TextWord> words;
   std::size_t line = 1;

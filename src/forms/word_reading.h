@@ -20,6 +20,13 @@ namespace nivoru::forms {
 // byte, a Greek or Cyrillic letter).
 std::optional<std::string> foldWord(std::string_view utf8);
 
+// For a principal part typed on the command line, which must be one Latin word as it stands:
+// the first character no Latin word holds (a digit, a blank, a hyphen, punctuation, a
+// foreign letter; "\xEF\xBF\xBD" for a byte that is not UTF-8), as UTF-8 for a message
+// that names it; nothing for a word foldWord reads without dropping anything around it
+// (AMO, amō, ámo, iuvo are words).
+std::optional<std::string> firstNonLetter(std::string_view utf8);
+
 // One word of a text, as written.
 struct TextWord {
   std::string written;   // UTF-8, each invalid byte shown as U+FFFD

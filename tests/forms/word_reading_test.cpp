@@ -58,6 +58,31 @@ TEST(FoldWordTest, NoWordWhereACharacterInsideIsNoLatinLetter) {
   EXPECT_FALSE(foldWord("amo\xc3").has_value());
 }
 
+TEST(FirstNonLetterTest, NamesWhatNoLatinWordHolds) {
+  const std::vector<std::pair<const char*, const char*>> refused = {
+      {"123", "1"},
+      {"am1o", "1"},
+      {"am o", " "},
+      {"am-o", "-"},
+      {"amo.", "."},
+      {"\xff"
+       "amo",
+       "\xef\xbf\xbd"},
+      {"amαo", "α"},
+      {"\u0304amo", "\u0304"},
+      {"amo\t", "\t"},
+      {"«amo»", "«"},
+  };
+  for (const auto& [part, character] : refused) {
+    const auto found = firstNonLetter(part);
+    ASSERT_TRUE(found.has_value()) << part;
+    EXPECT_EQ(*found, character) << part;
+  }
+  for (const char* word : {"amo", "AMO", "amō", "ámo", "ama\u0304vi", "iuvo", "Juvo", "cœpi", ""}) {
+    EXPECT_FALSE(firstNonLetter(word).has_value()) << word;
+  }
+}
+
 TEST(SplitTextTest, WordsInOrderWithTheirLines) {
   const auto words = splitText(
       "Gallia est omnis divisa in partes tres,\nquarum unam incolunt "
