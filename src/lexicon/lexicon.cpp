@@ -29,14 +29,16 @@ constexpr std::array<RegularParts, 3> kRegularParts = {{
 }};
 
 // "-" none; a digit n: the present without its last n characters, then the rest.
-std::string expandedPart(std::string_view field, const std::string& present) {
-  if (field == "-") return {};
+void expandPart(std::string& part, std::string_view field, const std::string& present) {
+  if (field == "-") return;
   if (!field.empty() && field.front() >= '0' && field.front() <= '9') {
-    const auto drop = static_cast<std::size_t>(field.front() - '0');
-    return present.substr(0, present.size() - std::min(drop, present.size())) +
-           std::string(field.substr(1));
+    const auto drop = std::min(static_cast<std::size_t>(field.front() - '0'), present.size());
+    part.reserve(present.size() - drop + field.size() - 1);
+    part.assign(present, 0, present.size() - drop);
+    part.append(field.substr(1));
+    return;
   }
-  return std::string(field);
+  part.assign(field);
 }
 
 std::string_view regularPart(Conjugation conjugation, bool perfect) {
@@ -98,14 +100,15 @@ std::optional<LexiconVerb> parseLine(std::string_view line, const std::string& p
   const auto& fields = *parsed;
   LexiconVerb verb;
   const std::size_t shared = std::min(kSharedCounts.find(fields[0].front()), previous.size());
-  verb.present = previous.substr(0, shared) + std::string(fields[0].substr(1));
+  verb.present.reserve(shared + fields[0].size() - 1);
+  verb.present.assign(previous, 0, shared);
+  verb.present.append(fields[0].substr(1));
   applyCode(verb, fields[3]);
-  const auto part = [&](std::string_view field, bool perfect) {
-    return expandedPart(field == "=" ? regularPart(verb.conjugation, perfect) : field,
-                        verb.present);
+  const auto field = [&](std::string_view text, bool perfect) {
+    return text == "=" ? regularPart(verb.conjugation, perfect) : text;
   };
-  verb.perfect = part(fields[1], true);
-  verb.supine = part(fields[2], false);
+  expandPart(verb.perfect, field(fields[1], true), verb.present);
+  expandPart(verb.supine, field(fields[2], false), verb.present);
   return verb;
 }
 
@@ -121,8 +124,8 @@ std::vector<LexiconVerb> parseTable() {
       auto verb = parseLine(data.substr(start, end - start), previous);
       start = end + 1;
       if (!verb) continue;
-      previous = verb->present;
       verbs.push_back(std::move(*verb));
+      previous = verbs.back().present;
     }
   }
   return verbs;
