@@ -366,10 +366,12 @@ def main():
 
     nivoru = parse_nivoru(nivoru_csv)
     found, missing = 0, []
+    found_by_kind = Counter()
     for word, verbs, reading, syncope in regular:
         theirs = nivoru.get(fold(word), set())
         if any(n.verb in verbs and compatible(reading, n.reading) for n in theirs):
             found += 1
+            found_by_kind["syncopated" if syncope else reading.mood] += 1
         else:
             missing.append((word, verbs, reading))
     extra = []
@@ -385,7 +387,8 @@ def main():
     share = found / len(regular) if regular else 1.0
     label = os.path.basename(args.nivoru)
     print(f"{label} found {found} of {len(regular)} ({share:.1%}; goal "
-          f">= {GOAL_AGREEMENT:.0%})")
+          f">= {GOAL_AGREEMENT:.0%}): "
+          + ", ".join(f"{k} {found_by_kind[k]}/{n}" for k, n in sorted(kinds.items())))
     n_median = statistics.median(nivoru_times)
     print(f"{label} time for the whole text: median {n_median * 1000:.1f} ms; "
           f"{n_median / w_median:.3f} x whitakers-words (goal <= {GOAL_TIME})")
