@@ -132,13 +132,16 @@ case "${1:-run}" in
     # The whole program under libFuzzer for a bounded time; a crash found fails the run.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNIVORU_FUZZ=ON -DNIVORU_TESTS=OFF \
       -DNIVORU_WINDOW=OFF -DNIVORU_WERROR=ON
-    cmake --build build-fuzz -j "$jobs" --target nivoru_fuzz nivoru_forms_fuzz
-    mkdir -p build-fuzz/corpus build-fuzz/forms-corpus
+    cmake --build build-fuzz -j "$jobs" --target nivoru_fuzz nivoru_forms_fuzz nivoru_text_fuzz
+    mkdir -p build-fuzz/corpus build-fuzz/forms-corpus build-fuzz/text-corpus
     ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
       -timeout=10 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
     # The forms command's arguments, any bytes, for a third of that time.
     ./build-fuzz/nivoru_forms_fuzz -max_total_time=$(( (${NIVORU_FUZZ_SECONDS:-60} + 2) / 3 )) \
       -max_len=1024 -timeout=10 -print_final_stats=1 build-fuzz/forms-corpus
+    # Texts as the analysis reads them, from the benchmark's Latin, for a third as well.
+    ./build-fuzz/nivoru_text_fuzz -max_total_time=$(( (${NIVORU_FUZZ_SECONDS:-60} + 2) / 3 )) \
+      -max_len=4096 -timeout=10 -print_final_stats=1 build-fuzz/text-corpus bench/texts
     # The Debian source and binary packages: lintian, then installed, run, looked up and
     # removed again.
     changes=$(build_package)

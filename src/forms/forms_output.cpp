@@ -63,9 +63,8 @@ const char* verbVoiceName(Voice voice) {
 // The six fields every format gives, in UTF-8.
 std::array<std::string, 6> fieldsOf(const Form& form, const ParadigmTables& tables) {
   const FormSlot& slot = form.slot;
-  return {systemName(slot.system), toUtf8(captionOf(tables, slot)),
-          voiceName(slot.voice),   personName(tables, slot.person),
-          genderName(slot.gender), toUtf8(form.text)};
+  return {systemName(slot.system),         toUtf8(captionOf(tables, slot)), voiceName(slot.voice),
+          personName(tables, slot.person), genderName(slot.gender),         toUtf8(form.text)};
 }
 constexpr std::array<const char*, 6> kFieldNames = {"sistema", "tiempo", "voz",
                                                     "persona", "genero", "forma"};
@@ -295,8 +294,7 @@ void writeNominalText(std::ostream& out, const VerbForms& forms, const ParadigmT
       const std::string caption =
           "      " + toUtf8(captionOf(tables, form->slot)) + voiceWord(form->slot.voice);
       const std::size_t column = isAdjective(form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
-      writeLine(out,
-                padded(padded(caption, kNounColumn - 1) + " ", column) + toUtf8(form->text));
+      writeLine(out, padded(padded(caption, kNounColumn - 1) + " ", column) + toUtf8(form->text));
       // The participles stand apart from the infinitives below them.
       if (stem == FormStem::Supine && ++line == 3) out << '\n';
     }

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/verb_state.h"
+#include "lexicon/lexicon.h"
+
+// A verb named by its present alone (nivoru-forms capio): its other parts and class from the
+// lexicon, and what to say when the lexicon cannot settle them or the verb is one the
+// program does not conjugate.
+namespace nivoru::forms {
+
+struct PartsFromPresent {
+  enum class Outcome {
+    Found,      // verbs holds the one verb
+    Several,    // verbs holds the choices, the most frequent first
+    Irregular,  // verbs holds the irregular verb the present most likely names
+    Unknown,    // not in the lexicon (or no verb of the class asked for)
+  };
+  Outcome outcome = Outcome::Unknown;
+  std::vector<const lexicon::LexiconVerb*> verbs;
+};
+
+// The verb of a typed present (compared as the lexicon compares: case, i/j and u/v aside).
+// With a class given only the verbs of that class count. Entries the dictionary marks as far
+// rarer than the commonest one (pono, posivi, postum beside pono, posui, positum) are not
+// offered as choices; an irregular verb at least as frequent as every regular one decides
+// (volo is "want" unless the first class is asked for).
+PartsFromPresent partsFromPresent(std::string_view present,
+                                  std::optional<Conjugation> conjugation = std::nullopt);
+
+// One Spanish line, without the program's name, for a verb the program does not conjugate:
+// "fero es un verbo irregular y Nivoru no lo conjuga", "aufero se conjuga como fero, un verbo
+// irregular, y Nivoru no lo conjuga".
+std::string irregularRefusal(const lexicon::LexiconVerb& verb);
+
+// One Spanish line listing the choices for a present with several verbs, to be settled with
+// the parts or the class: "dico puede ser dico, dixi, dictum (3ª) o dico, dicavi, dicatum
+// (1ª): escribe sus partes o su conjugación".
+std::string severalVerbsMessage(std::string_view present,
+                                const std::vector<const lexicon::LexiconVerb*>& verbs);
+
+// The parts a verb has, as a dictionary lists them: "capio, cepi, captum", "sequor,
+// secutus", "gaudeo, gavisus".
+std::string partsText(const lexicon::LexiconVerb& verb);
+
+}  // namespace nivoru::forms

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Reads the fuzzer's bytes as a text the way the analysis will: split into words, each folded,
+// its enclitics tried off, its stems looked up and its endings declined. Checks that every
+// word is shown as UTF-8, that the lines only grow, and that a folded word holds only the
+// letters forms are compared in.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/declension.h"
+#include "forms/latin_text.h"
+#include "forms/word_reading.h"
+#include "lexicon/lexicon.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::size_t lines = 1;
+  for (const char c : text) lines += c == '\n' ? 1 : 0;
+  std::size_t previousLine = 1;
+  for (const nivoru::forms::TextWord& word : nivoru::forms::splitText(text)) {
+    if (word.written.empty() || word.line < previousLine || word.line > lines) std::abort();
+    previousLine = word.line;
+    if (nivoru::forms::latinFromUtf8(word.written).problem == nivoru::forms::TextProblem::NotUtf8) {
+      std::abort();
+    }
+    const auto folded = nivoru::forms::foldWord(word.written);
+    if (!folded) continue;
+    if (folded->empty()) std::abort();
+    for (const char c : *folded) {
+      if (c < 'a' || c > 'z' || c == 'j' || c == 'v') std::abort();
+    }
+    for (const auto& split : nivoru::forms::encliticSplits(*folded)) {
+      if (split.word.size() < 2) std::abort();
+    }
+    nivoru::lexicon::findByPresent(*folded);
+    nivoru::lexicon::findByStem(nivoru::lexicon::Stem::Perfect, *folded);
+    nivoru::declension::declinePresentParticiple(*folded);
+    nivoru::declension::declineGerund(*folded);
+    nivoru::declension::syncopatedVariants(*folded, "isti", *folded);
+  }
+  return 0;
+}
