@@ -5,11 +5,16 @@
 
 #include "frontends/web/web_keys.h"
 #include "screen/glyphs.h"
+#include "screen/text.h"
 
 // The page's side, in web_library.js.
 extern "C" {
 void nivoru_web_present(const std::uint8_t* rgba, int background);
 void nivoru_web_favicon(const std::uint8_t* rgba);
+// The screen as text for the page's mirror: the 30 rows in UTF-8, each ended by a line feed,
+// the colour of each of the 80 x 30 cells, and the cell of the text cursor (row 0: none).
+void nivoru_web_text(const char* rows, int length, const std::uint8_t* colours, int cursorRow,
+                     int cursorColumn);
 // Where the text cursor stands (row 0: nowhere) and its colour, shown from the next wait on.
 void nivoru_web_cursor(int row, int column, int colour);
 // Copies the oldest waiting KeyboardEvent.key into `name` and removes it; its length, or -1
@@ -97,6 +102,7 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
     }
   }
   nivoru_web_present(rgba_.data(), packedColour(palette[colour::kBackground]));
+  presentText(surface);
   if (!faviconShown_) {
     showFavicon(palette);
     faviconShown_ = true;
@@ -104,6 +110,22 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
   shownVersion_ = surface.version();
   shownPalette_ = palette;
   shown_ = true;
+}
+
+void WebDisplay::presentText(const Surface& surface) {
+  // What each cell shows, as the text dumps show it: outlines as box-drawing characters, which
+  // the page leaves out where it reads the screen aloud and keeps where it copies it.
+  text_.clear();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellView view = viewCell(surface, row, column);
+      appendUtf8(text_, codePointOf(view.character));
+      textColours_[std::size_t((row - 1) * kColumns + column - 1)] = view.colour;
+    }
+    text_ += '\n';
+  }
+  nivoru_web_text(text_.data(), static_cast<int>(text_.size()), textColours_.data(),
+                  cursor_ ? cursor_->row : 0, cursor_ ? cursor_->column : 0);
 }
 
 std::optional<Key> WebDisplay::pollKey() {

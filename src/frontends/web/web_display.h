@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screen/display.h"
@@ -27,6 +28,7 @@ class WebDisplay : public Display {
 
  private:
   void placeCursor();
+  void presentText(const Surface& surface);
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
@@ -35,6 +37,8 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
+  std::string text_;                                           // the rows handed to the page
+  std::array<std::uint8_t, kRows * kColumns> textColours_{};
 };
 
 }  // namespace nivoru

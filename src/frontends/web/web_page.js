@@ -150,7 +150,8 @@ var nivoruPage = (function () {
       // with another letter types its control code, as in a terminal.
       return;
     }
-    event.preventDefault();
+    // On the page shown when the program has ended, Tab moves the focus to its button.
+    if (!(page.ended && event.key === 'Tab')) event.preventDefault();
     page.lastKeyAt = event.timeStamp;
     deliver(event.key, modifiers);
   }, true);

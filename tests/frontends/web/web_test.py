@@ -320,7 +320,7 @@ class WebPage(unittest.TestCase):
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
     def test_page_in_spanish_with_the_programs_icon(self):
-        self.assertEqual(driver.title, 'Nivoru')
+        self.assertEqual(driver.title, 'OPCIONES – Nivoru')
         self.assertEqual(driver.find_element('tag name', 'html').get_attribute('lang'), 'es')
         size = driver.execute_script('''
             const c = document.getElementById('screen');

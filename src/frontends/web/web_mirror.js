@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The screen as text: a second view of the surface the canvas shows, for screen readers and
+// for copying. The display hands over the 30 rows and the cells' colours each time it
+// presents a frame; from them the page keeps one line of text per row, tells a screen reader
+// what a key changed, names the screen in the document's title, and copies the rows.
+var nivoruMirror = (function () {
+  'use strict';
+  const kRows = 30;
+  const kColumns = 80;
+  // The colour attributes of the highlighted menu item and of typed replies.
+  const kHighlight = 15;
+  const kForm = 4;
+  const mirror = document.getElementById('mirror');
+  const announcer = document.getElementById('announce');
+  const copyButton = document.getElementById('copy');
+
+  const lines = [];
+  for (let i = 0; i < kRows; ++i) lines.push(mirror.appendChild(document.createElement('div')));
+
+  // The arrows are key names on the key-help lines; beside a menu item they point at it.
+  const kArrowNames = { '►': 'derecha', '◄': 'izquierda', '↑': 'arriba', '↓': 'abajo' };
+
+  function isFrame(character) {
+    const code = character.charCodeAt(0);
+    return code >= 0x2500 && code <= 0x259F;  // box drawing and blocks
+  }
+
+  // One row as it is read aloud: no frame lines, no menu pointers, arrows named, words
+  // written with a blank between their letters ("E J E M P L O S") joined up, blanks
+  // collapsed. `from` and `to` pick out columns.
+  function spoken(row, colours, base, from, to) {
+    let out = '';
+    for (let column = from; column < to; ++column) {
+      const character = row[column];
+      if (isFrame(character)) {
+        out += ' ';
+      } else if (character in kArrowNames) {
+        out += colours[base + column] === kHighlight ? ' ' : ' ' + kArrowNames[character] + ' ';
+      } else {
+        out += character;
+      }
+    }
+    out = out.replace(/(^|\s)(\S(?: \S){3,})(?=\s|$)/g,
+      function (whole, before, spaced) { return before + spaced.replace(/ /g, ''); });
+    return out.replace(/\s+/g, ' ').trim();
+  }
+
+  const state = {
+    rows: [],       // the rows as shown, for copying
+    spoken: [],     // the rows as read aloud
+    heading: '',
+    highlight: '',
+    prompt: '',     // the cursor's row up to the reply being typed
+    frames: 0,
+    // What the last frame cost the page, from the canvas drawn to the text in place (ms).
+    lastCostMs: 0,
+    announced: '',
+  };
+
+  // The first text below the title row names the screen; the verb's principal parts alone
+  // (a row in capitals) take the sentence under them along.
+  function headingOf(rows) {
+    for (let i = 1; i < kRows; ++i) {
+      if (!rows[i]) continue;
+      if (/^[A-ZÁÉÍÓÚÑ ]+$/.test(rows[i]) && i + 1 < kRows && /\.$/.test(rows[i + 1])) {
+        return rows[i] + '. ' + rows[i + 1];
+      }
+      return rows[i];
+    }
+    return '';
+  }
+
+  function announce(message) {
+    if (!message) return;
+    // The same words again are still news: a blank that alternates makes the change.
+    if (message === state.announced.trim()) message += state.announced.endsWith(' ') ? '' : ' ';
+    state.announced = message;
+    announcer.textContent = message;
+  }
+
+  function update(text, colours, cursorRow, cursorColumn) {
+    const started = nivoruPage.lastFrameAt;
+    const rows = text.split('\n', kRows);
+    const spokenRows = [];
+    let highlight = '';
+    for (let i = 0; i < kRows; ++i) {
+      const base = i * kColumns;
+      spokenRows.push(spoken(rows[i], colours, base, 0, kColumns));
+      let first = -1;
+      let last = -1;
+      for (let column = 0; column < kColumns; ++column) {
+        if (colours[base + column] === kHighlight && !(rows[i][column] in kArrowNames)) {
+          if (first < 0) first = column;
+          last = column;
+        }
+      }
+      if (first >= 0) {
+        highlight += (highlight ? ' ' : '') + spoken(rows[i], colours, base, first, last + 1);
+      }
+    }
+    const heading = headingOf(spokenRows);
+
+    // The reply being typed: the run of its colour that ends at the cursor, after the "?".
+    let prompt = '';
+    let reply = '';
+    if (cursorRow > 0) {
+      const row = rows[cursorRow - 1];
+      const base = (cursorRow - 1) * kColumns;
+      let start = cursorColumn - 1;
+      while (start > 0 && colours[base + start - 1] === kForm) --start;
+      const typed = row.slice(start, cursorColumn - 1).replace(/^\?/, '');
+      reply = typed.trim();
+      prompt = cursorRow + ':' + spoken(row, colours, base, 0, start);
+    }
+
+    let message = '';
+    if (state.frames === 0) {
+      // The page has just opened: a screen reader reads it, and the title names it.
+    } else if (heading !== state.heading) {
+      message = [heading, highlight].filter(Boolean).join('. ');
+    } else if (highlight && highlight !== state.highlight) {
+      message = highlight;
+    } else if (cursorRow > 0 && prompt === state.prompt) {
+      message = reply || 'vacío';
+    } else {
+      const changed = spokenRows.filter(function (row, i) {
+        return row && row !== state.spoken[i];
+      });
+      message = cursorRow > 0 ? changed.join('. ') : changed[0] || '';
+    }
+
+    for (let i = 0; i < kRows; ++i) {
+      if (spokenRows[i] !== state.spoken[i]) lines[i].textContent = spokenRows[i];
+    }
+    if (heading !== state.heading || state.frames === 0) {
+      document.title = heading ? heading.replace(/:$/, '') + ' – Nivoru' : 'Nivoru';
+    }
+    mirror.hidden = false;
+    copyButton.hidden = false;
+    state.rows = rows.map(function (row) { return row.replace(/\s+$/, ''); });
+    state.spoken = spokenRows;
+    state.heading = heading;
+    state.highlight = highlight;
+    state.prompt = prompt;
+    announce(message);
+    state.frames += 1;
+    state.lastCostMs = performance.now() - started;
+  }
+
+  function ended() {
+    mirror.hidden = true;
+    copyButton.hidden = true;
+    state.heading = '';
+    document.title = 'Nivoru ha terminado';
+  }
+
+  function screenText() {
+    return state.rows.join('\n') + '\n';
+  }
+
+  // Ctrl+C, or the button, with nothing of the page selected: the screen's 30 rows.
+  document.addEventListener('copy', function (event) {
+    const selection = document.getSelection();
+    if (selection && String(selection) !== '') return;
+    if (!state.rows.length || mirror.hidden) return;
+    event.clipboardData.setData('text/plain', screenText());
+    event.preventDefault();
+    announce('Texto de la pantalla copiado');
+  });
+  copyButton.addEventListener('click', function () {
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(screenText()).then(function () {
+        announce('Texto de la pantalla copiado');
+      }, function () { document.execCommand('copy'); });
+    } else {
+      document.execCommand('copy');
+    }
+  });
+
+  return { state: state, update: update, ended: ended, screenText: screenText };
+})();
