@@ -40,8 +40,10 @@ var nivoruMirror = (function () {
         out += character;
       }
     }
-    out = out.replace(/(^|\s)(\S(?: \S){3,})(?=\s|$)/g,
-      function (whole, before, spaced) { return before + spaced.replace(/ /g, ''); });
+    out = out.replace(/\S(?: \S){3,}(?: {2,3}\S(?: \S)*)*/g, function (spaced) {
+      return spaced.split(/ {2,3}/).map(function (word) { return word.replace(/ /g, ''); })
+        .join(' ');
+    });
     return out.replace(/\s+/g, ' ').trim();
   }
 
@@ -52,7 +54,9 @@ var nivoruMirror = (function () {
     highlight: '',
     prompt: '',     // the cursor's row up to the reply being typed
     frames: 0,
-    // What the last frame cost the page, from the canvas drawn to the text in place (ms).
+    // What the last frame cost, in ms from the canvas drawn: until the display had made the
+    // text, and until the page had put it in place.
+    lastTextMs: 0,
     lastCostMs: 0,
     announced: '',
   };
@@ -70,6 +74,11 @@ var nivoruMirror = (function () {
     return '';
   }
 
+  function joined(first, second) {
+    if (!first || !second) return first || second || '';
+    return first + (/[:.?]$/.test(first) ? ' ' : '. ') + second;
+  }
+
   function announce(message) {
     if (!message) return;
     // The same words again are still news: a blank that alternates makes the change.
@@ -80,6 +89,7 @@ var nivoruMirror = (function () {
 
   function update(text, colours, cursorRow, cursorColumn) {
     const started = nivoruPage.lastFrameAt;
+    state.lastTextMs = performance.now() - started;
     const rows = text.split('\n', kRows);
     const spokenRows = [];
     let highlight = '';
@@ -113,19 +123,22 @@ var nivoruMirror = (function () {
       prompt = cursorRow + ':' + spoken(row, colours, base, 0, start);
     }
 
+    const changed = spokenRows.filter(function (row, i) {
+      return row && row !== state.spoken[i];
+    });
     let message = '';
     if (state.frames === 0) {
       // The page has just opened: a screen reader reads it, and the title names it.
     } else if (heading !== state.heading) {
-      message = [heading, highlight].filter(Boolean).join('. ');
+      message = joined(heading, highlight);
+    } else if (highlight && !state.highlight) {
+      // A menu has come up: what it asks, then the item it starts on.
+      message = joined(changed[0] === highlight ? '' : changed[0], highlight);
     } else if (highlight && highlight !== state.highlight) {
       message = highlight;
     } else if (cursorRow > 0 && prompt === state.prompt) {
       message = reply || 'vacío';
     } else {
-      const changed = spokenRows.filter(function (row, i) {
-        return row && row !== state.spoken[i];
-      });
       message = cursorRow > 0 ? changed.join('. ') : changed[0] || '';
     }
 

@@ -15,6 +15,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+import web_reader_test  # noqa: E402
+from web_reader_test import Offline, ScreenReader  # noqa: E402,F401
 
 BUILD = SITE = None
 OUT = None
@@ -360,4 +362,5 @@ if __name__ == '__main__':
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     BUILD, SITE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    web_reader_test.configure(BUILD, SITE)
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
