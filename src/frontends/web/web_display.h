@@ -37,7 +37,7 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
-  std::string text_;                                           // the rows handed to the page
+  std::string text_;                                          // the rows handed to the page
   std::array<std::uint8_t, kRows * kColumns> textColours_{};
 };
 
