@@ -29,6 +29,7 @@ class WebDisplay : public Display {
  private:
   void placeCursor();
   void presentText(const Surface& surface);
+  static CellView cellText(const Surface& surface, int row, int column);
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
@@ -37,7 +38,7 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
-  std::string text_;                                          // the rows handed to the page
+  std::string text_;  // the rows handed to the page's text mirror
   std::array<std::uint8_t, kRows * kColumns> textColours_{};
 };
 

@@ -48,7 +48,9 @@ var nivoruMirror = (function () {
   }
 
   const state = {
-    rows: [],       // the rows as shown, for copying
+    shown: [],      // the rows and the cells' colours of the last frame
+    colours: new Uint8Array(kRows * kColumns),
+    rows: [],       // the rows as shown without their trailing blanks, for copying
     spoken: [],     // the rows as read aloud
     heading: '',
     highlight: '',
@@ -95,7 +97,12 @@ var nivoruMirror = (function () {
     let highlight = '';
     for (let i = 0; i < kRows; ++i) {
       const base = i * kColumns;
-      spokenRows.push(spoken(rows[i], colours, base, 0, kColumns));
+      // A key mostly changes a few rows: the others are read as before.
+      let same = rows[i] === state.shown[i];
+      for (let column = 0; same && column < kColumns; ++column) {
+        same = colours[base + column] === state.colours[base + column];
+      }
+      spokenRows.push(same ? state.spoken[i] : spoken(rows[i], colours, base, 0, kColumns));
       let first = -1;
       let last = -1;
       for (let column = 0; column < kColumns; ++column) {
@@ -150,6 +157,8 @@ var nivoruMirror = (function () {
     }
     mirror.hidden = false;
     copyButton.hidden = false;
+    state.shown = rows;
+    state.colours.set(colours);
     state.rows = rows.map(function (row) { return row.replace(/\s+$/, ''); });
     state.spoken = spokenRows;
     state.heading = heading;
