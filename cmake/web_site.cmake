@@ -3,8 +3,14 @@
 # and scripts, the manifest and the program's icons, and the worker that keeps them all
 # offline, stamped with a hash of every file so that each build replaces the copy before it.
 set(site "${CMAKE_BINARY_DIR}/site")
-foreach(file index.html nivoru.css web_mirror.js web_offline.js manifest.webmanifest)
+foreach(file index.html nivoru.css manifest.webmanifest)
   configure_file("${web}/${file}" "${site}/${file}" COPYONLY)
+endforeach()
+# The page's own scripts travel in the program's script: one request fewer each before the
+# first frame.
+foreach(script web_mirror.js web_offline.js)
+  target_link_options(nivoru-web PRIVATE "--pre-js=${web}/${script}")
+  set_property(TARGET nivoru-web APPEND PROPERTY LINK_DEPENDS "${web}/${script}")
 endforeach()
 
 # The icons are drawn by the program's own icon tool, which runs on the build machine: a
@@ -41,8 +47,8 @@ foreach(size 192 512)
   list(APPEND icons "${site}/icon-${size}.png")
 endforeach()
 
-set(site_files index.html nivoru.css web_mirror.js web_offline.js nivoru.js nivoru.wasm
-  manifest.webmanifest icon-192.png icon-512.png)
+set(site_files index.html nivoru.css nivoru.js nivoru.wasm manifest.webmanifest icon-192.png
+  icon-512.png)
 set(site_paths "")
 foreach(file IN LISTS site_files)
   list(APPEND site_paths "${site}/${file}")

@@ -290,8 +290,8 @@ class Offline(unittest.TestCase):
         old = self.version()
         self.wait_kept(old)
         # A rebuild with a change: a file differs, and the build stamps the worker again.
-        with open(os.path.join(self.site, 'web_offline.js'), 'a') as f:
-            f.write('window.nivoruBuild = "nueva";\n')
+        with open(os.path.join(self.site, 'nivoru.css'), 'a') as f:
+            f.write('body { --build: nueva; }\n')
         source = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..')
         with open(os.path.join(self.site, 'sw.js')) as f:
             files = re.search(r'kFiles = \[(.*)\];', f.read()).group(1)
@@ -305,10 +305,12 @@ class Offline(unittest.TestCase):
         browser.open_page(driver, self.url)
         self.wait_kept(new)
         browser.open_page(driver, self.url)
-        self.assertEqual(driver.execute_script('return window.nivoruBuild'), 'nueva')
+        self.assertEqual(driver.execute_script(
+            'return getComputedStyle(document.body).getPropertyValue("--build").trim()'), 'nueva')
         self.stop_server()
         browser.open_page(driver, self.url)
-        self.assertEqual(driver.execute_script('return window.nivoruBuild'), 'nueva')
+        self.assertEqual(driver.execute_script(
+            'return getComputedStyle(document.body).getPropertyValue("--build").trim()'), 'nueva')
 
     def test_installable_with_the_programs_name_icons_and_colours(self):
         driver = self.driver
