@@ -174,6 +174,7 @@ var nivoruMirror = (function () {
     copyButton.hidden = true;
     state.heading = '';
     document.title = 'Nivoru ha terminado';
+    announce('Nivoru ha terminado');
   }
 
   function screenText() {

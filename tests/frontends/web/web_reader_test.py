@@ -162,6 +162,7 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
         browser.send_script(driver, ['ESC'])
         self.assertEqual(driver.title, 'Nivoru ha terminado')
+        self.assertEqual(live_region_text(driver), 'Nivoru ha terminado')
         # The screen's text goes with the screen.
         self.assertNotIn('Ejemplos', ax_texts(driver))
         browser.send_script(driver, ['TAB'])
@@ -181,6 +182,7 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
         self.assertEqual(driver.title, 'OPCIONES – Nivoru')
         self.assertIn('Ejemplos', ax_texts(driver))
+        self.assertEqual(live_region_text(driver), 'OPCIONES: Ejemplos')
 
     def test_copiar_and_ctrl_c_put_the_rows_on_the_clipboard(self):
         driver = self.driver

@@ -1,6 +1,7 @@
 """The web site in headless Chromium: every pixel of the canvas equals nivoru-replay's PNG for
 the same keys, the keyboard reaches the program as the other front ends deliver it, the page
-scales the canvas by whole numbers, and leaving ends the page until ENTER starts again.
+scales the canvas by whole numbers, and leaving ends the page until ENTER starts again. The
+screen reader, copying, offline and installing tests are in web_reader_test.py and run here too.
 
 Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 """
