@@ -32,8 +32,7 @@ ExternalProject_Add(nivoru_host_tools
   BUILD_COMMAND ${host_build}
   BUILD_ALWAYS TRUE
   BUILD_BYPRODUCTS "${host}/nivoru-make-icons"
-  INSTALL_COMMAND ""
-  STEP_TARGETS build)
+  INSTALL_COMMAND "")
 set(icons "")
 foreach(size 192 512)
   add_custom_command(
