@@ -68,7 +68,7 @@ var nivoruMirror = (function () {
   function headingOf(rows) {
     for (let i = 1; i < kRows; ++i) {
       if (!rows[i]) continue;
-      if (/^[A-ZÁÉÍÓÚÑ ]+$/.test(rows[i]) && i + 1 < kRows && /\.$/.test(rows[i + 1])) {
+      if (!/[a-záéíóúñü]/.test(rows[i]) && i + 1 < kRows && /\.$/.test(rows[i + 1])) {
         return rows[i] + '. ' + rows[i + 1];
       }
       return rows[i];

@@ -114,6 +114,9 @@ class ScreenReader(unittest.TestCase):
             (['1', 'ENTER', 'ENTER'],
              'AMO AMAVI AMATUM. Tema de presente en -a (1ª), formas activas y pasivas.',
              'AMO AMAVI AMATUM. Tema de presente en -a (1ª), formas activas y pasivas. – Nivoru'),
+            # Whatever the verb typed, its parts head the table.
+            (['DOWN', 'ENTER', '1x', 'ENTER', 'ENTER', 'ENTER', 'ENTER', 'ENTER'],
+             '1X. Tema de presente en -a (1ª), formas activas y pasivas.', None),
             # A new page of a table: its column heads.
             (['1', 'ENTER', 'ENTER', 'RIGHT'],
              'Impf. ind. Fut. ind. Pres. subj. Impf. subj Pres. imp.', None),
