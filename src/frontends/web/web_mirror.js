@@ -12,7 +12,10 @@ var nivoruMirror = (function () {
   const kForm = 4;
   const mirror = document.getElementById('mirror');
   const announcer = document.getElementById('announce');
+  const tools = document.getElementById('tools');
   const copyButton = document.getElementById('copy');
+  const showButton = document.getElementById('show-text');
+  const shownText = document.getElementById('text');
 
   const lines = [];
   for (let i = 0; i < kRows; ++i) lines.push(mirror.appendChild(document.createElement('div')));
@@ -156,7 +159,7 @@ var nivoruMirror = (function () {
       document.title = heading ? heading.replace(/:$/, '') + ' – Nivoru' : 'Nivoru';
     }
     mirror.hidden = false;
-    copyButton.hidden = false;
+    tools.hidden = false;
     state.shown = rows;
     state.colours.set(colours);
     state.rows = rows.map(function (row) { return row.replace(/\s+$/, ''); });
@@ -164,6 +167,7 @@ var nivoruMirror = (function () {
     state.heading = heading;
     state.highlight = highlight;
     state.prompt = prompt;
+    if (!shownText.hidden) shownText.textContent = screenText();
     announce(message);
     state.frames += 1;
     state.lastCostMs = performance.now() - started;
@@ -171,7 +175,8 @@ var nivoruMirror = (function () {
 
   function ended() {
     mirror.hidden = true;
-    copyButton.hidden = true;
+    tools.hidden = true;
+    showText(false);
     state.heading = '';
     document.title = 'Nivoru ha terminado';
     announce('Nivoru ha terminado');
@@ -190,6 +195,13 @@ var nivoruMirror = (function () {
     event.preventDefault();
     announce('Texto de la pantalla copiado');
   });
+  function showText(shown) {
+    shownText.hidden = !shown;
+    showButton.setAttribute('aria-pressed', String(shown));
+    shownText.textContent = shown ? screenText() : '';
+  }
+  showButton.addEventListener('click', function () { showText(shownText.hidden); });
+
   copyButton.addEventListener('click', function () {
     if (navigator.clipboard && window.isSecureContext) {
       navigator.clipboard.writeText(screenText()).then(function () {

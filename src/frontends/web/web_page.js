@@ -170,7 +170,8 @@ var nivoruPage = (function () {
 
   // The page keeps the keyboard wherever the person clicks.
   document.addEventListener('mousedown', function (event) {
-    if (event.target !== restartButton) {
+    // The screen's text, when shown, is there to be selected.
+    if (event.target !== restartButton && !event.target.closest('#text')) {
       event.preventDefault();
       keyboard.focus();
     }

@@ -217,6 +217,41 @@ class ScreenReader(unittest.TestCase):
                                  sum(len(s) if s not in browser.NAMED_KEYS else 1
                                      for s in steps))
 
+    def test_the_text_shown_on_demand_can_be_selected_and_copied(self):
+        driver = self.driver
+        driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+            'origin': self.server.url.rstrip('/')})
+        steps = ['1', 'ENTER', 'ENTER']
+        browser.send_script(driver, steps)
+        shown = driver.find_element('id', 'text')
+        button = driver.find_element('id', 'show-text')
+        self.assertFalse(shown.is_displayed())
+        button.click()
+        self.assertTrue(shown.is_displayed())
+        self.assertEqual(button.get_attribute('aria-pressed'), 'true')
+        rows = lambda keys: ''.join(line.rstrip() + '\n'  # noqa: E731
+                                    for line in replay_text(keys).splitlines())
+        self.assertEqual(driver.execute_script('return arguments[0].textContent', shown),
+                         rows(steps))
+        # A drag of the mouse selects, and Ctrl+C copies what it selected.
+        browser.ActionChains(driver).move_to_element_with_offset(shown, -100, -60) \
+            .click_and_hold().move_by_offset(200, 0).release().perform()
+        selected = driver.execute_script('return String(document.getSelection())')
+        self.assertTrue(selected.strip(), 'nothing selected')
+        self.assertIn(selected.strip(), rows(steps))
+        browser.ActionChains(driver).key_down(browser.Keys.CONTROL).send_keys('c') \
+            .key_up(browser.Keys.CONTROL).perform()
+        self.assertEqual(driver.execute_async_script(
+            'navigator.clipboard.readText().then(arguments[0])'), selected)
+        # The keys still reach the program, and the text follows the screen.
+        browser.send_script(driver, ['RIGHT'])
+        self.assertEqual(driver.execute_script('return arguments[0].textContent', shown),
+                         rows(steps + ['RIGHT']))
+        button.click()
+        self.assertFalse(shown.is_displayed())
+        self.assertEqual(button.get_attribute('aria-pressed'), 'false')
+
 
 class Offline(unittest.TestCase):
     """The site copied under a path of a static server, as a host would serve it."""
