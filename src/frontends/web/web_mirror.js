@@ -195,6 +195,7 @@ var nivoruMirror = (function () {
     event.preventDefault();
     announce('Texto de la pantalla copiado');
   });
+
   function showText(shown) {
     shownText.hidden = !shown;
     showButton.setAttribute('aria-pressed', String(shown));

@@ -142,7 +142,7 @@ class WebPage(unittest.TestCase):
         self.assertTrue(ended.is_displayed())
         self.assertFalse(screen.is_displayed())
         self.assertIn('Nivoru ha terminado', ended.text)
-        self.assertIn('pulse ENTER', ended.text)
+        self.assertIn('pulsa ENTER', ended.text)
         # Other keys leave the page as it is; only ENTER starts again, from the start.
         browser.send_script(driver, ['DOWN', 'x'])
         self.assertTrue(ended.is_displayed())
