@@ -32,11 +32,12 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-web_packages=(cmake make python3 emscripten node-acorn)
+# The site's icons are drawn by the native icon tool, built beside the site.
+web_packages=(cmake make python3 emscripten node-acorn g++ pkg-config libpng-dev libncurses-dev)
 
-# Builds the web site into build-web/site (index.html, nivoru.js, nivoru.wasm) with Debian's
-# emscripten and its prebuilt libraries: nothing is downloaded and nothing is written outside
-# build-web, whoever builds.
+# Builds the web site into build-web/site (the page, its script and WebAssembly, the manifest,
+# icons and offline worker) with Debian's emscripten and its prebuilt libraries: nothing is
+# downloaded and nothing is written outside build-web, whoever builds.
 build_site() {
   install_missing "${web_packages[@]}"
   # The optimiser of Debian's emscripten looks for acorn there.

@@ -1,8 +1,16 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Time from navigation start to the first complete frame on the canvas, in headless Chromium
 on localhost: performance.now() when the program first drew, which counts from the start of
-the navigation. The first load is cold (nothing cached); the others come from the cache. The
-peer, in the same run, is a page that fills a 640 x 480 canvas from a script as soon as it
+the navigation. Nivoru is loaded four ways, each in a browser of its own:
+
+- network, cold: a fresh profile, nothing cached and no worker yet (the first visit);
+- network, warm: the worker bypassed, the files from the browser's HTTP cache;
+- worker, cold: the browser started again on the profile of a visit, so the files come from
+  the worker's copy into a new renderer with nothing in memory (opening the installed app);
+- worker, warm: further loads served by the worker, the server still up (and, last, with
+  the server stopped: offline).
+
+The peer, in the same run, is a page that fills a 640 x 480 canvas from a script as soon as it
 loads: the floor the browser itself sets.
 
     /usr/bin/python3 bench/web_first_frame.py [SITE-DIR [LOADS]]   (default build-web/site, 20)
@@ -27,6 +35,9 @@ window.firstFrameAt = performance.now();
 </script></body></html>'''
 
 
+NIVORU_PROBE = ('(typeof nivoruPage === "undefined" ? null : nivoruPage.firstFrameAt) ?? null')
+
+
 def measure(driver, url, loads, probe):
     times = []
     for _ in range(loads):
@@ -37,10 +48,62 @@ def measure(driver, url, loads, probe):
     return times
 
 
+def wait_for_worker(driver):
+    """Until the worker controls the page and has kept every file."""
+    browser.WebDriverWait(driver, 20, poll_frequency=0.05).until(lambda d: d.execute_async_script(
+        '''const done = arguments[0];
+        if (!navigator.serviceWorker.controller) { done(false); return; }
+        caches.keys().then(names => done(names.length === 1));'''))
+
+
 def report(name, times):
-    warm = times[1:]
-    print('%-28s cold %6.1f ms   warm median %6.1f ms  (min %.1f, max %.1f, %d loads)' % (
-        name, times[0], statistics.median(warm), min(warm), max(warm), len(warm)))
+    if len(times) == 1:
+        print('%-32s %6.1f ms' % (name, times[0]))
+        return
+    print('%-32s median %6.1f ms  (min %.1f, max %.1f, %d loads)' % (
+        name, statistics.median(times), min(times), max(times), len(times)))
+
+
+def quit(driver, keep_profile=False):
+    driver.quit()
+    if not keep_profile:
+        shutil.rmtree(driver.profile_dir, ignore_errors=True)
+
+
+def nivoru_loads(server, loads):
+    results = {}
+    # The first visit, then the same profile in a browser started again: the worker serves.
+    cold_runs, worker_cold = [], []
+    for _ in range(max(3, loads // 4)):
+        driver = browser.start_chromium()
+        cold_runs += measure(driver, server.url, 1, NIVORU_PROBE)
+        wait_for_worker(driver)
+        profile = driver.profile_dir
+        quit(driver, keep_profile=True)
+        driver = browser.start_chromium(profile=profile)
+        worker_cold += measure(driver, server.url, 1, NIVORU_PROBE)
+        if driver.execute_script('return !navigator.serviceWorker.controller'):
+            raise SystemExit('web_first_frame: the worker did not serve the page')
+        quit(driver)
+    results['Nivoru, network, cold'] = cold_runs
+    results['Nivoru, worker, cold'] = worker_cold
+    # Warm: one browser, many loads; first past the worker, then through it.
+    driver = browser.start_chromium()
+    try:
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
+        measure(driver, server.url, 1, NIVORU_PROBE)
+        results['Nivoru, network, warm'] = measure(driver, server.url, loads, NIVORU_PROBE)
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
+        measure(driver, server.url, 1, NIVORU_PROBE)
+        wait_for_worker(driver)
+        measure(driver, server.url, 1, NIVORU_PROBE)
+        results['Nivoru, worker, warm'] = measure(driver, server.url, loads, NIVORU_PROBE)
+        server.close()
+        results['Nivoru, worker, offline'] = measure(driver, server.url, loads, NIVORU_PROBE)
+    finally:
+        quit(driver)
+    return results
 
 
 def main():
@@ -51,21 +114,21 @@ def main():
     with open(os.path.join(peer_dir, 'index.html'), 'w') as f:
         f.write(PEER_PAGE)
     server, peer = browser.SiteServer(site), browser.SiteServer(peer_dir)
-    driver = browser.start_chromium()
     try:
-        nivoru = measure(driver, server.url, loads + 1,
-                         '(typeof nivoruPage === "undefined" ? null : nivoruPage.firstFrameAt)'
-                         ' ?? null')
-        floor = measure(driver, peer.url, loads + 1, 'window.firstFrameAt ?? null')
+        nivoru = nivoru_loads(server, loads)
+        driver = browser.start_chromium()
+        try:
+            floor = measure(driver, peer.url, loads + 1, 'window.firstFrameAt ?? null')
+        finally:
+            quit(driver)
     finally:
-        driver.quit()
-        server.close()
         peer.close()
         shutil.rmtree(peer_dir, ignore_errors=True)
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
     print('navigation start -> first complete frame (goal: <= 150 ms)')
-    report('Nivoru', nivoru)
-    report('peer: canvas filled at load', floor)
+    for name, times in nivoru.items():
+        report(name, times)
+    report('peer: canvas filled, cold', floor[:1])
+    report('peer: canvas filled, warm', floor[1:])
 
 
 if __name__ == '__main__':

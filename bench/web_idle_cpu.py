@@ -14,6 +14,11 @@ left on an idle page is Chromium's own housekeeping (memory monitor, allocator p
 interactivity detector), which the peers show as well; about a minute in, Chromium adds its own
 work of the minute to every page (SETTLE moves the window there).
 
+Nivoru is measured three ways: on the first visit (its worker installs while the page
+settles), served by its worker on a later visit, and with Chromium keeping the accessibility
+tree up as it does for a screen reader, after a few keys have changed the text mirror and its
+live region; the last against an empty page with the tree kept up too.
+
 The peers, in the same run: an empty page; the same with a focused text field, whose blinking
 caret wakes the page twice a second (what Nivoru's hidden keyboard field would cost if its
 caret blinked); and that field with its caret hidden as Nivoru hides it.
@@ -139,13 +144,32 @@ def idle(driver, seconds):
     }
 
 
-def measure(url, seconds, settle, nivoru=False):
+def wait_for_worker(driver):
+    """Until the site's worker controls the page and has kept every file."""
+    browser.WebDriverWait(driver, 20, poll_frequency=0.05).until(lambda d: d.execute_async_script(
+        '''const done = arguments[0];
+        if (!navigator.serviceWorker.controller) { done(false); return; }
+        caches.keys().then(names => done(names.length === 1));'''))
+
+
+def measure(url, seconds, settle, nivoru=False, worker=False, reader=False):
+    """worker: the page as the site's worker serves it, on a visit after the first; reader:
+    with the accessibility tree kept up as for a screen reader, after a few keys."""
     driver = browser.start_chromium()
     try:
+        if worker:
+            browser.open_page(driver, url)
+            wait_for_worker(driver)
+        if reader:
+            driver.execute_cdp_cmd('Accessibility.enable', {})
         if nivoru:
             browser.open_page(driver, url)
         else:
             driver.get(url)
+        if worker and driver.execute_script('return !navigator.serviceWorker.controller'):
+            raise SystemExit('web_idle_cpu: the worker did not serve the page')
+        if reader and nivoru:
+            browser.send_script(driver, ['DOWN', 'DOWN', 'UP'])
         driver.execute_cdp_cmd('Performance.enable', {})
         time.sleep(settle)
         frames = driver.execute_script('return nivoruPage.frames') if nivoru else None
@@ -175,29 +199,41 @@ def main():
     settle = float(sys.argv[3]) if len(sys.argv) > 3 else SETTLE
     server = browser.SiteServer(site)
     try:
-        nivoru = measure(server.url, seconds, settle, nivoru=True)
+        pages = [
+            ('Nivoru main menu', measure(server.url, seconds, settle, nivoru=True)),
+            ('Nivoru, from its worker', measure(server.url, seconds, settle, nivoru=True,
+                                                worker=True)),
+            ('Nivoru, screen reader, keys', measure(server.url, seconds, settle, nivoru=True,
+                                                    reader=True)),
+        ]
         peers = [(name, measure('data:text/html,' + page, seconds, settle))
                  for name, page in PEERS]
+        peers.append(('peer: empty, screen reader', measure('data:text/html,' + EMPTY, seconds,
+                                                            settle, reader=True)))
     finally:
         server.close()
     print('idle main menu over %g s, %g s after the first frame' % (seconds, settle))
-    report('Nivoru main menu', nivoru)
+    for name, result in pages:
+        report(name, result)
     for name, result in peers:
         report(name, result)
-    floor = peers[0][1]['cpu_ms']
-    extra = nivoru['cpu_ms'] - floor
+    floors = {False: peers[0][1]['cpu_ms'], True: peers[-1][1]['cpu_ms']}
     faults = []
-    if nivoru['script_ms'] > 0:
-        faults.append('script ran')
-    if nivoru['frames'] or nivoru['layouts'] or nivoru['style_recalcs']:
-        faults.append('the page drew, laid out or restyled')
-    if extra > MARGIN_MS * seconds / 10:
-        faults.append('%.1f ms more renderer CPU than the empty page' % extra)
+    for name, nivoru in pages:
+        extra = nivoru['cpu_ms'] - floors['screen reader' in name]
+        if nivoru['script_ms'] > 0:
+            faults.append('%s: script ran' % name)
+        if nivoru['frames'] or nivoru['layouts'] or nivoru['style_recalcs']:
+            faults.append('%s: the page drew, laid out or restyled' % name)
+        if extra > MARGIN_MS * seconds / 10:
+            faults.append('%s: %.1f ms more renderer CPU than the empty page' % (name, extra))
+    extra = max(nivoru['cpu_ms'] - floors['screen reader' in name] for name, nivoru in pages)
     if faults:
         print('goal NOT met: ' + '; '.join(faults))
         sys.exit(1)
-    print('goal met: no script, no frame, no layout; renderer CPU %+.1f ms against the empty '
-          'page (within %g ms: Chromium\'s own housekeeping)' % (extra, MARGIN_MS * seconds / 10))
+    print('goal met: no script, no frame, no layout; renderer CPU at most %+.1f ms against the '
+          'empty page (within %g ms: Chromium\'s own housekeeping)' % (
+              extra, MARGIN_MS * seconds / 10))
 
 
 if __name__ == '__main__':

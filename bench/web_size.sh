@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Bytes of the web site, raw and gzip-compressed (gzip -9, as a static host would send them),
-# file by file and in all. The peer is the terminal program, stripped, for scale.
+# file by file and in all: the page, its scripts and WebAssembly, manifest, icons and worker.
+# The peer is the terminal program, stripped, for scale.
 #
 #   bash bench/web_size.sh [SITE-DIR [NATIVE-BUILD-DIR]]   (default build-web/site, build)
 set -euo pipefail
@@ -20,7 +21,7 @@ for file in "$site"/*; do
   total_gzip=$((total_gzip + packed))
   printf '%-24s %10d %10d\n' "$(basename "$file")" "$raw" "$packed"
 done
-printf '%-24s %10d %10d   (goal: gzip <= 153600)\n' 'site in all' "$total_raw" "$total_gzip"
+printf '%-24s %10d %10d   (goal: gzip <= 81920)\n' 'site in all' "$total_raw" "$total_gzip"
 if [ -x "$native/nivoru-term" ] && command -v strip >/dev/null; then
   stripped=$(mktemp)
   trap 'rm -f "$stripped"' EXIT

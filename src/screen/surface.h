@@ -43,6 +43,8 @@ class Surface {
   PixelKind kind(int x, int y) const { return static_cast<PixelKind>(kinds_[index(x, y)]); }
   const Cell& cell(int row, int column) const { return cells_[cellIndex(row, column)]; }
   const std::vector<std::uint8_t>& pixels() const { return colours_; }
+  // PixelKind values, one byte per pixel in the order of pixels().
+  const std::vector<std::uint8_t>& kinds() const { return kinds_; }
 
   // Counts every change, so a front end can skip presenting an unchanged surface.
   std::uint64_t version() const { return version_; }

@@ -2,15 +2,21 @@
 #include "frontends/web/web_display.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "frontends/web/web_keys.h"
 #include "screen/glyphs.h"
+#include "screen/text.h"
 
 // The page's side, in web_library.js.
 extern "C" {
 void nivoru_web_present(const std::uint8_t* rgba, int background);
 void nivoru_web_favicon(const std::uint8_t* rgba);
+// The screen as text for the page's mirror: the 30 rows in UTF-8, each ended by a line feed,
+// the colour of each of the 80 x 30 cells, and the cell of the text cursor (row 0: none).
+void nivoru_web_text(const char* rows, int length, const std::uint8_t* colours, int cursorRow,
+                     int cursorColumn);
 // Where the text cursor stands (row 0: nowhere) and its colour, shown from the next wait on.
 void nivoru_web_cursor(int row, int column, int colour);
 // Copies the oldest waiting KeyboardEvent.key into `name` and removes it; its length, or -1
@@ -77,6 +83,7 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
   }
   cellColours_ = cellColoursOf(surface);
   nivoru_web_present(rgba_.data(), static_cast<int>(colours[colour::kBackground]));
+  presentText(surface);
   if (!faviconShown_) {
     showFavicon(palette);
     faviconShown_ = true;
@@ -84,6 +91,46 @@ void WebDisplay::present(const Surface& surface, const Palette& palette) {
   shownVersion_ = surface.version();
   shownPalette_ = palette;
   shown_ = true;
+}
+
+// What a cell shows, as viewCell says, for the many cells that hold no pixel of a rectangle:
+// their character if any of its glyph's pixels is there, else a blank. Eight pixels' kinds
+// are read at a time; viewCell itself, which looks at every pixel, is left to the others.
+CellView WebDisplay::cellText(const Surface& surface, int row, int column) {
+  static_assert(sizeof(std::uint64_t) == kCellWidth);
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  static_assert(
+      static_cast<int>(PixelKind::Background) == 0 && static_cast<int>(PixelKind::Glyph) == 1 &&
+      static_cast<int>(PixelKind::Outline) == 2 && static_cast<int>(PixelKind::Fill) == 3);
+  const std::uint8_t* kinds = surface.kinds().data() +
+                              std::size_t((row - 1) * kCellHeight) * kScreenWidth +
+                              std::size_t((column - 1) * kCellWidth);
+  std::uint64_t seen = 0;
+  for (int line = 0; line < kCellHeight; ++line) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, kinds + std::size_t(line) * kScreenWidth, sizeof eight);
+    seen |= eight;
+  }
+  if ((seen & (kOnes << 1)) != 0) return viewCell(surface, row, column);  // outline or fill
+  if ((seen & kOnes) == 0) return {};
+  const Cell& cell = surface.cell(row, column);
+  return {cell.character, cell.colour};
+}
+
+void WebDisplay::presentText(const Surface& surface) {
+  // What each cell shows, as the text dumps show it: outlines as box-drawing characters, which
+  // the page leaves out where it reads the screen aloud and keeps where it copies it.
+  text_.clear();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const CellView view = cellText(surface, row, column);
+      appendUtf8(text_, codePointOf(view.character));
+      textColours_[std::size_t((row - 1) * kColumns + column - 1)] = view.colour;
+    }
+    text_ += '\n';
+  }
+  nivoru_web_text(text_.data(), static_cast<int>(text_.size()), textColours_.data(),
+                  cursor_ ? cursor_->row : 0, cursor_ ? cursor_->column : 0);
 }
 
 std::optional<Key> WebDisplay::takeKey() {

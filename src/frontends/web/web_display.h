@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screen/display.h"
@@ -30,6 +31,8 @@ class WebDisplay : public Display {
   void placeCursor();
   // The oldest key the page holds, if any.
   std::optional<Key> takeKey();
+  void presentText(const Surface& surface);
+  static CellView cellText(const Surface& surface, int row, int column);
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
@@ -38,6 +41,8 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   CellColours cellColours_{};  // as last presented
+  std::string text_;  // the rows handed to the page's text mirror
+  std::array<std::uint8_t, kRows * kColumns> textColours_{};
 };
 
 }  // namespace nivoru

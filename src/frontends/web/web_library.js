@@ -6,6 +6,11 @@ mergeInto(LibraryManager.library, {
     nivoruPage.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), background);
   },
 
+  nivoru_web_text: function (rows, length, colours, cursorRow, cursorColumn) {
+    nivoruMirror.update(UTF8ToString(rows, length), HEAPU8.subarray(colours, colours + 80 * 30),
+      cursorRow, cursorColumn);
+  },
+
   nivoru_web_favicon: function (rgba) {
     nivoruPage.setFavicon(HEAPU8.slice(rgba, rgba + 16 * 16 * 4));
   },
@@ -31,6 +36,7 @@ mergeInto(LibraryManager.library, {
 
   nivoru_web_ended: function () {
     nivoruPage.showEnded();
+    nivoruMirror.ended();
   },
 
   nivoru_web_wait_restart: function () {

@@ -151,7 +151,8 @@ var nivoruPage = (function () {
       // with another letter types its control code, as in a terminal.
       return;
     }
-    event.preventDefault();
+    // On the page shown when the program has ended, Tab moves the focus to its button.
+    if (!(page.ended && event.key === 'Tab')) event.preventDefault();
     page.lastKeyAt = event.timeStamp;
     deliver(event.key, modifiers);
   }, true);
@@ -170,7 +171,8 @@ var nivoruPage = (function () {
 
   // The page keeps the keyboard wherever the person clicks.
   document.addEventListener('mousedown', function (event) {
-    if (event.target !== restartButton) {
+    // The screen's text, when shown, is there to be selected.
+    if (event.target !== restartButton && !event.target.closest('#text')) {
       event.preventDefault();
       keyboard.focus();
     }

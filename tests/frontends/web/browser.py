@@ -58,12 +58,13 @@ class SiteServer:
         self.httpd.server_close()
 
 
-def start_chromium(width=1000, height=800, arguments=()):
-    """Headless Chromium with a fresh profile and nothing running in the background; arguments
-    are added to its command line."""
+def start_chromium(width=1000, height=800, arguments=(), profile=None):
+    """Headless Chromium with nothing running in the background, on a fresh profile or the
+    one given (a browser started again, with what the last one kept); arguments are added to
+    its command line."""
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
-    profile = tempfile.mkdtemp(prefix='nivoru-chromium-')
+    profile = profile or tempfile.mkdtemp(prefix='nivoru-chromium-')
     for argument in ('--headless', '--disable-gpu', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update',
                      '--disable-sync', '--user-data-dir=' + profile,

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The web site in headless Chromium: every pixel of the canvas equals nivoru-replay's PNG for
 the same keys, the keyboard reaches the program as the other front ends deliver it, the page
-scales the canvas by whole numbers, and leaving ends the page until ENTER starts again.
+scales the canvas by whole numbers, and leaving ends the page until ENTER starts again. The
+screen reader, copying, offline and installing tests are in web_reader_test.py and run here too.
 
 Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 """
@@ -16,6 +17,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
+import web_reader_test  # noqa: E402
+from web_reader_test import Offline, ScreenReader  # noqa: E402,F401
 
 BUILD = SITE = None
 OUT = None
@@ -140,7 +143,7 @@ class WebPage(unittest.TestCase):
         self.assertTrue(ended.is_displayed())
         self.assertFalse(screen.is_displayed())
         self.assertIn('Nivoru ha terminado', ended.text)
-        self.assertIn('pulse ENTER', ended.text)
+        self.assertIn('pulsa ENTER', ended.text)
         # Other keys leave the page as it is; only ENTER starts again, from the start.
         browser.send_script(driver, ['DOWN', 'x'])
         self.assertTrue(ended.is_displayed())
@@ -321,7 +324,7 @@ class WebPage(unittest.TestCase):
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
     def test_page_in_spanish_with_the_programs_icon(self):
-        self.assertEqual(driver.title, 'Nivoru')
+        self.assertEqual(driver.title, 'OPCIONES – Nivoru')
         self.assertEqual(driver.find_element('tag name', 'html').get_attribute('lang'), 'es')
         size = driver.execute_script('''
             const c = document.getElementById('screen');
@@ -361,4 +364,5 @@ if __name__ == '__main__':
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     BUILD, SITE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    web_reader_test.configure(BUILD, SITE)
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
