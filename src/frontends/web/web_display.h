@@ -41,7 +41,7 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   CellColours cellColours_{};  // as last presented
-  std::string text_;  // the rows handed to the page's text mirror
+  std::string text_;           // the rows handed to the page's text mirror
   std::array<std::uint8_t, kRows * kColumns> textColours_{};
 };
 
