@@ -71,6 +71,11 @@ void printPrompt(ScreenLayer& screen, const char* utf8) {
 
 }  // namespace
 
+std::array<Conjugation, 2> classMenuChoices(ClassQuestion question) {
+  const ClassMenu& menu = question == ClassQuestion::IStem ? kIStemMenu : kGeneralMenu;
+  return {menu[0].conjugation, menu[1].conjugation};
+}
+
 void classifyPresentStem(Program& program) {
   const Conjugation conjugation = settleClass(program, program.verb.presentForm);
   // Cleared also when no menu was shown, so the screen looks the same either way.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "widgets/program.h"
 
 namespace nivoru {
@@ -15,5 +17,8 @@ inline constexpr int kWidestClassificationMenu = 69;
 // a two-item menu when the stem's last letter does not settle the class, and builds the
 // present-system forms.
 void classifyPresentStem(Program& program);
+
+// The classes the two items of a classification menu stand for, in their order.
+std::array<Conjugation, 2> classMenuChoices(ClassQuestion question);
 
 }  // namespace nivoru

@@ -6,6 +6,7 @@
 #include "engine/form_list.h"
 #include "help/screens.h"
 #include "selection/screens.h"
+#include "shell/verb_link.h"
 #include "widgets/menu_chooser.h"
 
 namespace nivoru {
@@ -66,6 +67,7 @@ std::string composeMainMenu(Program& program) {
 bool runMainMenuPass(Program& program) {
   program.screen.drawTitleLine();
   const std::string menuCodes = composeMainMenu(program);
+  program.screen.showVerbLink(verbLink(program.verb));
   const int count = static_cast<int>(menuCodes.size() / 2);
   int current = 1;
   const int chosen = chooseFromMenu(program, count, current, kMenuWidth);

@@ -19,6 +19,11 @@ int nivoru_web_take_key(char* name, int capacity, int* modifiers);
 void nivoru_web_wait_key();
 void nivoru_web_ended();
 void nivoru_web_wait_restart();
+// The address's fragment without its '#' into `link`, as much as fits; its whole length.
+int nivoru_web_asked_link(char* link, int capacity);
+// The link of the verb now entered, for the address; the page's problem line (empty: none).
+void nivoru_web_verb_link(const char* link);
+void nivoru_web_link_problem(const char* problem);
 }
 
 namespace nivoru {
@@ -74,6 +79,16 @@ void WebDisplay::placeCursor() {
 }
 
 void WebDisplay::present(const Surface& surface, const Palette& palette) {
+  if (!typedAhead_.empty()) {
+    putOffSurface_ = &surface;
+    putOffPalette_ = palette;
+    return;
+  }
+  draw(surface, palette);
+}
+
+void WebDisplay::draw(const Surface& surface, const Palette& palette) {
+  putOffSurface_ = nullptr;
   // The program presents before every wait for a key; most keys change nothing on screen.
   if (shown_ && surface.version() == shownVersion_ && palette == shownPalette_) return;
   std::array<std::array<std::uint8_t, 4>, 16> colours{};
@@ -120,6 +135,12 @@ std::optional<Key> WebDisplay::pollKey() {
 }
 
 Key WebDisplay::waitKey() {
+  if (!typedAhead_.empty()) {
+    Key key = typedAhead_.front();
+    typedAhead_.pop_front();
+    return key;
+  }
+  if (putOffSurface_ != nullptr) draw(*putOffSurface_, putOffPalette_);
   for (;;) {
     if (auto key = pollKey()) return *key;
     placeCursor();
@@ -127,7 +148,28 @@ Key WebDisplay::waitKey() {
   }
 }
 
+void WebDisplay::showVerbLink(const std::string& link) {
+  if (linkShown_ && link == shownLink_) return;
+  nivoru_web_verb_link(link.c_str());
+  shownLink_ = link;
+  linkShown_ = true;
+}
+
+std::string WebDisplay::askedLink() const {
+  const int length = nivoru_web_asked_link(nullptr, 0);
+  std::vector<char> link(std::size_t(length) + 1);
+  nivoru_web_asked_link(link.data(), static_cast<int>(link.size()));
+  return std::string(link.data(), std::size_t(length));
+}
+
+void WebDisplay::typeAhead(const std::vector<Key>& keys, const std::string& problem) {
+  typedAhead_.assign(keys.begin(), keys.end());
+  nivoru_web_link_problem(problem.c_str());
+}
+
 void WebDisplay::waitForRestart() {
+  putOffSurface_ = nullptr;
+  typedAhead_.clear();
   cursor_.reset();
   nivoru_web_cursor(0, 0, 0);
   nivoru_web_ended();

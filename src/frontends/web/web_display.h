@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screen/display.h"
@@ -21,12 +23,21 @@ class WebDisplay : public Display {
   std::optional<Key> pollKey() override;
   Key waitKey() override;
 
+  void showVerbLink(const std::string& link) override;
+
   // The program has ended: the page says so and this returns when the person asks to start
   // again (ENTER or the page's button).
   void waitForRestart();
 
+  // The verb link in the page's address, after its '#' (percent-encoded as it stands there).
+  std::string askedLink() const;
+  // Keys taken before any the person presses, as if typed at once; the frames they pass
+  // through are not drawn. `problem` (UTF-8) is shown beside the screen, or hidden if empty.
+  void typeAhead(const std::vector<Key>& keys, const std::string& problem);
+
  private:
   void placeCursor();
+  void draw(const Surface& surface, const Palette& palette);
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
@@ -35,6 +46,12 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
+  std::deque<Key> typedAhead_;
+  // A surface whose drawing the typed-ahead keys put off, drawn when they run out.
+  const Surface* putOffSurface_ = nullptr;
+  Palette putOffPalette_{};
+  std::string shownLink_;
+  bool linkShown_ = false;
 };
 
 }  // namespace nivoru
