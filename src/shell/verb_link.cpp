@@ -197,7 +197,7 @@ LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
-  const Text& present = parts.front().reply;
+  const Text present = parts.front().reply;
   const bool deponent = !present.empty() && voiceOf(present) == Voice::Deponent;
   if (deponent && parts.size() > 2) {
     return {{}, problem("un deponente lleva dos partes, el presente y el participio")};

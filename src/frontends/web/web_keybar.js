@@ -126,6 +126,17 @@ var nivoruKeyBar = (function () {
     bar.querySelector('[data-key="type"]').setAttribute('aria-pressed', 'false');
   });
   bar.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // A key can change the page under the finger (ESC ends the program and shows its button
+  // to start again): the click that a tap brings after it belongs to the key, not to what
+  // is there by then.
+  let lastPressAt = -Infinity;
+  bar.addEventListener('pointerdown', function () { lastPressAt = performance.now(); }, true);
+  window.addEventListener('click', function (event) {
+    if (performance.now() - lastPressAt < 800 && !bar.contains(event.target)) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }, true);
 
   toggle.addEventListener('pointerdown', function (event) { event.preventDefault(); });
   toggle.addEventListener('click', function () {

@@ -101,6 +101,13 @@ var nivoruPage = (function () {
     },
   };
 
+  // The text field keeps the focus for a keyboard's compositions; where the main pointer is
+  // a finger the focus would bring up the system keyboard, which the key bar asks for.
+  const fingers = window.matchMedia('(pointer: coarse)');
+  function holdKeyboard() {
+    if (!fingers.matches) keyboard.focus();
+  }
+
   function restart() {
     if (!wakeRestart) return;
     page.ended = false;
@@ -108,7 +115,7 @@ var nivoruPage = (function () {
     page.runStartedAt = page.keyEvents;
     endedPage.hidden = true;
     frame.hidden = false;
-    keyboard.focus();
+    holdKeyboard();
     const resolve = wakeRestart;
     wakeRestart = null;
     resolve();
@@ -182,10 +189,10 @@ var nivoruPage = (function () {
       keyboard.focus();
     }
   });
-  window.addEventListener('focus', function () { keyboard.focus(); });
+  window.addEventListener('focus', function () { holdKeyboard(); });
   restartButton.addEventListener('click', restart);
 
-  keyboard.focus();
+  holdKeyboard();
   return page;
 })();
 
