@@ -109,6 +109,21 @@ var nivoruFit = (function () {
     place();
   }
 
+  // A system keyboard that slides over the page without resizing it (iOS) leaves the visual
+  // viewport: the page shrinks to that, so that the screen and the keys stay above the
+  // keyboard. A pinch zoom shrinks the visual viewport as well, and is left alone.
+  const visual = window.visualViewport;
+  function followVisualViewport() {
+    const covered = visual && Math.abs(visual.scale - 1) < 0.01 &&
+      visual.height < window.innerHeight - 1;
+    const height = covered ? visual.height + 'px' : '';
+    if (document.documentElement.style.height !== height) {
+      document.documentElement.style.height = height;
+      place();
+    }
+  }
+  if (visual) visual.addEventListener('resize', followVisualViewport);
+
   window.addEventListener('resize', place);
   watchResolution();
   // The panel's keys, a line above the screen: anything that changes the space left.
