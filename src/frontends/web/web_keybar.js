@@ -49,7 +49,22 @@ var nivoruKeyBar = (function () {
     show: show,
   };
 
+  // A system keyboard that composes a word (with its suggestions) hands it over only when the
+  // word ends. A key of the bar ends it first, so that the program gets the word before the
+  // key, as it was typed: leaving the field commits the word, and the focus comes straight
+  // back, inside the same tap.
+  let composing = false;
+  keyboard.addEventListener('compositionstart', function () { composing = true; });
+  keyboard.addEventListener('compositionend', function () { composing = false; });
+
   function press(name, timeStamp) {
+    if (composing && document.activeElement === keyboard) {
+      const typing = keyBar.typing;
+      keyboard.blur();
+      keyboard.focus();
+      setTyping(typing);
+      composing = false;
+    }
     keyBar.presses += 1;
     if (typeof nivoruPage !== 'undefined') nivoruPage.press(name, timeStamp);
   }
@@ -112,19 +127,18 @@ var nivoruKeyBar = (function () {
       button.addEventListener('click', function () {
         if (pointerType !== 'mouse' && keyBar.typing && document.activeElement === keyboard) {
           keyboard.blur();
-          keyBar.typing = false;
         } else {
           keyboard.focus();
-          keyBar.typing = pointerType !== 'mouse';
+          setTyping(pointerType !== 'mouse');
         }
-        button.setAttribute('aria-pressed', keyBar.typing ? 'true' : 'false');
       });
     }
   }
-  keyboard.addEventListener('blur', function () {
-    keyBar.typing = false;
-    bar.querySelector('[data-key="type"]').setAttribute('aria-pressed', 'false');
-  });
+  function setTyping(typing) {
+    keyBar.typing = typing;
+    bar.querySelector('[data-key="type"]').setAttribute('aria-pressed', typing ? 'true' : 'false');
+  }
+  keyboard.addEventListener('blur', function () { setTyping(false); });
   bar.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   // A key can change the page under the finger (ESC ends the program and shows its button
   // to start again): the click that a tap brings after it belongs to the key, not to what

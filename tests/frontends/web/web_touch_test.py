@@ -308,9 +308,14 @@ class ByTouch(PageTest):
         browser.wait_settled(driver)
         tap(key('enter'))
         tap(key('enter'))
-        driver.execute_cdp_cmd('Input.insertText', {'text': 'cepi'})
-        browser.wait_settled(driver)
+        # A word still being composed (a phone keyboard's suggestions) is handed over before
+        # the bar's key, and the system keyboard stays up.
+        driver.execute_cdp_cmd('Input.imeSetComposition',
+                               {'text': 'cepi', 'selectionStart': 4, 'selectionEnd': 4})
         tap(key('enter'))
+        self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
+        self.assertEqual(driver.find_element('css selector', key('type'))
+                         .get_attribute('aria-pressed'), 'true')
         steps = ['DOWN', 'ENTER', 'capió', 'BACKSPACE', 'o', 'ENTER', 'ENTER', 'cepi', 'ENTER']
         self.assertCanvasIsReplay(steps, 'system-keyboard')
         # The same key again puts the system keyboard away.
