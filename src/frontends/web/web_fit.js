@@ -83,6 +83,9 @@ var nivoruFit = (function () {
     for (const layout of best ? [] : ['below', 'beside']) {
       const screen = screenIn(room(layout), ratio);
       screen.layout = layout;
+      // On a phone held upright the screen stands at the top, where the eyes are, and the
+      // keys at the bottom, where the thumbs are.
+      if (layout === 'below') screen.top = 0;
       if (best === null || screen.scale > best.scale + 1e-9) best = screen;
     }
     if (main.dataset.panel !== best.layout) room(best.layout);
