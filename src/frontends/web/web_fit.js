@@ -58,6 +58,8 @@ var nivoruFit = (function () {
 
   function place() {
     const ratio = window.devicePixelRatio || 1;
+    // While the ended page stands in for the screen there is nothing to place.
+    if (frame.hidden) return;
     let best = null;
     // Without the key bar the panel's small button sits in a corner of the page, where the
     // space around the screen leaves it room; it takes space of its own only if it must.
@@ -129,11 +131,13 @@ var nivoruFit = (function () {
 
   window.addEventListener('resize', place);
   watchResolution();
-  // The panel's keys, a line above the screen: anything that changes the space left.
+  // The panel's keys, the line above the screen: anything that changes the space left.
   if (window.ResizeObserver) {
     const observer = new ResizeObserver(place);
     observer.observe(main);
     observer.observe(panel);
+    // The stage comes back when the program starts again after the ended page.
+    observer.observe(stage);
   }
   place();
   return fit;

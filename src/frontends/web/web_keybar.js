@@ -122,6 +122,8 @@ var nivoruKeyBar = (function () {
     for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
       button.addEventListener(end, stop);
     }
+    // A page left with a finger still down (another app, another tab) stops repeating too.
+    window.addEventListener('blur', function () { if (repeat !== null) stop(); });
     if (!key.name) {
       // The system keyboard comes up only for a field focused inside the tap itself.
       button.addEventListener('click', function () {

@@ -236,6 +236,20 @@ class ScreenFits(PageTest):
             driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
 
+    def test_screen_fits_after_a_change_on_the_ended_page(self):
+        try:
+            emulate(1366, 657, 1, False)
+            open_fresh()
+            browser.send_script(driver, ['ESC'])
+            self.assertTrue(driver.find_element('id', 'ended').is_displayed())
+            emulate(1920, 947, 1, False)
+            browser.send_script(driver, ['ENTER'])
+            self.check_fits('full hd', 1920, 947, 1, False)
+            self.assertCanvasIsReplay([], 'fits-after-ended')
+        finally:
+            driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+
 class ByTouch(PageTest):
     def setUp(self):
         emulate(390, 844, 3, True)
