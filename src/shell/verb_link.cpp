@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "screen/screen_layer.h"
@@ -34,7 +35,7 @@ std::string nameOfClass(Conjugation conjugation) {
   for (const ClassName& entry : kClassNames) {
     if (entry.conjugation == conjugation) return entry.name;
   }
-  return std::to_string(conjugation);
+  return "?";  // a verb with a present form always has one of the five classes
 }
 
 std::optional<Conjugation> classOfName(std::string_view name) {
@@ -72,9 +73,9 @@ int hexValue(char c) {
   return -1;
 }
 
-// The text of a percent-encoded piece as code points, or nothing when an escape is broken
-// or the bytes are no UTF-8.
-std::optional<std::u32string> percentDecoded(std::string_view piece) {
+// The UTF-8 text of a percent-encoded piece, or nothing when an escape is broken or the
+// bytes are no UTF-8.
+std::optional<std::string> percentDecoded(std::string_view piece) {
   std::string bytes;
   for (std::size_t i = 0; i < piece.size(); ++i) {
     if (piece[i] != '%') {
@@ -88,30 +89,29 @@ std::optional<std::u32string> percentDecoded(std::string_view piece) {
     bytes += static_cast<char>(high << 4 | low);
     i += 2;
   }
-  std::u32string text;
   for (std::size_t at = 0; at < bytes.size();) {
-    const auto codePoint = decodeUtf8At(bytes, at);
-    if (!codePoint) return std::nullopt;
-    text += *codePoint;
+    if (!decodeUtf8At(bytes, at)) return std::nullopt;
   }
-  return text;
-}
-
-std::string utf8Of(const std::u32string& text) {
-  std::string out;
-  for (const char32_t c : text) appendUtf8(out, c);
-  return out;
+  return bytes;
 }
 
 // A text from the link as a problem quotes it: readable, and never longer than a line allows.
 std::string quoted(std::string_view raw) {
   const auto text = percentDecoded(raw);
-  std::string shown = text ? utf8Of(*text) : std::string(raw);
+  std::string shown = text ? *text : std::string(raw);
   if (shown.size() > kMostShownInProblem) shown = shown.substr(0, kMostShownInProblem) + "…";
   return "«" + shown + "»";
 }
 
-std::string problem(const std::string& why) { return "Enlace no válido: " + why + "."; }
+// A link that names no verb: nothing to type, and why, in one line. Built in one place, out
+// of line: the web build is a good deal smaller than with a string sum at every refusal.
+LinkedKeys refused(std::initializer_list<std::string_view> why) {
+  LinkedKeys refusal;
+  refusal.problem = "Enlace no válido: ";
+  for (const std::string_view piece : why) refusal.problem += piece;
+  refusal.problem += '.';
+  return refusal;
+}
 
 bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
@@ -124,10 +124,11 @@ struct TypedPart {
 // The keys of a part, typed as a person would type it so that the line input gives the part
 // back: in double quotes when it holds a comma or begins or ends with a blank, which plain
 // typing would cut or drop.
-std::optional<TypedPart> typedPart(const std::u32string& text) {
+std::optional<TypedPart> typedPart(std::string_view utf8) {
   Text shown;
   std::vector<Key> keys;
-  for (const char32_t c : text) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t c = decodeUtf8At(utf8, at).value_or(0);
     if (c < 0x20 || c == 0x7F) return std::nullopt;
     const auto key = keyForTypedText(c);
     if (!key) continue;
@@ -170,9 +171,9 @@ struct LinkFields {
 };
 
 LinkedKeys keysForExample(const LinkFields& fields, Program& program) {
-  if (fields.conjugation) return {{}, problem("un ejemplo no lleva conjugacion")};
+  if (fields.conjugation) return refused({"un ejemplo no lleva conjugacion"});
   const auto text = percentDecoded(*fields.example);
-  if (!text) return {{}, problem(quoted(*fields.example) + " no está bien escrito")};
+  if (!text) return refused({quoted(*fields.example), " no está bien escrito"});
   const auto typed = typedPart(*text);
   for (int number = 1; typed && number <= kExampleVerbCount; ++number) {
     if (exampleVerbParts(number).present != typed->reply) continue;
@@ -180,7 +181,7 @@ LinkedKeys keysForExample(const LinkFields& fields, Program& program) {
     keys.emplace_back(1, static_cast<char>('0' + number));
     return {keys, {}};
   }
-  return {{}, problem(quoted(*fields.example) + " no es uno de los ejemplos")};
+  return refused({quoted(*fields.example), " no es uno de los ejemplos"});
 }
 
 LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
@@ -190,9 +191,9 @@ LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
     const std::size_t comma = rest.find(',');
     const std::string_view raw = rest.substr(0, comma);
     const auto text = percentDecoded(raw);
-    if (!text) return {{}, problem(quoted(raw) + " no está bien escrito")};
+    if (!text) return refused({quoted(raw), " no está bien escrito"});
     const auto part = typedPart(*text);
-    if (!part) return {{}, problem(quoted(raw) + " no se puede escribir")};
+    if (!part) return refused({quoted(raw), " no se puede escribir"});
     parts.push_back(*part);
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
@@ -200,12 +201,12 @@ LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
   const Text present = parts.front().reply;
   const bool deponent = !present.empty() && voiceOf(present) == Voice::Deponent;
   if (deponent && parts.size() > 2) {
-    return {{}, problem("un deponente lleva dos partes, el presente y el participio")};
+    return refused({"un deponente lleva dos partes, el presente y el participio"});
   }
-  if (parts.size() > 3) return {{}, problem("un verbo lleva como mucho tres partes")};
+  if (parts.size() > 3) return refused({"un verbo lleva como mucho tres partes"});
   parts.resize(deponent ? 2 : 3);
 
-  const std::string presentShown = "«" + toUtf8(present) + "»";
+  const std::string presentShown = toUtf8(present);
   const ClassQuestion question = present.empty() ? ClassQuestion::None : classQuestionOf(present);
   std::optional<Key> classKey;
   if (question == ClassQuestion::None) {
@@ -213,23 +214,22 @@ LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
     const bool settled = !present.empty() && fields.conjugation &&
                          classOfName(*fields.conjugation) == Conjugation{2};
     if (fields.conjugation && !settled) {
-      return {{},
-              problem(present.empty() ? "sin presente no hay conjugación"
-                                      : presentShown + " no lleva conjugacion")};
+      if (present.empty()) return refused({"sin presente no hay conjugación"});
+      return refused({"«", presentShown, "» no lleva conjugacion"});
     }
   } else {
     const std::array<Conjugation, 2> choices = classMenuChoices(question);
-    const std::string offered =
-        "conjugacion=" + nameOfClass(choices[0]) + " o conjugacion=" + nameOfClass(choices[1]);
+    const std::string first = nameOfClass(choices[0]);
+    const std::string second = nameOfClass(choices[1]);
     if (!fields.conjugation) {
-      return {{}, problem("falta la conjugación de " + presentShown + " (" + offered + ")")};
+      return refused({"falta la conjugación de «", presentShown, "» (conjugacion=", first,
+                      " o conjugacion=", second, ")"});
     }
     const auto chosen = classOfName(*fields.conjugation);
     const auto* item = std::find(choices.begin(), choices.end(), chosen.value_or(0));
     if (!chosen || item == choices.end()) {
-      return {
-          {},
-          problem(presentShown + " va con " + offered + ", no con " + quoted(*fields.conjugation))};
+      return refused({"«", presentShown, "» va con conjugacion=", first, " o conjugacion=", second,
+                      ", no con ", quoted(*fields.conjugation)});
     }
     classKey = Key(1, static_cast<char>('1' + (item - choices.begin())));
   }
@@ -281,21 +281,21 @@ LinkedKeys keysForVerbLink(std::string_view fragment, Program& program) {
     const std::string_view rawName = field.substr(0, equals);
     const std::string value(equals == std::string_view::npos ? "" : field.substr(equals + 1));
     const auto decodedName = percentDecoded(rawName);
-    const std::string name = decodedName ? utf8Of(*decodedName) : std::string{};
+    const std::string name = decodedName.value_or(std::string{});
     std::optional<std::string>* slot = nullptr;
     if (name == "verbo") slot = &fields.verb;
     if (name == "ejemplo") slot = &fields.example;
     if (name == "conjugacion" || name == "conjugación") slot = &fields.conjugation;
     if (slot == nullptr) {
-      return {{}, problem(quoted(rawName) + " no es verbo, ejemplo ni conjugacion")};
+      return refused({quoted(rawName), " no es verbo, ejemplo ni conjugacion"});
     }
-    if (*slot) return {{}, problem(quoted(rawName) + " va dos veces")};
+    if (*slot) return refused({quoted(rawName), " va dos veces"});
     *slot = value;
   }
-  if (fields.verb && fields.example) return {{}, problem("lleva verbo y ejemplo a la vez")};
+  if (fields.verb && fields.example) return refused({"lleva verbo y ejemplo a la vez"});
   if (fields.example) return keysForExample(fields, program);
   if (fields.verb) return keysForTypedVerb(fields, program);
-  if (fields.conjugation) return {{}, problem("no dice qué verbo (verbo=… o ejemplo=…)")};
+  if (fields.conjugation) return refused({"no dice qué verbo (verbo=… o ejemplo=…)"});
   return {};
 }
 

@@ -79,7 +79,7 @@ void WebDisplay::placeCursor() {
 }
 
 void WebDisplay::present(const Surface& surface, const Palette& palette) {
-  if (!typedAhead_.empty()) {
+  if (typedAheadTaken_ < typedAhead_.size()) {
     putOffSurface_ = &surface;
     putOffPalette_ = palette;
     return;
@@ -135,11 +135,7 @@ std::optional<Key> WebDisplay::pollKey() {
 }
 
 Key WebDisplay::waitKey() {
-  if (!typedAhead_.empty()) {
-    Key key = typedAhead_.front();
-    typedAhead_.pop_front();
-    return key;
-  }
+  if (typedAheadTaken_ < typedAhead_.size()) return typedAhead_[typedAheadTaken_++];
   if (putOffSurface_ != nullptr) draw(*putOffSurface_, putOffPalette_);
   for (;;) {
     if (auto key = pollKey()) return *key;
@@ -163,13 +159,15 @@ std::string WebDisplay::askedLink() const {
 }
 
 void WebDisplay::typeAhead(const std::vector<Key>& keys, const std::string& problem) {
-  typedAhead_.assign(keys.begin(), keys.end());
+  typedAhead_ = keys;
+  typedAheadTaken_ = 0;
   nivoru_web_link_problem(problem.c_str());
 }
 
 void WebDisplay::waitForRestart() {
   putOffSurface_ = nullptr;
   typedAhead_.clear();
+  typedAheadTaken_ = 0;
   cursor_.reset();
   nivoru_web_cursor(0, 0, 0);
   nivoru_web_ended();

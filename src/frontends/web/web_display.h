@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +45,8 @@ class WebDisplay : public Display {
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
   std::array<std::uint8_t, kRows * kColumns> cellColours_{};  // as last presented
-  std::deque<Key> typedAhead_;
+  std::vector<Key> typedAhead_;
+  std::size_t typedAheadTaken_ = 0;
   // A surface whose drawing the typed-ahead keys put off, drawn when they run out.
   const Surface* putOffSurface_ = nullptr;
   Palette putOffPalette_{};
