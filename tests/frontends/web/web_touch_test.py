@@ -364,6 +364,54 @@ class ByTouch(PageTest):
         self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), held + 1)
 
 
+    def test_idle_after_touch_runs_nothing(self):
+        # Every timer and animation frame the page asks for, from before its first script.
+        script = driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': '''
+            window.pageTimers = {pending: new Set(), asked: 0};
+            for (const [set, clear, repeats] of [['setTimeout', 'clearTimeout', false],
+                                                 ['setInterval', 'clearInterval', true]]) {
+              const originalSet = window[set];
+              const originalClear = window[clear];
+              window[set] = function (callback, delay, ...rest) {
+                pageTimers.asked += 1;
+                const id = originalSet.call(window, function () {
+                  if (!repeats) pageTimers.pending.delete(id);
+                  return callback.apply(this, arguments);
+                }, delay, ...rest);
+                pageTimers.pending.add(id);
+                return id;
+              };
+              window[clear] = function (id) {
+                pageTimers.pending.delete(id);
+                return originalClear.call(window, id);
+              };
+            }
+            const originalFrame = window.requestAnimationFrame;
+            window.requestAnimationFrame = function () {
+              pageTimers.asked += 1;
+              return originalFrame.apply(window, arguments);
+            };'''})
+        try:
+            open_fresh()
+            tap(key('down'))
+            swipe(0, 100)
+            x, y = centre_of(key('up'))
+            touch('touchStart', [(x, y)])
+            time.sleep(0.6)
+            touch('touchEnd', [])
+            browser.wait_settled(driver)
+            time.sleep(0.3)
+            state = driver.execute_script('return [pageTimers.pending.size, pageTimers.asked]')
+            self.assertGreater(state[1], 3)  # the repeat and the press feedback were seen
+            self.assertEqual(state[0], 0, 'timers still pending after the release')
+            time.sleep(1.5)
+            self.assertEqual(driver.execute_script(
+                'return [pageTimers.pending.size, pageTimers.asked]'), state)
+        finally:
+            driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                   {'identifier': script['identifier']})
+
+
 class ByMouse(PageTest):
     def test_mouse_clicks_on_the_bar_and_the_keyboard_still_types(self):
         emulate(1366, 657, 1, False)
