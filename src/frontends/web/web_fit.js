@@ -136,9 +136,10 @@ var nivoruFit = (function () {
     const observer = new ResizeObserver(place);
     observer.observe(main);
     observer.observe(panel);
-    // The stage comes back when the program starts again after the ended page.
-    observer.observe(stage);
   }
+  // The screen comes back when the program starts again after the ended page: placed at once,
+  // before the frame that shows it is drawn.
+  new MutationObserver(place).observe(frame, { attributes: true, attributeFilter: ['hidden'] });
   place();
   return fit;
 })();

@@ -43,7 +43,7 @@ for zoom in (1.1, 1.25):
 # The screen, its stage (the space the page leaves it), the key bar and its keys, the
 # viewport and the document's size, measured after the next frame is laid out.
 MEASURE_JS = '''
-return new Promise(resolve => requestAnimationFrame(() => {
+return new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(() => {
   const box = element => {
     const r = element.getBoundingClientRect();
     return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
@@ -63,7 +63,7 @@ return new Promise(resolve => requestAnimationFrame(() => {
     ratio: devicePixelRatio,
     rendering: getComputedStyle(document.getElementById('screen')).imageRendering,
   });
-}));'''
+})));'''
 
 
 def setUpModule():
