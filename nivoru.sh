@@ -119,6 +119,7 @@ case "${1:-run}" in
     # The web site in headless Chromium, against the replay of the build just tested.
     build_site ON
     /usr/bin/python3 tests/frontends/web/web_test.py build build-web/site
+    /usr/bin/python3 tests/frontends/web/web_touch_test.py build build-web/site
     # The static checks of .clang-tidy over the sources, bounded in time; a finding fails.
     timeout 900 run-clang-tidy -quiet -p build -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1 ||
       { grep -E 'warning:|error:' -A3 build/clang-tidy.log >&2; echo "clang-tidy found problems" >&2; exit 1; }

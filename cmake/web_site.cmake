@@ -3,7 +3,9 @@
 # and scripts, the manifest and the program's icons, and the worker that keeps them all
 # offline, stamped with a hash of every file so that each build replaces the copy before it.
 set(site "${CMAKE_BINARY_DIR}/site")
-foreach(file index.html nivoru.css manifest.webmanifest)
+# The layout, key bar and verb link are scripts of their own, loaded before the program.
+foreach(file index.html nivoru.css manifest.webmanifest web_layout.css web_fit.js web_link.js
+    web_keybar.js)
   configure_file("${web}/${file}" "${site}/${file}" COPYONLY)
 endforeach()
 # The page's own scripts travel in the program's script: one request fewer each before the
@@ -47,7 +49,7 @@ foreach(size 192 512)
 endforeach()
 
 set(site_files index.html nivoru.css nivoru.js nivoru.wasm manifest.webmanifest icon-192.png
-  icon-512.png)
+  icon-512.png web_layout.css web_fit.js web_link.js web_keybar.js)
 set(site_paths "")
 foreach(file IN LISTS site_files)
   list(APPEND site_paths "${site}/${file}")

@@ -4,6 +4,7 @@
 
 #include "frontends/web/web_display.h"
 #include "shell/program_entry.h"
+#include "shell/verb_link.h"
 #include "widgets/program.h"
 
 int main() {
@@ -11,6 +12,8 @@ int main() {
   for (;;) {
     // A fresh program each time, as if the page had been opened again.
     auto program = std::make_unique<nivoru::Program>(display);
+    const nivoru::LinkedKeys linked = nivoru::keysForVerbLink(display.askedLink(), *program);
+    display.typeAhead(linked.keys, linked.problem);
     nivoru::runToEnd(*program, "nivoru");
     program.reset();
     display.waitForRestart();

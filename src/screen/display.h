@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "screen/palette.h"
 #include "screen/surface.h"
@@ -110,6 +111,9 @@ class Display {
   virtual void present(const Surface& surface, const Palette& palette) = 0;
   // Blocks in the operating system until a key arrives. Throws QuitRequested.
   virtual Key waitKey() = 0;
+  // The link that names the verb now entered (UTF-8, empty for none), for a front end that
+  // keeps it in its address; the others ignore it.
+  virtual void showVerbLink(const std::string& link) { (void)link; }
 };
 
 }  // namespace nivoru

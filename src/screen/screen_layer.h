@@ -48,6 +48,7 @@ class ScreenLayer {
 
   // Shows the surface now if it changed since it was last shown.
   void present();
+  void showVerbLink(const std::string& link) { display_.showVerbLink(link); }
 
   const Surface& surface() const { return surface_; }
   const Palette& palette() const { return palette_; }

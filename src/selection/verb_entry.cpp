@@ -70,6 +70,11 @@ void printPrompt(ScreenLayer& screen, const char* utf8) {
 
 }  // namespace
 
+std::array<Conjugation, 2> classMenuChoices(ClassQuestion question) {
+  const ClassMenu& menu = question == ClassQuestion::IStem ? kIStemMenu : kGeneralMenu;
+  return {menu[0].conjugation, menu[1].conjugation};
+}
+
 Conjugation classifyPresentStem(Program& program, const Text& presentForm) {
   const Conjugation conjugation = settleClass(program, presentForm);
   // Cleared also when no menu was shown, so the screen looks the same either way.

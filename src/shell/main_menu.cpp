@@ -7,6 +7,7 @@
 #include "engine/paradigm.h"
 #include "help/screens.h"
 #include "selection/screens.h"
+#include "shell/verb_link.h"
 #include "widgets/menu_chooser.h"
 
 namespace nivoru {
@@ -59,6 +60,7 @@ MainMenu composeMainMenu(Program& program) {
 bool runMainMenuPass(Program& program) {
   program.screen.drawTitleLine();
   const MainMenu main = composeMainMenu(program);
+  program.screen.showVerbLink(verbLink(program.verb));
   const int chosen = chooseFromMenu(program.screen, main.menu);
   const MenuAction action = main.actions[static_cast<std::size_t>(chosen - 1)];
   if (action == MenuAction::Leave) return false;

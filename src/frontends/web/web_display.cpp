@@ -26,6 +26,11 @@ int nivoru_web_take_key(char* name, int capacity, int* modifiers);
 void nivoru_web_wait_key();
 void nivoru_web_ended();
 void nivoru_web_wait_restart();
+// The address's fragment without its '#' into `link`, as much as fits; its whole length.
+int nivoru_web_asked_link(char* link, int capacity);
+// The link of the verb now entered, for the address; the page's problem line (empty: none).
+void nivoru_web_verb_link(const char* link);
+void nivoru_web_link_problem(const char* problem);
 }
 
 namespace nivoru {
@@ -69,6 +74,16 @@ void WebDisplay::placeCursor() {
 }
 
 void WebDisplay::present(const Surface& surface, const Palette& palette) {
+  if (typedAheadTaken_ < typedAhead_.size()) {
+    putOffSurface_ = &surface;
+    putOffPalette_ = palette;
+    return;
+  }
+  draw(surface, palette);
+}
+
+void WebDisplay::draw(const Surface& surface, const Palette& palette) {
+  putOffSurface_ = nullptr;
   // The program presents before every wait for a key; most keys change nothing on screen.
   if (shown_ && surface.version() == shownVersion_ && palette == shownPalette_) return;
   const Rgb24Palette colours = rgb24Palette(palette);
@@ -147,6 +162,8 @@ std::optional<Key> WebDisplay::takeKey() {
 }
 
 Key WebDisplay::waitKey() {
+  if (typedAheadTaken_ < typedAhead_.size()) return typedAhead_[typedAheadTaken_++];
+  if (putOffSurface_ != nullptr) draw(*putOffSurface_, putOffPalette_);
   for (;;) {
     if (auto key = takeKey()) return *key;
     placeCursor();
@@ -154,7 +171,30 @@ Key WebDisplay::waitKey() {
   }
 }
 
+void WebDisplay::showVerbLink(const std::string& link) {
+  if (linkShown_ && link == shownLink_) return;
+  nivoru_web_verb_link(link.c_str());
+  shownLink_ = link;
+  linkShown_ = true;
+}
+
+std::string WebDisplay::askedLink() const {
+  const int length = nivoru_web_asked_link(nullptr, 0);
+  std::vector<char> link(std::size_t(length) + 1);
+  nivoru_web_asked_link(link.data(), static_cast<int>(link.size()));
+  return std::string(link.data(), std::size_t(length));
+}
+
+void WebDisplay::typeAhead(const std::vector<Key>& keys, const std::string& problem) {
+  typedAhead_ = keys;
+  typedAheadTaken_ = 0;
+  nivoru_web_link_problem(problem.c_str());
+}
+
 void WebDisplay::waitForRestart() {
+  putOffSurface_ = nullptr;
+  typedAhead_.clear();
+  typedAheadTaken_ = 0;
   cursor_.reset();
   nivoru_web_cursor(0, 0, 0);
   nivoru_web_ended();

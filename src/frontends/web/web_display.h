@@ -23,9 +23,17 @@ class WebDisplay : public Display {
   void present(const Surface& surface, const Palette& palette) override;
   Key waitKey() override;
 
+  void showVerbLink(const std::string& link) override;
+
   // The program has ended: the page says so and this returns when the person asks to start
   // again (ENTER or the page's button).
   void waitForRestart();
+
+  // The verb link in the page's address, after its '#' (percent-encoded as it stands there).
+  std::string askedLink() const;
+  // Keys taken before any the person presses, as if typed at once; the frames they pass
+  // through are not drawn. `problem` (UTF-8) is shown beside the screen, or hidden if empty.
+  void typeAhead(const std::vector<Key>& keys, const std::string& problem);
 
  private:
   void placeCursor();
@@ -33,6 +41,7 @@ class WebDisplay : public Display {
   std::optional<Key> takeKey();
   void presentText(const Surface& surface);
   static CellView cellText(const Surface& surface, int row, int column);
+  void draw(const Surface& surface, const Palette& palette);
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
   std::uint64_t shownVersion_ = 0;
@@ -43,6 +52,13 @@ class WebDisplay : public Display {
   CellColours cellColours_{};  // as last presented
   std::string text_;           // the rows handed to the page's text mirror
   std::array<std::uint8_t, kRows * kColumns> textColours_{};
+  std::vector<Key> typedAhead_;
+  std::size_t typedAheadTaken_ = 0;
+  // A surface whose drawing the typed-ahead keys put off, drawn when they run out.
+  const Surface* putOffSurface_ = nullptr;
+  Palette putOffPalette_{};
+  std::string shownLink_;
+  bool linkShown_ = false;
 };
 
 }  // namespace nivoru

@@ -39,6 +39,20 @@ mergeInto(LibraryManager.library, {
     nivoruMirror.ended();
   },
 
+  nivoru_web_asked_link: function (link, capacity) {
+    const text = nivoruLink.asked();
+    if (capacity > 0) stringToUTF8(text, link, capacity);
+    return lengthBytesUTF8(text);
+  },
+
+  nivoru_web_verb_link: function (link) {
+    nivoruLink.show(UTF8ToString(link));
+  },
+
+  nivoru_web_link_problem: function (problem) {
+    nivoruLink.sayProblem(UTF8ToString(problem));
+  },
+
   nivoru_web_wait_restart: function () {
     return Asyncify.handleAsync(function () {
       return nivoruPage.restartAsked();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page around the program: the canvas and its scale, the keyboard, the page shown when
+// The page around the program: the canvas, the keyboard, the page shown when
 // the program has ended. web_library.js calls in here; the page's state is kept in one
 // object that the tests and the measurements read as well.
 var nivoruPage = (function () {
@@ -90,11 +90,24 @@ var nivoruPage = (function () {
       endedPage.hidden = false;
     },
 
+    // A key of the page's own key bar or a swipe, by its KeyboardEvent.key name.
+    press(name, timeStamp) {
+      page.lastKeyAt = timeStamp;
+      deliver(name, 0);
+    },
+
     restartAsked() {
       page.settled = true;
       return new Promise(function (resolve) { wakeRestart = resolve; });
     },
   };
+
+  // The text field keeps the focus for a keyboard's compositions; where the main pointer is
+  // a finger the focus would bring up the system keyboard, which the key bar asks for.
+  const fingers = window.matchMedia('(pointer: coarse)');
+  function holdKeyboard() {
+    if (!fingers.matches) keyboard.focus();
+  }
 
   function restart() {
     if (!wakeRestart) return;
@@ -103,7 +116,7 @@ var nivoruPage = (function () {
     page.runStartedAt = page.keyEvents;
     endedPage.hidden = true;
     frame.hidden = false;
-    keyboard.focus();
+    holdKeyboard();
     const resolve = wakeRestart;
     wakeRestart = null;
     resolve();
@@ -169,31 +182,20 @@ var nivoruPage = (function () {
     keyboard.value = '';
   });
 
-  // The page keeps the keyboard wherever the person clicks.
+  // The page keeps the keyboard wherever the person clicks. A finger's tap leaves it: the
+  // text field's focus would bring up the system keyboard, which the key bar asks for.
   document.addEventListener('mousedown', function (event) {
+    if (event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents) return;
     // The screen's text, when shown, is there to be selected.
     if (event.target !== restartButton && !event.target.closest('#text')) {
       event.preventDefault();
       keyboard.focus();
     }
   });
-  window.addEventListener('focus', function () { keyboard.focus(); });
+  window.addEventListener('focus', function () { holdKeyboard(); });
   restartButton.addEventListener('click', restart);
 
-  // The largest whole number of device pixels per surface pixel that fits the window; CSS
-  // then shows the canvas at that size. Never smaller than 640 x 480 CSS pixels: a small
-  // window scrolls instead.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const smallest = Math.max(1, Math.ceil(ratio - 1e-6));
-    const scale = Math.max(smallest, Math.floor(Math.min(window.innerWidth * ratio / kWidth,
-      window.innerHeight * ratio / kHeight)));
-    frame.style.width = (kWidth * scale) / ratio + 'px';
-    frame.style.height = (kHeight * scale) / ratio + 'px';
-  }
-  window.addEventListener('resize', fit);
-  fit();
-  keyboard.focus();
+  holdKeyboard();
   return page;
 })();
 

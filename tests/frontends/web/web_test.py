@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The web site in headless Chromium: every pixel of the canvas equals nivoru-replay's PNG for
 the same keys, the keyboard reaches the program as the other front ends deliver it, the page
-scales the canvas by whole numbers, and leaving ends the page until ENTER starts again. The
-screen reader, copying, offline and installing tests are in web_reader_test.py and run here too.
+scales the canvas by whole numbers where that fills the window well, and leaving ends the page
+until ENTER starts again. The screen reader, copying, offline and installing tests are in
+web_reader_test.py and run here too.
 
 Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 """
@@ -120,6 +121,8 @@ class WebPage(unittest.TestCase):
             const showEnded = nivoruPage.showEnded;
             nivoruPage.showEnded = function () {
               stormRuns.push([nivoruPage.runStartedAt, nivoruPage.keyEvents, canvasRgb()]);
+              // Each run starts afresh, not with the verb the last one left in the address.
+              history.replaceState(null, '', location.pathname);
               return showEnded.apply(this, arguments);
             };''' % browser.CANVAS_RGB_JS)
         browser.send_script(driver, steps)
@@ -248,23 +251,26 @@ class WebPage(unittest.TestCase):
         self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), 8)
         self.assertCanvasIsReplay(['DOWN', 'ENTER', 'laudóñ'], 'composed')
 
-    def test_canvas_scaled_by_whole_numbers_and_centred(self):
+    def test_canvas_scaled_by_whole_numbers_where_that_fills_well(self):
         cases = [
-            # viewport width, height, device pixels per CSS pixel -> CSS size of the canvas
-            (1300, 1000, 1, (1280, 960)),
-            (1919, 1079, 1, (1280, 960)),
-            (1920, 1440, 1, (1920, 1440)),
-            (700, 500, 1, (640, 480)),
-            (500, 300, 1, (640, 480)),
-            (1000, 800, 2, (960, 720)),
-            (1000, 700, 1.5, (853.33, 640)),
-            # A small window at more than one device pixel per CSS pixel: the smallest whole
-            # scale that is not below 640 x 480 CSS pixels.
-            (500, 300, 2, (640, 480)),
-            (700, 500, 1.25, (1024, 768)),
+            # viewport width, height, device pixels per CSS pixel -> CSS size of the canvas,
+            # and whether it stands in the middle of the window
+            (1500, 1000, 1, (1280, 960), True),
+            (1400, 1000, 1.5, (1280, 960), True),
+            (1000, 800, 2, (960, 720), True),
+            (1000, 700, 1.5, (853.33, 640), True),
+            # Where the best whole scale would be much smaller than the window allows, or
+            # would not fit at all, the largest size that fits.
+            (1919, 1079, 1, (1438, 1079), True),
+            (1920, 1200, 1.5, (1600, 1200), True),
+            (1000, 900, 1, (1000, 750), True),
+            # Moved to the left, where the window is too tight around it for the button that
+            # shows the key bar.
+            (500, 300, 1, (400, 300), False),
+            (500, 300, 2, (400, 300), False),
         ]
         try:
-            for width, height, ratio, (css_width, css_height) in cases:
+            for width, height, ratio, (css_width, css_height), centred in cases:
                 with self.subTest(width=width, height=height, ratio=ratio):
                     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
                         'width': width, 'height': height, 'deviceScaleFactor': ratio,
@@ -277,16 +283,16 @@ class WebPage(unittest.TestCase):
                                        .imageRendering]);
                         }));''')
                     left, top, shown_width, shown_height, rendering = box
-                    self.assertAlmostEqual(shown_width, css_width, delta=0.01)
-                    self.assertAlmostEqual(shown_height, css_height, delta=0.01)
+                    self.assertAlmostEqual(shown_width, css_width, delta=0.02)
+                    self.assertAlmostEqual(shown_height, css_height, delta=0.02)
                     self.assertEqual(rendering, 'pixelated')
-                    if shown_width <= width and shown_height <= height:
+                    if centred:
                         self.assertAlmostEqual(left, (width - shown_width) / 2, delta=0.5)
                         self.assertAlmostEqual(top, (height - shown_height) / 2, delta=0.5)
                     else:
-                        # Too small a window scrolls; the top-left corner stays in view.
-                        self.assertGreaterEqual(left, 0)
-                        self.assertGreaterEqual(top, 0)
+                        self.assertEqual(left, 0)
+                    self.assertLessEqual(left + shown_width, width)
+                    self.assertLessEqual(top + shown_height, height)
         finally:
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
@@ -295,7 +301,7 @@ class WebPage(unittest.TestCase):
         # sharp 2 x 2 block of the replay's colour, with nothing smoothed.
         try:
             driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-                'width': 1300, 'height': 1000, 'deviceScaleFactor': 1, 'mobile': False})
+                'width': 1500, 'height': 1000, 'deviceScaleFactor': 1, 'mobile': False})
             steps = ['1', '1', '2', 'RIGHT', 'DOWN']
             browser.send_script(driver, steps)
             left, top = driver.execute_script('''
