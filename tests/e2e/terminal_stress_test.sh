@@ -227,7 +227,7 @@ for term in dumb no-such-terminal; do
   name="term-$term"
   start_program_kept "$name" "$program" "$term"
   expect_exit "$name" 1
-  expect_contains "$name" "No se puede usar este terminal (TERM=$term)"
+  expect_contains "$name" "No se puede usar esta terminal (TERM=$term)"
   expect_terminal_clean "$name"
 done
 

@@ -77,7 +77,7 @@ start_program small "$program"
 expect_menu small 13
 tm resize-window -t small -x 60 -y 20
 expect_contains small \
-  "La ventana es demasiado pequeña: Nivoru necesita 80 × 30 caracteres (ahora 60 × 20)."
+  "La terminal es demasiado pequeña: Nivoru necesita 80 × 30 caracteres (ahora 60 × 20). Agrándala o pulsa ESC para salir."
 tm send-keys -t small Down
 poll_until input_drained small || fail "small: the key typed into the small window stays unread"
 tm resize-window -t small -x 70 -y 30

@@ -59,6 +59,9 @@ class FrameEncoder {
   // The ink of each of the 16 attributes and the background's terminal colour (-1: the
   // terminal's own). The next frame is sent whole.
   void setColours(const std::array<TerminalInk, 16>& inks, int background);
+  // Other setaf and setab strings (as terminfo writes them), for a terminal that can do more
+  // than its entry says; the next frame is sent whole.
+  void setColourCommands(std::string setForeground, std::string setBackground);
   // The terminal's size in cells; the screen sits centred in it, and the next frame is sent
   // whole with the margin filled in the background colour.
   void setTerminalSize(int rows, int columns);

@@ -16,7 +16,8 @@ namespace nivoru::terminal_restore {
 void saveShellState();
 
 // The bytes that undo what the program did to the terminal (attributes, colours, cursor,
-// keypad, alternate screen), sent by a dying process without calling into any library.
+// keypad, alternate screen), sent by a dying process without calling into any library. May be
+// called again whenever they change, also while the handlers are installed.
 void setResetBytes(std::string_view bytes);
 
 // What exit() and std::terminate call to give the terminal back properly; nullptr for none.
