@@ -25,15 +25,14 @@ start_sized() {
 }
 
 # The style of cells of the pane: for each "row column" pair (1-based) prints
-# "foreground background bold" as tmux holds them (colour numbers, "d" for the default), and
-# " reversed" after a reversed cell.
+# "foreground background bold" as tmux holds them (colour numbers, "d" for the default).
 cell_styles() {
   local name=$1
   shift
   tm capture-pane -p -e -N -t "$name" | python3 -c '
 import re, sys
 text = sys.stdin.buffer.read().decode("utf-8", "replace")
-fg, bg, bold, rev = "d", "d", 0, 0
+fg, bg, bold = "d", "d", 0
 cells = []
 row = []
 i = 0
@@ -46,10 +45,8 @@ while i < len(text):
             j = 0
             while j < len(codes):
                 c = codes[j]
-                if c == 0: fg, bg, bold, rev = "d", "d", 0, 0
+                if c == 0: fg, bg, bold = "d", "d", 0
                 elif c == 1: bold = 1
-                elif c == 7: rev = 1
-                elif c == 27: rev = 0
                 elif c == 22: bold = 0
                 elif 30 <= c <= 37: fg = str(c - 30)
                 elif 90 <= c <= 97: fg = str(c - 90 + 8)
@@ -70,7 +67,7 @@ while i < len(text):
         cells.append(row)
         row = []
     else:
-        row.append(f"{fg} {bg} {bold}" + (" reversed" if rev else ""))
+        row.append(f"{fg} {bg} {bold}")
     i += 1
 cells.append(row)
 args = sys.argv[1:]
@@ -102,17 +99,16 @@ expect_cursor() {
 # --- An 8-colour terminal: blue background, each role its own colour ---
 start_sized eight 80 30 xterm
 expect_screen eight 1 3 "Nivoru v.4.37" 11 34 "OPCIONES:" 13 30 "Ejemplos" 14 30 "Escribir"
-# title cyan, text white, the highlighted item reversed (bold white is often drawn as plain
-# white), the box bold red, blanks blue
+# title cyan, text white, the highlighted item bold white, the box bold red, blanks blue
 expect_style eight 1 3 "6 4 0" "the title"
 expect_style eight 11 34 "7 4 0" "the label"
-expect_style eight 13 30 "7 4 0 reversed" "the highlighted item"
+expect_style eight 13 30 "7 4 1" "the highlighted item"
 expect_style eight 14 30 "7 4 0" "an item"
 expect_style eight 12 25 "1 4 1" "the box"
 expect_style eight 13 27 "1 4 1" "a blank between the box and an item"
 send_script eight DOWN
 expect_style eight 13 30 "7 4 0" "the item left by the highlight"
-expect_style eight 14 30 "7 4 0 reversed" "the newly highlighted item"
+expect_style eight 14 30 "7 4 1" "the newly highlighted item"
 send_script eight 6
 expect_exit eight 0
 

@@ -196,7 +196,6 @@ RoleColours roleColours(const Palette& palette, int terminalColours, const Shown
   const bool darkBlue = luminance(blue) < 0.1 && blue.blue > blue.red && blue.blue > blue.green;
   if (darkBlue) {
     for (const auto& [role, standard] : kRoles) roles.inks[role] = ink(standard);
-    if (eight) roles.inks[colour::kHighlight] = {7, false, true};
     return roles;
   }
   // A light blue: a terminal of 8 shows no bright colours for certain, so none is counted on.
@@ -206,10 +205,6 @@ RoleColours roleColours(const Palette& palette, int terminalColours, const Shown
   if (!eight) used[kBlue + 8] = true;
   constexpr double kEnough = 3.0;
   for (const auto& [role, standard] : kRoles) {
-    if (eight && role == colour::kHighlight) {
-      roles.inks[role] = {roles.inks[colour::kText].foreground, false, true};
-      continue;
-    }
     const int own = standard % count;
     int chosen = -1;
     if (!used[static_cast<std::size_t>(own)] && contrastRatio(shownColour(own), blue) >= kEnough) {

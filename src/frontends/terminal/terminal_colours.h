@@ -40,11 +40,10 @@ using ShownColours = std::array<std::optional<TrueColour>, 16>;
 
 // The background stays blue; text, title, headings, forms, outlines and the highlight each get
 // a colour of their own. Where the blue is a dark one (xterm's, when the terminal did not say)
-// these are the PC's: bright ones as bold on a terminal of 8, where the highlight is the text
-// reversed, since bold alone is often drawn as the same white. Where the terminal's blue is
+// these are the PC's, bright ones as bold on a terminal of 8. Where the terminal's blue is
 // light, each role takes the colour that stands out most from it among those left, keeping its
-// own hue where that stands out enough. The other attributes take the nearest standard colour
-// that is not the background's.
+// own hue where that stands out enough, and no bold, which many terminals draw as the same
+// colour. The other attributes take the nearest standard colour that is not the background's.
 RoleColours roleColours(const Palette& palette, int terminalColours,
                         const ShownColours& shown = {});
 

@@ -531,8 +531,8 @@ TerminalDisplay::CursorColouring TerminalDisplay::cursorColouring() const {
   if (colourMode_ == ColourMode::Monochrome) return CursorColouring::None;
   // It said what the cursor's colour is, so it can be put back.
   if (report.cursor) return CursorColouring::Terminal;
-  if (!report.answered) return replies_.expecting() ? CursorColouring::Unknown
-                                                    : CursorColouring::None;
+  if (!report.answered)
+    return replies_.expecting() ? CursorColouring::Unknown : CursorColouring::None;
   // It tells its colours but keeps the cursor's to itself (urxvt): a colour given to its
   // cursor could not be put back, so the cursor is drawn as a cell instead.
   if (report.answeredColours) return CursorColouring::Drawn;
@@ -643,8 +643,7 @@ void TerminalDisplay::showTooSmall() {
   };
   const std::u32string message =
       U"La terminal es demasiado pequeña: Nivoru necesita 80\u00A0×\u00A030 caracteres (ahora " +
-      number(COLS) + U"\u00A0×\u00A0" + number(LINES) +
-      U"). Agrándala o pulsa ESC para salir.";
+      number(COLS) + U"\u00A0×\u00A0" + number(LINES) + U"). Agrándala o pulsa ESC para salir.";
   std::string out;
   if (cursorShownAt_) {
     out += encoder_->hideCursor();

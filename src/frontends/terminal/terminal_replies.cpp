@@ -136,8 +136,8 @@ void ReplyReader::understand(std::string_view reply) {
   }
   // ESC ] Ps ; ... and a terminator of one or two bytes.
   std::string_view body = reply.substr(2);
-  while (!body.empty() && (body.back() == kBell || body.back() == '\\' ||
-                           body.back() == kEscape || body.back() == '\x9c')) {
+  while (!body.empty() && (body.back() == kBell || body.back() == '\\' || body.back() == kEscape ||
+                           body.back() == '\x9c')) {
     body.remove_suffix(1);
   }
   const std::size_t semicolon = body.find(';');

@@ -38,9 +38,9 @@ struct NearestCase {
 
 TEST(TerminalColoursTest, NearestColourOfTheProgramsPalette) {
   const NearestCase cases[] = {
-      {{0, 0, 18}, 0, 0},      // background: dark blue
+      {{0, 0, 18}, 0, 0},     // background: dark blue
       {{42, 40, 52}, 7, 7},   // normal text
-      {{23, 33, 24}, 8, 2},    // title row
+      {{23, 33, 24}, 8, 2},   // title row
       {{33, 43, 34}, 8, 7},   // headings
       {{42, 52, 38}, 7, 7},   // generated forms
       {{63, 21, 21}, 9, 1},   // rectangle outlines
@@ -91,21 +91,19 @@ TEST(TerminalColoursTest, FewColoursGoByRole) {
     std::set<std::pair<int, bool>> seen;
     for (const int role : roles) {
       const TerminalInk ink = colours.inks[static_cast<std::size_t>(role)];
-      seen.insert({ink.foreground, ink.bold + 2 * ink.reverse});
+      seen.insert({ink.foreground, ink.bold});
     }
     EXPECT_EQ(seen.size(), 6u);
-    for (std::size_t i = 0; i < colours.inks.size(); ++i) {
-      const TerminalInk& ink = colours.inks[i];
+    for (const TerminalInk& ink : colours.inks) {
       EXPECT_LT(ink.foreground, count);
       EXPECT_NE(ink.foreground % 8, 4);  // nothing blue on blue
-      EXPECT_EQ(ink.reverse, count == 8 && i == colour::kHighlight);
+      EXPECT_FALSE(ink.reverse);
       EXPECT_FALSE(count == 16 && ink.bold);
     }
   }
-  // On 8 colours the bright ones are bold; the highlight is the text reversed, since many
-  // terminals draw bold white as plain white.
+  // On 8 colours the bright ones are bold: the highlight is bold white, the text plain white.
   const RoleColours eight = roleColours(programPalette(), 8);
-  EXPECT_EQ(eight.inks[colour::kHighlight], (TerminalInk{7, false, true}));
+  EXPECT_EQ(eight.inks[colour::kHighlight], (TerminalInk{7, true}));
   EXPECT_EQ(eight.inks[colour::kText], (TerminalInk{7, false}));
   EXPECT_EQ(eight.inks[colour::kTitle], (TerminalInk{6, false}));
   EXPECT_EQ(roleColours(programPalette(), 16).inks[colour::kHighlight], (TerminalInk{15}));
@@ -136,10 +134,11 @@ TEST(TerminalColoursTest, RolesStandOutFromALightBlue) {
       const RoleColours colours = roleColours(programPalette(), count, shown);
       EXPECT_EQ(colours.background, 4);
       const TrueColour blue = *shown[4];
-      std::set<std::pair<int, bool>> seen;
+      std::set<int> seen;
       for (const int role : roles) {
         const TerminalInk ink = colours.inks[static_cast<std::size_t>(role)];
-        seen.insert({ink.foreground, ink.reverse});
+        seen.insert(ink.foreground);
+        EXPECT_FALSE(ink.reverse);
         EXPECT_LT(ink.foreground, count);
         EXPECT_NE(ink.foreground % 8, 4);
         EXPECT_FALSE(ink.bold);
