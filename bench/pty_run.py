@@ -123,6 +123,7 @@ def main():
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--rows", type=int, default=30)
     parser.add_argument("--columns", type=int, default=80)
+    parser.add_argument("--dump", help="a file for every byte the program wrote")
     parser.add_argument("--answers", choices=["none", "attributes", "colours"],
                         default="attributes")
     args = parser.parse_args()
@@ -140,9 +141,11 @@ def main():
                                       answerer=answerer)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")
     print(f"bytes_first={len(first)}")
+    written = first
     for n, name in enumerate(args.keys, 1):
         os.write(fd, KEYS.get(name, name.encode()))
         answer, _ = read_until_quiet(fd, answerer=answerer)
+        written += answer
         print(f"bytes_key_{n}_{name}={len(answer)}")
     if args.idle > 0:
         before = cpu_ticks(pid)
@@ -151,6 +154,9 @@ def main():
         ticks = os.sysconf("SC_CLK_TCK")
         print(f"idle_cpu_pct={100.0 * (after - before) / ticks / args.idle:.2f}")
     print(f"peak_rss_kb={peak_rss(pid)}", flush=True)
+    if args.dump:
+        with open(args.dump, "wb") as f:
+            f.write(written)
     os.kill(pid, 15)
     os.waitpid(pid, 0)
 

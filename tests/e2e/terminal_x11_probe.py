@@ -12,6 +12,9 @@
   terminal_x11_probe.py same X Y WIDTH HEIGHT FILE [SECONDS]
       Succeeds once that part of the root window is, pixel for pixel, the picture saved in
       FILE; looks again for SECONDS (default 5) before it prints where they differ and fails.
+  terminal_x11_probe.py same-colours X Y WIDTH HEIGHT FILE [SECONDS]
+      Like same, but only the number of pixels of each colour has to match: what moved (a
+      cursor in another cell) does not count, what changed colour does.
   terminal_x11_probe.py has X Y WIDTH HEIGHT RRGGBB MINIMUM [SECONDS]
       Succeeds once at least MINIMUM pixels of that part have the colour RRGGBB; looks again
       for SECONDS (default 5), then prints the colours there and fails.
@@ -151,6 +154,24 @@ def main():
                     f"({x + first % width}, {y + first // width}): "
                     f"{got[first * 3:first * 3 + 3].hex()}, want "
                     f"{want[first * 3:first * 3 + 3].hex()}")
+
+        problem = until(seconds, differs)
+        if problem is not None:
+            print(problem)
+            sys.exit(1)
+    elif command == "same-colours":
+        x, y, width, height = region(args)
+        with open(args[4], "rb") as f:
+            want = colour_counts(f.read())
+        seconds = float(args[5]) if len(args) > 5 else 5.0
+
+        def differs():
+            got = colour_counts(grab(display, x, y, width, height))
+            if got == want:
+                return None
+            changed = sorted(set(got) | set(want), key=lambda c: -abs(got[c] - want[c]))
+            return "; ".join(f"{c}: {got[c]} pixels, want {want[c]}"
+                             for c in changed[:4] if got[c] != want[c])
 
         problem = until(seconds, differs)
         if problem is not None:

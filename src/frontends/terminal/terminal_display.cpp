@@ -563,9 +563,8 @@ void TerminalDisplay::present(const Surface& surface, const Palette& palette) {
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const std::size_t i = std::size_t(row - 1) * kColumns + (column - 1);
-      const CellView view = viewCell(surface, row, column);
-      attributes_[i] = view.colour;
-      frame_[i] = visibleCell(view, palette_);
+      attributes_[i] = surface.cell(row, column).colour;
+      frame_[i] = visibleCell(viewCell(surface, row, column), palette_);
     }
   }
   haveFrame_ = true;
