@@ -106,18 +106,6 @@ constexpr auto kLateReplies = std::chrono::seconds(3);
 // A lone ESC read while replies are awaited may begin one: it waits this long for the rest.
 constexpr int kHeldEscapeMs = 30;
 
-// xterm's colour commands for entries 0..255, for a terminal that redefines colours although
-// its entry (TERM=xterm, say) knows only 8.
-constexpr const char* kIndexedForeground =
-    "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
-constexpr const char* kIndexedBackground =
-    "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
-// Direct colour, 0xRRGGBB, for a terminal that says so in COLORTERM.
-constexpr const char* kDirectForeground =
-    "\x1b[38;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%dm";
-constexpr const char* kDirectBackground =
-    "\x1b[48;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%dm";
-
 bool colourTermSaysDirect() {
   const char* value = std::getenv("COLORTERM");
   if (value == nullptr) return false;
@@ -395,7 +383,8 @@ void TerminalDisplay::setUpColours() {
   if (colourMode_ != ColourMode::Redefined && colourMode_ != ColourMode::Direct &&
       colourTermSaysDirect()) {
     colourMode_ = ColourMode::Direct;
-    encoder_->setColourCommands(kDirectForeground, kDirectBackground);
+    encoder_->setColourCommands(colour_commands::kDirectForeground,
+                                colour_commands::kDirectBackground);
   }
 }
 
@@ -443,7 +432,8 @@ void TerminalDisplay::chooseColours() {
   colourMode_ = ColourMode::Redefined;
   redefinesWithOsc4_ = true;
   if (terminalColours_ < slotCandidates_ || terminfoSetForeground_.empty()) {
-    encoder_->setColourCommands(kIndexedForeground, kIndexedBackground);
+    encoder_->setColourCommands(colour_commands::kIndexedForeground,
+                                colour_commands::kIndexedBackground);
   }
 }
 
