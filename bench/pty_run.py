@@ -11,7 +11,8 @@ bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value li
 Like a terminal, the harness answers what the program asks (--answers): "attributes" (the
 default) answers the device-attributes request ESC [ c, as every terminal does, tmux among them;
 "colours" also reports palette entries and the cursor's colour (OSC 4 and OSC 12 queries) as
-xterm does; "none" answers nothing, as a serial line or a pipe-like pty.
+xterm does; "none" answers nothing, as a serial line or a pipe-like pty. --answer-delay holds
+every answer back that many seconds, as a slow link does.
 """
 import argparse
 import fcntl
@@ -34,10 +35,21 @@ QUERY = re.compile(rb"\x1b\[c|\x1b\]4;(\d+);\?(?:\x07|\x1b\\)|\x1b\]12;\?(?:\x07
 class Answerer:
     """Answers the queries found in the program's output, each once, in the order sent."""
 
-    def __init__(self, fd, answers):
+    def __init__(self, fd, answers, delay=0.0):
         self.fd = fd
         self.answers = answers
+        self.delay = delay
         self.seen = b""
+        self.pending = []  # (time due, bytes)
+
+    def send_due(self):
+        now = time.monotonic()
+        while self.pending and self.pending[0][0] <= now:
+            os.write(self.fd, self.pending.pop(0)[1])
+
+    def wait(self):
+        """Seconds until the next held answer is due, or None."""
+        return max(0.0, self.pending[0][0] - time.monotonic()) if self.pending else None
 
     def xterm_colour(self, index):
         if index < 16:
@@ -73,7 +85,8 @@ class Answerer:
                 reply += b"\x1b]12;rgb:0000/0000/0000\x07"
         self.seen = self.seen[end:][-32:]
         if reply:
-            os.write(self.fd, reply)
+            self.pending.append((time.monotonic() + self.delay, reply))
+            self.send_due()
 
 
 def read_until_quiet(fd, quiet=0.3, limit=5.0, marker=None, start=None, answerer=None):
@@ -81,8 +94,13 @@ def read_until_quiet(fd, quiet=0.3, limit=5.0, marker=None, start=None, answerer
     seen_at = None
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
-        ready, _, _ = select.select([fd], [], [], quiet)
+        due = answerer.wait() if answerer is not None else None
+        ready, _, _ = select.select([fd], [], [], quiet if due is None else min(quiet, due))
+        if answerer is not None:
+            answerer.send_due()
         if not ready:
+            if due is not None:
+                continue
             if marker is None or seen_at is not None:
                 break
             continue
@@ -123,6 +141,7 @@ def main():
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--rows", type=int, default=30)
     parser.add_argument("--columns", type=int, default=80)
+    parser.add_argument("--answer-delay", type=float, default=0.0)
     parser.add_argument("--dump", help="a file for every byte the program wrote")
     parser.add_argument("--answers", choices=["none", "attributes", "colours"],
                         default="attributes")
@@ -136,7 +155,7 @@ def main():
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
         os.execve(args.program, [args.program] + args.arg, env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
-    answerer = Answerer(fd, args.answers)
+    answerer = Answerer(fd, args.answers, args.answer_delay)
     first, seen_at = read_until_quiet(fd, marker=args.marker.encode(), start=start,
                                       answerer=answerer)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")

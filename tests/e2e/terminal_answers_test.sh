@@ -7,7 +7,9 @@
 #    colours by role (blue background, SGR 44), as without the queries;
 #  - answering the device attributes, it starts without waiting out the bound;
 #  - answering the colours, it redefines entries with the palette's own colours and the keys
-#    still work, the replies never taken for keys.
+#    still work, the replies never taken for keys;
+#  - answering the colours late (400 ms, a slow link), it has fallen back by then, and the late
+#    replies are not taken for keys either (their ESC would end the program).
 # Usage: terminal_answers_test.sh BUILD_DIR
 set -uo pipefail
 
@@ -23,18 +25,21 @@ fail() {
   failures=$((failures + 1))
 }
 
-# run ANSWERS: prints first_frame_ms; the bytes written go to $work/ANSWERS.
+# run NAME ANSWERS [OPTION...]: prints first_frame_ms; the bytes written go to $work/NAME.
 run() {
-  TERM_FOR_BENCH=xterm python3 "$runner" "$program" --idle 0 --answers "$1" --keys DOWN \
-    --dump "$work/$1" >"$work/$1.values" || fail "$1: the run failed"
-  sed -n 's/^first_frame_ms=//p' "$work/$1.values"
+  local name=$1 answers=$2
+  shift 2
+  TERM_FOR_BENCH=xterm python3 "$runner" "$program" --idle 0 --answers "$answers" "$@" \
+    --keys DOWN DOWN --dump "$work/$name" >"$work/$name.values" || fail "$name: the run failed"
+  sed -n 's/^first_frame_ms=//p' "$work/$name.values"
 }
 contains() { python3 -c 'import sys; sys.exit(sys.argv[2].encode().decode("unicode_escape").encode("latin-1") not in open(sys.argv[1], "rb").read())' "$@"; }
-down_bytes() { sed -n 's/^bytes_key_1_DOWN=//p' "$work/$1.values"; }
+down_bytes() { sed -n "s/^bytes_key_${2:-1}_DOWN=//p" "$work/$1.values"; }
 
-silent=$(run none)
-attributes=$(run attributes)
-colours=$(run colours)
+silent=$(run none none)
+attributes=$(run attributes attributes)
+colours=$(run colours colours)
+late=$(run late colours --answer-delay 0.4)
 echo "first frame: answering nothing ${silent} ms, the attributes ${attributes} ms, the colours ${colours} ms"
 
 python3 -c 'import sys; sys.exit(not float(sys.argv[1]) < 600)' "$silent" ||
@@ -42,11 +47,14 @@ python3 -c 'import sys; sys.exit(not float(sys.argv[1]) < 600)' "$silent" ||
 python3 -c 'import sys; sys.exit(not float(sys.argv[1]) + 50 < float(sys.argv[2]))' \
   "$attributes" "$silent" ||
   fail "answering the attributes: $attributes ms, not clearly less than the bound ($silent ms)"
-for answers in none attributes; do
-  contains "$work/$answers" '\x1b[44m' || fail "$answers: no blue background by role"
-  contains "$work/$answers" '\x1b]4;17;rgb' && fail "$answers: colours redefined"
-  [ "$(down_bytes "$answers")" -gt 0 ] || fail "$answers: Down did nothing"
+for name in none attributes late; do
+  contains "$work/$name" '\x1b[44m' || fail "$name: no blue background by role"
+  contains "$work/$name" '\x1b]4;17;rgb' && fail "$name: colours redefined"
+  [ "$(down_bytes "$name")" -gt 0 ] || fail "$name: Down did nothing"
+  [ "$(down_bytes "$name" 2)" -gt 0 ] || fail "$name: the second Down did nothing"
 done
+python3 -c 'import sys; sys.exit(not float(sys.argv[1]) < 600)' "$late" ||
+  fail "answering late: the first frame took $late ms"
 contains "$work/colours" '\x1b]4;17;rgb:00/00/49\x07' ||
   fail "answering the colours: the background entry is not redefined"
 contains "$work/colours" '\x1b[48;5;17m' || fail "answering the colours: the background is not entry 17"
