@@ -149,10 +149,8 @@ compare_before() {
     "$1/below.rgb" 5) || { echo "the cursor: $problem"; return 1; }
 }
 
-# Waits until the program's screen is up: its dark blue fills most of the window.
-wait_screen() {
-  python3 "$probe" has "$wx" "$wy" "$ww" "$wh" "$navy" $((ww * wh / 2)) 10 >/dev/null
-}
+# Waits until the program's screen is up: a dark blue fills most of the window.
+wait_screen() { python3 "$probe" navy "$wx" "$wy" "$ww" "$wh" 10 >/dev/null; }
 
 # exit_case EMULATOR WAY: the program started from the colour picture, ended by WAY, and the
 # picture afterwards.

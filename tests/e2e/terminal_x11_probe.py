@@ -18,6 +18,9 @@
   terminal_x11_probe.py has X Y WIDTH HEIGHT RRGGBB MINIMUM [SECONDS]
       Succeeds once at least MINIMUM pixels of that part have the colour RRGGBB; looks again
       for SECONDS (default 5), then prints the colours there and fails.
+  terminal_x11_probe.py navy X Y WIDTH HEIGHT [SECONDS]
+      Succeeds once most of that part is one dark blue (no red or green above 16, blue 40 to
+      120): a screen of Nivoru's, whichever way the terminal rounds its colour.
   terminal_x11_probe.py focus WINDOW
       Gives the window the keyboard focus (there is no window manager to do it).
 
@@ -193,6 +196,22 @@ def main():
                               collections.Counter(counts).most_common(6))
             print(f"{counts.get(colour, 0)} pixels of {colour}, want {minimum}; "
                   f"the region shows {shown}")
+            sys.exit(1)
+    elif command == "navy":
+        x, y, width, height = region(args)
+        seconds = float(args[4]) if len(args) > 4 else 5.0
+        shown = []
+
+        def not_navy():
+            counts = colour_counts(grab(display, x, y, width, height))
+            colour, count = counts.most_common(1)[0]
+            shown[:] = [colour, count]
+            r, g, b = bytes.fromhex(colour)
+            return None if count * 2 > width * height and r <= 16 and g <= 16 and 40 <= b <= 120 \
+                else True
+
+        if until(seconds, not_navy) is not None:
+            print(f"the most frequent colour is {shown[0]} ({shown[1]} pixels)")
             sys.exit(1)
     elif command == "focus":
         window = int(args[0], 0)
