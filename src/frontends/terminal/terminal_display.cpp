@@ -253,8 +253,10 @@ bool TerminalDisplay::readTerminal() {
   for (;;) {
     const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count > 0) {
+      const int before = replies_.report().replies;
       passKeys(replies_.take(std::string_view(bytes.data(), static_cast<std::size_t>(count))));
-      if (replies_.report().answered) updateResetBytes();
+      // A value to put back may have come.
+      if (replies_.report().replies != before) updateResetBytes();
       return true;
     }
     if (count < 0 && errno == EINTR) continue;
@@ -324,9 +326,16 @@ std::string TerminalDisplay::colourRestore() const {
 // and the picture cleared where there is no alternate screen to leave, so that the shell does
 // not go on over a blue screen.
 void TerminalDisplay::updateResetBytes() {
-  std::string out = plain("sgr0") + colourRestore() + plain("cnorm");
-  if (capability("rmcup").empty()) out += plain("clear");
-  terminal_restore::setResetBytes(out + plain("rmkx") + plain("rmcup"));
+  std::string colours = colourRestore();
+  std::string rest = plain("cnorm");
+  if (capability("rmcup").empty()) rest += plain("clear");
+  rest += plain("rmkx") + plain("rmcup");
+  // Cut short, a colour command would swallow everything after it: past the room kept, the
+  // resets of them all stand in for the values read.
+  if (plain("sgr0").size() + colours.size() + rest.size() > terminal_restore::kResetCapacity) {
+    colours = redefinesWithOsc4_ ? "\x1b]104\a" + resetCursorColour() : resetColours_;
+  }
+  terminal_restore::setResetBytes(plain("sgr0") + colours + rest);
 }
 
 void TerminalDisplay::restore() noexcept {

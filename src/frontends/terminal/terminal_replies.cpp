@@ -129,6 +129,7 @@ ReplyReader::Match ReplyReader::match(std::string_view bytes, std::size_t& lengt
 }
 
 void ReplyReader::understand(std::string_view reply) {
+  ++report_.replies;
   if (reply.starts_with("\x1b[?")) {
     report_.answered = true;
     awaited_ = std::max(0, awaited_ - 1);

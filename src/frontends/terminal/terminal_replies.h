@@ -21,6 +21,7 @@ struct TerminalReport {
   std::optional<TrueColour> cursor;
   bool answeredColours = false;  // at least one palette entry was reported
   bool answered = false;         // the device attributes came back
+  int replies = 0;               // every reply taken so far, to notice new ones
 };
 
 // The queries for `entries` (and the cursor's colour when `cursor`), then the device

@@ -24,7 +24,7 @@ bool gHaveShellModesIn = false;
 bool gHaveShellModesOut = false;
 // Two copies: a new text is written into the one not in use and then takes over in one
 // store, so a signal never sees half of it.
-std::array<std::array<char, 4096>, 2> gResetBytes{};
+std::array<std::array<char, kResetCapacity>, 2> gResetBytes{};
 std::array<std::size_t, 2> gResetLength{};
 volatile std::sig_atomic_t gResetInUse = 0;
 void (*gGiveBack)() noexcept = nullptr;
