@@ -286,40 +286,24 @@ void TerminalDisplay::endLateReplies() {
 
 std::string TerminalDisplay::colourRestore() const {
   const TerminalReport& report = replies_.report();
+  if (redefinesWithOsc4_ || redefined_.empty()) {
+    return putBackColours(redefined_, cursorColourChanged_, report,
+                          resetColours_.empty() ? std::string("\x1b]104\a") : resetColours_);
+  }
   std::string out;
-  if (!redefined_.empty()) {
-    if (redefinesWithOsc4_) {
-      // By number, then the value read before it was changed where the terminal said it; the
-      // reset of them all only where some value is unknown, since it also resets entries that
-      // were never touched here.
-      const bool allKnown = std::all_of(redefined_.begin(), redefined_.end(), [&](int entry) {
-        return report.entries[static_cast<std::size_t>(entry)].has_value();
-      });
-      if (!allKnown) out += resetColours_.empty() ? std::string("\x1b]104\a") : resetColours_;
-      for (const int entry : redefined_) {
-        out += resetEntry(entry);
-        if (const auto& was = report.entries[static_cast<std::size_t>(entry)]) {
-          out += setEntry(entry, *was);
-        }
-      }
-    } else if (!resetColours_.empty()) {
-      out += resetColours_;
-    } else {
-      // Nothing resets them: put back xterm's standard values, the nearest to the truth for
-      // every terminal that has these entries.
-      for (const int index : redefined_) {
-        const TrueColour standard = xtermColour(index);
-        out += expandTerminfo(redefine_,
-                              {index, terminfoLevel(standard.red), terminfoLevel(standard.green),
-                               terminfoLevel(standard.blue)});
-      }
+  if (!resetColours_.empty()) {
+    out += resetColours_;
+  } else {
+    // Nothing resets them: put back xterm's standard values, the nearest to the truth for
+    // every terminal that has these entries.
+    for (const int index : redefined_) {
+      const TrueColour standard = xtermColour(index);
+      out +=
+          expandTerminfo(redefine_, {index, terminfoLevel(standard.red),
+                                     terminfoLevel(standard.green), terminfoLevel(standard.blue)});
     }
   }
-  if (cursorColourChanged_) {
-    out += resetCursorColour();
-    if (report.cursor) out += setCursorColour(*report.cursor);
-  }
-  return out;
+  return out + putBackColours({}, cursorColourChanged_, report, "");
 }
 
 // What gives the terminal back its own look: attributes and colours reset, the cursor shown,

@@ -93,6 +93,26 @@ std::string setCursorColour(TrueColour colour) { return "\x1b]12;" + colourSpec(
 
 std::string resetCursorColour() { return "\x1b]112\a"; }
 
+std::string putBackColours(const std::vector<int>& changed, bool cursorChanged,
+                           const TerminalReport& report, std::string_view resetAll) {
+  std::string out;
+  const auto reported = [&report](int entry) -> const std::optional<TrueColour>& {
+    return report.entries[static_cast<std::size_t>(entry & 255)];
+  };
+  const bool allKnown = std::all_of(changed.begin(), changed.end(),
+                                    [&](int entry) { return reported(entry).has_value(); });
+  if (!allKnown) out += resetAll;
+  for (const int entry : changed) {
+    out += resetEntry(entry);
+    if (const auto& was = reported(entry)) out += setEntry(entry, *was);
+  }
+  if (cursorChanged) {
+    out += resetCursorColour();
+    if (report.cursor) out += setCursorColour(*report.cursor);
+  }
+  return out;
+}
+
 ReplyReader::Match ReplyReader::match(std::string_view bytes, std::size_t& length) {
   if (bytes.size() < 2) return Match::Incomplete;
   if (bytes[1] == ']') {

@@ -39,6 +39,15 @@ std::string resetEntry(int entry);
 std::string setCursorColour(TrueColour colour);
 std::string resetCursorColour();
 
+// What puts back colours changed with OSC 4 (the entries `changed`) and, when `cursorChanged`,
+// the cursor's colour: each entry reset by number (OSC 104 with one number, which every such
+// terminal takes, where a list is not), then given the value the terminal reported before the
+// change, where it did; the reset of all entries (`resetAll`, OSC 104 alone) only where some
+// value is unknown, since it also resets entries that were never touched. The cursor: OSC 112,
+// then the reported colour, for terminals without 112 (st).
+std::string putBackColours(const std::vector<int>& changed, bool cursorChanged,
+                           const TerminalReport& report, std::string_view resetAll);
+
 // Sorts the bytes read from the terminal into replies and typed keys. While replies are
 // expected, an OSC reply (ESC ] ... BEL or ST) and the device attributes (ESC [ ? ... c) are
 // taken out; everything else, and everything once no reply is expected, is given back as keys

@@ -128,5 +128,22 @@ TEST(TerminalRepliesTest, TwoBatchesAwaitTwoAnswers) {
   EXPECT_EQ(reader.report().entries[200], (TrueColour{255, 0, 0}));
 }
 
+TEST(TerminalRepliesTest, PuttingBackWhatWasChanged) {
+  TerminalReport report;
+  report.entries[17] = TrueColour{0x12, 0x34, 0x56};  // a colour of the person's own
+  report.entries[146] = TrueColour{175, 175, 215};
+  report.cursor = TrueColour{204, 204, 204};
+  // Every value known: by number and back to it, nothing else touched.
+  EXPECT_EQ(putBackColours({17, 146}, true, report, "\x1b]104\a"),
+            "\x1b]104;17\a\x1b]4;17;rgb:12/34/56\a\x1b]104;146\a\x1b]4;146;rgb:af/af/d7\a"
+            "\x1b]112\a\x1b]12;rgb:cc/cc/cc\a");
+  // One unknown (tmux answers no query): the reset of them all too, for terminals that want it.
+  EXPECT_EQ(putBackColours({17, 231}, false, report, "\x1b]104\a"),
+            "\x1b]104\a\x1b]104;17\a\x1b]4;17;rgb:12/34/56\a\x1b]104;231\a");
+  // The cursor's colour never reported: its reset alone.
+  EXPECT_EQ(putBackColours({}, true, TerminalReport{}, "\x1b]104\a"), "\x1b]112\a");
+  EXPECT_EQ(putBackColours({}, false, report, "\x1b]104\a"), "");
+}
+
 }  // namespace
 }  // namespace nivoru
