@@ -7,7 +7,8 @@
 #    them given a colour of its own beforehand, which has to come back, not the default), and
 #    the cursor in its colour (st puts it back elsewhere on leaving the alternate screen, so
 #    below the colours only the count of pixels of each colour is compared);
-#  - while a reply is typed, the cursor is in the reply's colour, and after it has gone back;
+#  - while a reply is typed, the cursor is in the reply's colour (xterm also with
+#    TERM=xterm-256color), and after it has gone back;
 #  - with TERM=xterm, whose entry knows 8 colours, the screen still shows the program's own
 #    colours, since these emulators answer the colour queries.
 #
@@ -188,12 +189,12 @@ exit_case() {
   [ "$failures" -eq "$before_failures" ] && echo "ok: $name after $way"
 }
 
-# typing_case EMULATOR: the cursor while a reply is typed, and after the program, the picture
-# as before.
+# typing_case EMULATOR [TERM]: the cursor while a reply is typed, and after the program, the
+# picture as before.
 typing_case() {
-  local name=$1 dir="$work/$1-typing"
+  local name=$1 term=${2:-} dir="$work/$1-typing${2:+-$2}"
   mkdir -p "$dir"
-  write_session_script "$dir" ""
+  write_session_script "$dir" "$term"
   open_emulator "$name" "$dir/session.sh" || return
   wait_file "$dir/ready" || { fail "$name typing: the picture before never came"; close_emulator; return; }
   sleep 0.3
@@ -225,7 +226,7 @@ typing_case() {
     fail "$name typing: the program did not end"
   fi
   close_emulator
-  [ "$failures" -eq "$before_failures" ] && echo "ok: $name cursor while typing"
+  [ "$failures" -eq "$before_failures" ] && echo "ok: $name cursor while typing${term:+ (TERM=$term)}"
 }
 
 # own_colours_case EMULATOR: TERM=xterm (8 colours in its entry), yet the program's colours.
@@ -264,6 +265,9 @@ for emulator in ${EMULATORS:-st xterm urxvt}; do
   typing_case "$emulator"
   own_colours_case "$emulator"
 done
+# xterm's own TERM=xterm goes by its answers; with TERM=xterm-256color the entry already
+# promises the colours, and the cursor's colour comes from the answer all the same.
+[ -z "${EMULATORS:-}" ] && typing_case xterm xterm-256color
 
 if [ "$failures" -gt 0 ]; then
   echo "terminal emulators: $failures failure(s)" >&2
