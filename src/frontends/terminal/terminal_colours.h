@@ -47,7 +47,8 @@ using ShownColours = std::array<std::optional<TrueColour>, 16>;
 RoleColours roleColours(const Palette& palette, int terminalColours,
                         const ShownColours& shown = {});
 
-// How far apart two colours are to the eye: the contrast ratio of their luminances, 1..21.
+// How far apart two colours are to the eye: the contrast ratio of their luminances, 1..21
+// (black on white).
 double contrastRatio(TrueColour a, TrueColour b);
 
 // The colour of entry 0..255 of xterm's standard palette: 0..15 its default ANSI colours (in

@@ -231,7 +231,8 @@ void TerminalDisplay::send(const std::string& bytes) {
 }
 
 void TerminalDisplay::ask(const std::vector<int>& entries, bool cursor) {
-  send(terminalQueries(entries, cursor));
+  // Ahead of the frame, in the same write: the answers describe the terminal before it.
+  unsent_ += terminalQueries(entries, cursor);
   replies_.expect();
   if (!asked_) askedAt_ = Clock::now();
   asked_ = true;
@@ -405,6 +406,8 @@ void TerminalDisplay::chooseColours() {
     if (std::find(entries.begin(), entries.end(), i) == entries.end()) entries.push_back(i);
   }
   ask(entries, true);
+  send(unsent_);
+  unsent_.clear();
   collectReplies(askedAt_ + kAnswerBound);
   const TerminalReport& report = replies_.report();
   const auto known = [&report](auto first, auto last) {
@@ -463,7 +466,7 @@ void TerminalDisplay::applyPalette() {
         inks[i] = {slots[i]};
         entries_[i] = slots[i];
       }
-      send(out);
+      unsent_ += out;
       background = slots[0];
       break;
     }
@@ -551,8 +554,9 @@ void TerminalDisplay::present(const Surface& surface, const Palette& palette) {
     }
   }
   haveFrame_ = true;
-  if (tooSmall_) return;
-  std::string out = encoder_->encode(shownFrame());
+  std::string out = std::move(unsent_);
+  unsent_.clear();
+  if (!tooSmall_) out += encoder_->encode(shownFrame());
   if (out.empty()) return;
   // A cursor left visible would be seen running over the cells as they are drawn.
   if (cursorShownAt_) {

@@ -91,6 +91,7 @@ class TerminalDisplay : public Display {
   ReplyReader replies_;
   bool asked_ = false;
   Clock::time_point askedAt_{};
+  std::string unsent_;  // queries and colour changes that go out with the next frame
 
   std::unique_ptr<CharacterSet> characters_;
   std::unique_ptr<FrameEncoder> encoder_;
