@@ -8,11 +8,18 @@ bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value li
   bytes_key_N     bytes written in answer to each key of --keys
   idle_cpu_pct    CPU used while idling 10 s after the last key (utime+stime)
   peak_rss_kb     VmHWM of the process
+
+Like a terminal, the harness answers what the program asks (--answers): "attributes" (the
+default) answers the device-attributes request ESC [ c, as every terminal does, tmux among them;
+"colours" also reports palette entries and the cursor's colour (OSC 4 and OSC 12 queries) as
+xterm does; "none" answers nothing, as a serial line or a pipe-like pty. --answer-delay holds
+every answer back that many seconds, as a slow link does.
 """
 import argparse
 import fcntl
 import os
 import pty
+import re
 import select
 import struct
 import termios
@@ -23,13 +30,78 @@ KEYS = {"DOWN": b"\x1bOB", "UP": b"\x1bOA", "RIGHT": b"\x1bOC", "LEFT": b"\x1bOD
         "ENTER": b"\r", "ESC": b"\x1b"}
 
 
-def read_until_quiet(fd, quiet=0.3, limit=5.0, marker=None, start=None):
+QUERY = re.compile(rb"\x1b\[c|\x1b\]4;(\d+);\?(?:\x07|\x1b\\)|\x1b\]12;\?(?:\x07|\x1b\\)")
+
+
+class Answerer:
+    """Answers the queries found in the program's output, each once, in the order sent."""
+
+    def __init__(self, fd, answers, delay=0.0):
+        self.fd = fd
+        self.answers = answers
+        self.delay = delay
+        self.seen = b""
+        self.pending = []  # (time due, bytes)
+
+    def send_due(self):
+        now = time.monotonic()
+        while self.pending and self.pending[0][0] <= now:
+            os.write(self.fd, self.pending.pop(0)[1])
+
+    def wait(self):
+        """Seconds until the next held answer is due, or None."""
+        return max(0.0, self.pending[0][0] - time.monotonic()) if self.pending else None
+
+    def xterm_colour(self, index):
+        if index < 16:
+            table = [(0, 0, 0), (205, 0, 0), (0, 205, 0), (205, 205, 0), (0, 0, 238),
+                     (205, 0, 205), (0, 205, 205), (229, 229, 229), (127, 127, 127),
+                     (255, 0, 0), (0, 255, 0), (255, 255, 0), (92, 92, 255), (255, 0, 255),
+                     (0, 255, 255), (255, 255, 255)]
+            return table[index]
+        if index < 232:
+            levels = [0, 95, 135, 175, 215, 255]
+            cube = index - 16
+            return levels[cube // 36], levels[cube // 6 % 6], levels[cube % 6]
+        grey = 8 + 10 * (index - 232)
+        return grey, grey, grey
+
+    def feed(self, chunk):
+        if self.answers == "none":
+            return
+        # A query may be cut between two reads: keep the tail that could begin one.
+        self.seen += chunk
+        reply = b""
+        end = 0
+        for match in QUERY.finditer(self.seen):
+            end = match.end()
+            text = match.group(0)
+            if text == b"\x1b[c":
+                reply += b"\x1b[?62;22c"
+            elif self.answers == "colours" and match.group(1) is not None:
+                r, g, b = self.xterm_colour(int(match.group(1)))
+                reply += b"\x1b]4;%s;rgb:%02x%02x/%02x%02x/%02x%02x\x07" % (
+                    match.group(1), r, r, g, g, b, b)
+            elif self.answers == "colours" and text.startswith(b"\x1b]12"):
+                reply += b"\x1b]12;rgb:0000/0000/0000\x07"
+        self.seen = self.seen[end:][-32:]
+        if reply:
+            self.pending.append((time.monotonic() + self.delay, reply))
+            self.send_due()
+
+
+def read_until_quiet(fd, quiet=0.3, limit=5.0, marker=None, start=None, answerer=None):
     data = b""
     seen_at = None
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
-        ready, _, _ = select.select([fd], [], [], quiet)
+        due = answerer.wait() if answerer is not None else None
+        ready, _, _ = select.select([fd], [], [], quiet if due is None else min(quiet, due))
+        if answerer is not None:
+            answerer.send_due()
         if not ready:
+            if due is not None:
+                continue
             if marker is None or seen_at is not None:
                 break
             continue
@@ -39,6 +111,8 @@ def read_until_quiet(fd, quiet=0.3, limit=5.0, marker=None, start=None):
             break
         if not chunk:
             break
+        if answerer is not None:
+            answerer.feed(chunk)
         data += chunk
         if marker is not None and seen_at is None and marker in data:
             seen_at = time.monotonic()
@@ -68,6 +142,10 @@ def main():
     parser.add_argument("--idle", type=float, default=10.0)
     parser.add_argument("--rows", type=int, default=30)
     parser.add_argument("--columns", type=int, default=80)
+    parser.add_argument("--answer-delay", type=float, default=0.0)
+    parser.add_argument("--dump", help="a file for every byte the program wrote")
+    parser.add_argument("--answers", choices=["none", "attributes", "colours"],
+                        default="attributes")
     args = parser.parse_args()
 
     env = dict(os.environ, TERM=os.environ.get("TERM_FOR_BENCH", "xterm-256color"),
@@ -78,12 +156,16 @@ def main():
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
         os.execve(args.program, [args.program] + args.arg, env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
-    first, seen_at = read_until_quiet(fd, marker=args.marker.encode(), start=start)
+    answerer = Answerer(fd, args.answers, args.answer_delay)
+    first, seen_at = read_until_quiet(fd, marker=args.marker.encode(), start=start,
+                                      answerer=answerer)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")
     print(f"bytes_first={len(first)}")
+    written = first
     for n, name in enumerate(args.keys, 1):
         os.write(fd, KEYS.get(name, name.encode()))
-        answer, _ = read_until_quiet(fd)
+        answer, _ = read_until_quiet(fd, answerer=answerer)
+        written += answer
         print(f"bytes_key_{n}_{name}={len(answer)}")
     if args.idle > 0:
         before = cpu_ticks(pid)
@@ -92,6 +174,9 @@ def main():
         ticks = os.sysconf("SC_CLK_TCK")
         print(f"idle_cpu_pct={100.0 * (after - before) / ticks / args.idle:.2f}")
     print(f"peak_rss_kb={peak_rss(pid)}", flush=True)
+    if args.dump:
+        with open(args.dump, "wb") as f:
+            f.write(written)
     os.kill(pid, 15)
     os.waitpid(pid, 0)
 

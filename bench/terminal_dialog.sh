@@ -5,7 +5,9 @@
 # keypad-transmit mode (Down arrives as ESC O B). Reports the bytes each writes for one Down,
 # the median time from exec to the first full frame over STARTS starts, the ratios
 # nivoru / dialog (1.0 or less: Nivoru is as lean), and Nivoru's bytes for one Down on an
-# 8-colour terminal (TERM=xterm) beside the 256-colour ones.
+# 8-colour terminal (TERM=xterm) beside the 256-colour ones. The harness answers the
+# device-attributes request as every terminal does; last, Nivoru's start on an 8-colour
+# terminal that answers nothing at all, which it waits for no longer than 100 ms.
 #
 # Needs dialog (Debian: sudo apt-get install dialog).
 # Usage: bash bench/terminal_dialog.sh [BUILD_DIR] [STARTS]   (defaults: build, 21)
@@ -38,8 +40,11 @@ nivoru_down=$(run "$nivoru" --marker "ENTER." --keys DOWN | value bytes_key_1_DO
 dialog_down=$(run "$dialog" "${dialog_args[@]}" --marker "Cancel" --keys DOWN | value bytes_key_1_DOWN)
 eight_down=$(TERM_FOR_BENCH=xterm run "$nivoru" --marker "ENTER." --keys DOWN |
   value bytes_key_1_DOWN)
+silent_ms=$(TERM_FOR_BENCH=xterm run "$nivoru" --marker "ENTER." --answers none |
+  value first_frame_ms)
 
-python3 - "$nivoru_down" "$dialog_down" "$eight_down" "${nivoru_times[*]}" "${dialog_times[*]}" <<'PY'
+python3 - "$nivoru_down" "$dialog_down" "$eight_down" "${nivoru_times[*]}" "${dialog_times[*]}" \
+  "$silent_ms" <<'PY'
 import statistics, sys
 nivoru_down, dialog_down, eight_down = (int(v) for v in sys.argv[1:4])
 nivoru_ms = statistics.median(float(v) for v in sys.argv[4].split())
@@ -50,4 +55,5 @@ print(f"first_frame_median_ms: nivoru {nivoru_ms:.2f}, dialog {dialog_ms:.2f}, "
       f"ratio {nivoru_ms / dialog_ms:.2f}")
 print(f"down_bytes_8_colours: {eight_down} (256 colours: {nivoru_down}, "
       f"ratio {eight_down / nivoru_down:.2f})")
+print(f"first_frame_ms_terminal_answering_nothing: {sys.argv[6]} (bound 100 ms)")
 PY

@@ -72,13 +72,13 @@ for signal in TERM HUP; do
   fi
 done
 
-# A window smaller than 80 x 30 gets a message; keys typed meanwhile do nothing; enlarged
+# A terminal smaller than 80 x 30 gets a message; keys typed meanwhile do nothing; enlarged
 # again, the whole menu comes back.
 start_program small "$program"
 expect_menu small 13
 tm resize-window -t small -x 60 -y 20
 expect_contains small \
-  "La ventana es demasiado pequeña: Nivoru necesita 80 × 30 caracteres (ahora 60 × 20)."
+  "La terminal es demasiado pequeña: Nivoru necesita 80 × 30 caracteres (ahora 60 × 20). Agrándala o pulsa ESC para salir."
 tm send-keys -t small Down
 poll_until input_drained small || fail "small: the key typed into the small window stays unread"
 tm resize-window -t small -x 70 -y 30
@@ -89,6 +89,14 @@ tm send-keys -t small Down
 expect_menu small 14
 tm send-keys -t small Escape
 expect_exit small 0
+
+# ESC on the message ends the program, as the message says.
+start_program small-esc "$program"
+expect_menu small-esc 13
+tm resize-window -t small-esc -x 60 -y 20
+expect_contains small-esc "Agrándala o pulsa ESC para salir."
+tm send-keys -t small-esc Escape
+expect_exit small-esc 0
 
 if [ "$failures" -eq 0 ]; then
   echo "terminal front end: ok"

@@ -246,6 +246,13 @@ void FrameEncoder::setColours(const std::array<TerminalInk, 16>& inks, int backg
   shownValid_ = false;
 }
 
+void FrameEncoder::setColourCommands(std::string setForeground, std::string setBackground) {
+  strings_.setForeground = std::move(setForeground);
+  strings_.setBackground = std::move(setBackground);
+  pen_.reset();
+  shownValid_ = false;
+}
+
 void FrameEncoder::setTerminalSize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;

@@ -40,6 +40,20 @@ struct TerminalStrings {
   bool lastCellScrolls = false;     // am without xenl: writing the bottom-right cell scrolls
 };
 
+// Colour commands, as terminfo writes them, for a terminal that can do more than its entry
+// says: xterm's for entries 0..255 (TERM=xterm knows only 8), and direct colour 0xRRGGBB in the
+// form with semicolons that every direct-colour terminal takes.
+namespace colour_commands {
+inline constexpr const char* kIndexedForeground =
+    "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
+inline constexpr const char* kIndexedBackground =
+    "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+inline constexpr const char* kDirectForeground =
+    "\x1b[38;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%dm";
+inline constexpr const char* kDirectBackground =
+    "\x1b[48;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%dm";
+}  // namespace colour_commands
+
 // The screen's cells as they look: a cell that shows only the background is a blank in
 // colour 0.
 using Frame = std::array<CellView, kRows * kColumns>;
@@ -60,6 +74,9 @@ class FrameEncoder {
   // The ink of each of the 16 attributes and the background's terminal colour (-1: the
   // terminal's own). The next frame is sent whole.
   void setColours(const std::array<TerminalInk, 16>& inks, int background);
+  // Other setaf and setab strings (as terminfo writes them), for a terminal that can do more
+  // than its entry says; the next frame is sent whole.
+  void setColourCommands(std::string setForeground, std::string setBackground);
   // The terminal's size in cells; the screen sits centred in it, and the next frame is sent
   // whole with the margin filled in the background colour.
   void setTerminalSize(int rows, int columns);

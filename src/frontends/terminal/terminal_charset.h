@@ -17,7 +17,6 @@ class CharacterSet {
   CharacterSet(const CharacterSet&) = delete;
   CharacterSet& operator=(const CharacterSet&) = delete;
 
-  bool isUtf8() const { return utf8_; }
   // The character's bytes in this set, or its ASCII stand-in when the set lacks it.
   std::string bytesOf(char32_t codePoint) const;
   // The bytes of every code page 437 character, the blanks of codes 0 and 255 as a space.

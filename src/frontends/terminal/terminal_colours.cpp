@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontends/terminal/terminal_colours.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace nivoru {
 namespace {
@@ -27,10 +29,6 @@ constexpr std::array<TrueColour, 16> kAnsiColours = {{
 }};
 
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
-
-TrueColour trueColourOf(Rgb colour) {
-  return {eightBitLevel(colour.red), eightBitLevel(colour.green), eightBitLevel(colour.blue)};
-}
 
 int distance(TrueColour a, TrueColour b) {
   const int red = a.red - b.red;
@@ -101,7 +99,36 @@ char boxStandIn(char32_t codePoint) {
   }
 }
 
+// Relative luminance, with a gamma of 2 for the screen's: near enough to compare colours, and
+// without the maths library, whose loading alone would slow the start.
+double luminance(TrueColour c) {
+  const auto linear = [](int level) {
+    const double v = level / 255.0;
+    return v * v;
+  };
+  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+// The PC roles: white text, cyan title, yellow headings, green forms, red outlines, bright
+// white highlight, one hue a role.
+constexpr std::array<std::pair<int, int>, 6> kRoles = {{{colour::kText, 7},
+                                                        {colour::kTitle, 6},
+                                                        {colour::kHeading, 11},
+                                                        {colour::kForm, 10},
+                                                        {colour::kOutline, 9},
+                                                        {colour::kHighlight, 15}}};
+
 }  // namespace
+
+TrueColour trueColourOf(Rgb colour) {
+  return {eightBitLevel(colour.red), eightBitLevel(colour.green), eightBitLevel(colour.blue)};
+}
+
+double contrastRatio(TrueColour a, TrueColour b) {
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TrueColour xtermColour(int index) {
   if (index < 0) return {};
@@ -117,10 +144,6 @@ TrueColour xtermColour(int index) {
     return {grey, grey, grey};
   }
   return {};
-}
-
-int nearestXtermColour(Rgb colour) {
-  return nearest(colour, {16, 255}, [](int) { return true; });
 }
 
 int nearestStandardColour(Rgb colour, int count) {
@@ -154,7 +177,7 @@ std::array<int, 16> colourSlots(const Palette& palette, int terminalColours) {
   return slots;
 }
 
-RoleColours roleColours(const Palette& palette, int terminalColours) {
+RoleColours roleColours(const Palette& palette, int terminalColours, const ShownColours& shown) {
   const bool eight = terminalColours < 16;
   RoleColours roles;
   constexpr int kBlue = 4;
@@ -167,20 +190,43 @@ RoleColours roleColours(const Palette& palette, int terminalColours) {
       return index % 8 != kBlue;  // blue on blue, even bright, is hard to read
     }));
   }
-  // White text, cyan title, yellow headings, green forms, red outlines, bright white
-  // highlight: the PC text-screen colours, one hue a role.
-  roles.inks[colour::kText] = ink(7);
-  roles.inks[colour::kTitle] = ink(6);
-  roles.inks[colour::kHeading] = ink(11);
-  roles.inks[colour::kForm] = ink(10);
-  roles.inks[colour::kOutline] = ink(9);
-  roles.inks[colour::kHighlight] = ink(15);
+  const auto shownColour = [&shown](int index) {
+    const auto& reported = shown[static_cast<std::size_t>(index)];
+    return reported ? *reported : xtermColour(index);
+  };
+  const TrueColour blue = shownColour(kBlue);
+  const bool darkBlue = luminance(blue) < 0.1 && blue.blue > blue.red && blue.blue > blue.green;
+  if (darkBlue) {
+    for (const auto& [role, standard] : kRoles) roles.inks[role] = ink(standard);
+    return roles;
+  }
+  // A light blue: a terminal of 8 shows no bright colours for certain, so none is counted on.
+  const int count = eight ? 8 : 16;
+  std::array<bool, 16> used{};
+  used[kBlue] = true;
+  if (!eight) used[kBlue + 8] = true;
+  constexpr double kEnough = 3.0;
+  for (const auto& [role, standard] : kRoles) {
+    const int own = standard % count;
+    int chosen = -1;
+    if (!used[static_cast<std::size_t>(own)] && contrastRatio(shownColour(own), blue) >= kEnough) {
+      chosen = own;
+    } else {
+      double best = 0;
+      for (int index = 0; index < count; ++index) {
+        if (used[static_cast<std::size_t>(index)]) continue;
+        const double contrast = contrastRatio(shownColour(index), blue);
+        if (contrast > best) {
+          best = contrast;
+          chosen = index;
+        }
+      }
+    }
+    if (chosen < 0) chosen = own;
+    used[static_cast<std::size_t>(chosen)] = true;
+    roles.inks[role] = {chosen};
+  }
   return roles;
-}
-
-short cursesLevel(std::uint8_t level) {
-  const int clipped = level > 63 ? 63 : level;
-  return static_cast<short>((clipped * 1000 + 31) / 63);
 }
 
 int directColour(Rgb colour) {

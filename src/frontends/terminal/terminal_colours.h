@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "screen/palette.h"
 
@@ -35,19 +36,26 @@ struct RoleColours {
   std::array<TerminalInk, 16> inks{};
 };
 
+// What the terminal reported for its first 16 colours, where it did.
+using ShownColours = std::array<std::optional<TrueColour>, 16>;
+
 // The background stays blue; text, title, headings, forms, outlines and the highlight each get
-// a colour of their own, bright ones as bold on a terminal of 8. The other attributes take
-// the nearest standard colour that is not the background's.
-RoleColours roleColours(const Palette& palette, int terminalColours);
+// a colour of their own. Where the blue is a dark one (xterm's, when the terminal did not say)
+// these are the PC's, bright ones as bold on a terminal of 8. Where the terminal's blue is
+// light, each role takes the colour that stands out most from it among those left, keeping its
+// own hue where that stands out enough, and no bold, which many terminals draw as the same
+// colour. The other attributes take the nearest standard colour that is not the background's.
+RoleColours roleColours(const Palette& palette, int terminalColours,
+                        const ShownColours& shown = {});
+
+// How far apart two colours are to the eye: the contrast ratio of their luminances, 1..21
+// (black on white).
+double contrastRatio(TrueColour a, TrueColour b);
 
 // The colour of entry 0..255 of xterm's standard palette: 0..15 its default ANSI colours (in
 // curses order: black, red, green, yellow, blue, magenta, cyan, white, then the bright ones),
 // 16..231 the 6 x 6 x 6 cube, 232..255 the greys.
 TrueColour xtermColour(int index);
-
-// The xterm cube or grey entry (16..255) nearest to a palette colour. The first 16 entries
-// are left out because every terminal theme redefines them.
-int nearestXtermColour(Rgb colour);
 
 // The nearest of the first `count` (8 or 16) standard ANSI colours.
 int nearestStandardColour(Rgb colour, int count);
@@ -63,8 +71,8 @@ std::array<int, 16> mapPalette(const Palette& palette, int terminalColours);
 // colours but ignores it still shows nearly the right ones.
 std::array<int, 16> colourSlots(const Palette& palette, int terminalColours);
 
-// A 0..63 level as a curses colour level 0..1000.
-short cursesLevel(std::uint8_t level);
+// A palette colour in 8 bits a channel, as the terminal is told it.
+TrueColour trueColourOf(Rgb colour);
 
 // A palette colour as a direct-colour terminal's colour number, 0xRRGGBB. Such terminals take
 // numbers below 8 as ANSI colours, so the darkest blues round down to black.

@@ -23,8 +23,11 @@ termios gShellModesIn{};
 termios gShellModesOut{};
 bool gHaveShellModesIn = false;
 bool gHaveShellModesOut = false;
-std::array<char, 512> gResetBytes{};
-std::size_t gResetLength = 0;
+// Two copies: a new text is written into the one not in use and then takes over in one
+// store, so a signal never sees half of it.
+std::array<std::array<char, kResetCapacity>, 2> gResetBytes{};
+std::array<std::size_t, 2> gResetLength{};
+volatile std::sig_atomic_t gResetInUse = 0;
 void (*gGiveBack)() noexcept = nullptr;
 
 constexpr std::array<int, 4> kQuitSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -62,8 +65,15 @@ void wake(int signo) {
 void emergencyRestore() {
   if (gEmergencyArmed == 0) return;
   gEmergencyArmed = 0;
-  const ssize_t written = write(STDOUT_FILENO, gResetBytes.data(), gResetLength);
-  (void)written;
+  const auto inUse = static_cast<std::size_t>(gResetInUse);
+  std::size_t done = 0;
+  while (done < gResetLength[inUse]) {
+    const ssize_t written =
+        write(STDOUT_FILENO, gResetBytes[inUse].data() + done, gResetLength[inUse] - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
   if (gHaveShellModesOut) tcsetattr(STDOUT_FILENO, TCSANOW, &gShellModesOut);
   if (gHaveShellModesIn) tcsetattr(STDIN_FILENO, TCSANOW, &gShellModesIn);
 }
@@ -146,9 +156,10 @@ void saveShellState() {
 }
 
 void setResetBytes(std::string_view bytes) {
-  gEmergencyArmed = 0;
-  gResetLength = std::min(bytes.size(), gResetBytes.size());
-  std::copy_n(bytes.begin(), gResetLength, gResetBytes.begin());
+  const std::size_t spare = gResetInUse == 0 ? 1 : 0;
+  gResetLength[spare] = std::min(bytes.size(), gResetBytes[spare].size());
+  std::copy_n(bytes.begin(), gResetLength[spare], gResetBytes[spare].begin());
+  gResetInUse = static_cast<std::sig_atomic_t>(spare);
 }
 
 void setGiveBack(void (*giveBack)() noexcept) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // The process-wide state that gives the terminal back however the program ends: the shell's
@@ -17,7 +18,10 @@ namespace nivoru::terminal_restore {
 void saveShellState();
 
 // The bytes that undo what the program did to the terminal (attributes, colours, cursor,
-// keypad, alternate screen), sent by a dying process without calling into any library.
+// keypad, alternate screen), sent by a dying process without calling into any library. May be
+// called again whenever they change, also while the handlers are installed. At most
+// kResetCapacity bytes are kept.
+inline constexpr std::size_t kResetCapacity = 4096;
 void setResetBytes(std::string_view bytes);
 
 // What exit() and std::terminate call to give the terminal back properly; nullptr for none.

@@ -68,11 +68,23 @@ TEST(ExpandTerminfoTest, XtermStrings) {
       {"%?%p1%t%p2%?%p3%tA%eB%;%eC%;", {1, 0, 1}, "A"},
       {"%?%p1%t%?%p3%tA%eB%;%eC%;", {0, 0, 1}, "C"},
       {"%p1%{0}%/%d", {5}, "0"},  // no division by zero
+      // Colour commands for a terminal that can do more than its entry says.
+      {colour_commands::kIndexedForeground, {4}, "\x1b[34m"},
+      {colour_commands::kIndexedForeground, {146}, "\x1b[38;5;146m"},
+      {colour_commands::kIndexedBackground, {12}, "\x1b[104m"},
+      {colour_commands::kDirectForeground, {0xAAD29A}, "\x1b[38;2;170;210;154m"},
+      {colour_commands::kDirectBackground, {0x000049}, "\x1b[48;2;0;0;73m"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.capability);
     EXPECT_EQ(expandTerminfo(c.capability, c.parameters), c.expected);
   }
+}
+
+TEST(ExpandTerminfoTest, OwnColourCommandsMatchTheEntriesThatHaveThem) {
+  // xterm-256color's entry writes exactly these for entries 0..255.
+  EXPECT_STREQ(colour_commands::kIndexedForeground, kSetaf256);
+  EXPECT_STREQ(colour_commands::kIndexedBackground, kSetab256);
 }
 
 class FrameEncoderTest : public ::testing::Test {
@@ -165,6 +177,32 @@ TEST_F(FrameEncoderTest, EightColoursByRoleCostNoMoreThan256) {
   const std::string frame = first.encode(mainMenu({}));
   EXPECT_EQ(frame.rfind("\x1b(B\x1b[m\x1b[44m\x1b[H\x1b[2J  \x1b[36mNivoru", 0), 0u) << frame;
   EXPECT_NE(frame.find("\x1b[31m\x1b[1m┌"), std::string::npos);
+}
+
+// TERM=xterm in a terminal that answered the colour queries (or said COLORTERM=truecolor): the
+// entry's 8-colour commands give way to the terminal's real ones, and the frame is sent whole.
+TEST_F(FrameEncoderTest, ColourCommandsBeyondTheEntry) {
+  const std::array<int, 16> slots = colourSlots(programPalette(), 256);
+  FrameEncoder redefined(xterm8(), utf8Glyphs());
+  redefined.encode(mainMenu({}));
+  redefined.setColourCommands(colour_commands::kIndexedForeground,
+                              colour_commands::kIndexedBackground);
+  redefined.setColours(inksOf(slots), slots[0]);
+  const std::string frame = redefined.encode(mainMenu({}));
+  EXPECT_EQ(frame.rfind("\x1b(B\x1b[m\x1b[48;5;17m\x1b[H\x1b[2J", 0), 0u) << frame;
+  EXPECT_EQ(downBytes(redefined),
+            "\x1b[13;21H   \x1b[13;29H Ejemplos \x1b[13;56H   \x1b[14;22H\x1b[38;5;231m►"
+            "\x1b[14;29H Escribir un verbo \x1b[14;57H◄");
+
+  FrameEncoder direct(xterm8(), utf8Glyphs());
+  direct.setColourCommands(colour_commands::kDirectForeground, colour_commands::kDirectBackground);
+  std::array<TerminalInk, 16> inks{};
+  for (std::size_t i = 0; i < inks.size(); ++i) inks[i] = {directColour(programPalette()[i])};
+  direct.setColours(inks, directColour(programPalette()[0]));
+  const std::string first = direct.encode(mainMenu({}));
+  EXPECT_EQ(first.rfind("\x1b(B\x1b[m\x1b[48;2;0;0;73m\x1b[H\x1b[2J", 0), 0u) << first;
+  // The title in its own green-grey.
+  EXPECT_NE(first.find("\x1b[38;2;93;134;97mNivoru"), std::string::npos) << first;
 }
 
 TEST_F(FrameEncoderTest, LargerTerminalCentresTheScreenAndFillsTheMargin) {

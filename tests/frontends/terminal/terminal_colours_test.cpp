@@ -33,26 +33,24 @@ TEST(TerminalColoursTest, XtermPaletteEntries) {
 
 struct NearestCase {
   Rgb colour;
-  int xterm;
   int sixteen;
   int eight;
 };
 
 TEST(TerminalColoursTest, NearestColourOfTheProgramsPalette) {
   const NearestCase cases[] = {
-      {{0, 0, 18}, 17, 0, 0},      // background: dark blue
-      {{42, 40, 52}, 146, 7, 7},   // normal text
-      {{23, 33, 24}, 65, 8, 2},    // title row
-      {{33, 43, 34}, 108, 8, 7},   // headings
-      {{42, 52, 38}, 150, 7, 7},   // generated forms
-      {{63, 21, 21}, 203, 9, 1},   // rectangle outlines
-      {{63, 63, 63}, 231, 15, 7},  // highlighted item
-      {{0, 0, 0}, 16, 0, 0},
+      {{0, 0, 18}, 0, 0},     // background: dark blue
+      {{42, 40, 52}, 7, 7},   // normal text
+      {{23, 33, 24}, 8, 2},   // title row
+      {{33, 43, 34}, 8, 7},   // headings
+      {{42, 52, 38}, 7, 7},   // generated forms
+      {{63, 21, 21}, 9, 1},   // rectangle outlines
+      {{63, 63, 63}, 15, 7},  // highlighted item
+      {{0, 0, 0}, 0, 0},
   };
   for (const NearestCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << int(c.colour.red) << "," << int(c.colour.green) << "," << int(c.colour.blue));
-    EXPECT_EQ(nearestXtermColour(c.colour), c.xterm);
     EXPECT_EQ(nearestStandardColour(c.colour, 16), c.sixteen);
     EXPECT_EQ(nearestStandardColour(c.colour, 8), c.eight);
   }
@@ -108,7 +106,66 @@ TEST(TerminalColoursTest, FewColoursGoByRole) {
   const RoleColours eight = roleColours(programPalette(), 8);
   EXPECT_EQ(eight.inks[colour::kHighlight], (TerminalInk{7, true}));
   EXPECT_EQ(eight.inks[colour::kText], (TerminalInk{7, false}));
+  EXPECT_EQ(eight.inks[colour::kTitle], (TerminalInk{6, false}));
   EXPECT_EQ(roleColours(programPalette(), 16).inks[colour::kHighlight], (TerminalInk{15}));
+}
+
+// Themes whose "blue" is light, as the terminal reports its colours: alacritty's default
+// (Tomorrow Night) and konsole's Breeze.
+ShownColours theme(const std::array<std::uint32_t, 16>& rgb) {
+  ShownColours shown{};
+  for (std::size_t i = 0; i < rgb.size(); ++i) {
+    shown[i] = TrueColour{int(rgb[i] >> 16), int((rgb[i] >> 8) & 255), int(rgb[i] & 255)};
+  }
+  return shown;
+}
+
+TEST(TerminalColoursTest, RolesStandOutFromALightBlue) {
+  const ShownColours alacritty =
+      theme({0x1d1f21, 0xcc6666, 0xb5bd68, 0xf0c674, 0x81a2be, 0xb294bb, 0x8abeb7, 0xc5c8c6,
+             0x666666, 0xd54e53, 0xb9ca4a, 0xe7c547, 0x7aa6da, 0xc397d8, 0x70c0b1, 0xeaeaea});
+  const ShownColours konsole =
+      theme({0x232627, 0xed1515, 0x11d116, 0xf67400, 0x1d99f3, 0x9b59b6, 0x1abc9c, 0xfcfcfc,
+             0x7f8c8d, 0xc0392b, 0x1cdc9a, 0xfdbc4b, 0x3daee9, 0x8e44ad, 0x16a085, 0xffffff});
+  const int roles[] = {colour::kText, colour::kTitle,   colour::kHeading,
+                       colour::kForm, colour::kOutline, colour::kHighlight};
+  for (const auto& [name, shown] : {std::pair{"alacritty", alacritty}, {"konsole", konsole}}) {
+    for (const int count : {8, 16}) {
+      SCOPED_TRACE(testing::Message() << name << ", " << count << " colours");
+      const RoleColours colours = roleColours(programPalette(), count, shown);
+      EXPECT_EQ(colours.background, 4);
+      const TrueColour blue = *shown[4];
+      std::set<int> seen;
+      for (const int role : roles) {
+        const TerminalInk ink = colours.inks[static_cast<std::size_t>(role)];
+        seen.insert(ink.foreground);
+        EXPECT_FALSE(ink.reverse);
+        EXPECT_LT(ink.foreground, count);
+        EXPECT_NE(ink.foreground % 8, 4);
+        EXPECT_FALSE(ink.bold);
+      }
+      EXPECT_EQ(seen.size(), 6u);  // every role apart
+      // The text, read the most, stands out well; the title, which vanished on these blues,
+      // more than its PC colour would.
+      const auto contrastOf = [&](int entry) {
+        return contrastRatio(*shown[static_cast<std::size_t>(entry)], blue);
+      };
+      EXPECT_GE(contrastOf(colours.inks[colour::kText].foreground), 4.5);
+      const RoleColours pc = roleColours(programPalette(), count);
+      EXPECT_GT(contrastOf(colours.inks[colour::kTitle].foreground),
+                contrastOf(pc.inks[colour::kTitle].foreground % count));
+    }
+  }
+  // A dark blue reported keeps the PC roles.
+  ShownColours dark = alacritty;
+  dark[4] = TrueColour{0, 0, 170};
+  EXPECT_EQ(roleColours(programPalette(), 16, dark).inks[colour::kTitle], (TerminalInk{6}));
+}
+
+TEST(TerminalColoursTest, ContrastRatio) {
+  EXPECT_NEAR(contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 0.01);
+  EXPECT_NEAR(contrastRatio({10, 20, 30}, {10, 20, 30}), 1.0, 1e-9);
+  EXPECT_NEAR(contrastRatio({255, 255, 255}, {0, 0, 0}), 21.0, 0.01);
 }
 
 TEST(TerminalColoursTest, TextNeverTakesTheBackgroundsColour) {
@@ -140,10 +197,7 @@ TEST(TerminalColoursTest, SlotsAreDistinctAndNearest) {
   for (const int slot : greySlots) EXPECT_LT(slot, 16);
 }
 
-TEST(TerminalColoursTest, CursesAndDirectLevels) {
-  EXPECT_EQ(cursesLevel(0), 0);
-  EXPECT_EQ(cursesLevel(18), 286);
-  EXPECT_EQ(cursesLevel(63), 1000);
+TEST(TerminalColoursTest, DirectColours) {
   EXPECT_EQ(directColour({0, 0, 18}), 0x000049);
   EXPECT_EQ(directColour({63, 21, 21}), 0xFF5555);
   EXPECT_EQ(directColour({63, 63, 63}), 0xFFFFFF);

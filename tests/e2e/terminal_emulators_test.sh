@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# nivoru-term in real terminal emulators (st, xterm, urxvt) on a virtual X display, their
+# windows compared pixel by pixel:
+#  - after each way out (ESC, Ctrl+C, SIGTERM, SIGHUP, a crash) the window shows exactly the
+#    picture it showed before the program ran: every one of the 256 colour entries (one of
+#    them given a colour of its own beforehand, which has to come back, not the default), and
+#    the cursor in its colour (st puts it back elsewhere on leaving the alternate screen, so
+#    below the colours only the count of pixels of each colour is compared);
+#  - while a reply is typed, the cursor is in the reply's colour (xterm also with
+#    TERM=xterm-256color), and after it has gone back;
+#  - with TERM=xterm, whose entry knows 8 colours, the screen still shows the program's own
+#    colours, since these emulators answer the colour queries.
+#
+#   bash tests/e2e/terminal_emulators_test.sh BUILD-DIR
+#
+# Needs Xvfb, xdotool, python3, libX11 and the three emulators. Without Xvfb the test is
+# skipped, except under CI, where every missing tool is a failure.
+set -uo pipefail
+
+build=$(cd "${1:?usage: terminal_emulators_test.sh BUILD-DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+probe="$here/terminal_x11_probe.py"
+program="$build/nivoru-term"
+[ -x "$program" ] || { echo "no $program" >&2; exit 1; }
+
+if ! command -v Xvfb >/dev/null && [[ -z ${CI:-} ]]; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+for tool in Xvfb xdotool python3 st xterm urxvt timeout; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+work=$(mktemp -d)
+xvfb_pid=
+emulator_pid=
+cleanup() {
+  [[ -n $emulator_pid ]] && kill "$emulator_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+read -r -t 30 number <"$work/display" || { cat "$work/xvfb.log"; echo "FAIL: no Xvfb"; exit 1; }
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY
+
+# The program's colours as the screen shows them (8 bits a channel): the dark blue background,
+# the title's and the typed reply's.
+navy=000049
+title=5d8661
+reply=aad29a
+
+# Waits until file $1 exists (5 s).
+wait_file() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [ -e "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# open_emulator NAME SCRIPT [TERM]: an 80 x 30 window at the top left running `sh SCRIPT`,
+# with TERM set to the emulator's own unless given; sets $window and $cell (x y w h of the
+# text area and of one cell).
+open_emulator() {
+  local name=$1 script=$2 term=${3:-}
+  local run=(sh "$script")
+  [ -n "$term" ] && run=(env "TERM=$term" sh "$script")
+  case $name in
+    st) st -g 80x30+0+0 -e "${run[@]}" 2>/dev/null & ;;
+    xterm) xterm -geometry 80x30+0+0 -e "${run[@]}" & ;;
+    urxvt) urxvt +sb -geometry 80x30+0+0 -e "${run[@]}" & ;;
+  esac
+  emulator_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$emulator_pid" | head -n 1)
+  [ -n "$window" ] || { fail "$name: no window"; return 1; }
+  python3 "$probe" focus "$window"
+  read -r wx wy ww wh < <(python3 "$probe" geometry "$window")
+  # Each keeps a border of 2 pixels around the cells.
+  cw=$(((ww - 4) / 80))
+  ch=$(((wh - 4) / 30))
+  return 0
+}
+
+close_emulator() {
+  [[ -n $emulator_pid ]] && kill "$emulator_pid" 2>/dev/null
+  wait "$emulator_pid" 2>/dev/null
+  emulator_pid=
+}
+
+# The rectangle of cell ROW, COLUMN (1-based) on the screen.
+cell_rect() { echo "$((wx + 2 + ($2 - 1) * cw)) $((wy + 2 + ($1 - 1) * ch)) $cw $ch"; }
+
+# A script that draws every colour entry as a background, gives entry 17 a colour of its own
+# first, runs the program ($1 as the program's launcher) and records what it left:
+#   ready  the picture before the program is on screen (the test then creates go)
+#   pid    the program's process id; status its exit status
+write_session_script() {
+  local dir=$1 term_override=$2
+  cat >"$dir/session.sh" <<EOF
+cd $(printf %q "$dir")
+printf '\033]4;17;rgb:12/34/56\033\\\\'
+printf '\033[H\033[2J'
+i=0
+while [ \$i -lt 256 ]; do
+  printf '\033[48;5;%dm  ' \$i
+  i=\$((i + 1))
+  [ \$((i % 32)) -eq 0 ] && printf '\033[0m\n'
+done
+printf '\033[0mcolours\n'
+touch ready
+while [ ! -e go ]; do sleep 0.05; done
+# The shell's own word on a crash would land on the picture.
+exec 2>/dev/null
+${term_override:+TERM=$term_override }sh -c 'echo \$\$ > pid; exec $(printf %q "$program")'
+echo \$? > status
+exec sleep 600
+EOF
+}
+
+program_pid() { cat "$1/pid" 2>/dev/null; }
+
+# The colours take the first 9 rows; the cursor waits below them.
+save_before() {
+  local top=$((2 + 9 * ch))
+  python3 "$probe" save "$wx" "$wy" "$ww" "$top" "$1/colours.rgb"
+  python3 "$probe" save "$wx" $((wy + top)) "$ww" $((wh - top)) "$1/below.rgb"
+}
+
+# Prints what differs from the picture before; fails when something does.
+compare_before() {
+  local top=$((2 + 9 * ch)) problem
+  problem=$(python3 "$probe" same "$wx" "$wy" "$ww" "$top" "$1/colours.rgb" 5) ||
+    { echo "the colours: $problem"; return 1; }
+  problem=$(python3 "$probe" same-colours "$wx" $((wy + top)) "$ww" $((wh - top)) \
+    "$1/below.rgb" 5) || { echo "the cursor: $problem"; return 1; }
+}
+
+# Waits until the program's screen is up: a dark blue fills most of the window.
+wait_screen() { python3 "$probe" navy "$wx" "$wy" "$ww" "$wh" 10 >/dev/null; }
+
+# exit_case EMULATOR WAY: the program started from the colour picture, ended by WAY, and the
+# picture afterwards.
+exit_case() {
+  local name=$1 way=$2 dir="$work/$1-$2" before_failures=$failures
+  mkdir -p "$dir"
+  write_session_script "$dir" ""
+  open_emulator "$name" "$dir/session.sh" || return
+  wait_file "$dir/ready" || { fail "$name $way: the picture before never came"; close_emulator; return; }
+  sleep 0.3
+  save_before "$dir"
+  touch "$dir/go"
+  if ! wait_screen; then
+    fail "$name $way: the program's screen did not come up"
+    close_emulator
+    return
+  fi
+  local want
+  case $way in
+    ESC) xdotool key --clearmodifiers Escape; want=0 ;;
+    Ctrl+C) xdotool key --clearmodifiers ctrl+c; want=130 ;;
+    SIGTERM) kill -TERM "$(program_pid "$dir")"; want=143 ;;
+    SIGHUP) kill -HUP "$(program_pid "$dir")"; want=129 ;;
+    crash) kill -SEGV "$(program_pid "$dir")"; want=139 ;;
+  esac
+  if ! wait_file "$dir/status"; then
+    fail "$name $way: the program did not end"
+  else
+    [ "$(cat "$dir/status")" = "$want" ] || fail "$name $way: status $(cat "$dir/status"), want $want"
+    local diff
+    diff=$(compare_before "$dir") ||
+      fail "$name $way: the window is not as it was before: $diff"
+  fi
+  close_emulator
+  [ "$failures" -eq "$before_failures" ] && echo "ok: $name after $way"
+}
+
+# typing_case EMULATOR [TERM]: the cursor while a reply is typed, and after the program, the
+# picture as before.
+typing_case() {
+  local name=$1 term=${2:-} dir="$work/$1-typing${2:+-$2}"
+  mkdir -p "$dir"
+  write_session_script "$dir" "$term"
+  open_emulator "$name" "$dir/session.sh" || return
+  wait_file "$dir/ready" || { fail "$name typing: the picture before never came"; close_emulator; return; }
+  sleep 0.3
+  save_before "$dir"
+  touch "$dir/go"
+  wait_screen || { fail "$name typing: the program's screen did not come up"; close_emulator; return; }
+  # "Escribir un verbo": the first question waits on row 6 after "? ".
+  xdotool key --clearmodifiers Down Return
+  local row=6 column
+  column=$("$build/nivoru-replay" DOWN ENTER | sed -n 6p | python3 -c \
+    'import sys; print(sys.stdin.read().index("?") + 3)')
+  local before_failures=$failures problem
+  read -r x y w h < <(cell_rect "$row" "$column")
+  # st and xterm colour their own cursor, a block over the whole cell; urxvt cannot give its
+  # cursor's colour back, so the program draws an underline there instead.
+  local least=$((w * h / 2))
+  [ "$name" = urxvt ] && least=$((w - 2))
+  problem=$(python3 "$probe" has "$x" "$y" "$w" "$h" "$reply" "$least" 5) ||
+    fail "$name typing: the cursor at row $row, column $column is not in the reply's colour: $problem"
+  xdotool type --delay 50 am
+  read -r x y w h < <(cell_rect "$row" $((column + 2)))
+  problem=$(python3 "$probe" has "$x" "$y" "$w" "$h" "$reply" "$least" 5) ||
+    fail "$name typing: after two letters the cursor is not in the reply's colour: $problem"
+  kill -TERM "$(program_pid "$dir")"
+  if wait_file "$dir/status"; then
+    problem=$(compare_before "$dir") ||
+      fail "$name typing: the window (its cursor too) is not as it was before: $problem"
+  else
+    fail "$name typing: the program did not end"
+  fi
+  close_emulator
+  [ "$failures" -eq "$before_failures" ] && echo "ok: $name cursor while typing${term:+ (TERM=$term)}"
+}
+
+# own_colours_case EMULATOR: TERM=xterm (8 colours in its entry), yet the program's colours.
+own_colours_case() {
+  local name=$1 dir="$work/$1-xterm"
+  mkdir -p "$dir"
+  write_session_script "$dir" xterm
+  open_emulator "$name" "$dir/session.sh" || return
+  wait_file "$dir/ready" || { fail "$name TERM=xterm: the picture before never came"; close_emulator; return; }
+  sleep 0.3
+  save_before "$dir"
+  touch "$dir/go"
+  local problem before_failures=$failures
+  problem=$(python3 "$probe" has "$wx" "$wy" "$ww" "$wh" "$navy" $((ww * wh / 2)) 10) ||
+    fail "$name TERM=xterm: the background is not the program's: $problem"
+  # The title on row 1, columns 3 to 15.
+  read -r x y w h < <(cell_rect 1 3)
+  # Exactly that colour, in the glyphs' cores at least (st smooths their edges).
+  problem=$(python3 "$probe" has "$x" "$y" $((w * 13)) "$h" "$title" 3 5) ||
+    fail "$name TERM=xterm: the title is not in the program's colour: $problem"
+  xdotool key --clearmodifiers Escape
+  if wait_file "$dir/status"; then
+    problem=$(compare_before "$dir") ||
+      fail "$name TERM=xterm: the window is not as it was before: $problem"
+  else
+    fail "$name TERM=xterm: the program did not end"
+  fi
+  close_emulator
+  [ "$failures" -eq "$before_failures" ] && echo "ok: $name with TERM=xterm"
+}
+
+for emulator in ${EMULATORS:-st xterm urxvt}; do
+  for way in ${WAYS:-ESC Ctrl+C SIGTERM SIGHUP crash}; do
+    exit_case "$emulator" "$way"
+  done
+  typing_case "$emulator"
+  own_colours_case "$emulator"
+done
+# xterm's own TERM=xterm goes by its answers; with TERM=xterm-256color the entry already
+# promises the colours, and the cursor's colour comes from the answer all the same.
+[ -z "${EMULATORS:-}" ] && typing_case xterm xterm-256color
+
+if [ "$failures" -gt 0 ]; then
+  echo "terminal emulators: $failures failure(s)" >&2
+  exit 1
+fi
+echo "terminal emulators: ok"
