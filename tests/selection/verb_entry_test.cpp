@@ -33,10 +33,20 @@ class VerbEntryTest : public testing::ScreenTest {
   // The class menu as shown: its title (0, row 13) and its two items (rows 15 and 16),
   // without the pointers and the box's sides.
   std::string item(int i) const {
-    std::string text = row(i == 0 ? 13 : 14 + i);
-    for (const std::string_view mark : {"►", "◄", "│", "│"}) {
-      if (const auto at = text.find(mark); at != std::string::npos)
-        text.replace(at, mark.size(), " ");
+    const std::string shown = row(i == 0 ? 13 : 14 + i);
+    // Built front to back: an in-place replace trips a false -Wrestrict of GCC 12 at -O3.
+    std::string text;
+    for (std::size_t at = 0; at < shown.size();) {
+      bool marked = false;
+      for (const std::string_view mark : {"►", "◄", "│"}) {
+        if (shown.compare(at, mark.size(), mark) == 0) {
+          text += ' ';
+          at += mark.size();
+          marked = true;
+          break;
+        }
+      }
+      if (!marked) text += shown[at++];
     }
     const auto first = text.find_first_not_of(' ');
     return first == std::string::npos ? ""
