@@ -126,7 +126,8 @@ touch ready
 while [ ! -e go ]; do sleep 0.05; done
 # The shell's own word on a crash would land on the picture.
 exec 2>/dev/null
-${term_override:+TERM=$term_override }sh -c 'echo \$\$ > pid; exec $(printf %q "$program")'
+# Under AddressSanitizer the crash must reach the program's own handler, not the sanitizer's.
+ASAN_OPTIONS="handle_segv=0\${ASAN_OPTIONS:+:\$ASAN_OPTIONS}" ${term_override:+TERM=$term_override }sh -c 'echo \$\$ > pid; exec $(printf %q "$program")'
 echo \$? > status
 exec sleep 600
 EOF
