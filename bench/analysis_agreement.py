@@ -240,9 +240,15 @@ def parse_nivoru(csv_text):
     """Folded word -> set of VerbReading."""
     readings = {}
     for row in csv.DictReader(io.StringIO(csv_text)):
+        if not row["modo"]:  # a word without a reading keeps its place
+            continue
         key = fold(row["palabra"])
         readings.setdefault(key, set()).add(
-            VerbReading(verb_key(row["verbo"]), nivoru_reading(row), row.get("variante", "")))
+            VerbReading(verb_key(row["verbo"]), nivoru_reading(row),
+                        " ".join(v for v in (row.get("variante", ""),
+                                             "sincopada" if row.get("sincopada") else "",
+                                             "-" + row["enclitico"] if row.get("enclitico") else "")
+                                 if v)))
     return readings
 
 
