@@ -26,14 +26,14 @@ std::optional<std::string> spellingOf(const std::string& form) {
 
 }  // namespace
 
-Analyser::Analyser(std::vector<std::pair<std::string, VerbParts>> verbs,
+Analyser::Analyser(const std::vector<std::pair<std::string, VerbParts>>& verbs,
                    const ParadigmTables& tables)
     : tables_(tables) {
-  for (auto& [name, parts] : verbs) {
+  for (const auto& [name, parts] : verbs) {
     VerbIndex index;
-    index.name = std::move(name);
+    index.name = name;
     verbs_.push_back(std::move(index));
-    parts_.push_back(std::move(parts));
+    parts_.push_back(parts);
   }
 }
 

@@ -30,7 +30,8 @@ struct WordReading {
 class Analyser {
  public:
   // Over the verbs given, each with its name (UTF-8).
-  Analyser(std::vector<std::pair<std::string, VerbParts>> verbs, const ParadigmTables& tables);
+  Analyser(const std::vector<std::pair<std::string, VerbParts>>& verbs,
+           const ParadigmTables& tables);
   // Over every verb of the lexicon.
   explicit Analyser(const ParadigmTables& tables);
 

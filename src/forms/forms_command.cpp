@@ -81,8 +81,7 @@ const cli::Help kHelp{
                  {"nivoru-forms sequor secutus --formato json", "un deponente, en JSON"},
                  {"nivoru-forms gaudeo \"\" gavisus", "un semideponente: sin perfecto activo"},
                  {"nivoru-forms --ejemplo 8", "el octavo ejemplo, gaudeo"},
-                 {"printf 'amo\\ncapio cepi captum --conjugacion 3m\\n' | nivoru-forms - "
-                  "--formato csv",
+                 {"printf 'amo\\ncapio\\n' | nivoru-forms - --formato csv",
                   "dos verbos en un CSV, con la columna verbo"},
                  {"nivoru-forms --analizar amaveris", "qué formas de qué verbos son amaveris"},
                  {"nivoru-forms --analizar - --formato csv < texto.txt",
@@ -220,7 +219,7 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in,
     verbText = verbName(state);
     given.emplace_back(verbText, verb.parts);
   }
-  Analyser analyser = named.empty() ? Analyser(tables) : Analyser(std::move(given), tables);
+  Analyser analyser = named.empty() ? Analyser(tables) : Analyser(given, tables);
   std::vector<AnalysedWord> words;
   words.reserve(textWords.size());
   bool found = false;

@@ -560,10 +560,11 @@ void writeAnalysisText(std::ostream& out, const std::vector<AnalysedWord>& words
   for (const AnalysedWord& word : words) {
     const std::string written = printableUtf8(word.written, 80);
     if (word.readings->empty()) {
-      text += "«" + written + "» no es ninguna forma de " + verbText + ".\n";
+      text.append("«").append(written).append("» no es ninguna forma de ").append(verbText);
+      text += ".\n";
       continue;
     }
-    text += "«" + written + "»";
+    text.append("«").append(written).append("»");
     if (words.size() > 1) text += " (línea " + std::to_string(word.line) + ")";
     text += ":\n";
     std::size_t verbWidth = 0;

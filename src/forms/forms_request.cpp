@@ -287,12 +287,18 @@ std::span<const cli::Option> formsOptions() {
       {"ejemplo", '\0', "NOMBRE|N",
        "uno de los ocho ejemplos, por su presente o por su número en el menú: 1 amo, 2 moneo, "
        "3 duco, 4 capio, 5 audio, 6 for, 7 sequor, 8 gaudeo"},
-      {"analizar", '\0', "FORMA",
-       "las formas iguales a FORMA (sin distinguir mayúsculas ni macrones), del verbo dado o de "
-       "los ocho ejemplos"},
+      {"analizar", '\0', "TEXTO|-",
+       "cada palabra de TEXTO, o de la entrada estándar con -, con todas sus lecturas: formas "
+       "del verbo dado o, sin verbo, de todo el léxico"},
       {"formato", '\0', "texto|csv|json", "tablas para leer (por omisión), CSV o JSON"},
-      {"re", '\0', {}, "2ª sing. pasiva en -re (amare), no en -ris (amaris)"},
-      {"ere", '\0', {}, "3ª pl. del perfecto en -ere (amavere), no en -erunt"},
+      {"re",
+       '\0',
+       {},
+       "2ª sing. pasiva en -re (amare), no en -ris (amaris); el análisis lee las dos"},
+      {"ere",
+       '\0',
+       {},
+       "3ª pl. del perfecto en -ere (amavere), no en -erunt; el análisis lee las dos"},
   }};
   return kOptions;
 }
