@@ -2,6 +2,7 @@
 #include "forms/analysis.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/readings.h"
 #include "forms/lexicon_parts.h"
@@ -17,11 +18,20 @@ bool isAscii(const std::string& text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A form's comparison spelling, as foldWord gives a word's; the lexicon's forms are ASCII
-// and take the quick way.
-std::optional<std::string> spellingOf(const std::string& form) {
-  if (isAscii(form)) return lexicon::keyOf(form);
-  return foldWord(toUtf8(form));
+// Appends a form's comparison spelling, as foldWord gives a word's; the lexicon's forms are
+// ASCII and take the quick way (lower case, j as i, v as u). False for a form no word folds
+// to.
+bool appendSpelling(std::string& spellings, const std::string& form) {
+  if (!isAscii(form)) {
+    const auto folded = foldWord(toUtf8(form));
+    if (folded) spellings += *folded;
+    return folded.has_value();
+  }
+  for (char c : form) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    spellings += c == 'j' ? 'i' : c == 'v' ? 'u' : c;
+  }
+  return true;
 }
 
 }  // namespace
@@ -85,10 +95,12 @@ Analyser::VerbIndex& Analyser::built(std::size_t verb) {
     index.forms = buildReadings(parts_[verb], tables_);
   }
   index.keys.reserve(index.forms.size());
+  index.spellings.reserve(index.forms.size() * 10);
   for (std::size_t f = 0; f < index.forms.size(); ++f) {
-    if (auto key = spellingOf(index.forms[f].text)) {
-      index.keys.emplace_back(std::move(*key), static_cast<std::uint32_t>(f));
-    }
+    const auto start = static_cast<std::uint32_t>(index.spellings.size());
+    if (!appendSpelling(index.spellings, index.forms[f].text)) continue;
+    index.keys.push_back({start, static_cast<std::uint32_t>(index.spellings.size() - start),
+                          static_cast<std::uint32_t>(f)});
   }
   return index;
 }
@@ -97,9 +109,10 @@ void Analyser::addReadings(std::size_t verb, const std::string& word, const std:
                            std::vector<WordReading>& readings) {
   const VerbIndex& index = built(verb);
   // Most verbs are asked about one word or two: a scan costs less than sorting.
-  for (const auto& [key, formIndex] : index.keys) {
-    if (key != word) continue;
-    const Form* form = &index.forms[formIndex];
+  const std::string_view spellings = index.spellings;
+  for (const VerbIndex::Key& key : index.keys) {
+    if (key.length != word.size() || spellings.substr(key.start, key.length) != word) continue;
+    const Form* form = &index.forms[key.form];
     // The same form in two slots of one table (a deponent's two infinitive lines) is one
     // reading only when the slots are the same.
     const bool seen = std::any_of(readings.begin(), readings.end(), [&](const WordReading& r) {

@@ -44,7 +44,14 @@ class Analyser {
   struct VerbIndex {
     std::string name;
     std::vector<Form> forms;
-    std::vector<std::pair<std::string, std::uint32_t>> keys;  // spelling, form
+    // Each form's comparison spelling, all in one text: fewer allocations than a text each.
+    struct Key {
+      std::uint32_t start;
+      std::uint32_t length;
+      std::uint32_t form;
+    };
+    std::string spellings;
+    std::vector<Key> keys;
     bool built = false;
   };
 
