@@ -138,9 +138,9 @@ case "${1:-run}" in
     mkdir -p build-fuzz/corpus build-fuzz/forms-corpus build-fuzz/text-corpus
     ./build-fuzz/nivoru_fuzz -max_total_time="${NIVORU_FUZZ_SECONDS:-60}" -max_len=512 \
       -timeout=10 -print_final_stats=1 build-fuzz/corpus tests/fuzz/corpus
-    # The forms command's arguments, any bytes, for a third of that time.
+    # The forms command's arguments and standard input (texts, verbs), for a third of that time.
     ./build-fuzz/nivoru_forms_fuzz -max_total_time=$(( (${NIVORU_FUZZ_SECONDS:-60} + 2) / 3 )) \
-      -max_len=1024 -timeout=10 -print_final_stats=1 build-fuzz/forms-corpus
+      -max_len=1024 -timeout=10 -print_final_stats=1 build-fuzz/forms-corpus tests/fuzz/forms_corpus
     # Texts as the analysis reads them, from the benchmark's Latin, for a third as well.
     ./build-fuzz/nivoru_text_fuzz -max_total_time=$(( (${NIVORU_FUZZ_SECONDS:-60} + 2) / 3 )) \
       -max_len=4096 -timeout=10 -print_final_stats=1 build-fuzz/text-corpus bench/texts

@@ -3,17 +3,17 @@
 """Agreement of `nivoru-forms --analizar -` with Debian's whitakers-words on real texts,
 and the time each takes for the same words, measured in the same run.
 
-Usage: python3 bench/analysis_agreement.py [--nivoru PATH | --prototype BUILD_DIR] [--runs N]
-                                          [--list] [TEXT...]
+Usage: python3 bench/analysis_agreement.py [--nivoru PATH] [--runs N] [--list] [TEXT...]
 
 TEXT defaults to every bench/texts/*.txt. Without --nivoru only the Whitaker side runs: what
 it recognises as forms of regular verbs and how long it takes. With --nivoru PATH (a
 nivoru-forms binary), the texts also go through `PATH --analizar - --formato csv` and the
 script reports, of the regular-verb readings Whitaker gives, how many nivoru-forms gives with
 the same verb (goal >= 97 %), the readings nivoru-forms gives that Whitaker does not (each
-must be a real or a marked theoretical form), and the time ratio (goal <= 0.1). Until the
-command reads texts, --prototype BUILD_DIR compiles bench/analysis_prototype.cpp against the
-libraries of that build and measures it in the command's place.
+must be a real or a marked theoretical form), the time ratio (goal <= 0.1), and the words a
+second with a verb given (`--analizar - amo amavi amatum`, goal >= 50,000) over the texts
+repeated to 200,000 running words and over 100,000 distinct made-up words, which no cache
+helps.
 
 Readings are compared in one vocabulary (see Reading): mood, tense, voice, person, number,
 gender, case, and the verb by its present with j as i and v as u. Whitaker counts a gerund as
@@ -36,6 +36,7 @@ from collections import Counter, namedtuple
 
 GOAL_AGREEMENT = 0.97
 GOAL_TIME = 0.1
+GOAL_WORDS_PER_SECOND = 50_000
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # mood: ind sub imp inf ppl supine; tense: pres impf fut perf plup futp; voice: active
@@ -240,9 +241,15 @@ def parse_nivoru(csv_text):
     """Folded word -> set of VerbReading."""
     readings = {}
     for row in csv.DictReader(io.StringIO(csv_text)):
+        if not row["modo"]:  # a word without a reading keeps its place
+            continue
         key = fold(row["palabra"])
         readings.setdefault(key, set()).add(
-            VerbReading(verb_key(row["verbo"]), nivoru_reading(row), row.get("variante", "")))
+            VerbReading(verb_key(row["verbo"]), nivoru_reading(row),
+                        " ".join(v for v in (row.get("variante", ""),
+                                             "sincopada" if row.get("sincopada") else "",
+                                             "-" + row["enclitico"] if row.get("enclitico") else "")
+                                 if v)))
     return readings
 
 
@@ -257,17 +264,29 @@ def run_nivoru(binary, text):
     return done.stdout.decode(errors="replace"), elapsed
 
 
-def build_prototype(build):
-    """bench/analysis_prototype.cpp compiled against the libraries of a build directory."""
-    source = os.path.join(HERE, "analysis_prototype.cpp")
-    binary = os.path.join(build, "analysis-prototype")
-    libraries = [os.path.join(build, f"libnivoru_{name}.a")
-                 for name in ("forms", "lexicon", "screen", "engine")]
-    subprocess.run(["cmake", "--build", build, "--target", "nivoru_forms", "nivoru_lexicon"],
-                   check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["g++", "-O2", "-std=c++20", "-I", os.path.join(HERE, "..", "src"), source,
-                    *libraries, "-o", binary], check=True)
-    return binary
+def words_per_second(binary, text, runs, arguments):
+    """Median words a second of `binary --analizar - ARGUMENTS` over the text."""
+    count = len(text_words(text))
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run([binary, "--analizar", "-", "--formato", "csv", *arguments],
+                       input=text.encode(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append(time.perf_counter() - start)
+    return count / statistics.median(times)
+
+
+def speed_texts(text):
+    """The texts repeated to 200,000 running words, and 100,000 distinct made-up words."""
+    import random
+    words = text_words(text)
+    rng = random.Random(19)
+    repeated = " ".join(rng.choice(words) for _ in range(200_000))
+    letters = "abcdefgilmnopqrstuv"
+    made_up = set()
+    while len(made_up) < 100_000:
+        made_up.add("".join(rng.choice(letters) for _ in range(rng.randint(3, 10))))
+    return repeated, "\n".join(sorted(made_up))
 
 
 # ---------------------------------------------------------------------------- comparison
@@ -297,16 +316,12 @@ def describe(reading):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--nivoru", help="a nivoru-forms binary that has --analizar -")
-    parser.add_argument("--prototype", metavar="BUILD_DIR",
-                        help="compile and measure bench/analysis_prototype.cpp instead")
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each (median)")
     parser.add_argument("--list", action="store_true", help="list every reading compared")
     parser.add_argument("texts", nargs="*")
     args = parser.parse_args()
     if shutil.which("whitakers-words") is None:
         sys.exit("whitakers-words is missing: apt-get install whitakers-words")
-    if args.prototype:
-        args.nivoru = build_prototype(args.prototype)
     paths = args.texts or sorted(glob.glob(os.path.join(HERE, "texts", "*.txt")))
     text = "".join(open(p, encoding="utf-8").read() for p in paths)
     words = text_words(text)
@@ -392,6 +407,12 @@ def main():
     n_median = statistics.median(nivoru_times)
     print(f"{label} time for the whole text: median {n_median * 1000:.1f} ms; "
           f"{n_median / w_median:.3f} x whitakers-words (goal <= {GOAL_TIME})")
+    repeated, made_up = speed_texts(text)
+    amo = ["amo", "amavi", "amatum"]
+    print(f"{label} with a verb given: {words_per_second(args.nivoru, repeated, args.runs, amo):,.0f}"
+          f" words/s over the texts repeated, {words_per_second(args.nivoru, made_up, args.runs, amo):,.0f}"
+          f" over distinct made-up words (goal >= {GOAL_WORDS_PER_SECOND:,}); without a verb "
+          f"{words_per_second(args.nivoru, made_up, args.runs, []):,.0f}")
     print(f"missing ({len(missing)}):")
     for word, verbs, reading in missing:
         print(f"  {word}: {'/'.join(sorted(verbs))} {describe(reading)}")

@@ -78,7 +78,7 @@ inline constexpr std::array<FormGender, 3> kGenders = {FormGender::Masculine, Fo
                                                        FormGender::Neuter};
 
 enum class FormNumber { None, Singular, Plural };
-enum class FormCase { None, Nominative, Genitive, Dative, Accusative, Ablative };
+enum class FormCase { None, Nominative, Genitive, Dative, Accusative, Ablative, Vocative };
 
 // The nominal forms, one kind per line of the nominal-forms screen. A form of the present
 // infinitive is told apart by its voice.
@@ -101,7 +101,10 @@ enum class NominalKind {
 bool isAdjective(NominalKind kind);
 
 // Which of two alternative endings a form has; None where its slot has no alternative.
-enum class EndingVariant { None, Ris, Re, Erunt, Ere };
+// Alternative is a less usual ending of a declined form (amanti beside amante), Older the
+// -und- of faciundus beside faciendus, Theoretical a form the tables show that no text has
+// (a deponent's present infinitive in -re); only the readings have them.
+enum class EndingVariant { None, Ris, Re, Erunt, Ere, Alternative, Older, Theoretical };
 
 struct FormSlot {
   FormSystem system = FormSystem::Present;
@@ -111,11 +114,12 @@ struct FormSlot {
   int person = 0;  // 1..6 (s1 s2 s3 p1 p2 p3); 0 for a nominal form
   FormGender gender = FormGender::None;
   NominalKind nominal = NominalKind::None;
-  // A nominal form is given in its citation form ("amandus, a, um"): no case or number yet.
+  // In a paradigm a nominal form is given in its citation form ("amandus, a, um"), without
+  // case or number; the declined forms of the readings (engine/readings.h) have them.
   FormCase grammaticalCase = FormCase::None;
   FormNumber number = FormNumber::None;
   EndingVariant variant = EndingVariant::None;
-  bool syncopated = false;  // amasti for amavisti; none built yet
+  bool syncopated = false;  // amasti for amavisti: only among the readings
 
   bool operator==(const FormSlot&) const = default;
 };

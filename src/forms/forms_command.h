@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 // nivoru-forms as a function, so that tests run it in-process: the arguments after the
-// program's name in, the output and the messages out, the exit status returned (0 done, 1 an
-// analysis that found nothing, 2 bad input).
+// program's name and standard input in, the output and the messages out, the exit status
+// returned (0 done, 1 an analysis that found nothing or a verb the program does not
+// conjugate, 2 bad input).
 namespace nivoru::forms {
 
+int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                    std::ostream& err);
+// The same with nothing on standard input.
 int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err);
 

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <tuple>
 
+#include "engine/readings.h"
 #include "forms/latin_text.h"
 #include "text/codec.h"
 
@@ -37,20 +39,6 @@ const char* voiceName(FormLabelVoice voice) {
   return "";
 }
 
-const char* genderName(FormGender gender) {
-  switch (gender) {
-    case FormGender::None: return "";
-    case FormGender::Masculine: return "m";
-    case FormGender::Feminine: return "f";
-    case FormGender::Neuter: return "n";
-  }
-  return "";
-}
-
-std::string personName(const ParadigmTables& tables, int person) {
-  return person >= 1 && person <= kPersonCount ? tables.personLabels[person] : "";
-}
-
 const char* verbVoiceName(Voice voice) {
   switch (voice) {
     case Voice::None: return "";
@@ -60,14 +48,237 @@ const char* verbVoiceName(Voice voice) {
   return "";
 }
 
-// The six fields every format gives, in UTF-8.
-std::array<std::string, 6> fieldsOf(const Form& form, const ParadigmTables& tables) {
-  const FormSlot& slot = form.slot;
-  return {systemName(slot.system),         toUtf8(captionOf(tables, slot)), voiceName(slot.voice),
-          personName(tables, slot.person), genderName(slot.gender),         toUtf8(form.text)};
+const char* moodName(const FormSlot& slot) {
+  switch (slot.nominal) {
+    case NominalKind::None: break;
+    case NominalKind::PresentInfinitive:
+    case NominalKind::PerfectInfinitive:
+    case NominalKind::FutureInfinitive:
+    case NominalKind::FuturePerfectInfinitive:
+    case NominalKind::FuturePassiveInfinitive: return "infinitivo";
+    case NominalKind::Gerund: return "gerundio";
+    case NominalKind::Gerundive: return "gerundivo";
+    case NominalKind::Supine: return "supino";
+    case NominalKind::PresentParticiple:
+    case NominalKind::PerfectParticiple:
+    case NominalKind::FutureParticiple: return "participio";
+  }
+  switch (slot.tense.mood) {
+    case Mood::None: return "";
+    case Mood::Indicative: return "indicativo";
+    case Mood::Subjunctive: return "subjuntivo";
+    case Mood::Imperative: return "imperativo";
+  }
+  return "";
 }
-constexpr std::array<const char*, 6> kFieldNames = {"sistema", "tiempo", "voz",
-                                                    "persona", "genero", "forma"};
+
+Tense tenseOf(const FormSlot& slot) {
+  switch (slot.nominal) {
+    case NominalKind::None: return slot.tense.tense;
+    case NominalKind::PresentInfinitive:
+    case NominalKind::PresentParticiple: return Tense::Present;
+    case NominalKind::PerfectInfinitive:
+    case NominalKind::PerfectParticiple: return Tense::Perfect;
+    case NominalKind::FutureInfinitive:
+    case NominalKind::FuturePassiveInfinitive:
+    case NominalKind::FutureParticiple: return Tense::Future;
+    case NominalKind::FuturePerfectInfinitive: return Tense::FuturePerfect;
+    case NominalKind::Gerund:
+    case NominalKind::Gerundive:
+    case NominalKind::Supine: break;
+  }
+  return Tense::None;
+}
+
+const char* tenseName(Tense tense) {
+  switch (tense) {
+    case Tense::None: return "";
+    case Tense::Present: return "presente";
+    case Tense::Imperfect: return "imperfecto";
+    case Tense::Future: return "futuro";
+    case Tense::Perfect: return "perfecto";
+    case Tense::Pluperfect: return "pluscuamperfecto";
+    case Tense::FuturePerfect: return "futuro perfecto";
+  }
+  return "";
+}
+
+// The voice of the form's meaning: the caption's voice word, or the one its kind always has
+// (the present and future participles are active, the gerundive passive).
+FormLabelVoice voiceOf(const FormSlot& slot) {
+  if (slot.voice != FormLabelVoice::None) return slot.voice;
+  switch (slot.nominal) {
+    case NominalKind::PresentParticiple:
+    case NominalKind::FutureParticiple:
+    case NominalKind::FutureInfinitive:
+    case NominalKind::FuturePerfectInfinitive: return FormLabelVoice::Active;
+    case NominalKind::PerfectInfinitive:
+      return slot.stem == FormStem::Perfect ? FormLabelVoice::Active : FormLabelVoice::None;
+    case NominalKind::Gerundive:
+    case NominalKind::FuturePassiveInfinitive: return FormLabelVoice::Passive;
+    default: return FormLabelVoice::None;
+  }
+}
+
+FormNumber numberOf(const FormSlot& slot) {
+  if (slot.person >= 1) return slot.person > 3 ? FormNumber::Plural : FormNumber::Singular;
+  return slot.number;
+}
+
+const char* numberName(FormNumber number) {
+  switch (number) {
+    case FormNumber::None: return "";
+    case FormNumber::Singular: return "singular";
+    case FormNumber::Plural: return "plural";
+  }
+  return "";
+}
+
+const char* fullGenderName(FormGender gender) {
+  switch (gender) {
+    case FormGender::None: return "";
+    case FormGender::Masculine: return "masculino";
+    case FormGender::Feminine: return "femenino";
+    case FormGender::Neuter: return "neutro";
+  }
+  return "";
+}
+
+const char* caseName(FormCase grammaticalCase) {
+  switch (grammaticalCase) {
+    case FormCase::None: return "";
+    case FormCase::Nominative: return "nominativo";
+    case FormCase::Genitive: return "genitivo";
+    case FormCase::Dative: return "dativo";
+    case FormCase::Accusative: return "acusativo";
+    case FormCase::Ablative: return "ablativo";
+    case FormCase::Vocative: return "vocativo";
+  }
+  return "";
+}
+
+const char* variantName(EndingVariant variant) {
+  switch (variant) {
+    case EndingVariant::None: return "";
+    case EndingVariant::Ris: return "-ris";
+    case EndingVariant::Re: return "-re";
+    case EndingVariant::Erunt: return "-erunt";
+    case EndingVariant::Ere: return "-ere";
+    case EndingVariant::Alternative: return "alternativa";
+    case EndingVariant::Older: return "antigua";
+    case EndingVariant::Theoretical: return "teórica";
+  }
+  return "";
+}
+
+// The UniMorph features of the form (unimorph.github.io/schema): V;IND;PRS;ACT;1;SG,
+// V.PTCP;PRS;ACT;NOM;MASC;SG, V;NFIN;PRS;PASS; the perfect tenses as aspect beside tense
+// (PST;PFV perfect, PST;PRF pluperfect, FUT;PRF future perfect), the imperfect PST;IPFV.
+std::string unimorphOf(const FormSlot& slot) {
+  std::string features;
+  const auto add = [&features](const char* feature) {
+    if (*feature == '\0') return;
+    if (!features.empty()) features += ';';
+    features += feature;
+  };
+  switch (slot.nominal) {
+    case NominalKind::None:
+      add("V");
+      add(slot.tense.mood == Mood::Indicative    ? "IND"
+          : slot.tense.mood == Mood::Subjunctive ? "SBJV"
+                                                 : "IMP");
+      break;
+    case NominalKind::Gerund: add("V.MSDR"); break;
+    case NominalKind::Supine:
+      add("V.MSDR");
+      add("SUP");
+      break;
+    case NominalKind::PresentParticiple:
+    case NominalKind::PerfectParticiple:
+    case NominalKind::FutureParticiple:
+    case NominalKind::Gerundive: add("V.PTCP"); break;
+    default:
+      add("V");
+      add("NFIN");
+      break;
+  }
+  switch (slot.nominal == NominalKind::Gerundive ? Tense::Future : tenseOf(slot)) {
+    case Tense::None: break;
+    case Tense::Present: add("PRS"); break;
+    case Tense::Imperfect:
+      add("PST");
+      add("IPFV");
+      break;
+    case Tense::Future: add("FUT"); break;
+    case Tense::Perfect:
+      add("PST");
+      add("PFV");
+      break;
+    case Tense::Pluperfect:
+      add("PST");
+      add("PRF");
+      break;
+    case Tense::FuturePerfect:
+      add("FUT");
+      add("PRF");
+      break;
+  }
+  switch (voiceOf(slot)) {
+    case FormLabelVoice::None: break;
+    case FormLabelVoice::Active: add("ACT"); break;
+    case FormLabelVoice::Passive: add("PASS"); break;
+  }
+  if (slot.person >= 1)
+    add(slot.person > 3 ? std::to_string(slot.person - 3).c_str()
+                        : std::to_string(slot.person).c_str());
+  switch (slot.grammaticalCase) {
+    case FormCase::None: break;
+    case FormCase::Nominative: add("NOM"); break;
+    case FormCase::Genitive: add("GEN"); break;
+    case FormCase::Dative: add("DAT"); break;
+    case FormCase::Accusative: add("ACC"); break;
+    case FormCase::Ablative: add("ABL"); break;
+    case FormCase::Vocative: add("VOC"); break;
+  }
+  if (slot.nominal != NominalKind::None || slot.system == FormSystem::Periphrastic ||
+      slot.stem == FormStem::Supine) {
+    add(slot.gender == FormGender::Masculine  ? "MASC"
+        : slot.gender == FormGender::Feminine ? "FEM"
+        : slot.gender == FormGender::Neuter   ? "NEUT"
+                                              : "");
+  }
+  switch (numberOf(slot)) {
+    case FormNumber::None: break;
+    case FormNumber::Singular: add("SG"); break;
+    case FormNumber::Plural: add("PL"); break;
+  }
+  return features;
+}
+
+constexpr std::size_t kFieldCount = 13;
+// The fields of one form, in UTF-8: one meaning each, then the screen's caption, the form
+// and its UniMorph features.
+std::array<std::string, kFieldCount> fieldsOf(const Form& form, const ParadigmTables& tables) {
+  const FormSlot& slot = form.slot;
+  std::string caption = toUtf8(captionOf(tables, slot));
+  if (slot.system == FormSystem::Nominal) caption += voiceWord(slot.voice);
+  return {systemName(slot.system),
+          moodName(slot),
+          tenseName(tenseOf(slot)),
+          voiceName(voiceOf(slot)),
+          slot.person >= 1 ? std::to_string(slot.person > 3 ? slot.person - 3 : slot.person) : "",
+          numberName(numberOf(slot)),
+          fullGenderName(slot.gender),
+          caseName(slot.grammaticalCase),
+          variantName(slot.variant),
+          slot.syncopated ? "sí" : "",
+          std::move(caption),
+          toUtf8(form.text),
+          unimorphOf(slot)};
+}
+constexpr std::array<const char*, kFieldCount> kFieldNames = {
+    "sistema", "modo",     "tiempo",    "voz",     "persona", "numero",  "genero",
+    "caso",    "variante", "sincopada", "leyenda", "forma",   "unimorph"};
 
 // ---- CSV (RFC 4180 quoting) ----
 
@@ -93,26 +304,6 @@ void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
     appendCsvField(text, fields[i]);
   }
   text += '\n';
-}
-
-// verbNames, one a record, adds the verb's field in front; null leaves it out.
-void writeCsv(std::ostream& out, const std::vector<const Form*>& records,
-              const std::vector<std::string>* verbNames, const ParadigmTables& tables) {
-  std::vector<std::string> header;
-  if (verbNames) header.push_back("verbo");
-  header.insert(header.end(), kFieldNames.begin(), kFieldNames.end());
-  std::string text;
-  text.reserve(64 * (records.size() + 1));
-  appendCsvRow(text, header);
-  std::vector<std::string> row;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    row.clear();
-    if (verbNames) row.push_back((*verbNames)[i]);
-    const auto fields = fieldsOf(*records[i], tables);
-    row.insert(row.end(), fields.begin(), fields.end());
-    appendCsvRow(text, row);
-  }
-  out << text;
 }
 
 // ---- JSON ----
@@ -144,19 +335,16 @@ void writeJsonVerb(std::ostream& out, const VerbState& verb) {
       << ", \"tema\": " << jsonString(toUtf8(verb.presentStem)) << "},\n";
 }
 
-void writeJsonRecords(std::ostream& out, const std::vector<const Form*>& records,
-                      const std::vector<std::string>* verbNames, const ParadigmTables& tables) {
-  out << "  \"formas\": [";
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    out << (i == 0 ? "\n    {" : ",\n    {");
-    if (verbNames) out << "\"verbo\": " << jsonString((*verbNames)[i]) << ", ";
-    const auto fields = fieldsOf(*records[i], tables);
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-      out << (f == 0 ? "" : ", ") << '"' << kFieldNames[f] << "\": " << jsonString(fields[f]);
-    }
-    out << '}';
+// The fields of a form as JSON members, after those given before them.
+void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables) {
+  const auto fields = fieldsOf(form, tables);
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    text += f == 0 ? "" : ", ";
+    text += '"';
+    text += kFieldNames[f];
+    text += "\": ";
+    text += jsonString(fields[f]);
   }
-  out << (records.empty() ? "]\n" : "\n  ]\n");
 }
 
 // ---- Text ----
@@ -338,95 +526,177 @@ void writeText(std::ostream& out, const VerbForms& forms, const ParadigmTables& 
   writePeriphrasticText(out, forms, tables);
 }
 
-// An analysis for a person: one line a match under column heads.
-void writeAnalysisText(std::ostream& out, const std::string& analysed,
-                       const std::vector<Match>& matches, bool namesVerb,
-                       const std::vector<VerbForms>& verbs, const ParadigmTables& tables) {
-  std::string verbText = namesVerb ? "los ejemplos" : "";
-  if (!namesVerb) {
-    const VerbState& verb = verbs.front().verb;
-    for (const std::string* part : {&verb.presentForm, &verb.perfectForm, &verb.supineForm}) {
-      if (part->empty()) continue;
-      verbText += (verbText.empty() ? "" : ", ") + toUtf8(*part);
-    }
+// The records of a verb's forms: one form each, a nominal citation as its cases.
+std::vector<Form> recordsOf(const Paradigm& paradigm) {
+  std::vector<Form> records;
+  records.reserve(paradigm.forms().size() + 32);
+  for (const Form& form : paradigm.forms()) {
+    for (Form& record : citedForms(form)) records.push_back(std::move(record));
   }
-  if (matches.empty()) {
-    out << "«" << analysed << "» no es ninguna forma de " << verbText << ".\n";
-    return;
-  }
-  std::vector<std::vector<std::string>> rows;
-  // Built front to back: gcc 12 at -O3 warns falsely about an insert at the front.
-  std::vector<std::string> heads;
-  if (namesVerb) heads.emplace_back("Verbo");
-  for (const char* head : {"Sistema", "Tiempo", "Voz", "Persona", "Género", "Forma"}) {
-    heads.emplace_back(head);
-  }
-  rows.push_back(heads);
-  for (const Match& match : matches) {
-    const auto fields = fieldsOf(*match.form, tables);
-    std::vector<std::string> row;
-    if (namesVerb) row.push_back(match.verb->name);
-    row.insert(row.end(), fields.begin(), fields.end());
-    rows.push_back(row);
-  }
-  std::vector<std::size_t> widths(heads.size(), 0);
-  for (const auto& row : rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], widthOf(row[c]));
-  }
-  out << "«" << analysed << "» en " << verbText << ":\n\n";
-  for (const auto& row : rows) {
-    std::string line = "  ";
-    for (std::size_t c = 0; c < row.size(); ++c) line += padded(row[c], widths[c] + kColumnGap);
-    writeLine(out, line);
-  }
+  return records;
 }
 
-std::vector<const Form*> pointersTo(const std::vector<Form>& forms) {
-  std::vector<const Form*> pointers;
-  pointers.reserve(forms.size());
-  for (const Form& form : forms) pointers.push_back(&form);
-  return pointers;
+// A reading as a person reads it: the meaning fields joined, with what set the form apart.
+std::string readingText(const WordReading& reading, const ParadigmTables& tables) {
+  const auto fields = fieldsOf(*reading.form, tables);
+  std::string text;
+  const auto add = [&text](const std::string& part) {
+    if (part.empty()) return;
+    if (!text.empty()) text += ' ';
+    text += part;
+  };
+  for (std::size_t f = 1; f <= 3; ++f) add(fields[f]);  // modo, tiempo, voz
+  if (!fields[4].empty()) add(fields[4] + ".ª persona");
+  for (std::size_t f = 5; f <= 8; ++f) add(fields[f]);  // numero .. variante
+  if (reading.form->slot.syncopated) add("sincopada");
+  if (!reading.enclitic.empty()) add("+ -" + reading.enclitic);
+  return text;
+}
+
+void writeAnalysisText(std::ostream& out, const std::vector<AnalysedWord>& words,
+                       const Analyser& analyser, const std::string& verbText,
+                       const ParadigmTables& tables) {
+  std::string text;
+  for (const AnalysedWord& word : words) {
+    const std::string written = printableUtf8(word.written, 80);
+    if (word.readings->empty()) {
+      text.append("«").append(written).append("» no es ninguna forma de ").append(verbText);
+      text += ".\n";
+      continue;
+    }
+    text.append("«").append(written).append("»");
+    if (words.size() > 1) text += " (línea " + std::to_string(word.line) + ")";
+    text += ":\n";
+    std::size_t verbWidth = 0;
+    std::size_t captionWidth = 0;
+    for (const WordReading& reading : *word.readings) {
+      verbWidth = std::max(verbWidth, widthOf(analyser.verbName(reading.verb)));
+      captionWidth = std::max(captionWidth, widthOf(fieldsOf(*reading.form, tables)[10]));
+    }
+    for (const WordReading& reading : *word.readings) {
+      std::string line = "  " + padded(analyser.verbName(reading.verb), verbWidth + kColumnGap) +
+                         padded(fieldsOf(*reading.form, tables)[10], captionWidth + kColumnGap) +
+                         readingText(reading, tables);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      text += line + '\n';
+    }
+  }
+  out << text;
 }
 
 }  // namespace
 
-void writeForms(std::ostream& out, OutputFormat format, const VerbForms& forms,
-                const ParadigmTables& tables) {
-  switch (format) {
-    case OutputFormat::Text: writeText(out, forms, tables); break;
-    case OutputFormat::Csv:
-      writeCsv(out, pointersTo(forms.paradigm.forms()), nullptr, tables);
-      break;
-    case OutputFormat::Json:
-      out << "{\n";
-      writeJsonVerb(out, forms.verb);
-      writeJsonRecords(out, pointersTo(forms.paradigm.forms()), nullptr, tables);
-      out << "}\n";
-      break;
+std::string verbName(const VerbState& verb) {
+  std::string text;
+  for (const std::string* part : {&verb.presentForm, &verb.perfectForm, &verb.supineForm}) {
+    if (part->empty()) continue;
+    text += (text.empty() ? "" : ", ") + toUtf8(*part);
   }
+  return text;
 }
 
-void writeAnalysis(std::ostream& out, OutputFormat format, const std::string& analysed,
-                   const std::vector<VerbForms>& verbs, const std::vector<Match>& matches,
-                   bool namesVerb, const ParadigmTables& tables) {
-  std::vector<const Form*> records;
-  std::vector<std::string> names;
-  for (const Match& match : matches) {
-    records.push_back(match.form);
-    if (namesVerb) names.push_back(match.verb->name);
-  }
+void writeForms(std::ostream& out, OutputFormat format, const std::vector<VerbForms>& verbs,
+                const ParadigmTables& tables) {
+  std::string text;
   switch (format) {
     case OutputFormat::Text:
-      writeAnalysisText(out, printableUtf8(analysed, 80), matches, namesVerb, verbs, tables);
+      for (std::size_t v = 0; v < verbs.size(); ++v) {
+        if (v > 0) out << '\n';
+        writeText(out, verbs[v], tables);
+      }
+      return;
+    case OutputFormat::Csv: {
+      std::vector<std::string> row{"verbo"};
+      row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
+      appendCsvRow(text, row);
+      for (const VerbForms& verb : verbs) {
+        for (const Form& record : recordsOf(verb.paradigm)) {
+          row.clear();
+          row.push_back(verbName(verb.verb));
+          const auto fields = fieldsOf(record, tables);
+          row.insert(row.end(), fields.begin(), fields.end());
+          appendCsvRow(text, row);
+        }
+      }
       break;
-    case OutputFormat::Csv: writeCsv(out, records, namesVerb ? &names : nullptr, tables); break;
+    }
     case OutputFormat::Json:
-      out << "{\n";
-      if (!namesVerb) writeJsonVerb(out, verbs.front().verb);
-      writeJsonRecords(out, records, namesVerb ? &names : nullptr, tables);
-      out << "}\n";
+      text += "{\"verbos\": [";
+      for (std::size_t v = 0; v < verbs.size(); ++v) {
+        std::ostringstream verb;
+        writeJsonVerb(verb, verbs[v].verb);
+        text += v == 0 ? "\n {\n  \"nombre\": " : ",\n {\n  \"nombre\": ";
+        text += jsonString(verbName(verbs[v].verb)) + ",\n" + verb.str() + "  \"formas\": [";
+        const auto records = recordsOf(verbs[v].paradigm);
+        for (std::size_t r = 0; r < records.size(); ++r) {
+          text += r == 0 ? "\n    {" : ",\n    {";
+          appendJsonFields(text, records[r], tables);
+          text += '}';
+        }
+        text += records.empty() ? "]\n }" : "\n  ]\n }";
+      }
+      text += "\n]}\n";
       break;
   }
+  out << text;
+}
+
+void writeAnalysis(std::ostream& out, OutputFormat format, const std::vector<AnalysedWord>& words,
+                   const Analyser& analyser, const std::string& verbText,
+                   const ParadigmTables& tables) {
+  if (format == OutputFormat::Text) {
+    writeAnalysisText(out, words, analyser, verbText, tables);
+    return;
+  }
+  std::string text;
+  if (format == OutputFormat::Csv) {
+    std::vector<std::string> row{"palabra", "linea", "verbo", "enclitico"};
+    row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
+    appendCsvRow(text, row);
+    for (const AnalysedWord& word : words) {
+      // A word without a reading keeps its place, with its fields empty.
+      if (word.readings->empty()) {
+        row.assign(4 + kFieldCount, "");
+        row[0] = word.written;
+        row[1] = std::to_string(word.line);
+        appendCsvRow(text, row);
+      }
+      for (const WordReading& reading : *word.readings) {
+        row = {word.written, std::to_string(word.line), analyser.verbName(reading.verb),
+               reading.enclitic};
+        const auto fields = fieldsOf(*reading.form, tables);
+        row.insert(row.end(), fields.begin(), fields.end());
+        appendCsvRow(text, row);
+      }
+      if (text.size() > (1U << 16)) {
+        out << text;
+        text.clear();
+      }
+    }
+  } else {
+    text += "{\"palabras\": [";
+    for (std::size_t w = 0; w < words.size(); ++w) {
+      const AnalysedWord& word = words[w];
+      text += w == 0 ? "\n  {" : ",\n  {";
+      text += "\"palabra\": " + jsonString(word.written) +
+              ", \"linea\": " + std::to_string(word.line) + ", \"lecturas\": [";
+      for (std::size_t r = 0; r < word.readings->size(); ++r) {
+        const WordReading& reading = (*word.readings)[r];
+        text += r == 0 ? "\n    {" : ",\n    {";
+        text += "\"verbo\": " + jsonString(analyser.verbName(reading.verb)) +
+                ", \"enclitico\": " + jsonString(reading.enclitic) + ", ";
+        appendJsonFields(text, *reading.form, tables);
+        text += '}';
+      }
+      text += word.readings->empty() ? "]}" : "\n  ]}";
+      if (text.size() > (1U << 16)) {
+        out << text;
+        text.clear();
+      }
+    }
+    text += words.empty() ? "]}\n" : "\n]}\n";
+  }
+  out << text;
 }
 
 }  // namespace nivoru::forms

@@ -7,6 +7,9 @@
 
 #include "engine/paradigm_tables.h"
 #include "forms/latin_text.h"
+#include "forms/lexicon_parts.h"
+#include "forms/word_reading.h"
+#include "lexicon/lexicon.h"
 #include "text/codec.h"
 
 namespace nivoru::forms {
@@ -58,7 +61,21 @@ std::string exampleChoices() {
 }
 
 // One typed part, as the typed entry would take it: blanks around it dropped, no comma.
-std::variant<std::string, Failure> typedPart(const std::string& utf8, const char* what) {
+std::variant<std::string, Failure> typedPart(const std::string& given, const char* what) {
+  // Blanks around a part are no part of it; capitals are (AMO is amo).
+  const std::size_t first = given.find_first_not_of(' ');
+  std::string utf8 = first == std::string::npos
+                         ? std::string()
+                         : given.substr(first, given.find_last_not_of(' ') - first + 1);
+  for (char& c : utf8) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (!utf8.empty() && typedText(utf8).problem != TypedProblem::NotUtf8) {
+    if (const auto bad = firstNonLetter(utf8)) {
+      return fail(std::string("el ") + what + " " + quoted(given) + " lleva «" +
+                  printableUtf8(*bad, 4) + "», que ninguna palabra latina tiene");
+    }
+  }
   const TypedText typed = typedText(utf8);
   if (typed.problem == TypedProblem::NotUtf8) {
     return fail(std::string("el ") + what + " no es texto UTF-8 válido");
@@ -146,6 +163,38 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
               ": elige " + choicesText(choices, voice));
 }
 
+// What the lexicon says of a typed present: a verb the program does not conjugate is refused
+// (unless the parts typed are a regular verb's: volo, volavi, volatum "fly"), and a present
+// typed alone takes its parts and class from the lexicon where it names one verb.
+std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPart,
+                                   const FormsRequest& request) {
+  const std::string& present = verb.parts.present;
+  if (present.empty()) return std::nullopt;
+  std::optional<Conjugation> conjugation;
+  if (request.conjugation) conjugation = conjugationNamed(*request.conjugation);
+  const PartsFromPresent found = partsFromPresent(present, conjugation);
+  if (found.outcome == PartsFromPresent::Outcome::Irregular) {
+    bool regular = false;
+    for (const lexicon::LexiconVerb* other : lexicon::findByPresent(present)) {
+      const std::string& part =
+          other->deponent || other->semideponent ? other->supine : other->perfect;
+      regular = regular || (other->irregular == lexicon::Irregular::None && !secondPart.empty() &&
+                            lexicon::keyOf(part) == lexicon::keyOf(secondPart));
+    }
+    if (!regular) return Failure{irregularRefusal(*found.verbs.front()), 1};
+    return std::nullopt;
+  }
+  if (request.parts.size() != 1) return std::nullopt;
+  if (found.outcome == PartsFromPresent::Outcome::Several) {
+    return Failure{severalVerbsMessage(present, found.verbs), 2};
+  }
+  if (found.outcome == PartsFromPresent::Outcome::Found) {
+    verb.parts = found.verbs.front()->parts();
+    verb.name = partsText(*found.verbs.front());
+  }
+  return std::nullopt;
+}
+
 std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
   const std::vector<std::string>& given = request.parts;
   if (given.size() > 3) {
@@ -172,6 +221,10 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
     verb.name += part;
   }
   verb.parts.present = parts[0];
+  if (auto refusal = lexiconVerb(verb, given.size() == 1 ? "" : parts[1], request)) {
+    return *refusal;
+  }
+  if (verb.parts.conjugation != Conjugation::None) return verb;  // from the lexicon
   if (voiceOf(parts[0]) == Voice::Deponent) {
     // A deponent has no active perfect: the typed entry asks only for its participle.
     if (given.size() == 3) {
@@ -234,12 +287,18 @@ std::span<const cli::Option> formsOptions() {
       {"ejemplo", '\0', "NOMBRE|N",
        "uno de los ocho ejemplos, por su presente o por su número en el menú: 1 amo, 2 moneo, "
        "3 duco, 4 capio, 5 audio, 6 for, 7 sequor, 8 gaudeo"},
-      {"analizar", '\0', "FORMA",
-       "las formas iguales a FORMA (sin distinguir mayúsculas ni macrones), del verbo dado o de "
-       "los ocho ejemplos"},
+      {"analizar", '\0', "TEXTO|-",
+       "cada palabra de TEXTO, o de la entrada estándar con -, con todas sus lecturas: formas "
+       "del verbo dado o, sin verbo, de todo el léxico"},
       {"formato", '\0', "texto|csv|json", "tablas para leer (por omisión), CSV o JSON"},
-      {"re", '\0', {}, "2ª sing. pasiva en -re (amare), no en -ris (amaris)"},
-      {"ere", '\0', {}, "3ª pl. del perfecto en -ere (amavere), no en -erunt"},
+      {"re",
+       '\0',
+       {},
+       "2ª sing. pasiva en -re (amare), no en -ris (amaris); el análisis lee las dos"},
+      {"ere",
+       '\0',
+       {},
+       "3ª pl. del perfecto en -ere (amavere), no en -erunt; el análisis lee las dos"},
   }};
   return kOptions;
 }
@@ -282,15 +341,11 @@ std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& r
   }
   if (request.action != Action::Analysis) {
     return fail(
-        "falta el verbo: escribe sus partes (nivoru-forms amo amavi amatum) o elige uno "
-        "con --ejemplo");
+        "falta el verbo: escribe sus partes (nivoru-forms amo amavi amatum), solo su presente "
+        "(nivoru-forms capio) o elige uno con --ejemplo");
   }
   if (request.conjugation) return fail("--conjugacion necesita un verbo escrito o un ejemplo");
-  std::vector<NamedVerb> all;
-  for (int number = 1; number <= kExampleVerbCount; ++number) {
-    all.push_back({exampleVerbParts(number).present, exampleVerbParts(number)});
-  }
-  return all;
+  return std::vector<NamedVerb>{};
 }
 
 }  // namespace nivoru::forms

@@ -23,13 +23,14 @@ struct FormsRequest {
   bool perfectPluralEre = false;  // --ere
   std::optional<std::string> conjugation;
   std::optional<std::string> example;
-  std::string analysed;            // the form of --analizar, as typed
+  std::string analysed;            // the text of --analizar, as typed; "-" standard input
   std::vector<std::string> parts;  // the principal parts, as typed
 };
 
 // An error is one line in Spanish, without the program's name.
 struct Failure {
   std::string message;
+  int status = 2;  // 2 bad input; 1 a verb the program does not conjugate
 };
 
 // The command's options, as the command-line layer reads them.
@@ -45,7 +46,8 @@ struct NamedVerb {
   VerbParts parts;
 };
 
-// The verb the request names, or all eight examples for an analysis that names none.
+// The verb the request names; none for an analysis that names none (it searches the
+// lexicon). A present alone takes its other parts and class from the lexicon.
 std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& request);
 
 // The class as the option names it: 1, 2, 3, 3m, 4 (empty for none).

@@ -58,9 +58,8 @@ for program in "${programs[@]}"; do
     [ "$(wc -l <"$work/err")" = 1 ] || fail "$program $bad: not one line: $(cat "$work/err")"
     grep -q "^$program: .*${case#*|}.* ($program --help las explica)$" "$work/err" || fail "$program $bad: $(cat "$work/err")"
   done
-  # Help that cannot be written is not a success (nivoru-forms: 2, as for any output it
-  # cannot write, since 1 is an analysis that found nothing).
-  if [ -w /dev/full ] && [ "$program" != nivoru-forms ]; then
+  # Help that cannot be written is not a success.
+  if [ -w /dev/full ]; then
     "$build/$program" --help >/dev/full 2>/dev/null
     status=$?
     [ "$status" = 1 ] || fail "$program --help >/dev/full: status $status, want 1"

@@ -21,10 +21,11 @@ struct Outcome {
   std::string err;
 };
 
-Outcome runForms(const std::vector<std::string>& arguments) {
+Outcome runForms(const std::vector<std::string>& arguments, const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = runFormsCommand(arguments, out, err);
+  const int status = runFormsCommand(arguments, in, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -55,17 +56,26 @@ void expectGoldenOutput(const std::string& actual, const std::string& name) {
 }
 
 TEST(FormsCommandTest, GoldenOutputs) {
+  // Two verbs from standard input; a sentence through standard input, in each format.
+  const std::string verbs = "amo amavi amatum\n\n# a comment\ncapio cepi captum --conjugacion 3m\n";
+  const std::string sentence =
+      "Gallia est omnis divisa in partes tres,\nTenditque manus; amavere, amasti. Audierat!\n";
   struct Case {
     std::vector<std::string> arguments;
     const char* golden;
+    std::string input = {};
   };
   const std::vector<Case> cases = {
       {{"amo", "amavi", "amatum"}, "forms_amo.txt"},
       {{"amo", "amavi", "amatum", "--formato", "csv"}, "forms_amo.csv"},
       {{"--ejemplo", "sequor", "--formato", "json"}, "forms_sequor.json"},
+      {{"-", "--formato", "csv"}, "forms_two_verbs.csv", verbs},
+      {{"--analizar", "-"}, "analysis_sentence.txt", sentence},
+      {{"--analizar", "-", "--formato", "csv"}, "analysis_sentence.csv", sentence},
+      {{"--analizar", "-", "--formato", "json"}, "analysis_sentence.json", sentence},
   };
   for (const Case& c : cases) {
-    const Outcome run = runForms(c.arguments);
+    const Outcome run = runForms(c.arguments, c.input);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     expectGoldenOutput(run.out, c.golden);
@@ -83,6 +93,10 @@ TEST(FormsCommandTest, OneVerbManyWaysToNameIt) {
       {"--formato", "csv", "amō", "amāvī", "amātum"},
       {"amo", "amavi", "amatum", "--conjugacion", "1", "--formato", "csv"},
       {"  amo ", "amavi", "amatum", "--formato", "csv"},
+      {"AMO", "AMAVI", "AMATUM", "--formato", "csv"},
+      // The present alone: the rest from the lexicon.
+      {"amo", "--formato", "csv"},
+      {"Amo", "--conjugacion", "1", "--formato", "csv"},
   };
   for (const auto& arguments : spellings) {
     const Outcome run = runForms(arguments);
@@ -91,60 +105,128 @@ TEST(FormsCommandTest, OneVerbManyWaysToNameIt) {
   }
 }
 
-// Records of an analysis over the examples, as CSV lines after the header.
-std::vector<std::string> analysisLines(const std::vector<std::string>& arguments, int status) {
+// The readings of each word, one line each: verb|mood|tense|voice|person|number|gender|
+// case|variant|syncopated|enclitic, from the CSV of an analysis.
+std::vector<std::string> readingLines(const std::vector<std::string>& arguments, int status,
+                                      const std::string& input = "") {
   std::vector<std::string> withFormat = arguments;
   withFormat.insert(withFormat.end(), {"--formato", "csv"});
-  const Outcome run = runForms(withFormat);
+  const Outcome run = runForms(withFormat, input);
   EXPECT_EQ(run.status, status) << run.err;
   std::istringstream in(run.out);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  if (!lines.empty()) lines.erase(lines.begin());
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line,
+            "palabra,linea,verbo,enclitico,sistema,modo,tiempo,voz,persona,numero,genero,caso,"
+            "variante,sincopada,leyenda,forma,unimorph");
+  while (std::getline(in, line)) {
+    // palabra and linea, then the verb in quotes (it has commas) or nothing.
+    std::vector<std::string> f(1);
+    bool quoted = false;
+    for (const char c : line) {
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ',' && !quoted) {
+        f.emplace_back();
+      } else {
+        f.back() += c;
+      }
+    }
+    if (f.size() < 17) {
+      ADD_FAILURE() << line;
+      continue;
+    }
+    std::string shown = f[2];
+    for (const std::size_t i : {5, 6, 7, 8, 9, 10, 11, 12, 13, 3}) shown += "|" + f[i];
+    lines.push_back(shown);
+  }
   return lines;
 }
 
+// Real forms, each kind a reader meets, searched in the whole lexicon.
 TEST(FormsCommandTest, AnalysisFindsEveryReading) {
   struct Case {
-    std::vector<std::string> arguments;
-    std::vector<std::string> records;
+    const char* word;
+    std::vector<std::string> readings;
   };
+  const std::string amo = "amo, amavi, amatum";
   const std::vector<Case> cases = {
-      {{"--analizar", "amaveris"},
-       {"amo,perfecto,Fut. perf.,activa,s2,,amaveris",
-        "amo,perfecto,Perf. subj.,activa,s2,,amaveris"}},
-      {{"--analizar", "AMĀVERIS"},
-       {"amo,perfecto,Fut. perf.,activa,s2,,amaveris",
-        "amo,perfecto,Perf. subj.,activa,s2,,amaveris"}},
-      {{"--analizar", "amare"},
-       {"amo,presente,Pres. imp.,pasiva,s2,,amare",
-        "amo,nominal,Infinitivo presente,activa,,,amare"}},
-      // A deponent's -ri infinitive is active in meaning, its -re one passive in shape.
-      {{"--analizar", "sequi"}, {"sequor,nominal,Infinitivo presente,activa,,,sequi"}},
-      {{"--analizar", "fatus sum"}, {"for,perfecto,Perf. ind.,activa,s1,m,fatus sum"}},
-      // A form with its declension answers to its first word; blanks inside are one.
-      {{"--analizar", "amandus"}, {"amo,nominal,Adjetivo verbal,,,,\"amandus, a, um\""}},
-      {{"--analizar", "  amandus   sum "}, {"amo,perifrástica,Pres. ind.,pasiva,s1,m,amandus sum"}},
-      {{"--analizar", "amata sumus"}, {"amo,perfecto,Perf. ind.,pasiva,p1,n,amata sumus"}},
+      // Both endings of each pair, whatever the switches, each named.
+      {"amavere", {amo + "|indicativo|perfecto|activa|3|plural|||-ere||"}},
+      {"tenuerunt", {"teneo, tenui, tentum|indicativo|perfecto|activa|3|plural|||-erunt||"}},
+      {"laudabere", {"laudo, laudavi, laudatum|indicativo|futuro|pasiva|2|singular|||-re||"}},
+      // amaris is also amaveris contracted.
+      {"amaris",
+       {amo + "|indicativo|presente|pasiva|2|singular|||-ris||",
+        amo + "|indicativo|futuro perfecto|activa|2|singular||||sí|",
+        amo + "|subjuntivo|perfecto|activa|2|singular||||sí|"}},
+      // Syncopated perfects, marked.
+      {"amasti", {amo + "|indicativo|perfecto|activa|2|singular||||sí|"}},
+      {"amarunt", {amo + "|indicativo|perfecto|activa|3|plural|||-erunt|sí|"}},
+      {"audierat", {"audio, audivi, auditum|indicativo|pluscuamperfecto|activa|3|singular||||sí|"}},
+      // The dictionary has novi as a verb of its own too.
+      {"norunt",
+       {"novi, notum|indicativo|perfecto|activa|3|plural|||-erunt|sí|",
+        "nosco, novi, notum|indicativo|perfecto|activa|3|plural|||-erunt|sí|"}},
+      {"audisse", {"audio, audivi, auditum|infinitivo|perfecto|activa||||||sí|"}},
+      // Declined participles, gerundive, gerund and supines.
+      {"amatu", {amo + "|supino||||singular||ablativo|||"}},
+      {"amantium",
+       {amo + "|participio|presente|activa||plural|masculino|genitivo|||",
+        amo + "|participio|presente|activa||plural|femenino|genitivo|||",
+        amo + "|participio|presente|activa||plural|neutro|genitivo|||"}},
+      {"amandi",
+       {amo + "|gerundio||||singular||genitivo|||",
+        amo + "|gerundivo||pasiva||singular|masculino|genitivo|||",
+        amo + "|gerundivo||pasiva||plural|masculino|nominativo|||",
+        amo + "|gerundivo||pasiva||plural|masculino|vocativo|||",
+        amo + "|gerundivo||pasiva||singular|neutro|genitivo|||"}},
+      {"amaturae",
+       {amo + "|participio|futuro|activa||singular|femenino|genitivo|||",
+        amo + "|participio|futuro|activa||singular|femenino|dativo|||",
+        amo + "|participio|futuro|activa||plural|femenino|nominativo|||",
+        amo + "|participio|futuro|activa||plural|femenino|vocativo|||"}},
+      // Folding, punctuation and enclitics.
+      {"«ÁMĀVIT.»", {amo + "|indicativo|perfecto|activa|3|singular|||||"}},
+      {"amavitque", {amo + "|indicativo|perfecto|activa|3|singular|||||que"}},
+      {"amatne", {amo + "|indicativo|presente|activa|3|singular|||||ne"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(analysisLines(c.arguments, 0), c.records) << c.arguments[1];
+    EXPECT_EQ(readingLines({"--analizar", c.word}, 0), c.readings) << c.word;
   }
 }
 
-TEST(FormsCommandTest, AnalysisOfOneVerbAndTheEndingSwitches) {
-  EXPECT_EQ(analysisLines({"--analizar", "amare", "amo", "amavi", "amatum"}, 0),
-            (std::vector<std::string>{"presente,Pres. imp.,pasiva,s2,,amare",
-                                      "nominal,Infinitivo presente,activa,,,amare"}));
-  EXPECT_EQ(analysisLines({"--re", "--analizar", "amare", "amo", "amavi", "amatum"}, 0),
-            (std::vector<std::string>{"presente,Pres. ind.,pasiva,s2,,amare",
-                                      "presente,Pres. imp.,pasiva,s2,,amare",
-                                      "nominal,Infinitivo presente,activa,,,amare"}));
-  // Without the switch, -ris: with it, the -ris forms are gone.
-  EXPECT_EQ(analysisLines({"--analizar", "amaris", "--ejemplo", "amo"}, 0).size(), 1u);
-  EXPECT_TRUE(analysisLines({"--re", "--analizar", "amaris", "--ejemplo", "amo"}, 1).empty());
-  EXPECT_EQ(analysisLines({"--ere", "--analizar", "amavere", "--ejemplo", "amo"}, 0),
-            (std::vector<std::string>{"perfecto,Perf. ind.,activa,p3,,amavere"}));
+TEST(FormsCommandTest, AnalysisOfOneVerbIgnoresTheEndingSwitches) {
+  const std::vector<std::string> amare = {
+      "amo, amavi, amatum|indicativo|presente|pasiva|2|singular|||-re||",
+      "amo, amavi, amatum|imperativo|presente|pasiva|2|singular|||||",
+      "amo, amavi, amatum|infinitivo|presente|activa|||||||"};
+  EXPECT_EQ(readingLines({"--analizar", "amare", "amo", "amavi", "amatum"}, 0), amare);
+  EXPECT_EQ(readingLines({"--re", "--ere", "--analizar", "amare", "--ejemplo", "amo"}, 0), amare);
+  EXPECT_EQ(readingLines({"--re", "--analizar", "amaris", "--ejemplo", "amo"}, 0).size(), 3u);
+  // A deponent: the -ri infinitive is its own, the -re one only theoretical.
+  EXPECT_EQ(
+      readingLines({"--analizar", "sequere sequi", "--ejemplo", "sequor"}, 0),
+      (std::vector<std::string>{"sequor, secutus|indicativo|presente|pasiva|2|singular|||-re||",
+                                "sequor, secutus|indicativo|futuro|pasiva|2|singular|||-re||",
+                                "sequor, secutus|imperativo|presente|pasiva|2|singular|||||",
+                                "sequor, secutus|infinitivo|presente|pasiva|||||teórica||",
+                                "sequor, secutus|infinitivo|presente|activa|||||||"}));
+}
+
+// A text: every word in order, each with its line, the words without a reading kept.
+TEST(FormsCommandTest, ASentenceThroughStandardInput) {
+  const Outcome run = runForms({"--analizar", "-", "--ejemplo", "amo", "--formato", "csv"},
+                               "Amo te,\n\nquia amas; et amabo.");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::istringstream in(run.out);
+  std::vector<std::string> firstFields;
+  for (std::string line; std::getline(in, line);) {
+    firstFields.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+  }
+  EXPECT_EQ(firstFields, (std::vector<std::string>{"palabra,linea", "Amo,1", "te,1", "quia,3",
+                                                   "amas,3", "et,3", "amabo,3"}));
 }
 
 TEST(FormsCommandTest, NothingFoundIsStatusOneInEveryFormat) {
@@ -153,15 +235,15 @@ TEST(FormsCommandTest, NothingFoundIsStatusOneInEveryFormat) {
     const char* out;
   };
   const std::vector<Case> cases = {
-      {{"--analizar", "amavizz", "--formato", "csv"},
-       "verbo,sistema,tiempo,voz,persona,genero,forma\n"},
-      {{"--analizar", "amavizz", "--formato", "json"}, "{\n  \"formas\": []\n}\n"},
-      {{"--analizar", "amavizz"}, "«amavizz» no es ninguna forma de los ejemplos.\n"},
-      {{"--analizar", "amo", "duco", "--conjugacion", "3"}, "«amo» no es ninguna forma de duco.\n"},
-      {{"--analizar", "", "--ejemplo", "2"}, "«» no es ninguna forma de moneo, monui, monitum.\n"},
-      // Characters no form holds: nothing can match.
-      {{"--analizar", "αμο"}, "«αμο» no es ninguna forma de los ejemplos.\n"},
-      {{"--analizar", "am\to"}, "«am?o» no es ninguna forma de los ejemplos.\n"},
+      {{"--analizar", "amavizz", "--formato", "json"},
+       "{\"palabras\": [\n  {\"palabra\": \"amavizz\", \"linea\": 1, \"lecturas\": []}\n]}\n"},
+      {{"--analizar", "amavizz"}, "«amavizz» no es ninguna forma de los verbos del léxico.\n"},
+      {{"--analizar", "amo", "duco", "--conjugacion", "3"},
+       "«amo» no es ninguna forma de duco, duxi, ductum.\n"},
+      // Characters no Latin word has: nothing can match.
+      {{"--analizar", "αμο"}, "«αμο» no es ninguna forma de los verbos del léxico.\n"},
+      {{"--analizar", "am\xe2\x82"},
+       "«am\uFFFD\uFFFD» no es ninguna forma de los verbos del léxico.\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = runForms(c.arguments);
@@ -169,16 +251,59 @@ TEST(FormsCommandTest, NothingFoundIsStatusOneInEveryFormat) {
     EXPECT_EQ(run.out, c.out) << c.arguments[1];
     EXPECT_EQ(run.err, "");
   }
+  EXPECT_EQ(runForms({"--analizar", "-"}, "").status, 1);
+  EXPECT_EQ(runForms({"--analizar", "-"}, "123 ... 456\n").status, 1);
 }
 
 TEST(FormsCommandTest, AnalysisTextForAPerson) {
-  const Outcome run = runForms({"--analizar", "amaveris"});
+  const Outcome run = runForms({"--analizar", "amaveris amat", "--ejemplo", "amo"});
   EXPECT_EQ(run.out,
-            "«amaveris» en los ejemplos:\n"
-            "\n"
-            "  Verbo  Sistema   Tiempo       Voz     Persona  Género  Forma\n"
-            "  amo    perfecto  Fut. perf.   activa  s2               amaveris\n"
-            "  amo    perfecto  Perf. subj.  activa  s2               amaveris\n");
+            "«amaveris» (línea 1):\n"
+            "  amo, amavi, amatum  Fut. perf.   indicativo futuro perfecto activa 2.ª persona "
+            "singular\n"
+            "  amo, amavi, amatum  Perf. subj.  subjuntivo perfecto activa 2.ª persona singular\n"
+            "«amat» (línea 1):\n"
+            "  amo, amavi, amatum  Pres. ind.  indicativo presente activa 3.ª persona singular\n");
+}
+
+// A present alone takes its parts from the lexicon; the irregular verbs are refused.
+TEST(FormsCommandTest, PartsFromTheLexicon) {
+  struct Case {
+    const char* present;
+    const char* header;
+  };
+  const std::vector<Case> cases = {
+      {"laudo", "LAUDO   LAUDAVI   LAUDATUM"}, {"porto", "PORTO   PORTAVI   PORTATUM"},
+      {"video", "VIDEO   VIDI   VISUM"},       {"habeo", "HABEO   HABUI   HABITUM"},
+      {"rego", "REGO   REXI   RECTUM"},        {"mitto", "MITTO   MISI   MISSUM"},
+      {"capio", "CAPIO   CEPI   CAPTUM"},      {"facio", "FACIO   FECI   FACTUM"},
+      {"venio", "VENIO   VENI   VENTUM"},      {"sentio", "SENTIO   SENSI   SENSUM"},
+      {"hortor", "HORTOR      HORTATUS"},      {"sequor", "SEQUOR      SECUTUS"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = runForms({c.present});
+    EXPECT_EQ(run.status, 0) << c.present << ": " << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.header) << c.present;
+  }
+  for (const char* irregular :
+       {"sum", "possum", "fero", "aufero", "eo", "abeo", "volo", "nolo", "fio", "inquam"}) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{irregular}, {"--formato", "csv", irregular}}) {
+      const Outcome run = runForms(arguments);
+      EXPECT_EQ(run.status, 1) << irregular;
+      EXPECT_EQ(run.out, "") << irregular;
+      EXPECT_NE(run.err.find("Nivoru no lo conjuga"), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << irregular;
+    }
+  }
+  EXPECT_EQ(runForms({"fero", "tuli", "latum"}).status, 1);
+  // The regular verb beside an irregular one, by its parts.
+  EXPECT_EQ(runForms({"volo", "volavi", "volatum", "--conjugacion", "1"}).status, 0);
+  // Several verbs with one present: a question, status 2.
+  const Outcome several = runForms({"dico"});
+  EXPECT_EQ(several.status, 2);
+  EXPECT_NE(several.err.find("dico puede ser"), std::string::npos) << several.err;
+  EXPECT_EQ(runForms({"dico", "--conjugacion", "3"}).status, 0);
 }
 
 TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
@@ -203,14 +328,11 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"rapio", "rapui", "raptum"},
        "«rapio» puede ser de dos conjugaciones: elige --conjugacion 3m (is, ere: 3ª mixta) o "
        "--conjugacion 4 (is, ire: 4ª)"},
-      // An example's present alone is a typed verb like any other; only all its parts name it.
-      {{"capio"},
-       "«capio» puede ser de dos conjugaciones: elige --conjugacion 3m (is, ere: 3ª mixta) o "
-       "--conjugacion 4 (is, ire: 4ª)"},
-      {{"amo", "amavi"}, "«amo» puede ser de dos conjugaciones"},
-      {{"laudo"},
-       "«laudo» puede ser de dos conjugaciones: elige --conjugacion 1 (as, are: 1ª) o "
+      // A present the lexicon lacks, alone, is asked about like a typed one.
+      {{"zzlaudo"},
+       "«zzlaudo» puede ser de dos conjugaciones: elige --conjugacion 1 (as, are: 1ª) o "
        "--conjugacion 3 (is, ere: 3ª)"},
+      {{"amo", "amavi"}, "«amo» puede ser de dos conjugaciones"},
       {{"hortor", "hortatus"},
        "«hortor» puede ser de dos conjugaciones: elige --conjugacion 1 "
        "(aris, ari: 1ª) o --conjugacion 3 (eris, i: 3ª)"},
@@ -222,21 +344,24 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"--analizar", "amo", "--conjugacion", "1"}, "--conjugacion necesita un verbo"},
       {{"a", "b", "c", "d"}, "sobran argumentos"},
       {{"sequor", "secutus", "secutum"}, "«sequor» es deponente"},
-      {{"amo,", "amavi"}, "el presente «amo,» no puede llevar comas"},
-      {{"amo", "ama\x01vi"}, "el perfecto «ama?vi» lleva un carácter que no se admite (U+0001)"},
-      {{"sequor", "secut,us"}, "el participio «secut,us» no puede llevar comas"},
-      {{"amo", "amavi", "amatυm"},
-       "el supino «amatυm» lleva un carácter que no se admite (U+03C5)"},
-      // What a screen's reply refuses: ¤ is Latin-1, but code page 437 has no cell for it.
-      {{"am¤o", "--conjugacion", "1"},
-       "el presente «am¤o» lleva un carácter que no se admite (U+00A4)"},
-      // What a screen's reply takes: α has a cell, so only the class is left to ask.
-      {{"amαo"}, "«amαo» puede ser de dos conjugaciones"},
+      // Parts no Latin word could be: digits, inner blanks, hyphens, other signs and letters.
+      {{"amo,", "amavi"}, "el presente «amo,» lleva «,», que ninguna palabra latina tiene"},
+      {{"123", "--conjugacion", "1"}, "el presente «123» lleva «1»"},
+      {{"am o", "--conjugacion", "1"}, "el presente «am o» lleva « »"},
+      {{"am-o", "--conjugacion", "1"}, "el presente «am-o» lleva «-»"},
+      {{"amo", "ama\x01vi"}, "el perfecto «ama?vi» lleva «?»"},
+      {{"sequor", "secut,us"}, "el participio «secut,us» lleva «,»"},
+      {{"amo", "amavi", "amatυm"}, "el supino «amatυm» lleva «υ»"},
+      {{"am¤o", "--conjugacion", "1"}, "el presente «am¤o» lleva «¤»"},
+      {{"amαo"}, "el presente «amαo» lleva «α»"},
+      {{"--", "--help"}, "el presente «--help» lleva «-»"},
+      {{"--analizar", ""}, "--analizar necesita una palabra latina o un texto"},
+      {{"--analizar", " ,;. "}, "--analizar necesita una palabra latina o un texto"},
+      {{"-"}, "la entrada estándar no trae ningún verbo"},
       {{"am\xff"}, "el presente no es texto UTF-8 válido"},
       {{"am\xc0\xaf"}, "el presente no es texto UTF-8 válido"},      // an overlong "/"
       {{"am\xed\xa0\x80"}, "el presente no es texto UTF-8 válido"},  // a surrogate
       {{"amo", std::string(161, 'a')}, "el perfecto es demasiado largo (más de 160 caracteres)"},
-      {{"--analizar", "am\xe2\x82"}, "la forma que analizar no es texto UTF-8 válido"},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -272,21 +397,18 @@ TEST(FormsCommandTest, HelpAndVersion) {
     if (!line.starts_with("  nivoru-forms ")) continue;  // what the example does
     std::istringstream words(line.substr(15, line.find("  ", 2) - 15));
     std::vector<std::string> arguments;
-    for (std::string word; words >> word && word[0] != '>' && word[0] != '(';) {
+    for (std::string word; words >> word && word[0] != '>' && word[0] != '<' && word[0] != '(';) {
       arguments.push_back(word == "\"\"" ? "" : word);
     }
-    EXPECT_EQ(runForms(arguments).status, 0) << line;
+    EXPECT_EQ(runForms(arguments, "amo amavi amatum\n").status, 0) << line;
     ++examples;
   }
   EXPECT_GE(examples, 5);
   // An unknown option stands out even beside --help.
   EXPECT_EQ(runForms({"--bogus", "--help"}).status, 2);
   EXPECT_TRUE(help.ends_with("\n\nMás información: man nivoru-forms\n"));
-  // After "--" they are parts: "--help" is a present form like any other.
-  EXPECT_EQ(runForms({"--", "--help"}).status, 2);
-  const Outcome parts = runForms({"--formato", "csv", "--conjugacion", "1", "--", "--re"});
-  EXPECT_EQ(parts.status, 0) << parts.err;
-  EXPECT_NE(parts.out.find("presente,Pres. ind.,activa,s1,,--ro\n"), std::string::npos);
+  // After "--" they are parts, and a part is a Latin word.
+  EXPECT_EQ(runForms({"--formato", "csv", "--conjugacion", "1", "--", "--re"}).status, 2);
 }
 
 // Whatever the arguments, the command ends with a status it documents, UTF-8 on both

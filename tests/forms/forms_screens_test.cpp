@@ -61,6 +61,9 @@ struct CommandRecords {
   std::size_t lines = 0;  // records printed, to catch one printed twice
 };
 
+// The command's records in the screens' terms: person and number as "s1", the gender's
+// letter, a nominal form's voice word taken off its caption, and of the records a nominal
+// citation became (amandum, i, o, o: four) the one the screen shows first.
 CommandRecords commandRecords(std::vector<std::string> arguments) {
   arguments.insert(arguments.end(), {"--formato", "csv"});
   std::ostringstream out;
@@ -69,13 +72,44 @@ CommandRecords commandRecords(std::vector<std::string> arguments) {
   std::istringstream lines(out.str());
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "sistema,tiempo,voz,persona,genero,forma");
+  EXPECT_EQ(line,
+            "verbo,sistema,modo,tiempo,voz,persona,numero,genero,caso,variante,sincopada,leyenda,"
+            "forma,unimorph");
   CommandRecords result;
   while (std::getline(lines, line)) {
     const auto f = csvFields(line);
-    EXPECT_EQ(f.size(), 6u) << line;
-    if (f.size() != 6) continue;
-    result.records.insert({f[0], f[1], f[2], f[3], f[4], f[5]});
+    EXPECT_EQ(f.size(), 14u) << line;
+    if (f.size() != 14) continue;
+    const std::string& mood = f[2];
+    const std::string& number = f[6];
+    const std::string& gender = f[7];
+    const std::string& grammaticalCase = f[8];
+    const bool nominal = f[1] == "nominal";
+    if (nominal && !grammaticalCase.empty()) {
+      const bool shown =
+          (mood == "gerundio" || mood == "supino")
+              ? grammaticalCase == "acusativo"
+              : grammaticalCase == "nominativo" && number == "singular" && gender == "masculino";
+      if (!shown) continue;
+    }
+    std::string caption = f[11];
+    std::string voice = f[4];
+    if (nominal) {
+      voice.clear();
+      for (const auto& [word, name] : {std::pair{" activo", "activa"}, {" pasivo", "pasiva"}}) {
+        for (const char* base :
+             {"Infinitivo presente", "Participio perfecto", "Infinitivo perfecto"}) {
+          if (caption == std::string(base) + word) {
+            caption = base;
+            voice = name;
+          }
+        }
+      }
+    }
+    const std::string person =
+        f[5].empty() ? "" : std::string(number == "plural" ? "p" : "s") + f[5];
+    const std::string letter = nominal || gender.empty() ? "" : gender.substr(0, 1);
+    result.records.insert({f[1], caption, voice, person, letter, f[12]});
     ++result.lines;
   }
   return result;
@@ -217,7 +251,9 @@ class FormsMatchScreensTest : public ScreenTest {
         }
       }
       if (caption == "Participio perfecto") participleVoice = voice;
-      add("nominal", caption, voice, "", "", cells(r, 38, 33));
+      // A citation (amandum, i, o, o) by its first word, as the command's records give it.
+      const std::string form = cells(r, 38, 33);
+      add("nominal", caption, voice, "", "", form.substr(0, form.find(',')));
     }
     EXPECT_GT(seen.size(), before.size()) << "no nominal form read";
     return participleVoice;

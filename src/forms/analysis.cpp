@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "forms/analysis.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/readings.h"
+#include "forms/lexicon_parts.h"
+#include "forms/word_reading.h"
+#include "lexicon/lexicon.h"
+#include "text/codec.h"
+
+namespace nivoru::forms {
+namespace {
+
+bool isAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Appends a form's comparison spelling, as foldWord gives a word's; the lexicon's forms are
+// ASCII and take the quick way (lower case, j as i, v as u). False for a form no word folds
+// to.
+bool appendSpelling(std::string& spellings, const std::string& form) {
+  if (!isAscii(form)) {
+    const auto folded = foldWord(toUtf8(form));
+    if (folded) spellings += *folded;
+    return folded.has_value();
+  }
+  for (char c : form) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    spellings += c == 'j' ? 'i' : c == 'v' ? 'u' : c;
+  }
+  return true;
+}
+
+}  // namespace
+
+Analyser::Analyser(const std::vector<std::pair<std::string, VerbParts>>& verbs,
+                   const ParadigmTables& tables)
+    : tables_(tables) {
+  for (const auto& [name, parts] : verbs) {
+    VerbIndex index;
+    index.name = name;
+    verbs_.push_back(std::move(index));
+    parts_.push_back(parts);
+  }
+}
+
+Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(true) {
+  verbs_.resize(lexicon::allVerbs().size());
+  learnEndings();
+}
+
+void Analyser::learnEndings() {
+  const auto learn = [this](const VerbParts& parts) {
+    VerbState verb;
+    setVerb(verb, parts, EndingChoice{});
+    const std::string present = lexicon::keyOf(verb.presentStem);
+    const std::string perfect = verb.perfectForm.empty() ? "" : lexicon::keyOf(perfectStem(verb));
+    const std::string supine = verb.supineForm.empty() ? "" : lexicon::keyOf(supineStem(verb));
+    const auto add = [](std::unordered_set<std::string>& set, const std::string& stem,
+                        const std::string& form) {
+      if (!stem.empty() && form.starts_with(stem)) set.insert(form.substr(stem.size()));
+    };
+    for (const Form& form : buildReadings(parts, tables_)) {
+      const std::string key = lexicon::keyOf(form.text);
+      switch (form.slot.stem) {
+        case FormStem::Present: add(endings_[kPresent], present, key); break;
+        case FormStem::Perfect:
+          add(endings_[form.slot.syncopated ? kContracted : kPerfect],
+              form.slot.syncopated ? perfect.substr(0, perfect.size() - 1) : perfect, key);
+          break;
+        case FormStem::Supine: add(endings_[kSupine], supine, key); break;
+      }
+    }
+  };
+  for (const Conjugation conjugation : kConjugations) learn(modelVerbParts(conjugation));
+  // The perfect stems in -iv- contract to -i- (audii) or lose -vi- (audisti), those in -ev-
+  // and -ov- lose -ve-/-vi- as -av- does: the models cover -av- and -iv-.
+  learn({"deleo", "delevi", "deletum", Conjugation::Second});
+  learn({"nosco", "novi", "notum", Conjugation::Third});
+  learn({"peto", "petivi", "petitum", Conjugation::Third});
+}
+
+Analyser::VerbIndex& Analyser::built(std::size_t verb) {
+  VerbIndex& index = verbs_[verb];
+  if (index.built) return index;
+  index.built = true;
+  if (lexicon_) {
+    const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
+    index.name = partsText(entry);
+    index.forms = buildReadings(entry.parts(), tables_);
+  } else {
+    index.forms = buildReadings(parts_[verb], tables_);
+  }
+  index.keys.reserve(index.forms.size());
+  index.spellings.reserve(index.forms.size() * 10);
+  for (std::size_t f = 0; f < index.forms.size(); ++f) {
+    const auto start = static_cast<std::uint32_t>(index.spellings.size());
+    if (!appendSpelling(index.spellings, index.forms[f].text)) continue;
+    index.keys.push_back({start, static_cast<std::uint32_t>(index.spellings.size() - start),
+                          static_cast<std::uint32_t>(f)});
+  }
+  return index;
+}
+
+void Analyser::addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
+                           std::vector<WordReading>& readings) {
+  const VerbIndex& index = built(verb);
+  // Most verbs are asked about one word or two: a scan costs less than sorting.
+  const std::string_view spellings = index.spellings;
+  for (const VerbIndex::Key& key : index.keys) {
+    if (key.length != word.size() || spellings.substr(key.start, key.length) != word) continue;
+    const Form* form = &index.forms[key.form];
+    // The same form in two slots of one table (a deponent's two infinitive lines) is one
+    // reading only when the slots are the same.
+    const bool seen = std::any_of(readings.begin(), readings.end(), [&](const WordReading& r) {
+      return r.verb == verb && r.enclitic == enclitic && r.form->slot == form->slot;
+    });
+    if (!seen) readings.push_back({verb, form, enclitic});
+  }
+}
+
+std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
+  std::vector<std::size_t> verbs;
+  if (!lexicon_) {
+    for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
+    return verbs;
+  }
+  const lexicon::LexiconVerb* first = lexicon::allVerbs().data();
+  const auto add = [&](lexicon::Stem stem, const std::string& start, std::size_t k,
+                       EndingKind kind) {
+    if (!endings_[kind].contains(word.substr(k))) return;
+    for (const lexicon::LexiconVerb* verb : lexicon::findByStem(stem, start)) {
+      verbs.push_back(static_cast<std::size_t>(verb - first));
+    }
+  };
+  for (std::size_t k = 1; k <= word.size(); ++k) {
+    const std::string start = word.substr(0, k);
+    add(lexicon::Stem::Present, start, k, kPresent);
+    add(lexicon::Stem::Perfect, start, k, kPerfect);
+    add(lexicon::Stem::Supine, start, k, kSupine);
+    // A contracted perfect has lost its v: amasti is amav + isti.
+    add(lexicon::Stem::Perfect, start + "u", k, kContracted);
+  }
+  std::sort(verbs.begin(), verbs.end());
+  verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+  return verbs;
+}
+
+const std::vector<WordReading>& Analyser::readingsOf(const std::string& written) {
+  static const std::vector<WordReading> kNone;
+  // No Latin verb form is this long; a longer word would only cost time.
+  constexpr std::size_t kLongestWord = 48;
+  const auto folded = foldWord(written);
+  if (!folded || folded->size() > kLongestWord) return kNone;
+  const auto cached = words_.find(*folded);
+  if (cached != words_.end()) return cached->second;
+  std::vector<WordReading> readings;
+  for (const std::size_t verb : candidatesOf(*folded)) addReadings(verb, *folded, "", readings);
+  for (const EncliticSplit& split : encliticSplits(*folded)) {
+    for (const std::size_t verb : candidatesOf(split.word)) {
+      addReadings(verb, split.word, split.enclitic, readings);
+    }
+  }
+  return words_.emplace(*folded, std::move(readings)).first->second;
+}
+
+}  // namespace nivoru::forms

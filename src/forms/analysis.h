@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/paradigm.h"
+#include "engine/paradigm_tables.h"
+#include "engine/verb_state.h"
+
+// The readings of the words of a text: which forms of which verbs each word can be. Each
+// verb's forms are built once by the engine (engine/readings.h) and kept with their
+// comparison spelling; without a verb given, the verbs are those of the lexicon whose stems
+// begin the word.
+namespace nivoru::forms {
+
+struct WordReading {
+  std::size_t verb = 0;  // see Analyser::verbName
+  const Form* form = nullptr;
+  std::string enclitic;  // "que", "ne", "ve" or empty
+};
+
+class Analyser {
+ public:
+  // Over the verbs given, each with its name (UTF-8).
+  Analyser(const std::vector<std::pair<std::string, VerbParts>>& verbs,
+           const ParadigmTables& tables);
+  // Over every verb of the lexicon.
+  explicit Analyser(const ParadigmTables& tables);
+
+  // The readings of one word as written (UTF-8), whole and with an enclitic taken off; none
+  // for a word that is no Latin word.
+  const std::vector<WordReading>& readingsOf(const std::string& written);
+  const std::string& verbName(std::size_t verb) const { return verbs_[verb].name; }
+
+ private:
+  struct VerbIndex {
+    std::string name;
+    std::vector<Form> forms;
+    // Each form's comparison spelling, all in one text: fewer allocations than a text each.
+    struct Key {
+      std::uint32_t start;
+      std::uint32_t length;
+      std::uint32_t form;
+    };
+    std::string spellings;
+    std::vector<Key> keys;
+    bool built = false;
+  };
+
+  VerbIndex& built(std::size_t verb);
+  void addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
+                   std::vector<WordReading>& readings);
+  std::vector<std::size_t> candidatesOf(const std::string& word) const;
+
+  // The endings a stem of each kind takes in any class (amav + isti; ama + sti for a
+  // contracted perfect): a verb whose stem begins a word is a candidate only when the rest of
+  // the word is one of them.
+  enum EndingKind { kPresent, kPerfect, kSupine, kContracted, kEndingKinds };
+  void learnEndings();
+
+  const ParadigmTables& tables_;
+  bool lexicon_ = false;
+  std::array<std::unordered_set<std::string>, kEndingKinds> endings_;
+  std::vector<VerbParts> parts_;
+  std::vector<VerbIndex> verbs_;
+  std::unordered_map<std::string, std::vector<WordReading>> words_;
+};
+
+}  // namespace nivoru::forms
