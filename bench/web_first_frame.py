@@ -15,14 +15,10 @@ loads: the floor the browser itself sets.
 
     /usr/bin/python3 bench/web_first_frame.py [SITE-DIR [LOADS]]   (default build-web/site, 20)
 """
-import os
-import shutil
 import statistics
-import sys
-import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'frontends', 'web'))
-import browser  # noqa: E402
+import web_bench
+from web_bench import browser
 
 PEER_PAGE = '''<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>peer</title>
 <link rel="icon" href="data:,"></head><body><canvas id="screen" width="640" height="480">
@@ -64,12 +60,6 @@ def report(name, times):
         name, statistics.median(times), min(times), max(times), len(times)))
 
 
-def quit(driver, keep_profile=False):
-    driver.quit()
-    if not keep_profile:
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
-
-
 def nivoru_loads(server, loads):
     results = {}
     # The first visit, then the same profile in a browser started again: the worker serves.
@@ -79,12 +69,12 @@ def nivoru_loads(server, loads):
         cold_runs += measure(driver, server.url, 1, NIVORU_PROBE)
         wait_for_worker(driver)
         profile = driver.profile_dir
-        quit(driver, keep_profile=True)
+        browser.quit_chromium(driver, keep_profile=True)
         driver = browser.start_chromium(profile=profile)
         worker_cold += measure(driver, server.url, 1, NIVORU_PROBE)
         if driver.execute_script('return !navigator.serviceWorker.controller'):
             raise SystemExit('web_first_frame: the worker did not serve the page')
-        quit(driver)
+        browser.quit_chromium(driver)
     results['Nivoru, network, cold'] = cold_runs
     results['Nivoru, worker, cold'] = worker_cold
     # Warm: one browser, many loads; first past the worker, then through it.
@@ -102,28 +92,16 @@ def nivoru_loads(server, loads):
         server.close()
         results['Nivoru, worker, offline'] = measure(driver, server.url, loads, NIVORU_PROBE)
     finally:
-        quit(driver)
+        browser.quit_chromium(driver)
     return results
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
-    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    peer_dir = tempfile.mkdtemp(prefix='nivoru-peer-')
-    with open(os.path.join(peer_dir, 'index.html'), 'w') as f:
-        f.write(PEER_PAGE)
-    server, peer = browser.SiteServer(site), browser.SiteServer(peer_dir)
-    try:
+    site, loads = web_bench.arguments(20)
+    with web_bench.site_and_peer(site, {'index.html': PEER_PAGE}) as (server, peer):
         nivoru = nivoru_loads(server, loads)
-        driver = browser.start_chromium()
-        try:
+        with web_bench.chromium() as driver:
             floor = measure(driver, peer.url, loads + 1, 'window.firstFrameAt ?? null')
-        finally:
-            quit(driver)
-    finally:
-        peer.close()
-        shutil.rmtree(peer_dir, ignore_errors=True)
     print('navigation start -> first complete frame (goal: <= 150 ms)')
     for name, times in nivoru.items():
         report(name, times)

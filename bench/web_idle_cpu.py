@@ -30,12 +30,11 @@ It prints whether the goal is met and exits with 1 if it is not.
 """
 import collections
 import os
-import shutil
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'frontends', 'web'))
-import browser  # noqa: E402
+import web_bench
+from web_bench import browser
 
 TICKS = os.sysconf('SC_CLK_TCK')
 # Seconds between the first frame and the start of the measurement, unless told.
@@ -178,8 +177,7 @@ def measure(url, seconds, settle, nivoru=False, worker=False, reader=False):
             result['frames'] = driver.execute_script('return nivoruPage.frames') - frames
         return result
     finally:
-        driver.quit()
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
+        browser.quit_chromium(driver)
 
 
 def report(name, result):
@@ -193,10 +191,7 @@ def report(name, result):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
-    settle = float(sys.argv[3]) if len(sys.argv) > 3 else SETTLE
+    site, seconds, settle = web_bench.arguments(10, SETTLE, kind=float)
     server = browser.SiteServer(site)
     try:
         pages = [

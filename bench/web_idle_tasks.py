@@ -16,13 +16,12 @@ import collections
 import json
 import os
 import shutil
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'frontends', 'web'))
-import browser  # noqa: E402
-from web_idle_cpu import PEERS, SETTLE  # noqa: E402
+import web_bench
+from web_bench import browser
+from web_idle_cpu import PEERS, SETTLE
 
 # toplevel has every task with the place that posted it; devtools.timeline tells which renderer
 # loaded the page.
@@ -47,8 +46,7 @@ def record(url, seconds, settle, nivoru=False):
         time.sleep(seconds)
         end = time.monotonic() * 1e6
     finally:
-        driver.quit()
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
+        browser.quit_chromium(driver)
     try:
         with open(trace) as f:
             events = json.load(f)['traceEvents']
@@ -89,10 +87,7 @@ def tasks(events, start, end):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10
-    settle = float(sys.argv[3]) if len(sys.argv) > 3 else SETTLE
+    site, seconds, settle = web_bench.arguments(10, SETTLE, kind=float)
     server = browser.SiteServer(site)
     try:
         pages = [('Nivoru main menu', record(server.url, seconds, settle, nivoru=True))]

@@ -15,18 +15,10 @@ whole on each key.
 
     /usr/bin/python3 bench/web_mirror_cost.py [SITE-DIR [KEYS]]   (default build-web/site, 100)
 """
-import functools
-import http.server
-import os
-import shutil
 import statistics
-import sys
-import tempfile
-import threading
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests',
-                                'frontends', 'web'))
-import browser  # noqa: E402
+import web_bench
+from web_bench import browser
 
 PEER_PAGE = '''<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>peer</title>
 <link rel="icon" href="data:,"><script src="peer.js" defer></script></head><body>
@@ -56,26 +48,8 @@ window.addEventListener('keydown', event => {
 KEY_CODES = {'ArrowDown': 40, 'ArrowRight': 39}
 
 
-class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
-    def end_headers(self):
-        self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
-        self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
-        super().end_headers()
-
-    def log_message(self, *args):
-        pass
-
-
-class IsolatedServer:
-    def __init__(self, folder):
-        handler = functools.partial(IsolatedHandler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self.url = 'http://127.0.0.1:%d/' % self.httpd.server_address[1]
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
+ISOLATED = {'Cross-Origin-Opener-Policy': 'same-origin',
+            'Cross-Origin-Embedder-Policy': 'require-corp'}
 
 
 def metrics(driver):
@@ -85,12 +59,8 @@ def metrics(driver):
 
 def press(driver, key, state):
     frames = driver.execute_script('return %s.frames' % state)
-    event = {'key': key, 'code': key, 'windowsVirtualKeyCode': KEY_CODES[key],
-             'nativeVirtualKeyCode': KEY_CODES[key]}
-    driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyDown'))
-    driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyUp'))
-    browser.WebDriverWait(driver, 10, poll_frequency=0.005).until(
-        lambda d: d.execute_script('return %s.frames' % state) > frames)
+    web_bench.press_key(driver, key, KEY_CODES[key])
+    web_bench.wait_for_frame(driver, state, frames)
     # The next rendering, where the changed lines are styled and laid out.
     driver.execute_async_script('requestAnimationFrame(() => setTimeout(arguments[0], 0))')
 
@@ -117,18 +87,11 @@ def report(name, text, cost, style, layout):
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-    site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, 'build-web', 'site')
-    keys = int(sys.argv[2]) if len(sys.argv) > 2 else 100
-    peer_dir = tempfile.mkdtemp(prefix='nivoru-peer-')
-    with open(os.path.join(peer_dir, 'index.html'), 'w') as f:
-        f.write(PEER_PAGE)
-    with open(os.path.join(peer_dir, 'peer.js'), 'w') as f:
-        f.write(PEER_SCRIPT)
-    server, peer = IsolatedServer(site), IsolatedServer(peer_dir)
-    driver = browser.start_chromium()
+    site, keys = web_bench.arguments(100)
+    peer_files = {'index.html': PEER_PAGE, 'peer.js': PEER_SCRIPT}
     results = []
-    try:
+    with web_bench.site_and_peer(site, peer_files, ISOLATED) as (server, peer), \
+            web_bench.chromium() as driver:
         driver.execute_cdp_cmd('Performance.enable', {})
         browser.open_page(driver, server.url)
         if not driver.execute_script('return crossOriginIsolated'):
@@ -146,12 +109,6 @@ def main():
         results.append(('peer: canvas and 30 lines per key',
                         run(driver, 'ArrowDown', keys, 'peer',
                             '[peer.textMs.at(-1), peer.costMs.at(-1)]')))
-    finally:
-        driver.quit()
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
-        server.close()
-        peer.close()
-        shutil.rmtree(peer_dir, ignore_errors=True)
     print('canvas drawn -> text of the screen in place, per frame (goal: <= 1 ms)')
     for name, figures in results:
         report(name, *figures)

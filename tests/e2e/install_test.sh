@@ -15,13 +15,8 @@ if [ ! -f "$build/packaging/icons/16x16/apps/nivoru.png" ] || [ ! -x "$build/niv
 fi
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/e2e/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # shellcheck source=tests/packaging/icon_checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../packaging/icon_checks.sh"
 

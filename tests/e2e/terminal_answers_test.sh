@@ -17,13 +17,8 @@ build=${1:?usage: $0 BUILD_DIR}
 program="$(cd "$build" && pwd)/nivoru-term"
 runner="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../bench" && pwd)/pty_run.py"
 [ -x "$program" ] || { echo "no $program" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/e2e/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # run NAME ANSWERS [OPTION...]: prints first_frame_ms; the bytes written go to $work/NAME.
 run() {

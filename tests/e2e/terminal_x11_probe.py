@@ -32,58 +32,25 @@ import ctypes
 import sys
 import time
 
-X = ctypes.CDLL("libX11.so.6")
-X.XOpenDisplay.restype = ctypes.c_void_p
-X.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X.XDefaultRootWindow.restype = ctypes.c_ulong
-X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-X.XGetImage.restype = ctypes.c_void_p
-X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-X.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + [
-    ctypes.POINTER(ctypes.c_int)
-] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+from libx11 import ALL_PLANES, X, Z_PIXMAP, Image, open_display
+
 X.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
                                     ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
 X.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 X.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 
-ZPIXMAP = 2
-ALL_PLANES = 0xFFFFFFFF
 REVERT_TO_PARENT = 2
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [
-        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-        ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
-        ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-        ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-        ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-        ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
-        ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
-        ("obdata", ctypes.c_void_p),
-        ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
-    ]
-
-
-def open_display():
-    display = X.XOpenDisplay(None)
-    if not display:
-        sys.exit("cannot open the X display")
-    return display
 
 
 def grab(display, x, y, width, height):
     """The region as RGB bytes, 3 a pixel, row after row."""
     X.XSync(display, 0)
     pointer = X.XGetImage(display, X.XDefaultRootWindow(display), x, y, width, height,
-                          ALL_PLANES, ZPIXMAP)
+                          ALL_PLANES, Z_PIXMAP)
     if not pointer:
         sys.exit(f"cannot read the screen at {x},{y} {width}x{height}")
-    image = ctypes.cast(pointer, ctypes.POINTER(XImage)).contents
+    image = ctypes.cast(pointer, ctypes.POINTER(Image)).contents
     if image.bits_per_pixel != 32:
         sys.exit(f"a screen of {image.bits_per_pixel} bits a pixel; 24-bit colour is needed")
     raw = ctypes.string_at(image.data, image.bytes_per_line * height)

@@ -31,24 +31,14 @@ import sys
 import time
 import zlib
 
-X = ctypes.CDLL("libX11.so.6")
-X.XOpenDisplay.restype = ctypes.c_void_p
-X.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X.XDefaultRootWindow.restype = ctypes.c_ulong
-X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+from libx11 import ALL_PLANES, X, Z_PIXMAP, Image, open_display
+
 X.XInternAtom.restype = ctypes.c_ulong
 X.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 X.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 X.XFlush.argtypes = [ctypes.c_void_p]
-X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 X.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 X.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
-X.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + [
-    ctypes.POINTER(ctypes.c_int)
-] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
-X.XGetImage.restype = ctypes.c_void_p
-X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 X.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
                               ctypes.POINTER(ctypes.c_int)]
 X.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
@@ -64,8 +54,6 @@ X.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c
 MAP_NOTIFY = 19
 CLIENT_MESSAGE = 33
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-Z_PIXMAP = 2
-ALL_PLANES = 0xFFFFFFFFFFFFFFFF
 
 
 class MapEvent(ctypes.Structure):
@@ -86,23 +74,6 @@ class Event(ctypes.Union):
                 ("pad", ctypes.c_long * 24)]
 
 
-class Image(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
-                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
-
-
-def open_display():
-    display = X.XOpenDisplay(None)
-    if not display:
-        sys.exit("window_probe: cannot open the X display")
-    return display
-
-
 def window_name(display, window):
     name = ctypes.c_char_p()
     if X.XFetchName(display, window, ctypes.byref(name)) and name.value is not None:
@@ -111,7 +82,7 @@ def window_name(display, window):
 
 
 def wait_window(title):
-    display = open_display()
+    display = open_display("window_probe: ")
     X.XSelectInput(display, X.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY_MASK)
     X.XSync(display, 0)
     print("ready", flush=True)
@@ -237,7 +208,7 @@ def describe_difference(actual, wanted, width):
 
 
 def match(window, expected_path, scale, left, top, failure_prefix=None):
-    display = open_display()
+    display = open_display("window_probe: ")
     expected = read_png(expected_path)
     deadline = time.monotonic() + 5
     while True:
@@ -278,7 +249,7 @@ def with_cursor(picture_path, row, column, out_path):
 
 
 def close(window):
-    display = open_display()
+    display = open_display("window_probe: ")
     event = Event()
     event.xclient.type = CLIENT_MESSAGE
     event.xclient.window = window
@@ -291,7 +262,7 @@ def close(window):
 
 
 def add_keys(names):
-    display = open_display()
+    display = open_display("window_probe: ")
     first, last = ctypes.c_int(), ctypes.c_int()
     X.XDisplayKeycodes(display, ctypes.byref(first), ctypes.byref(last))
     count = last.value - first.value + 1

@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """What the browser tests and the web measurements share: the site served on localhost,
-headless Chromium driven by Selenium, the canvas read back, and PNG files read."""
+headless Chromium driven by Selenium, the canvas read back, nivoru-replay's frames and PNG
+files read."""
 import base64
 import functools
 import http.server
 import os
+import shutil
 import struct
+import subprocess
 import tempfile
 import threading
 import zlib
@@ -39,15 +42,26 @@ NAMED_KEYS.update({'F%d' % n: getattr(Keys, 'F%d' % n) for n in range(1, 13)})
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    headers_added = {}
+
+    def end_headers(self):
+        for name, value in self.headers_added.items():
+            self.send_header(name, value)
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
 
 class SiteServer:
-    """The site folder on 127.0.0.1, on a port the system picks."""
+    """The site folder on 127.0.0.1, on a port the system picks; headers (name: value) are
+    added to every answer."""
 
-    def __init__(self, site):
-        handler = functools.partial(QuietHandler, directory=site)
+    def __init__(self, site, headers=None):
+        handler_class = QuietHandler
+        if headers:
+            handler_class = type('HeadersHandler', (QuietHandler,), {'headers_added': headers})
+        handler = functools.partial(handler_class, directory=site)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = 'http://127.0.0.1:%d/' % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -77,6 +91,13 @@ def start_chromium(width=1000, height=800, arguments=(), profile=None):
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.profile_dir = profile
     return driver
+
+
+def quit_chromium(driver, keep_profile=False):
+    """Ends the browser and, unless it is to be started again on it, removes its profile."""
+    driver.quit()
+    if not keep_profile:
+        shutil.rmtree(driver.profile_dir, ignore_errors=True)
 
 
 def wait_settled(driver, timeout=20):
@@ -126,6 +147,43 @@ CANVAS_RGB_JS = '''function () {
 def canvas_rgb(driver):
     """The canvas's pixels as RGB bytes, row after row."""
     return base64.b64decode(driver.execute_script('return (%s)();' % CANVAS_RGB_JS))
+
+
+def replay_rgb(build, folder, steps):
+    """nivoru-replay's frame after the keys, as RGB bytes, by way of a PNG file in the folder."""
+    path = os.path.join(folder, 'replay.png')
+    subprocess.run([os.path.join(build, 'nivoru-replay'), '--png', path, *steps],
+                   check=True, stdout=subprocess.DEVNULL)
+    width, height, rgb = read_png_rgb(path)
+    if (width, height) != (WIDTH, HEIGHT):
+        raise ValueError('%s is %d x %d, not %d x %d' % (path, width, height, WIDTH, HEIGHT))
+    return rgb
+
+
+class SharedPage:
+    """What the tests of a module share: the site served, one browser, and a folder for
+    frames; the frames of a failure (NAME-canvas.png) stay there to be looked at, otherwise
+    the folder goes when the tests end."""
+
+    def __init__(self, build, site, prefix):
+        self.build = build
+        self.out = tempfile.mkdtemp(prefix=prefix)
+        self.server = SiteServer(site)
+        try:
+            self.driver = start_chromium()
+        except BaseException:
+            self.server.close()
+            shutil.rmtree(self.out, ignore_errors=True)
+            raise
+
+    def replay_rgb(self, steps):
+        return replay_rgb(self.build, self.out, steps)
+
+    def close(self):
+        quit_chromium(self.driver)
+        self.server.close()
+        if not any(name.endswith('-canvas.png') for name in os.listdir(self.out)):
+            shutil.rmtree(self.out, ignore_errors=True)
 
 
 def read_png_rgb(path):

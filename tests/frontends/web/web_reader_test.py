@@ -77,8 +77,7 @@ class ScreenReader(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.driver.profile_dir, ignore_errors=True)
+        browser.quit_chromium(cls.driver)
         cls.server.close()
 
     def setUp(self):
@@ -272,8 +271,7 @@ class Offline(unittest.TestCase):
             });'''})
 
     def tearDown(self):
-        self.driver.quit()
-        shutil.rmtree(self.driver.profile_dir, ignore_errors=True)
+        browser.quit_chromium(self.driver)
         if self.serving:
             self.server.close()
         shutil.rmtree(self.root, ignore_errors=True)
@@ -319,10 +317,7 @@ class Offline(unittest.TestCase):
         self.assertEqual(driver.execute_script('return violations'), [])
 
     def replay_rgb(self, steps):
-        path = os.path.join(self.root, 'replay.png')
-        subprocess.run([os.path.join(BUILD, 'nivoru-replay'), '--png', path, *steps],
-                       check=True, stdout=subprocess.DEVNULL)
-        return browser.read_png_rgb(path)[2]
+        return browser.replay_rgb(BUILD, self.root, steps)
 
     def test_a_new_build_replaces_the_kept_one(self):
         driver = self.driver

@@ -10,10 +10,8 @@ Usage: web_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 import base64
 import os
 import random
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -23,34 +21,17 @@ from web_reader_test import Offline, ScreenReader  # noqa: E402,F401
 
 BUILD = SITE = None
 OUT = None
-server = driver = None
+page = server = driver = None
 
 
 def setUpModule():
-    global server, driver, OUT
-    OUT = tempfile.mkdtemp(prefix='nivoru-web-test-')
-    server = browser.SiteServer(SITE)
-    driver = browser.start_chromium()
+    global page, server, driver, OUT
+    page = browser.SharedPage(BUILD, SITE, 'nivoru-web-test-')
+    server, driver, OUT = page.server, page.driver, page.out
 
 
 def tearDownModule():
-    if driver is not None:
-        driver.quit()
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
-    if server is not None:
-        server.close()
-    # The frames of a failure stay to be looked at; otherwise nothing is left behind.
-    if not any(name.endswith('-canvas.png') for name in os.listdir(OUT)):
-        shutil.rmtree(OUT, ignore_errors=True)
-
-
-def replay_rgb(steps):
-    path = os.path.join(OUT, 'replay.png')
-    subprocess.run([os.path.join(BUILD, 'nivoru-replay'), '--png', path, *steps],
-                   check=True, stdout=subprocess.DEVNULL)
-    width, height, rgb = browser.read_png_rgb(path)
-    assert (width, height) == (browser.WIDTH, browser.HEIGHT)
-    return rgb
+    page.close()
 
 
 class WebPage(unittest.TestCase):
@@ -64,7 +45,7 @@ class WebPage(unittest.TestCase):
         self.assertEqual(errors, [], 'errors or warnings in the browser console')
 
     def assertCanvasIsReplay(self, steps, name, actual=None):
-        expected = replay_rgb(steps)
+        expected = page.replay_rgb(steps)
         if actual is None:
             actual = browser.canvas_rgb(driver)
         if actual == expected:
@@ -188,7 +169,7 @@ class WebPage(unittest.TestCase):
         expected = [(column - 1) * 8, (row - 1) * 16 + 13, 8, 2]
         for got, want in zip(box[:4], expected):
             self.assertAlmostEqual(got, want, delta=0.05, msg=(box, expected))
-        reply = replay_rgb(steps)
+        reply = page.replay_rgb(steps)
         x, y = (column - 2) * 8, (row - 1) * 16
         ink = {tuple(reply[((y + dy) * browser.WIDTH + x + dx) * 3:][:3])
                for dy in range(16) for dx in range(8)}
@@ -317,7 +298,7 @@ class WebPage(unittest.TestCase):
                 f.write(base64.b64decode(shot['data']))
             width, height, shown = browser.read_png_rgb(path)
             self.assertEqual((width, height), (1280, 960))
-            expected = replay_rgb(steps)
+            expected = page.replay_rgb(steps)
             wrong = 0
             for y in range(960):
                 row = shown[y * 1280 * 3:(y + 1) * 1280 * 3]
@@ -337,7 +318,7 @@ class WebPage(unittest.TestCase):
             return [c.width, c.height];''')
         self.assertEqual(size, [640, 480])
         # Around the canvas, the screen's own background colour.
-        corner = tuple(replay_rgb([])[:3])
+        corner = tuple(page.replay_rgb([])[:3])
         self.assertEqual(driver.execute_script(
             'return getComputedStyle(document.body).backgroundColor'), 'rgb(%d, %d, %d)' % corner)
         # The icon is the program's N glyph: drawn pixels in two colours, not an empty file.

@@ -8,10 +8,7 @@ opens the program on a verb. Every frame is compared with nivoru-replay's PNG.
 Usage: web_touch_test.py NATIVE_BUILD_DIR SITE_DIR [unittest arguments]
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -20,7 +17,7 @@ import browser  # noqa: E402
 
 BUILD = SITE = None
 OUT = None
-server = driver = None
+page = server = driver = None
 
 # name, CSS width, height, device pixels per CSS pixel, a touch screen
 PHONES_AND_TABLETS = [
@@ -67,27 +64,13 @@ return new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(
 
 
 def setUpModule():
-    global server, driver, OUT
-    OUT = tempfile.mkdtemp(prefix='nivoru-web-touch-test-')
-    server = browser.SiteServer(SITE)
-    driver = browser.start_chromium()
+    global page, server, driver, OUT
+    page = browser.SharedPage(BUILD, SITE, 'nivoru-web-touch-test-')
+    server, driver, OUT = page.server, page.driver, page.out
 
 
 def tearDownModule():
-    if driver is not None:
-        driver.quit()
-        shutil.rmtree(driver.profile_dir, ignore_errors=True)
-    if server is not None:
-        server.close()
-    if not any(name.endswith('-canvas.png') for name in os.listdir(OUT)):
-        shutil.rmtree(OUT, ignore_errors=True)
-
-
-def replay_rgb(steps):
-    path = os.path.join(OUT, 'replay.png')
-    subprocess.run([os.path.join(BUILD, 'nivoru-replay'), '--png', path, *steps],
-                   check=True, stdout=subprocess.DEVNULL)
-    return browser.read_png_rgb(path)[2]
+    page.close()
 
 
 def emulate(width, height, ratio, touch):
@@ -148,7 +131,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(errors, [], 'errors or warnings in the browser console')
 
     def assertCanvasIsReplay(self, steps, name):
-        expected = replay_rgb(steps)
+        expected = page.replay_rgb(steps)
         actual = browser.canvas_rgb(driver)
         if actual != expected:
             browser.write_png_rgb(os.path.join(OUT, name + '-canvas.png'), actual)
