@@ -146,7 +146,22 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
   }
   std::sort(verbs.begin(), verbs.end());
   verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
-  return verbs;
+  // Homonyms of the dictionary (iuvo "help" and iuvo "please") have the same parts and so
+  // the same forms: one of them answers for all, so a reading is not given twice.
+  const auto sameParts = [first](std::size_t a, std::size_t b) {
+    const lexicon::LexiconVerb& x = first[a];
+    const lexicon::LexiconVerb& y = first[b];
+    return x.present == y.present && x.perfect == y.perfect && x.supine == y.supine &&
+           x.conjugation == y.conjugation && x.irregular == y.irregular;
+  };
+  std::vector<std::size_t> distinct;
+  for (const std::size_t verb : verbs) {
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&](std::size_t kept) { return sameParts(kept, verb); })) {
+      distinct.push_back(verb);
+    }
+  }
+  return distinct;
 }
 
 const std::vector<WordReading>& Analyser::readingsOf(const std::string& written) {

@@ -191,6 +191,9 @@ TEST(FormsCommandTest, AnalysisFindsEveryReading) {
       {"«ÁMĀVIT.»", {amo + "|indicativo|perfecto|activa|3|singular|||||"}},
       {"amavitque", {amo + "|indicativo|perfecto|activa|3|singular|||||que"}},
       {"amatne", {amo + "|indicativo|presente|activa|3|singular|||||ne"}},
+      // Two entries of the dictionary with the same parts (iuvo "help", iuvo "please") give
+      // one reading, not the same one twice.
+      {"iuvat", {"iuvo, iuvi, iutum|indicativo|presente|activa|3|singular|||||"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(readingLines({"--analizar", c.word}, 0), c.readings) << c.word;
