@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kDone = cli::kSuccess;
 constexpr int kNothingFound = 1;
-constexpr int kBadInput = cli::kBadUsage;
 
 const cli::Help kHelp{
     .usages = {"[OPCIÓN]... PRESENTE [PERFECTO [SUPINO]]", "[OPCIÓN]... --ejemplo NOMBRE|N",

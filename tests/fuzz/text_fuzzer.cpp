@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "engine/declension.h"
-#include "forms/latin_text.h"
 #include "forms/word_reading.h"
 #include "lexicon/lexicon.h"
+#include "text/codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -22,9 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const nivoru::forms::TextWord& word : nivoru::forms::splitText(text)) {
     if (word.written.empty() || word.line < previousLine || word.line > lines) std::abort();
     previousLine = word.line;
-    if (nivoru::forms::latinFromUtf8(word.written).problem == nivoru::forms::TextProblem::NotUtf8) {
-      std::abort();
-    }
+    if (!nivoru::wellFormedUtf8(word.written)) std::abort();
     const auto folded = nivoru::forms::foldWord(word.written);
     if (!folded) continue;
     if (folded->empty()) std::abort();
