@@ -56,6 +56,15 @@ var nivoruFit = (function () {
       box.top < top + screen.height / ratio && top < box.bottom;
   }
 
+  // Device pixels from the top of a space to the bottom of the Texto/Copiar buttons, which
+  // stand fixed at the top of the page; none while they are hidden.
+  function belowTools(space, ratio) {
+    const tools = document.getElementById('tools');
+    const strip = tools ? tools.getBoundingClientRect() : null;
+    if (!strip || strip.height === 0) return 0;
+    return Math.max(0, Math.ceil((strip.bottom + 1 - space.top) * ratio));
+  }
+
   function place() {
     const ratio = window.devicePixelRatio || 1;
     // While the ended page stands in for the screen there is nothing to place.
@@ -86,8 +95,10 @@ var nivoruFit = (function () {
       const screen = screenIn(room(layout), ratio);
       screen.layout = layout;
       // On a phone held upright the screen stands at the top, where the eyes are, and the
-      // keys at the bottom, where the thumbs are.
-      if (layout === 'below') screen.top = 0;
+      // keys at the bottom, where the thumbs are; just under the Texto and Copiar buttons
+      // where the stage has the height to spare, so that they never cover it.
+      if (layout === 'below') screen.top = Math.min(belowTools(screen.space, ratio),
+        Math.max(0, Math.floor(screen.space.height * ratio) - screen.height));
       if (best === null || screen.scale > best.scale + 1e-9) best = screen;
     }
     if (main.dataset.panel !== best.layout) room(best.layout);
@@ -136,6 +147,9 @@ var nivoruFit = (function () {
     const observer = new ResizeObserver(place);
     observer.observe(main);
     observer.observe(panel);
+    // The Texto and Copiar buttons come up with the program's first frame.
+    const tools = document.getElementById('tools');
+    if (tools) observer.observe(tools);
   }
   // The screen comes back when the program starts again after the ended page: placed at once,
   // before the frame that shows it is drawn.

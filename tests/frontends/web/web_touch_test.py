@@ -54,6 +54,7 @@ return new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(
     barShown: getComputedStyle(bar).display !== 'none',
     keys: [...bar.querySelectorAll('.key')].map(box),
     toggle: box(document.getElementById('keys-toggle')),
+    tools: box(document.getElementById('tools')),
     viewport: {width: innerWidth, height: innerHeight},
     documentSize: {width: document.documentElement.scrollWidth,
                    height: document.documentElement.scrollHeight},
@@ -183,11 +184,14 @@ class ScreenFits(PageTest):
             for k in m['keys']:
                 self.assertGreaterEqual(k['width'], 44)
                 self.assertGreaterEqual(k['height'], 44)
-        for corner in ('toggle',):
+        for corner, what in (('toggle', 'the button that shows the key bar'),
+                             ('tools', 'Texto and Copiar')):
             box = m[corner]
-            self.assertTrue(box['right'] <= screen['left'] or box['left'] >= screen['right'] or
-                            box['bottom'] <= screen['top'] or box['top'] >= screen['bottom'],
-                            'the button that shows the key bar covers the screen')
+            self.assertTrue(box['right'] <= screen['left'] + 0.01 or
+                            box['left'] >= screen['right'] - 0.01 or
+                            box['bottom'] <= screen['top'] + 0.01 or
+                            box['top'] >= screen['bottom'] - 0.01,
+                            f'{what} cover the screen')
         # Scrolling does nothing.
         driver.execute_script('window.scrollTo(0, 10000); document.body.scrollTop = 10000;')
         self.assertEqual(driver.execute_script(
