@@ -4,6 +4,25 @@
 #include <cstddef>
 
 namespace nivoru {
+
+std::string_view conjugationCode(Conjugation conjugation) {
+  switch (conjugation) {
+    case Conjugation::First: return "1";
+    case Conjugation::Second: return "2";
+    case Conjugation::Third: return "3";
+    case Conjugation::ThirdMixed: return "3m";
+    case Conjugation::Fourth: return "4";
+    case Conjugation::None: break;
+  }
+  return "";
+}
+
+std::optional<Conjugation> conjugationOfCode(std::string_view code) {
+  for (const Conjugation conjugation : kConjugations) {
+    if (code == conjugationCode(conjugation)) return conjugation;
+  }
+  return std::nullopt;
+}
 namespace {
 
 using EndingRow = std::array<const char*, kConjugationCount>;

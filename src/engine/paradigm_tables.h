@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The built-in Latin data. Every text is code page 437 bytes (one byte, one screen cell), so
 // "ª" is stored as '\xA6'. All indexes are 1-based, as the tables are read by person, tense
@@ -28,6 +30,10 @@ constexpr int columnOf(Conjugation conjugation) { return static_cast<int>(conjug
 constexpr bool hasColumn(Conjugation conjugation) {
   return columnOf(conjugation) >= 1 && columnOf(conjugation) <= kConjugationCount;
 }
+// The class's short name where a person writes one (--conjugacion, a verb link): 1, 2, 3,
+// 3m or 4; empty for None. conjugationOfCode reads it back.
+std::string_view conjugationCode(Conjugation conjugation);
+std::optional<Conjugation> conjugationOfCode(std::string_view code);
 
 // Present-system tenses, numbered as their twelve-row blocks in the ending table.
 enum class PresentTense : int {

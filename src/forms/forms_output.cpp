@@ -331,7 +331,7 @@ void writeJsonVerb(std::ostream& out, const VerbState& verb) {
       << ", \"perfecto\": " << jsonString(toUtf8(verb.perfectForm))
       << ", \"supino\": " << jsonString(toUtf8(verb.supineForm))
       << ", \"voz\": " << jsonString(verbVoiceName(verb.voice)) << ", \"conjugacion\": "
-      << jsonString(verb.presentForm.empty() ? "" : conjugationName(verb.conjugation))
+      << jsonString(verb.presentForm.empty() ? "" : std::string(conjugationCode(verb.conjugation)))
       << ", \"tema\": " << jsonString(toUtf8(verb.presentStem)) << "},\n";
 }
 

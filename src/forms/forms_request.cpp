@@ -34,13 +34,6 @@ std::optional<OutputFormat> formatNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<Conjugation> conjugationNamed(const std::string& name) {
-  for (const Conjugation conjugation : kConjugations) {
-    if (name == conjugationName(conjugation)) return conjugation;
-  }
-  return std::nullopt;
-}
-
 // The eight examples by the name of their present form or by their number in the menu.
 std::optional<int> exampleNamed(const std::string& name) {
   const auto key = analysisKey(name);
@@ -134,7 +127,7 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
                                                const std::optional<std::string>& option) {
   const std::string& present = parts.present;
   std::optional<Conjugation> given;
-  if (option) given = conjugationNamed(*option);
+  if (option) given = conjugationOfCode(*option);
   const ClassQuestion question = classQuestionOf(present);
   if (question == ClassQuestion::None) {
     if (!option || given == Conjugation::Second) return Conjugation::Second;
@@ -171,7 +164,7 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
   const std::string& present = verb.parts.present;
   if (present.empty()) return std::nullopt;
   std::optional<Conjugation> conjugation;
-  if (request.conjugation) conjugation = conjugationNamed(*request.conjugation);
+  if (request.conjugation) conjugation = conjugationOfCode(*request.conjugation);
   const PartsFromPresent found = partsFromPresent(present, conjugation);
   if (found.outcome == PartsFromPresent::Outcome::Irregular) {
     bool regular = false;
@@ -257,27 +250,15 @@ std::variant<NamedVerb, Failure> exampleVerb(const FormsRequest& request) {
                 exampleChoices() + ", o un número del 1 al 8");
   }
   NamedVerb verb{exampleVerbParts(*number).present, exampleVerbParts(*number)};
-  if (request.conjugation && conjugationNamed(*request.conjugation) != verb.parts.conjugation) {
+  if (request.conjugation && conjugationOfCode(*request.conjugation) != verb.parts.conjugation) {
     return fail("la conjugación " + quoted(*request.conjugation) + " no encaja con " +
                 quoted(verb.name) + ", que es de la conjugación " +
-                conjugationName(verb.parts.conjugation));
+                std::string(conjugationCode(verb.parts.conjugation)));
   }
   return verb;
 }
 
 }  // namespace
-
-std::string conjugationName(Conjugation conjugation) {
-  switch (conjugation) {
-    case Conjugation::First: return "1";
-    case Conjugation::Second: return "2";
-    case Conjugation::Third: return "3";
-    case Conjugation::ThirdMixed: return "3m";
-    case Conjugation::Fourth: return "4";
-    case Conjugation::None: break;
-  }
-  return "";
-}
 
 std::span<const cli::Option> formsOptions() {
   static constexpr std::array<cli::Option, 6> kOptions{{
@@ -319,7 +300,7 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
         return fail("formato desconocido " + quoted(value) + ": elige texto, csv o json");
       request.format = *format;
     } else if (option.name == "conjugacion") {
-      if (!conjugationNamed(value)) {
+      if (!conjugationOfCode(value)) {
         return fail("conjugación desconocida " + quoted(value) + ": elige 1, 2, 3, 3m o 4");
       }
       request.conjugation = value;

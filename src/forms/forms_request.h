@@ -50,7 +50,4 @@ struct NamedVerb {
 // lexicon). A present alone takes its other parts and class from the lexicon.
 std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& request);
 
-// The class as the option names it: 1, 2, 3, 3m, 4 (empty for none).
-std::string conjugationName(Conjugation conjugation);
-
 }  // namespace nivoru::forms

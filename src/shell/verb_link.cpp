@@ -16,33 +16,6 @@ namespace {
 
 constexpr std::size_t kMostShownInProblem = 30;
 
-// The class names of a link, as the class question's items show them (3ª m. is 3m).
-struct ClassName {
-  Conjugation conjugation;
-  const char* name;
-};
-constexpr std::array<ClassName, 5> kClassNames = {{
-    {Conjugation::First, "1"},
-    {Conjugation::Second, "2"},
-    {Conjugation::Third, "3"},
-    {Conjugation::ThirdMixed, "3m"},
-    {Conjugation::Fourth, "4"},
-}};
-
-std::string nameOfClass(Conjugation conjugation) {
-  for (const ClassName& entry : kClassNames) {
-    if (entry.conjugation == conjugation) return entry.name;
-  }
-  return "?";  // a verb with a present form always has one of the five classes
-}
-
-std::optional<Conjugation> classOfName(std::string_view name) {
-  for (const ClassName& entry : kClassNames) {
-    if (name == entry.name) return entry.conjugation;
-  }
-  return std::nullopt;
-}
-
 bool isUnreserved(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_' || c == '~';
@@ -209,20 +182,20 @@ LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
   if (question == ClassQuestion::None) {
     // Without a question the class is settled already; a link may still say it.
     const bool settled = !present.empty() && fields.conjugation &&
-                         classOfName(*fields.conjugation) == Conjugation::Second;
+                         conjugationOfCode(*fields.conjugation) == Conjugation::Second;
     if (fields.conjugation && !settled) {
       if (present.empty()) return refused({"sin presente no hay conjugación"});
       return refused({"«", presentShown, "» no lleva conjugacion"});
     }
   } else {
     const std::array<Conjugation, 2> choices = classMenuChoices(question);
-    const std::string first = nameOfClass(choices[0]);
-    const std::string second = nameOfClass(choices[1]);
+    const std::string first(conjugationCode(choices[0]));
+    const std::string second(conjugationCode(choices[1]));
     if (!fields.conjugation) {
       return refused({"falta la conjugación de «", presentShown, "» (conjugacion=", first,
                       " o conjugacion=", second, ")"});
     }
-    const auto chosen = classOfName(*fields.conjugation);
+    const auto chosen = conjugationOfCode(*fields.conjugation);
     const auto* item =
         std::find(choices.begin(), choices.end(), chosen.value_or(Conjugation::None));
     if (!chosen || item == choices.end()) {
@@ -262,7 +235,8 @@ std::string verbLink(const VerbState& verb) {
     link += percentEncoded(toUtf8(parts[i]));
   }
   if (!verb.presentForm.empty() && classQuestionOf(verb.presentForm) != ClassQuestion::None) {
-    link += "&conjugacion=" + nameOfClass(verb.conjugation);
+    link += "&conjugacion=";
+    link += conjugationCode(verb.conjugation);
   }
   return link;
 }

@@ -7,13 +7,8 @@ set -uo pipefail
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 forms="$build/nivoru-forms"
 [ -x "$forms" ] || { echo "no $forms" >&2; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/e2e/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 printf 'Gallia est omnis divisa in partes tres,\nquarum unam incolunt Belgae.\n' |
   "$forms" --analizar - --formato csv >"$work/out" 2>"$work/err"
