@@ -60,9 +60,7 @@ std::optional<std::string> percentDecoded(std::string_view piece) {
     bytes += static_cast<char>(high << 4 | low);
     i += 2;
   }
-  for (std::size_t at = 0; at < bytes.size();) {
-    if (!decodeUtf8At(bytes, at)) return std::nullopt;
-  }
+  if (!wellFormedUtf8(bytes)) return std::nullopt;
   return bytes;
 }
 
