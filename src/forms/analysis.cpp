@@ -27,10 +27,7 @@ bool appendSpelling(std::string& spellings, const std::string& form) {
     if (folded) spellings += *folded;
     return folded.has_value();
   }
-  for (char c : form) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    spellings += c == 'j' ? 'i' : c == 'v' ? 'u' : c;
-  }
+  spellings += lexicon::keyOf(form);
   return true;
 }
 
