@@ -164,19 +164,12 @@ void addNominalForms(Paradigm& paradigm, const VerbState& verb, const ParadigmTa
   }
 }
 
-// The first person singular of sum in a tense of the periphrastic conjugations.
-const std::string& auxiliaryOf(const ParadigmTables& tables, int line) {
-  constexpr int kPresentLines = 5;
-  return tables.auxiliaryForms[line < kPresentLines ? auxiliarySlot(line + 1, 1)
-                                                    : perfectAuxiliarySlot(line - 4)];
-}
-
 void addPeriphrastics(Paradigm& paradigm, const VerbState& verb, const ParadigmTables& tables) {
   const bool hasSupine = !verb.supineForm.empty();
   const bool hasPresentStem = !verb.presentStem.empty();
   for (int line = 0; line < kPeriphrasticTenseCount; ++line) {
     const MoodTense& tense = kPeriphrasticTenses[static_cast<std::size_t>(line)];
-    const std::string& auxiliary = auxiliaryOf(tables, line);
+    const std::string& auxiliary = periphrasticAuxiliary(tables, line);
     if (hasSupine) {
       paradigm.add(finiteSlot(FormSystem::Periphrastic, FormStem::Supine, tense,
                               FormLabelVoice::Active, 1, FormGender::Masculine),
@@ -198,6 +191,13 @@ int indexIn(const std::array<MoodTense, N>& tenses, const MoodTense& tense) {
 }
 
 }  // namespace
+
+// The first person singular of sum in a tense of the periphrastic conjugations.
+const std::string& periphrasticAuxiliary(const ParadigmTables& tables, int line) {
+  constexpr int kPresentLines = 5;
+  return tables.auxiliaryForms[line < kPresentLines ? auxiliarySlot(line + 1, 1)
+                                                    : perfectAuxiliarySlot(line - 4)];
+}
 
 bool isAdjective(NominalKind kind) {
   switch (kind) {

@@ -101,10 +101,9 @@ enum class NominalKind {
 bool isAdjective(NominalKind kind);
 
 // Which of two alternative endings a form has; None where its slot has no alternative.
-// Alternative is a less usual ending of a declined form (amanti beside amante), Older the
-// -und- of faciundus beside faciendus, Theoretical a form the tables show that no text has
-// (a deponent's present infinitive in -re); only the readings have them.
-enum class EndingVariant { None, Ris, Re, Erunt, Ere, Alternative, Older, Theoretical };
+// Alternative is a less usual form beside the usual one (amanti beside amante, forem beside
+// essem), Older the -und- of faciundus beside faciendus or dice beside dic.
+enum class EndingVariant { None, Ris, Re, Erunt, Ere, Alternative, Older };
 
 struct FormSlot {
   FormSystem system = FormSystem::Present;
@@ -120,6 +119,9 @@ struct FormSlot {
   FormNumber number = FormNumber::None;
   EndingVariant variant = EndingVariant::None;
   bool syncopated = false;  // amasti for amavisti: only among the readings
+  // A form the tables build that no text has (gaudeor, a deponent's infinitive in -re):
+  // marked in the forms data, never a reading.
+  bool theoretical = false;
 
   bool operator==(const FormSlot&) const = default;
 };
@@ -159,6 +161,9 @@ class Paradigm {
 
   std::vector<Form> forms_;
 };
+
+// The form of sum that follows the participle on line 0..9 of the periphrastic conjugations.
+const std::string& periphrasticAuxiliary(const ParadigmTables& tables, int line);
 
 // The form's text, or "-" as the tables show a slot without a form.
 inline std::string textOrNoForm(const Form* form) { return form ? form->text : kNoForm; }

@@ -52,7 +52,22 @@ std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
   std::vector<decl::DeclinedForm> forms;
   switch (form.slot.nominal) {
     case NominalKind::Gerund: forms = decl::declineGerund(head); break;
-    case NominalKind::PresentParticiple: forms = decl::declinePresentParticiple(head); break;
+    case NominalKind::PresentParticiple: {
+      forms = decl::declinePresentParticiple(head);
+      // A citation with a whole genitive (iens, euntis) has another stem in the other cases.
+      const std::size_t comma = form.text.find(", ");
+      const std::string_view genitive = comma == std::string::npos
+                                            ? std::string_view()
+                                            : std::string_view(form.text).substr(comma + 2);
+      if (genitive.size() > 4 && endsWith(genitive, "ntis") && endsWith(head, "ns")) {
+        const std::string from = std::string(withoutLast(head, 2)) + "nt";
+        const std::string to(withoutLast(genitive, 2));
+        for (decl::DeclinedForm& f : forms) {
+          if (f.form.starts_with(from)) f.form = to + f.form.substr(from.size());
+        }
+      }
+      break;
+    }
     case NominalKind::Supine:
       if (endsWith(head, "um")) forms = decl::supines(withoutLast(head, 2));
       break;
@@ -151,25 +166,24 @@ std::vector<Form> citedForms(const Form& form) {
   return records;
 }
 
-std::vector<Form> buildReadings(const VerbParts& parts, const ParadigmTables& tables) {
+std::vector<Form> buildReadings(const VerbEntry& entry, const ParadigmTables& tables) {
   const EndingChoice usual;
   VerbState verb;
-  setVerb(verb, parts, usual);
-  const Paradigm paradigm = buildParadigm(verb, tables, usual);
-  const std::string stem = verb.perfectForm.empty() ? std::string() : perfectStem(verb);
+  setVerb(verb, entry.parts, usual);
+  const Paradigm paradigm = buildVerbForms(entry, tables, usual);
+  // An irregular verb's table lists its contracted forms (ii, isti) itself.
+  const bool regular = entry.irregular == IrregularModel::None;
+  const std::string stem = verb.perfectForm.empty() || !regular ? std::string() : perfectStem(verb);
   // faciundus, capiundi beside faciendus, capiendi; the second class keeps its e (monendus).
-  const bool olderSpelling = verb.conjugation == Conjugation::Third ||
-                             verb.conjugation == Conjugation::ThirdMixed ||
-                             verb.conjugation == Conjugation::Fourth;
-  // A deponent's present infinitive in -re (sequere) is the form the tables show for the
-  // voice it lacks, not one a text has.
-  const bool deponent = verb.voice == Voice::Deponent;
+  const bool olderSpelling = regular && (verb.conjugation == Conjugation::Third ||
+                                         verb.conjugation == Conjugation::ThirdMixed ||
+                                         verb.conjugation == Conjugation::Fourth);
 
   std::vector<Form> readings;
   readings.reserve(paradigm.forms().size() * 2);
   for (const Form& form : paradigm.forms()) {
     const FormSlot& slot = form.slot;
-    if (slot.system == FormSystem::Periphrastic) continue;
+    if (slot.system == FormSystem::Periphrastic || slot.theoretical) continue;
     if (slot.system == FormSystem::Nominal && !oneWord(form.text)) {
       for (const decl::DeclinedForm& f : declined(form, false)) {
         readings.push_back(declinedForm(form, f));
@@ -181,13 +195,6 @@ std::vector<Form> buildReadings(const VerbParts& parts, const ParadigmTables& ta
       continue;
     }
     if (!oneWord(form.text)) continue;  // amatus sum, amatum esse
-    if (deponent && slot.nominal == NominalKind::PresentInfinitive &&
-        slot.voice == FormLabelVoice::Passive) {
-      Form theoretical = form;
-      theoretical.slot.variant = EndingVariant::Theoretical;
-      readings.push_back(theoretical);
-      continue;
-    }
     addWithSyncope(readings, form, stem, verb.presentStem);
     // The other ending of the pair: -re for -ris (amaris, amare), -ere for -erunt.
     Form other = form;

@@ -6,6 +6,7 @@
 
 #include "engine/readings.h"
 #include "forms/lexicon_parts.h"
+#include "forms/verb_entry.h"
 #include "forms/word_reading.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
@@ -31,22 +32,55 @@ bool appendSpelling(std::string& spellings, const std::string& form) {
   return true;
 }
 
+bool samePresent(std::size_t a, std::size_t b) {
+  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
+  return all[a].present == all[b].present;
+}
+
+// The entry a reading is better named by: the more frequent, then the one with more parts.
+bool commoner(std::size_t a, std::size_t b) {
+  const lexicon::LexiconVerb& x = lexicon::allVerbs()[a];
+  const lexicon::LexiconVerb& y = lexicon::allVerbs()[b];
+  // 'A' most frequent .. 'F', then 'X' unknown: the letters' order.
+  if (x.frequency != y.frequency) return x.frequency < y.frequency;
+  const auto parts = [](const lexicon::LexiconVerb& v) {
+    return !v.present.empty() + !v.perfect.empty() + !v.supine.empty();
+  };
+  return parts(x) > parts(y);
+}
+
 }  // namespace
 
-Analyser::Analyser(const std::vector<std::pair<std::string, VerbParts>>& verbs,
+Analyser::Analyser(const std::vector<std::pair<std::string, VerbEntry>>& verbs,
                    const ParadigmTables& tables)
     : tables_(tables) {
-  for (const auto& [name, parts] : verbs) {
+  for (const auto& [name, entry] : verbs) {
     VerbIndex index;
     index.name = name;
     verbs_.push_back(std::move(index));
-    parts_.push_back(parts);
+    entries_.push_back(entry);
   }
 }
 
 Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(true) {
-  verbs_.resize(lexicon::allVerbs().size());
+  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
+  verbs_.resize(all.size());
   learnEndings();
+  for (std::size_t v = 0; v < all.size(); ++v) {
+    const IrregularModel model = irregularModelOf(all[v]);
+    if (model == IrregularModel::None) continue;
+    const VerbParts parts = modelParts(model);
+    const auto start = [](const std::string& part, const std::string& tail) {
+      const bool ends = part.size() >= tail.size() && !tail.empty() &&
+                        part.compare(part.size() - tail.size(), tail.size(), tail) == 0;
+      return ends ? lexicon::keyOf(part.substr(0, part.size() - tail.size())) : std::string();
+    };
+    const std::string present = start(all[v].present, parts.present);
+    const std::string perfect =
+        all[v].perfect.empty() ? present : start(all[v].perfect, parts.perfect);
+    const std::string supine = all[v].supine.empty() ? present : start(all[v].supine, parts.supine);
+    irregular_.push_back({v, {present, perfect, supine}});
+  }
 }
 
 void Analyser::learnEndings() {
@@ -87,9 +121,9 @@ Analyser::VerbIndex& Analyser::built(std::size_t verb) {
   if (lexicon_) {
     const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
     index.name = partsText(entry);
-    index.forms = buildReadings(entry.parts(), tables_);
+    index.forms = buildReadings(entryOf(entry), tables_);
   } else {
-    index.forms = buildReadings(parts_[verb], tables_);
+    index.forms = buildReadings(entries_[verb], tables_);
   }
   index.keys.reserve(index.forms.size());
   index.spellings.reserve(index.forms.size() * 10);
@@ -111,11 +145,17 @@ void Analyser::addReadings(std::size_t verb, const std::string& word, const std:
     if (key.length != word.size() || spellings.substr(key.start, key.length) != word) continue;
     const Form* form = &index.forms[key.form];
     // The same form in two slots of one table (a deponent's two infinitive lines) is one
-    // reading only when the slots are the same.
-    const bool seen = std::any_of(readings.begin(), readings.end(), [&](const WordReading& r) {
-      return r.verb == verb && r.enclitic == enclitic && r.form->slot == form->slot;
+    // reading only when the slots are the same; so is the same reading of two entries of one
+    // present (edo, edi, esum and edo, edi, essum), named by the commoner entry.
+    const auto seen = std::find_if(readings.begin(), readings.end(), [&](const WordReading& r) {
+      return r.enclitic == enclitic && r.form->slot == form->slot &&
+             (r.verb == verb || (lexicon_ && samePresent(r.verb, verb)));
     });
-    if (!seen) readings.push_back({verb, form, enclitic});
+    if (seen == readings.end()) {
+      readings.push_back({verb, form, enclitic});
+    } else if (seen->verb != verb && commoner(verb, seen->verb)) {
+      *seen = {verb, form, enclitic};
+    }
   }
 }
 
@@ -140,6 +180,23 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     add(lexicon::Stem::Supine, start, k, kSupine);
     // A contracted perfect has lost its v: amasti is amav + isti.
     add(lexicon::Stem::Perfect, start + "u", k, kContracted);
+  }
+  // memento, mementote: the only imperatives on a perfect stem, memin-.
+  for (const std::string_view tail : {"ento", "entote"}) {
+    if (word.size() > tail.size() && word.ends_with(tail)) {
+      const std::string stem = word.substr(0, word.size() - tail.size()) + "in";
+      for (const lexicon::LexiconVerb* verb : lexicon::findByStem(lexicon::Stem::Perfect, stem)) {
+        verbs.push_back(static_cast<std::size_t>(verb - first));
+      }
+    }
+  }
+  // The irregular verbs have no stems: a word is a candidate when it begins as one of their
+  // forms can (a word of sum's own can begin anyhow).
+  for (const IrregularStarts& verb : irregular_) {
+    if (std::any_of(verb.starts.begin(), verb.starts.end(),
+                    [&](const std::string& start) { return word.starts_with(start); })) {
+      verbs.push_back(verb.verb);
+    }
   }
   std::sort(verbs.begin(), verbs.end());
   verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());

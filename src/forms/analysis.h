@@ -13,6 +13,7 @@
 
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
+#include "engine/verb_forms.h"
 #include "engine/verb_state.h"
 
 // The readings of the words of a text: which forms of which verbs each word can be. Each
@@ -30,7 +31,7 @@ struct WordReading {
 class Analyser {
  public:
   // Over the verbs given, each with its name (UTF-8).
-  Analyser(const std::vector<std::pair<std::string, VerbParts>>& verbs,
+  Analyser(const std::vector<std::pair<std::string, VerbEntry>>& verbs,
            const ParadigmTables& tables);
   // Over every verb of the lexicon.
   explicit Analyser(const ParadigmTables& tables);
@@ -69,7 +70,14 @@ class Analyser {
   const ParadigmTables& tables_;
   bool lexicon_ = false;
   std::array<std::unordered_set<std::string>, kEndingKinds> endings_;
-  std::vector<VerbParts> parts_;
+  std::vector<VerbEntry> entries_;
+  // The lexicon's irregular verbs, which have no stems: each with the beginnings its forms
+  // can have (ab- of absum, afui, afuturus; none for sum itself).
+  struct IrregularStarts {
+    std::size_t verb;
+    std::array<std::string, 3> starts;
+  };
+  std::vector<IrregularStarts> irregular_;
   std::vector<VerbIndex> verbs_;
   std::unordered_map<std::string, std::vector<WordReading>> words_;
 };

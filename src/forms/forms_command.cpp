@@ -11,6 +11,7 @@
 #include "engine/ending_choice.h"
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
+#include "engine/verb_forms.h"
 #include "engine/verb_state.h"
 #include "forms/analysis.h"
 #include "forms/forms_output.h"
@@ -96,13 +97,51 @@ const cli::ProgramInfo& formsProgram() {
   return kProgram;
 }
 
-VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables,
-                  const EndingChoice& endings) {
+VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const EndingChoice& endings,
+                  bool withoutTheoretical) {
   VerbForms forms;
   forms.name = named.name;
+  forms.irregular = named.irregular;
   setVerb(forms.verb, named.parts, endings);
-  forms.paradigm = buildParadigm(forms.verb, tables, endings);
+  const Paradigm all = buildVerbForms(named.entry(), tables, endings);
+  if (!withoutTheoretical) {
+    forms.paradigm = all;
+    return forms;
+  }
+  for (const Form& form : all.forms()) {
+    if (!form.slot.theoretical) forms.paradigm.add(form.slot, form.text);
+  }
   return forms;
+}
+
+// A text that is not UTF-8 is most likely Latin-1 or Windows-1252: read it as that rather
+// than as a word of U+FFFD at every accent.
+std::string asUtf8(const std::string& text, bool& converted) {
+  converted = !wellFormedUtf8(text);
+  if (!converted) return text;
+  // Windows-1252's 0x80..0x9F; the rest of the bytes are Latin-1's code points.
+  static constexpr char32_t kHigh[32] = {
+      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+  std::string utf8;
+  utf8.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    char32_t code = byte;
+    if (byte >= 0x80 && byte < 0xA0) code = kHigh[byte - 0x80];
+    if (code < 0x80) {
+      utf8 += c;
+    } else if (code < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (code >> 6));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (code >> 12));
+      utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return utf8;
 }
 
 std::string readAll(std::istream& in) {
@@ -129,14 +168,25 @@ std::vector<std::string> argumentsOfLine(const std::string& line) {
 }
 
 // The verbs of standard input, one a line, each read as a command line of its own; the
-// switches of the whole command apply to every line.
-std::variant<std::vector<VerbForms>, Failure> verbsOfInput(std::istream& in,
-                                                           const FormsRequest& request,
-                                                           const ParadigmTables& tables) {
+// switches of the whole command apply to every line. A line that names no verb it can
+// conjugate is reported on err with its number and skipped.
+struct InputVerbs {
   std::vector<VerbForms> verbs;
+  bool failed = false;
+  bool anyLine = false;
+};
+
+InputVerbs verbsOfInput(std::istream& in, const FormsRequest& request, const ParadigmTables& tables,
+                        std::ostream& err) {
+  InputVerbs input;
   const std::string text = readAll(in);
   std::size_t lineNumber = 0;
   std::size_t start = 0;
+  const auto report = [&](const std::string& message) {
+    cli::reportError(formsProgram().name, "línea " + std::to_string(lineNumber) + ": " + message,
+                     err, 1);
+    input.failed = true;
+  };
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -145,30 +195,36 @@ std::variant<std::vector<VerbForms>, Failure> verbsOfInput(std::istream& in,
     ++lineNumber;
     const auto arguments = argumentsOfLine(line);
     if (arguments.empty() || arguments.front().starts_with('#')) continue;
-    const std::string where = "línea " + std::to_string(lineNumber) + ": ";
+    input.anyLine = true;
     const cli::CommandLine parsed = cli::parseCommandLine(arguments, formsOptions());
-    if (!parsed.error.empty()) return Failure{where + parsed.error, 2};
+    if (!parsed.error.empty()) {
+      report(parsed.error);
+      continue;
+    }
     auto lineRequest = requestOf(parsed);
     if (auto* failure = std::get_if<Failure>(&lineRequest)) {
-      return Failure{where + failure->message, failure->status};
+      report(failure->message);
+      continue;
     }
     FormsRequest verbRequest = std::get<FormsRequest>(lineRequest);
     if (verbRequest.action != Action::Forms || verbRequest.parts == std::vector<std::string>{"-"}) {
-      return Failure{where + "cada línea es un verbo: sus partes o --ejemplo", 2};
+      report("cada línea es un verbo: sus partes o --ejemplo");
+      continue;
     }
     const auto named = resolveVerbs(verbRequest);
     if (const auto* failure = std::get_if<Failure>(&named)) {
-      return Failure{where + failure->message, failure->status};
+      report(failure->message);
+      continue;
     }
     EndingChoice endings;
     if (request.passiveTailRe || verbRequest.passiveTailRe) endings.passiveTail = PassiveTail::Re;
     if (request.perfectPluralEre || verbRequest.perfectPluralEre) {
       endings.perfectPlural = PerfectPlural::Ere;
     }
-    verbs.push_back(formsOf(std::get<std::vector<NamedVerb>>(named).front(), tables, endings));
+    input.verbs.push_back(formsOf(std::get<std::vector<NamedVerb>>(named).front(), tables, endings,
+                                  request.withoutTheoretical || verbRequest.withoutTheoretical));
   }
-  if (verbs.empty()) return Failure{"la entrada estándar no trae ningún verbo", 2};
-  return verbs;
+  return input;
 }
 
 }  // namespace
@@ -187,36 +243,53 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in,
 
   if (request.action == Action::Forms && request.parts == std::vector<std::string>{"-"} &&
       !request.example) {
-    auto verbs = verbsOfInput(in, request, tables);
-    if (const auto* failure = std::get_if<Failure>(&verbs)) return fail(*failure);
-    writeForms(out, request.format, std::get<std::vector<VerbForms>>(verbs), tables);
-    return kDone;
+    const InputVerbs input = verbsOfInput(in, request, tables, err);
+    if (!input.anyLine) return fail({"la entrada estándar no trae ningún verbo"});
+    if (!input.verbs.empty()) writeForms(out, request.format, input.verbs, tables);
+    return input.failed ? kNothingFound : kDone;
   }
 
   const auto resolved = resolveVerbs(request);
   if (const auto* failure = std::get_if<Failure>(&resolved)) return fail(*failure);
   const auto& named = std::get<std::vector<NamedVerb>>(resolved);
+  if (!request.notice.empty()) err << formsProgram().name << ": " << request.notice << '\n';
 
   EndingChoice endings;
   if (request.passiveTailRe) endings.passiveTail = PassiveTail::Re;
   if (request.perfectPluralEre) endings.perfectPlural = PerfectPlural::Ere;
   if (request.action == Action::Forms) {
-    writeForms(out, request.format, {formsOf(named.front(), tables, endings)}, tables);
+    writeForms(out, request.format,
+               {formsOf(named.front(), tables, endings, request.withoutTheoretical)}, tables);
     return kDone;
   }
 
-  const std::string text = request.analysed == "-" ? readAll(in) : request.analysed;
-  const std::vector<TextWord> textWords = splitText(text);
-  if (textWords.empty() && request.analysed != "-") {
+  bool converted = false;
+  const std::string text =
+      asUtf8(request.analysed == "-" ? readAll(in) : request.analysed, converted);
+  std::vector<TextWord> textWords = splitText(text);
+  for (const std::string& word : request.words) {
+    for (TextWord& more : splitText(asUtf8(word, converted))) {
+      more.line = textWords.empty() ? 1 : textWords.back().line;
+      textWords.push_back(std::move(more));
+    }
+  }
+  if (converted) {
+    err << formsProgram().name
+        << ": aviso: el texto no es UTF-8; se lee como Latin-1 (Windows-1252)\n";
+  }
+  if (textWords.empty()) {
+    if (request.analysed == "-") {
+      return fail({"la entrada estándar no trae ninguna palabra que analizar", kNothingFound});
+    }
     return fail({"--analizar necesita una palabra latina o un texto (- para la entrada estándar)"});
   }
   std::string verbText = "los verbos del léxico";
-  std::vector<std::pair<std::string, VerbParts>> given;
+  std::vector<std::pair<std::string, VerbEntry>> given;
   for (const NamedVerb& verb : named) {
     VerbState state;
     setVerb(state, verb.parts, endings);
     verbText = verbName(state);
-    given.emplace_back(verbText, verb.parts);
+    given.emplace_back(verbText, verb.entry());
   }
   Analyser analyser = named.empty() ? Analyser(tables) : Analyser(given, tables);
   std::vector<AnalysedWord> words;

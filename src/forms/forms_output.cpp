@@ -166,7 +166,6 @@ const char* variantName(EndingVariant variant) {
     case EndingVariant::Ere: return "-ere";
     case EndingVariant::Alternative: return "alternativa";
     case EndingVariant::Older: return "antigua";
-    case EndingVariant::Theoretical: return "teórica";
   }
   return "";
 }
@@ -255,30 +254,26 @@ std::string unimorphOf(const FormSlot& slot) {
   return features;
 }
 
-constexpr std::size_t kFieldCount = 13;
+constexpr std::size_t kFieldCount = 14;
 // The fields of one form, in UTF-8: one meaning each, then the screen's caption, the form
 // and its UniMorph features.
 std::array<std::string, kFieldCount> fieldsOf(const Form& form, const ParadigmTables& tables) {
   const FormSlot& slot = form.slot;
   std::string caption = toUtf8(captionOf(tables, slot));
   if (slot.system == FormSystem::Nominal) caption += voiceWord(slot.voice);
-  return {systemName(slot.system),
-          moodName(slot),
-          tenseName(tenseOf(slot)),
+  return {systemName(slot.system), moodName(slot), tenseName(tenseOf(slot)),
           voiceName(voiceOf(slot)),
           slot.person >= 1 ? std::to_string(slot.person > 3 ? slot.person - 3 : slot.person) : "",
-          numberName(numberOf(slot)),
-          fullGenderName(slot.gender),
-          caseName(slot.grammaticalCase),
-          variantName(slot.variant),
-          slot.syncopated ? "sí" : "",
-          std::move(caption),
-          toUtf8(form.text),
-          unimorphOf(slot)};
+          numberName(numberOf(slot)), fullGenderName(slot.gender), caseName(slot.grammaticalCase),
+          variantName(slot.variant), slot.syncopated ? "sí" : "", slot.theoretical ? "sí" : "",
+          std::move(caption), toUtf8(form.text),
+          // A form no text has is no form of the language UniMorph describes.
+          slot.theoretical ? std::string() : unimorphOf(slot)};
 }
 constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "sistema", "modo",     "tiempo",    "voz",     "persona", "numero",  "genero",
-    "caso",    "variante", "sincopada", "leyenda", "forma",   "unimorph"};
+    "sistema", "modo",     "tiempo",    "voz",     "persona", "numero", "genero",
+    "caso",    "variante", "sincopada", "teorica", "leyenda", "forma",  "unimorph"};
+constexpr std::size_t kCaptionField = 11;
 
 // ---- CSV (RFC 4180 quoting) ----
 
@@ -333,6 +328,10 @@ void writeJsonVerb(std::ostream& out, const VerbState& verb) {
       << ", \"voz\": " << jsonString(verbVoiceName(verb.voice)) << ", \"conjugacion\": "
       << jsonString(verb.presentForm.empty() ? "" : std::string(conjugationCode(verb.conjugation)))
       << ", \"tema\": " << jsonString(toUtf8(verb.presentStem)) << "},\n";
+}
+
+void writeJsonIrregular(std::ostream& out, IrregularModel model) {
+  out << "  \"irregular\": " << jsonString(std::string(modelParts(model).present)) << ",\n";
 }
 
 // The fields of a form as JSON members, after those given before them.
@@ -418,9 +417,25 @@ GridColumn tenseColumn(const ParadigmTables& tables, const MoodTense& tense, For
 
 void writePresentText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
   const bool deponent = forms.verb.voice == Voice::Deponent;
-  out << '\n' << toUtf8(presentSystemHeading(tables, forms.verb)) << '\n';
+  const bool irregular = forms.irregular != IrregularModel::None;
+  const auto hasVoice = [&](FormVoice voice) {
+    const FormLabelVoice label =
+        voice == FormVoice::Active ? FormLabelVoice::Active : FormLabelVoice::Passive;
+    return std::any_of(forms.paradigm.forms().begin(), forms.paradigm.forms().end(),
+                       [&](const Form& form) {
+                         return form.slot.system == FormSystem::Present && form.slot.voice == label;
+                       });
+  };
+  if (irregular) {
+    out << "\nTema de presente irregular (como " << modelParts(forms.irregular).present
+        << "), formas " << (hasVoice(FormVoice::Passive) ? "activas y pasivas." : "activas.")
+        << '\n';
+  } else {
+    out << '\n' << toUtf8(presentSystemHeading(tables, forms.verb)) << '\n';
+  }
   for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
     if (deponent && voice == FormVoice::Active) continue;
+    if (irregular && !hasVoice(voice)) continue;
     out << '\n' << (voice == FormVoice::Active ? "Activa" : "Pasiva") << '\n';
     // The tenses a page of the screen shows first, then the imperatives.
     for (const auto& [from, to] : {std::pair{0, 4}, std::pair{5, 6}}) {
@@ -449,11 +464,24 @@ void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmT
     return columns;
   };
   if (paradigm.has(FormSystem::Perfect, FormStem::Perfect)) {
-    out << '\n' << perfectSystemHeading(forms.verb) << "\n\n";
-    writeGrid(out, tenseColumns([&](int tense, int person) {
-                return paradigm.perfectSystem(tense, person);
-              }),
-              tables);
+    out << '\n'
+        << (forms.irregular == IrregularModel::None ? perfectSystemHeading(forms.verb)
+                                                    : std::string("Tema de perfecto"))
+        << "\n\n";
+    std::vector<GridColumn> columns =
+        tenseColumns([&](int tense, int person) { return paradigm.perfectSystem(tense, person); });
+    // memento, mementote
+    const auto imperative = [&](int person) -> const Form* {
+      for (const Form& form : paradigm.forms()) {
+        if (form.slot.system == FormSystem::Perfect && form.slot.tense == kPerfectImperative &&
+            form.slot.person == person) {
+          return &form;
+        }
+      }
+      return nullptr;
+    };
+    if (imperative(2)) columns.push_back(tenseColumn(tables, kPerfectImperative, imperative));
+    writeGrid(out, columns, tables);
   }
   const Form* panel = paradigm.perfectPeriphrasis(1, FormGender::Masculine, 1);
   if (!panel) return;
@@ -571,12 +599,14 @@ void writeAnalysisText(std::ostream& out, const std::vector<AnalysedWord>& words
     std::size_t captionWidth = 0;
     for (const WordReading& reading : *word.readings) {
       verbWidth = std::max(verbWidth, widthOf(analyser.verbName(reading.verb)));
-      captionWidth = std::max(captionWidth, widthOf(fieldsOf(*reading.form, tables)[10]));
+      captionWidth =
+          std::max(captionWidth, widthOf(fieldsOf(*reading.form, tables)[kCaptionField]));
     }
     for (const WordReading& reading : *word.readings) {
-      std::string line = "  " + padded(analyser.verbName(reading.verb), verbWidth + kColumnGap) +
-                         padded(fieldsOf(*reading.form, tables)[10], captionWidth + kColumnGap) +
-                         readingText(reading, tables);
+      std::string line =
+          "  " + padded(analyser.verbName(reading.verb), verbWidth + kColumnGap) +
+          padded(fieldsOf(*reading.form, tables)[kCaptionField], captionWidth + kColumnGap) +
+          readingText(reading, tables);
       while (!line.empty() && line.back() == ' ') line.pop_back();
       text += line + '\n';
     }
@@ -625,6 +655,7 @@ void writeForms(std::ostream& out, OutputFormat format, const std::vector<VerbFo
       for (std::size_t v = 0; v < verbs.size(); ++v) {
         std::ostringstream verb;
         writeJsonVerb(verb, verbs[v].verb);
+        writeJsonIrregular(verb, verbs[v].irregular);
         text += v == 0 ? "\n {\n  \"nombre\": " : ",\n {\n  \"nombre\": ";
         text += jsonString(verbName(verbs[v].verb)) + ",\n" + verb.str() + "  \"formas\": [";
         const auto records = recordsOf(verbs[v].paradigm);

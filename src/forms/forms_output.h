@@ -7,6 +7,7 @@
 
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
+#include "engine/verb_forms.h"
 #include "engine/verb_state.h"
 #include "forms/analysis.h"
 #include "forms/forms_request.h"
@@ -19,6 +20,7 @@ struct VerbForms {
   std::string name;  // UTF-8, see NamedVerb
   VerbState verb;
   Paradigm paradigm;
+  IrregularModel irregular = IrregularModel::None;
 };
 
 // A word of a text with its readings (kept by the Analyser).

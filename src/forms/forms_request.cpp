@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "forms/forms_request.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/paradigm_tables.h"
 #include "forms/latin_text.h"
 #include "forms/lexicon_parts.h"
+#include "forms/verb_entry.h"
 #include "forms/word_reading.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
@@ -156,9 +158,10 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
               ": elige " + choicesText(choices, voice));
 }
 
-// What the lexicon says of a typed present: a verb the program does not conjugate is refused
-// (unless the parts typed are a regular verb's: volo, volavi, volatum "fly"), and a present
-// typed alone takes its parts and class from the lexicon where it names one verb.
+// What the lexicon says of a typed present: an irregular verb takes its model (and its parts
+// when only the present is typed), unless the parts typed are a regular verb's (volo,
+// volavi, volatum "fly"); a present typed alone takes its parts and class from the lexicon
+// where it names one verb.
 std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPart,
                                    const FormsRequest& request) {
   const std::string& present = verb.parts.present;
@@ -174,7 +177,15 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
       regular = regular || (other->irregular == lexicon::Irregular::None && !secondPart.empty() &&
                             lexicon::keyOf(part) == lexicon::keyOf(secondPart));
     }
-    if (!regular) return Failure{irregularRefusal(*found.verbs.front()), 1};
+    if (regular) return std::nullopt;
+    const lexicon::LexiconVerb& irregular = *found.verbs.front();
+    verb.irregular = irregularModelOf(irregular);
+    if (verb.irregular == IrregularModel::None) return Failure{irregularRefusal(irregular), 1};
+    verb.impersonal = irregular.impersonal;
+    if (request.parts.size() == 1) {
+      verb.parts = irregular.parts();
+      verb.name = partsText(irregular);
+    }
     return std::nullopt;
   }
   if (request.parts.size() != 1) return std::nullopt;
@@ -183,6 +194,7 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
   }
   if (found.outcome == PartsFromPresent::Outcome::Found) {
     verb.parts = found.verbs.front()->parts();
+    verb.impersonal = found.verbs.front()->impersonal;
     verb.name = partsText(*found.verbs.front());
   }
   return std::nullopt;
@@ -217,7 +229,18 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
   if (auto refusal = lexiconVerb(verb, given.size() == 1 ? "" : parts[1], request)) {
     return *refusal;
   }
-  if (verb.parts.conjugation != Conjugation::None) return verb;  // from the lexicon
+  // From the lexicon, or an irregular verb, whose class is its model.
+  if (verb.parts.conjugation != Conjugation::None) return verb;
+  if (verb.irregular != IrregularModel::None) {
+    if (given.size() > 1) {
+      verb.parts.perfect = parts[1];
+      verb.parts.supine = parts[2];
+    }
+    if (request.conjugation) {
+      return fail(quoted(given[0]) + " es irregular: no lleva --conjugacion");
+    }
+    return verb;
+  }
   if (voiceOf(parts[0]) == Voice::Deponent) {
     // A deponent has no active perfect: the typed entry asks only for its participle.
     if (given.size() == 3) {
@@ -258,10 +281,33 @@ std::variant<NamedVerb, Failure> exampleVerb(const FormsRequest& request) {
   return verb;
 }
 
+// The parts in one text, split at blanks.
+std::vector<std::string> partsOfText(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// Whether words typed after a text are a verb's parts: a present of the lexicon followed by
+// its own perfect or participle (amo amavi amatum, sequor secutus).
+bool namesVerb(const std::vector<std::string>& words) {
+  if (words.size() < 2 || words.size() > 3) return false;
+  for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(lexicon::keyOf(words[0]))) {
+    const std::string& second = verb->perfect.empty() ? verb->supine : verb->perfect;
+    if (!second.empty() && lexicon::keyOf(second) == lexicon::keyOf(words[1])) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::span<const cli::Option> formsOptions() {
-  static constexpr std::array<cli::Option, 6> kOptions{{
+  static constexpr std::array<cli::Option, 8> kOptions{{
       {"conjugacion", '\0', "1|3|3m|4",
        "la conjugación, cuando el presente no la decide (laudo: 1 o 3; rapio: 3m o 4); un "
        "tema en -e es siempre de la 2ª"},
@@ -269,8 +315,14 @@ std::span<const cli::Option> formsOptions() {
        "uno de los ocho ejemplos, por su presente o por su número en el menú: 1 amo, 2 moneo, "
        "3 duco, 4 capio, 5 audio, 6 for, 7 sequor, 8 gaudeo"},
       {"analizar", '\0', "TEXTO|-",
-       "cada palabra de TEXTO, o de la entrada estándar con -, con todas sus lecturas: formas "
-       "del verbo dado o, sin verbo, de todo el léxico"},
+       "cada palabra de TEXTO (y de las palabras que siguen), o de la entrada estándar con -, "
+       "con todas sus lecturas: formas del verbo de --verbo o, sin verbo, de todo el léxico"},
+      {"verbo", '\0', "PARTES",
+       "el verbo del análisis, con sus partes entre comillas: --verbo \"amo amavi amatum\""},
+      {"sin-teoricas",
+       '\0',
+       {},
+       "sin las formas que las tablas construyen pero ningún texto tiene (gaudeor)"},
       {"formato", '\0', "texto|csv|json", "tablas para leer (por omisión), CSV o JSON"},
       {"re",
        '\0',
@@ -286,6 +338,7 @@ std::span<const cli::Option> formsOptions() {
 
 std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
   FormsRequest request;
+  std::optional<std::string> verb;
   request.parts = line.operands;
   // Each option in the order given: the last of a repeated one wins.
   for (const cli::ParsedOption& option : line.options) {
@@ -309,6 +362,28 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
     } else if (option.name == "analizar") {
       request.action = Action::Analysis;
       request.analysed = value;
+    } else if (option.name == "verbo") {
+      verb = value;
+    } else if (option.name == "sin-teoricas") {
+      request.withoutTheoretical = true;
+    }
+  }
+  if (verb) {
+    if (request.action != Action::Analysis) return fail("--verbo va con --analizar");
+    request.words = std::move(request.parts);
+    request.parts = partsOfText(*verb);
+    if (request.parts.empty()) return fail("--verbo necesita las partes de un verbo");
+  } else if (request.action == Action::Analysis && !request.parts.empty()) {
+    // The verb used to follow the text: kept where the words cannot be a text's (after -,
+    // or a verb's own parts), with a line that says how to give it now.
+    if (request.analysed == "-" || request.conjugation || namesVerb(request.parts)) {
+      std::string joined;
+      for (const std::string& part : request.parts) joined += (joined.empty() ? "" : " ") + part;
+      request.notice =
+          "aviso: el verbo del análisis va ahora con --verbo \"" + printableUtf8(joined, 80) + "\"";
+    } else {
+      request.words = std::move(request.parts);
+      request.parts.clear();
     }
   }
   return request;

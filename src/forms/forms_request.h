@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "engine/verb_forms.h"
 #include "engine/verb_state.h"
 
 // What the command line asks for, and the verbs it names.
@@ -23,8 +24,12 @@ struct FormsRequest {
   bool perfectPluralEre = false;  // --ere
   std::optional<std::string> conjugation;
   std::optional<std::string> example;
-  std::string analysed;            // the text of --analizar, as typed; "-" standard input
-  std::vector<std::string> parts;  // the principal parts, as typed
+  std::string analysed;             // the text of --analizar, as typed; "-" standard input
+  std::vector<std::string> words;   // more words to analyse after it
+  std::vector<std::string> parts;   // the principal parts, as typed or given with --verbo
+  bool withoutTheoretical = false;  // --sin-teoricas
+  // A line for standard error that does not stop the command (the verb given the old way).
+  std::string notice;
 };
 
 // An error is one line in Spanish, without the program's name.
@@ -44,6 +49,10 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line);
 struct NamedVerb {
   std::string name;
   VerbParts parts;
+  IrregularModel irregular = IrregularModel::None;
+  bool impersonal = false;
+
+  VerbEntry entry() const { return {parts, irregular, impersonal}; }
 };
 
 // The verb the request names; none for an analysis that names none (it searches the

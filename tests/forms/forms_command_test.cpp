@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -112,14 +113,16 @@ std::vector<std::string> readingLines(const std::vector<std::string>& arguments,
   std::vector<std::string> withFormat = arguments;
   withFormat.insert(withFormat.end(), {"--formato", "csv"});
   const Outcome run = runForms(withFormat, input);
-  EXPECT_EQ(run.status, status) << run.err;
+  if (status >= 0) {
+    EXPECT_EQ(run.status, status) << run.err;
+  }
   std::istringstream in(run.out);
   std::vector<std::string> lines;
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line,
             "palabra,linea,verbo,enclitico,sistema,modo,tiempo,voz,persona,numero,genero,caso,"
-            "variante,sincopada,leyenda,forma,unimorph");
+            "variante,sincopada,teorica,leyenda,forma,unimorph");
   while (std::getline(in, line)) {
     // palabra and linea, then the verb in quotes (it has commas) or nothing.
     std::vector<std::string> f(1);
@@ -200,21 +203,115 @@ TEST(FormsCommandTest, AnalysisFindsEveryReading) {
   }
 }
 
+// The irregular, defective and impersonal verbs of real texts, and the forms of regular verbs
+// that do not follow their parts: each word has at least this reading.
+TEST(FormsCommandTest, AnalysisReadsTheIrregularVerbs) {
+  struct Case {
+    const char* word;
+    std::string reading;
+  };
+  const std::string sum = "sum, fui, futurus";
+  const std::string eo = "eo, ivi, itum";
+  const std::vector<Case> cases = {
+      {"est", sum + "|indicativo|presente|activa|3|singular|||||"},
+      {"est", "edo, edi, essum|indicativo|presente|activa|3|singular|||alternativa||"},
+      {"erant", sum + "|indicativo|imperfecto|activa|3|plural|||||"},
+      {"fore", sum + "|infinitivo|futuro|activa|||||alternativa||"},
+      {"possunt", "possum, potui|indicativo|presente|activa|3|plural|||||"},
+      {"prodest", "prosum, profui, profuturus|indicativo|presente|activa|3|singular|||||"},
+      {"afuit", "absum, afui, afuturus|indicativo|perfecto|activa|3|singular|||||"},
+      {"fert", "fero, tuli, latum|indicativo|presente|activa|3|singular|||||"},
+      {"ferri", "fero, tuli, latum|infinitivo|presente|pasiva|||||||"},
+      {"attulit", "affero, attuli, allatum|indicativo|perfecto|activa|3|singular|||||"},
+      {"sublatum", "suffero, sustuli, sublatum|supino||||singular||acusativo|||"},
+      {"it", eo + "|indicativo|presente|activa|3|singular|||||"},
+      {"iit", eo + "|indicativo|perfecto|activa|3|singular||||sí|"},
+      {"ierunt", eo + "|indicativo|perfecto|activa|3|plural|||-erunt|sí|"},
+      {"euntem", eo + "|participio|presente|activa||singular|masculino|acusativo|||"},
+      {"redisse", "redeo, redivi, reditum|infinitivo|perfecto|activa||||||sí|"},
+      {"nequit", "nequeo, nequivi, nequitum|indicativo|presente|activa|3|singular|||||"},
+      {"fit", "fio, factus|indicativo|presente|activa|3|singular|||||"},
+      {"fieri", "fio, factus|infinitivo|presente|activa|||||||"},
+      {"vult", "volo, volui|indicativo|presente|activa|3|singular|||||"},
+      {"volt", "volo, volui|indicativo|presente|activa|3|singular|||alternativa||"},
+      {"nolle", "nolo, nolui|infinitivo|presente|activa|||||||"},
+      {"noli", "nolo, nolui|imperativo|presente|activa|2|singular|||||"},
+      {"mavult", "malo, malui|indicativo|presente|activa|3|singular|||||"},
+      {"estis", "edo, edi, essum|indicativo|presente|activa|2|plural|||alternativa||"},
+      {"ait", "aio|indicativo|presente|activa|3|singular|||||"},
+      {"inquit", "inquam|indicativo|perfecto|activa|3|singular|||||"},
+      {"coepit", "coepio, coepi, coeptum|indicativo|perfecto|activa|3|singular|||||"},
+      {"meminerunt", "memini|indicativo|perfecto|activa|3|plural|||-erunt||"},
+      {"memento", "memini|imperativo|futuro|activa|2|singular|||||"},
+      {"odit", "odi, osum|indicativo|perfecto|activa|3|singular|||||"},
+      {"oportet", "oporteo, oportui|indicativo|presente|activa|3|singular|||||"},
+      {"licuit", "liceo, licui, licitum|indicativo|perfecto|activa|3|singular|||||"},
+      {"fac", "facio, feci, factum|imperativo|presente|activa|2|singular|||||"},
+      {"dic", "dico, dixi, dictum|imperativo|presente|activa|2|singular|||||"},
+      {"educ", "educo, eduxi, eductum|imperativo|presente|activa|2|singular|||||"},
+      {"effice", "efficio, effeci, effectum|imperativo|presente|activa|2|singular|||||"},
+      {"moriturus", "|participio|futuro|activa||singular|masculino|nominativo|||"},
+  };
+  for (const Case& c : cases) {
+    const auto readings = readingLines({"--analizar", c.word}, 0);
+    const bool found = std::any_of(readings.begin(), readings.end(), [&](const std::string& r) {
+      return r == c.reading || (c.reading.front() == '|' && r.ends_with(c.reading));
+    });
+    EXPECT_TRUE(found) << c.word << " has no reading " << c.reading;
+  }
+  // An impersonal verb has no first or second person; a deponent no -re infinitive.
+  for (const char* none : {"deceo", "decemus", "recordare"}) {
+    for (const std::string& r : readingLines({"--analizar", none}, -1)) {
+      EXPECT_EQ(r.find("infinitivo"), std::string::npos) << none << ": " << r;
+      EXPECT_EQ(r.find("deceo"), std::string::npos) << none << ": " << r;
+    }
+  }
+}
+
+// The forms the tables build that no text has are marked, left out with --sin-teoricas and
+// carry no UniMorph features; the real ones carry no mark.
+TEST(FormsCommandTest, TheoreticalFormsAreMarked) {
+  const auto theoretical = [](const std::vector<std::string>& arguments) {
+    std::vector<std::string> marked;
+    std::istringstream in(runForms(arguments).out);
+    for (std::string line; std::getline(in, line);) {
+      // ...,sincopada,teorica,leyenda,forma,unimorph: the form is the second field from the end.
+      if (line.find(",sí,") == std::string::npos) continue;
+      const std::size_t end = line.rfind(',');
+      const std::size_t start = line.rfind(',', end - 1) + 1;
+      EXPECT_EQ(end, line.size() - 1) << "UniMorph for a theoretical form: " << line;
+      marked.push_back(line.substr(start, end - start));
+    }
+    return marked;
+  };
+  const auto gaudeo = theoretical({"gaudeo", "", "gavisus", "--formato", "csv"});
+  EXPECT_NE(std::find(gaudeo.begin(), gaudeo.end(), "gaudeor"), gaudeo.end());
+  EXPECT_NE(std::find(gaudeo.begin(), gaudeo.end(), "gauderi"), gaudeo.end());
+  for (const char* real : {"gaudeo", "gaudebam", "gavisus sum", "gaudendus, a, um"}) {
+    EXPECT_EQ(std::find(gaudeo.begin(), gaudeo.end(), real), gaudeo.end()) << real;
+  }
+  EXPECT_EQ(theoretical({"testor", "testatus", "--conjugacion", "1", "--formato", "csv"}),
+            std::vector<std::string>{"testare"});
+  EXPECT_EQ(theoretical({"amo", "--formato", "csv"}), std::vector<std::string>{});
+  const Outcome without = runForms({"gaudeo", "", "gavisus", "--formato", "csv", "--sin-teoricas"});
+  EXPECT_EQ(without.out.find("gaudeor"), std::string::npos);
+  EXPECT_NE(without.out.find("gaudebam"), std::string::npos);
+}
+
 TEST(FormsCommandTest, AnalysisOfOneVerbIgnoresTheEndingSwitches) {
   const std::vector<std::string> amare = {
       "amo, amavi, amatum|indicativo|presente|pasiva|2|singular|||-re||",
       "amo, amavi, amatum|imperativo|presente|pasiva|2|singular|||||",
       "amo, amavi, amatum|infinitivo|presente|activa|||||||"};
-  EXPECT_EQ(readingLines({"--analizar", "amare", "amo", "amavi", "amatum"}, 0), amare);
+  EXPECT_EQ(readingLines({"--analizar", "amare", "--verbo", "amo amavi amatum"}, 0), amare);
   EXPECT_EQ(readingLines({"--re", "--ere", "--analizar", "amare", "--ejemplo", "amo"}, 0), amare);
   EXPECT_EQ(readingLines({"--re", "--analizar", "amaris", "--ejemplo", "amo"}, 0).size(), 3u);
-  // A deponent: the -ri infinitive is its own, the -re one only theoretical.
+  // A deponent: the -ri infinitive is its own; the -re one is theoretical and no reading.
   EXPECT_EQ(
       readingLines({"--analizar", "sequere sequi", "--ejemplo", "sequor"}, 0),
       (std::vector<std::string>{"sequor, secutus|indicativo|presente|pasiva|2|singular|||-re||",
                                 "sequor, secutus|indicativo|futuro|pasiva|2|singular|||-re||",
                                 "sequor, secutus|imperativo|presente|pasiva|2|singular|||||",
-                                "sequor, secutus|infinitivo|presente|pasiva|||||teórica||",
                                 "sequor, secutus|infinitivo|presente|activa|||||||"}));
 }
 
@@ -241,12 +338,10 @@ TEST(FormsCommandTest, NothingFoundIsStatusOneInEveryFormat) {
       {{"--analizar", "amavizz", "--formato", "json"},
        "{\"palabras\": [\n  {\"palabra\": \"amavizz\", \"linea\": 1, \"lecturas\": []}\n]}\n"},
       {{"--analizar", "amavizz"}, "«amavizz» no es ninguna forma de los verbos del léxico.\n"},
-      {{"--analizar", "amo", "duco", "--conjugacion", "3"},
+      {{"--analizar", "amo", "--verbo", "duco", "--conjugacion", "3"},
        "«amo» no es ninguna forma de duco, duxi, ductum.\n"},
       // Characters no Latin word has: nothing can match.
       {{"--analizar", "αμο"}, "«αμο» no es ninguna forma de los verbos del léxico.\n"},
-      {{"--analizar", "am\xe2\x82"},
-       "«am\uFFFD\uFFFD» no es ninguna forma de los verbos del léxico.\n"},
   };
   for (const Case& c : cases) {
     const Outcome run = runForms(c.arguments);
@@ -254,7 +349,10 @@ TEST(FormsCommandTest, NothingFoundIsStatusOneInEveryFormat) {
     EXPECT_EQ(run.out, c.out) << c.arguments[1];
     EXPECT_EQ(run.err, "");
   }
-  EXPECT_EQ(runForms({"--analizar", "-"}, "").status, 1);
+  // Empty input says so; digits are no words, but keep their place.
+  const Outcome empty = runForms({"--analizar", "-"}, "");
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "nivoru-forms: la entrada estándar no trae ninguna palabra que analizar\n");
   EXPECT_EQ(runForms({"--analizar", "-"}, "123 ... 456\n").status, 1);
 }
 
@@ -288,18 +386,21 @@ TEST(FormsCommandTest, PartsFromTheLexicon) {
     EXPECT_EQ(run.status, 0) << c.present << ": " << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.header) << c.present;
   }
-  for (const char* irregular :
-       {"sum", "possum", "fero", "aufero", "eo", "abeo", "volo", "nolo", "fio", "inquam"}) {
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{irregular}, {"--formato", "csv", irregular}}) {
-      const Outcome run = runForms(arguments);
-      EXPECT_EQ(run.status, 1) << irregular;
-      EXPECT_EQ(run.out, "") << irregular;
-      EXPECT_NE(run.err.find("Nivoru no lo conjuga"), std::string::npos) << run.err;
-      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << irregular;
-    }
+  // The irregular verbs: their parts from the lexicon, their present system from its table.
+  const std::vector<Case> irregular = {
+      {"sum", "SUM   FUI   FUTURUS"},  {"possum", "POSSUM   POTUI"},
+      {"fero", "FERO   TULI   LATUM"}, {"aufero", "AUFERO   ABSTULI   ABLATUM"},
+      {"eo", "EO   IVI   ITUM"},       {"abeo", "ABEO   ABIVI   ABITUM"},
+      {"volo", "VOLO   VOLUI"},        {"nolo", "NOLO   NOLUI"},
+      {"fio", "FIO      FACTUS"},      {"inquam", "INQUAM"},
+  };
+  for (const Case& c : irregular) {
+    const Outcome run = runForms({c.present});
+    EXPECT_EQ(run.status, 0) << c.present << ": " << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.header) << c.present;
+    EXPECT_NE(run.out.find("Tema de presente irregular"), std::string::npos) << c.present;
   }
-  EXPECT_EQ(runForms({"fero", "tuli", "latum"}).status, 1);
+  EXPECT_EQ(runForms({"fero", "tuli", "latum"}).status, 0);
   // The regular verb beside an irregular one, by its parts.
   EXPECT_EQ(runForms({"volo", "volavi", "volatum", "--conjugacion", "1"}).status, 0);
   // Several verbs with one present: a question, status 2.

@@ -73,13 +73,18 @@ CommandRecords commandRecords(std::vector<std::string> arguments) {
   std::string line;
   std::getline(lines, line);
   EXPECT_EQ(line,
-            "verbo,sistema,modo,tiempo,voz,persona,numero,genero,caso,variante,sincopada,leyenda,"
-            "forma,unimorph");
+            "verbo,sistema,modo,tiempo,voz,persona,numero,genero,caso,variante,sincopada,teorica,"
+            "leyenda,forma,unimorph");
   CommandRecords result;
   while (std::getline(lines, line)) {
     const auto f = csvFields(line);
-    EXPECT_EQ(f.size(), 14u) << line;
-    if (f.size() != 14) continue;
+    EXPECT_EQ(f.size(), 15u) << line;
+    if (f.size() != 15) continue;
+    // The command writes the short imperative (duc, dic, fac) where the screens keep the
+    // long one (duce), which the command gives as the older form.
+    if (f[2] == "imperativo" && f[9] == "antigua") continue;
+    std::string form = f[13];
+    if (f[2] == "imperativo" && (form == "duc" || form == "dic" || form == "fac")) form += 'e';
     const std::string& mood = f[2];
     const std::string& number = f[6];
     const std::string& gender = f[7];
@@ -92,7 +97,7 @@ CommandRecords commandRecords(std::vector<std::string> arguments) {
               : grammaticalCase == "nominativo" && number == "singular" && gender == "masculino";
       if (!shown) continue;
     }
-    std::string caption = f[11];
+    std::string caption = f[12];
     std::string voice = f[4];
     if (nominal) {
       voice.clear();
@@ -109,7 +114,7 @@ CommandRecords commandRecords(std::vector<std::string> arguments) {
     const std::string person =
         f[5].empty() ? "" : std::string(number == "plural" ? "p" : "s") + f[5];
     const std::string letter = nominal || gender.empty() ? "" : gender.substr(0, 1);
-    result.records.insert({f[1], caption, voice, person, letter, f[12]});
+    result.records.insert({f[1], caption, voice, person, letter, form});
     ++result.lines;
   }
   return result;

@@ -1,0 +1,612 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "engine/verb_forms.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace nivoru {
+namespace {
+
+// ---- The tables of the irregular verbs ----
+//
+// One row a line: a tag naming the slots, then the forms of persons 1..6 (one form for a
+// nominal tag). "-" is no form, "|" separates a less usual form from the usual one before
+// it, "_" is a blank inside a form (non vis). The 2nd singular passive is written in -ris:
+// the -re beside it follows the ending choice as for any verb.
+//   a0..a6  present-system tense 0..6 (the order of PresentTense), active; p0..p6 passive
+//   c1..c5  perfect-system tense 1..5, contracted forms (ii, isti) on the perfect prefix
+//   k1..k5  perfect-system tense 1..5 on the present prefix, for a verb without a perfect
+//           part (inquii)
+//   inf, infp, ger, ptc, gdv  the present infinitive active and passive, the gerund, the
+//           present participle, the gerundive; cinf the contracted perfect infinitive
+//   fpt, finf  the future participle and infinitive, for a verb whose third part is its
+//           future participle (sum, futurus)
+struct ModelTable {
+  IrregularModel model;
+  std::string_view present;  // cut off a compound's present, it leaves the prefix (ab-sum)
+  std::string_view perfect;  // the same for the perfect (a-fui, at-tuli, ab-ivi)
+  std::string_view supine;   // and for the third part (a-futurus)
+  std::string_view rows;
+};
+
+constexpr std::array<ModelTable, 11> kModels = {{
+    {IrregularModel::Sum, "sum", "fui", "futurus",
+     "a0 sum es est sumus estis sunt\n"
+     "a1 eram eras erat eramus eratis erant\n"
+     "a2 ero eris erit erimus eritis erunt\n"
+     "a3 sim sis sit simus sitis sint\n"
+     "a4 essem|forem esses|fores esset|foret essemus essetis essent|forent\n"
+     "a5 - es - - este -\n"
+     "a6 - esto esto - estote sunto\n"
+     "inf esse\n"
+     "fpt futurus,_a,_um\n"
+     "finf futurum_esse|fore\n"},
+    {IrregularModel::Possum, "possum", "potui", "",
+     "a0 possum potes potest possumus potestis possunt\n"
+     "a1 poteram poteras poterat poteramus poteratis poterant\n"
+     "a2 potero poteris poterit poterimus poteritis poterunt\n"
+     "a3 possim possis possit possimus possitis possint\n"
+     "a4 possem posses posset possemus possetis possent\n"
+     "inf posse\n"},
+    {IrregularModel::Volo, "volo", "volui", "",
+     "a0 volo vis vult|volt volumus vultis|voltis volunt\n"
+     "a1 volebam volebas volebat volebamus volebatis volebant\n"
+     "a2 volam voles volet volemus voletis volent\n"
+     "a3 velim velis velit velimus velitis velint\n"
+     "a4 vellem velles vellet vellemus velletis vellent\n"
+     "inf velle\n"
+     "ger volendum,_i,_o,_o\n"
+     "ptc volens,_ntis\n"},
+    {IrregularModel::Nolo, "nolo", "nolui", "",
+     "a0 nolo non_vis non_vult nolumus non_vultis nolunt\n"
+     "a1 nolebam nolebas nolebat nolebamus nolebatis nolebant\n"
+     "a2 nolam noles nolet nolemus noletis nolent\n"
+     "a3 nolim nolis nolit nolimus nolitis nolint\n"
+     "a4 nollem nolles nollet nollemus nolletis nollent\n"
+     "a5 - noli - - nolite -\n"
+     "a6 - nolito nolito - nolitote nolunto\n"
+     "inf nolle\n"
+     "ger nolendum,_i,_o,_o\n"
+     "ptc nolens,_ntis\n"},
+    {IrregularModel::Malo, "malo", "malui", "",
+     "a0 malo mavis mavult malumus mavultis malunt\n"
+     "a1 malebam malebas malebat malebamus malebatis malebant\n"
+     "a2 malam males malet malemus maletis malent\n"
+     "a3 malim malis malit malimus malitis malint\n"
+     "a4 mallem malles mallet mallemus malletis mallent\n"
+     "inf malle\n"},
+    {IrregularModel::Fero, "fero", "tuli", "latum",
+     "a0 fero fers fert ferimus fertis ferunt\n"
+     "p0 feror ferris fertur ferimur ferimini feruntur\n"
+     "a1 ferebam ferebas ferebat ferebamus ferebatis ferebant\n"
+     "p1 ferebar ferebaris ferebatur ferebamur ferebamini ferebantur\n"
+     "a2 feram feres feret feremus feretis ferent\n"
+     "p2 ferar fereris feretur feremur feremini ferentur\n"
+     "a3 feram feras ferat feramus feratis ferant\n"
+     "p3 ferar feraris feratur feramur feramini ferantur\n"
+     "a4 ferrem ferres ferret ferremus ferretis ferrent\n"
+     "p4 ferrer ferreris ferretur ferremur ferremini ferrentur\n"
+     "a5 - fer - - ferte -\n"
+     "p5 - ferre - - ferimini -\n"
+     "a6 - ferto ferto - fertote ferunto\n"
+     "p6 - fertor fertor - - feruntor\n"
+     "inf ferre\n"
+     "infp ferri\n"
+     "ger ferendum,_i,_o,_o\n"
+     "ptc ferens,_ntis\n"
+     "gdv ferendus,_a,_um\n"},
+    {IrregularModel::Eo, "eo", "ivi", "itum",
+     "a0 eo is it imus itis eunt\n"
+     "p0 eor iris itur imur imini euntur\n"
+     "a1 ibam ibas ibat ibamus ibatis ibant\n"
+     "p1 ibar ibaris ibatur ibamur ibamini ibantur\n"
+     "a2 ibo ibis ibit ibimus ibitis ibunt\n"
+     "p2 ibor iberis ibitur ibimur ibimini ibuntur\n"
+     "a3 eam eas eat eamus eatis eant\n"
+     "p3 ear earis eatur eamur eamini eantur\n"
+     "a4 irem ires iret iremus iretis irent\n"
+     "p4 irer ireris iretur iremur iremini irentur\n"
+     "a5 - i - - ite -\n"
+     "p5 - ire - - imini -\n"
+     "a6 - ito ito - itote eunto\n"
+     "p6 - itor itor - - euntor\n"
+     "c1 ii isti|iisti iit iimus istis|iistis ierunt\n"
+     "c2 ieram ieras ierat ieramus ieratis ierant\n"
+     "c3 iero ieris ierit ierimus ieritis ierint\n"
+     "c4 ierim ieris ierit ierimus ieritis ierint\n"
+     "c5 issem|iissem isses|iisses isset|iisset issemus|iissemus issetis|iissetis "
+     "issent|iissent\n"
+     "inf ire\n"
+     "infp iri\n"
+     "cinf isse|iisse\n"
+     "ger eundum,_i,_o,_o\n"
+     "ptc iens,_euntis\n"
+     "gdv eundus,_a,_um\n"},
+    {IrregularModel::Fio, "fio", "", "factus",
+     "a0 fio fis fit fimus fitis fiunt\n"
+     "a1 fiebam fiebas fiebat fiebamus fiebatis fiebant\n"
+     "a2 fiam fies fiet fiemus fietis fient\n"
+     "a3 fiam fias fiat fiamus fiatis fiant\n"
+     "a4 fierem fieres fieret fieremus fieretis fierent\n"
+     "a5 - fi - - fite -\n"
+     "inf fieri\n"},
+    {IrregularModel::Edo, "edo", "edi", "esum",
+     "a0 edo edis|es edit|est edimus editis|estis edunt\n"
+     "p0 edor ederis editur|estur edimur edimini eduntur\n"
+     "a1 edebam edebas edebat edebamus edebatis edebant\n"
+     "p1 edebar edebaris edebatur edebamur edebamini edebantur\n"
+     "a2 edam edes edet edemus edetis edent\n"
+     "p2 edar ederis edetur edemur edemini edentur\n"
+     "a3 edam|edim edas|edis edat|edit edamus|edimus edatis|editis edant|edint\n"
+     "p3 edar edaris edatur edamur edamini edantur\n"
+     "a4 ederem|essem ederes|esses ederet|esset ederemus|essemus ederetis|essetis "
+     "ederent|essent\n"
+     "p4 ederer edereris ederetur|essetur ederemur ederemini ederentur\n"
+     "a5 - ede|es - - edite|este -\n"
+     "p5 - edere - - edimini -\n"
+     "a6 - edito|esto edito|esto - editote|estote edunto\n"
+     "p6 - editor editor - - eduntor\n"
+     "inf edere|esse\n"
+     "infp edi\n"
+     "ger edendum,_i,_o,_o\n"
+     "ptc edens,_ntis\n"
+     "gdv edendus,_a,_um\n"},
+    {IrregularModel::Inquam, "inquam", "", "",
+     "a0 inquam inquis inquit inquimus inquitis inquiunt\n"
+     "a1 - - inquiebat - - inquiebant\n"
+     "a2 - inquies inquiet - - -\n"
+     "a3 - inquias inquiat - - inquiant\n"
+     "a5 - inque - - - -\n"
+     "a6 - inquito - - - -\n"
+     "k1 inquii inquisti inquit - - -\n"},
+    {IrregularModel::Aio, "aio", "", "",
+     "a0 aio ais ait - - aiunt\n"
+     "a1 aiebam aiebas aiebat aiebamus aiebatis aiebant\n"
+     "a3 - aias aiat - - aiant\n"
+     "a5 - ai - - - -\n"
+     "k1 - - ait - - -\n"
+     "ptc aiens,_ntis\n"},
+}};
+
+// A compound of sum whose prefix ends so takes a d before a vowel: prodes, prodest, prodesse.
+constexpr std::string_view kVowelPrefix = "pro";
+
+const ModelTable* tableOf(IrregularModel model) {
+  for (const ModelTable& table : kModels) {
+    if (table.model == model) return &table;
+  }
+  return nullptr;
+}
+
+// ---- The amendments to the regular verbs ----
+
+// Presents (as a compound's present ends) whose present imperative drops its -e: dic, educ,
+// fac, calefac; efficio keeps effice.
+struct ShortImperative {
+  std::string_view present;
+  Conjugation conjugation;
+};
+constexpr std::array<ShortImperative, 3> kShortImperatives = {{
+    {"dico", Conjugation::Third},
+    {"duco", Conjugation::Third},
+    {"facio", Conjugation::ThirdMixed},
+}};
+
+// Future participles that are not the supine's: morior, mortuus, moriturus.
+struct FutureStem {
+  std::string_view present;
+  std::string_view stem;  // what takes -urus
+};
+constexpr std::array<FutureStem, 8> kFutureStems = {{
+    {"morior", "moritur"},
+    {"orior", "oritur"},
+    {"nascor", "nascitur"},
+    {"pario", "paritur"},
+    {"fruor", "fruitur"},
+    {"agnosco", "agnoscitur"},
+    {"ruo", "ruitur"},
+    {"seco", "secatur"},
+}};
+
+// Perfect-only verbs with imperatives: memini, memento, mementote.
+struct PerfectImperative {
+  std::string_view perfect;
+  std::string_view singular;
+  std::string_view plural;
+};
+constexpr std::array<PerfectImperative, 1> kPerfectImperatives = {{
+    {"memini", "memento", "mementote"},
+}};
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// What is left of a compound's part before the model's part; none where it does not end so.
+std::optional<std::string> prefixOf(std::string_view part, std::string_view model) {
+  if (model.empty() || !endsWith(part, model)) return std::nullopt;
+  return std::string(part.substr(0, part.size() - model.size()));
+}
+
+bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+FormSlot slotOf(FormSystem system, FormStem stem, NominalKind kind, FormLabelVoice voice) {
+  FormSlot slot;
+  slot.system = system;
+  slot.stem = stem;
+  slot.nominal = kind;
+  slot.voice = voice;
+  return slot;
+}
+
+// The prefixes of a compound, by the part its forms are built on.
+struct Prefixes {
+  std::string present;
+  std::optional<std::string> perfect;
+  std::optional<std::string> supine;
+};
+
+std::string prefixed(const Prefixes& prefixes, FormStem stem, std::string_view form,
+                     IrregularModel model) {
+  std::string prefix = stem == FormStem::Present   ? prefixes.present
+                       : stem == FormStem::Perfect ? prefixes.perfect.value_or("")
+                                                   : prefixes.supine.value_or("");
+  if (model == IrregularModel::Sum && stem == FormStem::Present && !form.empty() &&
+      isVowel(form.front()) && endsWith(prefix, kVowelPrefix)) {
+    prefix += 'd';
+  }
+  std::string text = prefix;
+  for (const char c : form) text += c == '_' ? ' ' : c;
+  return text;
+}
+
+// The forms of one table row, person by person; a row's alternatives come after its usual
+// form.
+struct RowCell {
+  int person = 0;  // 0 for a nominal row
+  std::vector<std::string> forms;
+};
+
+std::vector<RowCell> cellsOf(std::string_view forms, bool nominal) {
+  std::vector<RowCell> cells;
+  int person = nominal ? 0 : 1;
+  std::size_t start = 0;
+  while (start <= forms.size()) {
+    const std::size_t end = std::min(forms.find(' ', start), forms.size());
+    const std::string_view cell = forms.substr(start, end - start);
+    start = end + 1;
+    if (cell.empty()) continue;
+    RowCell row{person++, {}};
+    if (cell != kNoForm) {
+      std::size_t from = 0;
+      while (from <= cell.size()) {
+        const std::size_t bar = std::min(cell.find('|', from), cell.size());
+        row.forms.emplace_back(cell.substr(from, bar - from));
+        from = bar + 1;
+      }
+    }
+    cells.push_back(std::move(row));
+  }
+  return cells;
+}
+
+class IrregularBuilder {
+ public:
+  IrregularBuilder(const VerbEntry& entry, const ModelTable& table, const ParadigmTables& tables,
+                   const EndingChoice& endings)
+      : entry_(entry), table_(table), tables_(tables), endings_(endings) {
+    const VerbParts& parts = entry.parts;
+    prefixes_.present = prefixOf(parts.present, table.present).value_or("");
+    prefixes_.perfect = parts.perfect.empty() ? std::optional<std::string>(prefixes_.present)
+                                              : prefixOf(parts.perfect, table.perfect);
+    prefixes_.supine = prefixOf(parts.supine, table.supine);
+  }
+
+  Paradigm build() {
+    const Paradigm regular = regularSystems();
+    Paradigm result;
+    addRows(result, [](std::string_view tag) { return tag[0] == 'a' || tag[0] == 'p'; });
+    for (const Form& form : regular.forms()) {
+      if (form.slot.system == FormSystem::Perfect && form.slot.stem == FormStem::Perfect) {
+        result.add(form.slot, form.text);
+      }
+    }
+    addRows(result, [](std::string_view tag) { return tag[0] == 'c' || tag[0] == 'k'; });
+    for (const Form& form : regular.forms()) {
+      if (form.slot.system == FormSystem::Perfect && form.slot.stem == FormStem::Supine) {
+        result.add(form.slot, form.text);
+      }
+    }
+    addRows(result, [](std::string_view tag) {
+      return tag == "inf" || tag == "infp" || tag == "ger" || tag == "ptc" || tag == "gdv";
+    });
+    for (const Form& form : regular.forms()) {
+      if (form.slot.system == FormSystem::Nominal && form.slot.stem == FormStem::Perfect) {
+        result.add(form.slot, form.text);
+      }
+    }
+    addRows(result, [](std::string_view tag) { return tag == "cinf"; });
+    for (const Form& form : regular.forms()) {
+      if (form.slot.system == FormSystem::Nominal && form.slot.stem == FormStem::Supine &&
+          keepsSupineForm(form.slot.nominal)) {
+        result.add(form.slot, form.text);
+      }
+    }
+    addRows(result, [](std::string_view tag) { return tag == "fpt" || tag == "finf"; });
+    addPeriphrastics(result);
+    return result;
+  }
+
+ private:
+  // The perfect and supine systems, as any verb's with these parts.
+  Paradigm regularSystems() const {
+    VerbParts parts = entry_.parts;
+    // The third part of sum and possum is a future participle, which the table declines.
+    if (table_.model == IrregularModel::Sum || table_.model == IrregularModel::Possum) {
+      parts.supine.clear();
+    }
+    parts.conjugation = Conjugation::Third;  // any class: its present forms are not kept
+    VerbState verb;
+    setVerb(verb, parts, endings_);
+    return buildParadigm(verb, tables_, endings_);
+  }
+
+  // fio has the perfect participle and infinitives of facio's passive (factus, factum esse,
+  // factum iri), not its supine or future active.
+  bool keepsSupineForm(NominalKind kind) const {
+    if (table_.model != IrregularModel::Fio) return true;
+    return kind == NominalKind::PerfectParticiple || kind == NominalKind::PerfectInfinitive ||
+           kind == NominalKind::FuturePassiveInfinitive;
+  }
+
+  template <typename Wanted>
+  void addRows(Paradigm& paradigm, Wanted wanted) const {
+    std::string_view rows = table_.rows;
+    while (!rows.empty()) {
+      const std::size_t end = std::min(rows.find('\n'), rows.size());
+      const std::string_view line = rows.substr(0, end);
+      rows.remove_prefix(std::min(end + 1, rows.size()));
+      const std::size_t blank = line.find(' ');
+      if (blank == std::string_view::npos) continue;
+      const std::string_view tag = line.substr(0, blank);
+      if (wanted(tag)) addRow(paradigm, tag, line.substr(blank + 1));
+    }
+  }
+
+  void addRow(Paradigm& paradigm, std::string_view tag, std::string_view forms) const {
+    const bool finite = tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6';
+    FormSlot slot;
+    FormStem stem = FormStem::Present;
+    bool syncopated = false;
+    int tense = finite ? tag[1] - '0' : 0;
+    if (finite && (tag[0] == 'a' || tag[0] == 'p')) {
+      slot.system = FormSystem::Present;
+      slot.tense = kPresentSystemTenses[static_cast<std::size_t>(tense)];
+      slot.voice = tag[0] == 'a' ? FormLabelVoice::Active : FormLabelVoice::Passive;
+    } else if (finite) {
+      slot.system = FormSystem::Perfect;
+      stem = tag[0] == 'c' ? FormStem::Perfect : FormStem::Present;
+      syncopated = tag[0] == 'c';
+      slot.tense = perfectMoodTense(tense);
+      slot.voice = FormLabelVoice::Active;
+    } else if (tag == "inf" || tag == "infp") {
+      slot = slotOf(FormSystem::Nominal, FormStem::Present, NominalKind::PresentInfinitive,
+                    tag == "inf" ? FormLabelVoice::Active : FormLabelVoice::Passive);
+    } else if (tag == "ger" || tag == "ptc" || tag == "gdv") {
+      slot = slotOf(FormSystem::Nominal, FormStem::Present,
+                    tag == "ger"   ? NominalKind::Gerund
+                    : tag == "ptc" ? NominalKind::PresentParticiple
+                                   : NominalKind::Gerundive,
+                    FormLabelVoice::None);
+    } else if (tag == "cinf") {
+      stem = FormStem::Perfect;
+      syncopated = true;
+      slot =
+          slotOf(FormSystem::Nominal, stem, NominalKind::PerfectInfinitive, FormLabelVoice::None);
+    } else {
+      stem = FormStem::Supine;
+      slot = slotOf(FormSystem::Nominal, stem,
+                    tag == "fpt" ? NominalKind::FutureParticiple : NominalKind::FutureInfinitive,
+                    FormLabelVoice::None);
+    }
+    // Forms on a part the compound lacks (a perfect it does not have) are not its.
+    if (stem == FormStem::Perfect && !prefixes_.perfect) return;
+    if (stem == FormStem::Supine && !prefixes_.supine) return;
+    // A contracted form on the perfect prefix stands as the perfect's own stem does.
+    slot.stem = tag[0] == 'k' ? FormStem::Perfect : stem;
+    slot.syncopated = syncopated;
+    for (const RowCell& cell : cellsOf(forms, !finite)) {
+      for (std::size_t f = 0; f < cell.forms.size(); ++f) {
+        FormSlot formSlot = slot;
+        formSlot.person = cell.person;
+        if (f > 0) formSlot.variant = EndingVariant::Alternative;
+        std::string text = prefixed(prefixes_, stem, cell.forms[f], table_.model);
+        endingVariant(formSlot, tense, text);
+        paradigm.add(formSlot, text);
+      }
+    }
+  }
+
+  // The -ris/-re and -erunt/-ere pairs, as the regular verbs have them.
+  void endingVariant(FormSlot& slot, int tense, std::string& text) const {
+    if (slot.variant != EndingVariant::None) return;
+    const bool finite = slot.nominal == NominalKind::None;
+    if (finite && slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive &&
+        hasPassiveTail(formSlot(tense, slot.person, FormVoice::Passive)) && endsWith(text, "ris")) {
+      if (endings_.passiveTail == PassiveTail::Re) {
+        text.replace(text.size() - 3, 3, "re");
+        slot.variant = EndingVariant::Re;
+      } else {
+        slot.variant = EndingVariant::Ris;
+      }
+    } else if (finite && slot.system == FormSystem::Perfect &&
+               hasPerfectPluralChoice(perfectSlot(tense, slot.person)) && endsWith(text, "erunt")) {
+      if (endings_.perfectPlural == PerfectPlural::Ere) {
+        text.replace(text.size() - 5, 5, "ere");
+        slot.variant = EndingVariant::Ere;
+      } else {
+        slot.variant = EndingVariant::Erunt;
+      }
+    }
+  }
+
+  // The periphrastic conjugations on the future participle and the gerundive the verb has.
+  void addPeriphrastics(Paradigm& paradigm) const {
+    std::string future;
+    std::string gerundive;
+    for (const Form& form : paradigm.forms()) {
+      const std::string head = form.text.substr(0, form.text.find(','));
+      if (form.slot.nominal == NominalKind::FutureParticiple && future.empty()) future = head;
+      if (form.slot.nominal == NominalKind::Gerundive && gerundive.empty()) gerundive = head;
+    }
+    for (int line = 0; line < kPeriphrasticTenseCount; ++line) {
+      const MoodTense& tense = kPeriphrasticTenses[static_cast<std::size_t>(line)];
+      for (const auto& [head, voice, stem] :
+           {std::tuple{future, FormLabelVoice::Active, FormStem::Supine},
+            std::tuple{gerundive, FormLabelVoice::Passive, FormStem::Present}}) {
+        if (head.empty()) continue;
+        FormSlot slot = slotOf(FormSystem::Periphrastic, stem, NominalKind::None, voice);
+        slot.tense = tense;
+        slot.person = 1;
+        slot.gender = FormGender::Masculine;
+        paradigm.add(slot, head + " " + periphrasticAuxiliary(tables_, line));
+      }
+    }
+  }
+
+  const VerbEntry& entry_;
+  const ModelTable& table_;
+  const ParadigmTables& tables_;
+  const EndingChoice& endings_;
+  Prefixes prefixes_;
+};
+
+// A copy of the paradigm with each form passed through amend (which may drop it).
+template <typename Amend>
+Paradigm amended(const Paradigm& paradigm, Amend amend) {
+  Paradigm result;
+  for (const Form& form : paradigm.forms()) {
+    for (const Form& made : amend(form)) result.add(made.slot, made.text);
+  }
+  return result;
+}
+
+bool semideponent(const VerbState& verb) {
+  return verb.voice == Voice::Active && verb.perfectForm.empty() && !verb.supineForm.empty();
+}
+
+// A form the tables build for a voice the verb lacks: a deponent's present infinitive in -re,
+// a semideponent's present-system passive.
+bool theoretical(const VerbState& verb, const FormSlot& slot) {
+  if (verb.voice == Voice::Deponent) {
+    return slot.nominal == NominalKind::PresentInfinitive && slot.voice == FormLabelVoice::Passive;
+  }
+  if (!semideponent(verb)) return false;
+  const bool presentPassive =
+      slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive;
+  const bool passiveInfinitive =
+      slot.nominal == NominalKind::PresentInfinitive && slot.voice == FormLabelVoice::Passive;
+  return presentPassive || passiveInfinitive;
+}
+
+Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
+                      const EndingChoice& endings) {
+  VerbState verb;
+  setVerb(verb, entry.parts, endings);
+  const Paradigm paradigm = buildParadigm(verb, tables, endings);
+
+  const std::string& present = verb.presentForm;
+  const bool shortImperative = std::any_of(
+      kShortImperatives.begin(), kShortImperatives.end(), [&](const ShortImperative& s) {
+        return endsWith(present, s.present) && verb.conjugation == s.conjugation;
+      });
+  std::string futureFrom;
+  std::string futureTo;
+  if (!verb.supineForm.empty()) {
+    for (const FutureStem& f : kFutureStems) {
+      if (!endsWith(present, f.present)) continue;
+      const std::string prefix = present.substr(0, present.size() - f.present.size());
+      futureFrom = futureParticiple(verb);
+      futureFrom.resize(futureFrom.size() - 3);  // "amaturus " without "us "
+      futureTo = prefix + std::string(f.stem);
+      break;
+    }
+  }
+  const PerfectImperative* imperative = nullptr;
+  for (const PerfectImperative& p : kPerfectImperatives) {
+    if (present.empty() && endsWith(verb.perfectForm, p.perfect)) imperative = &p;
+  }
+
+  Paradigm result = amended(paradigm, [&](const Form& form) {
+    std::vector<Form> made;
+    made.reserve(2);
+    made.push_back(form);
+    FormSlot& slot = made.front().slot;
+    std::string& text = made.front().text;
+    slot.theoretical = theoretical(verb, slot);
+    if (entry.impersonal && slot.nominal == NominalKind::None &&
+        slot.system != FormSystem::Periphrastic && slot.person != 3 && slot.person != 6) {
+      return std::vector<Form>{};
+    }
+    if (shortImperative && slot.system == FormSystem::Present &&
+        slot.tense == kPresentSystemTenses[5] && slot.voice == FormLabelVoice::Active &&
+        slot.person == 2 && endsWith(text, "e")) {
+      Form older = made.front();
+      older.slot.variant = EndingVariant::Older;
+      text.pop_back();
+      made.push_back(older);
+    }
+    const bool future = slot.nominal == NominalKind::FutureParticiple ||
+                        slot.nominal == NominalKind::FutureInfinitive ||
+                        slot.nominal == NominalKind::FuturePerfectInfinitive ||
+                        (slot.system == FormSystem::Periphrastic && slot.stem == FormStem::Supine);
+    if (future && !futureFrom.empty() && text.starts_with(futureFrom)) {
+      text.replace(0, futureFrom.size(), futureTo);
+    }
+    return made;
+  });
+  if (imperative) {
+    const std::string prefix =
+        verb.perfectForm.substr(0, verb.perfectForm.size() - imperative->perfect.size());
+    for (const auto& [person, form] :
+         {std::pair{2, imperative->singular}, std::pair{5, imperative->plural}}) {
+      FormSlot slot =
+          slotOf(FormSystem::Perfect, FormStem::Perfect, NominalKind::None, FormLabelVoice::Active);
+      slot.tense = kPerfectImperative;
+      slot.person = person;
+      result.add(slot, prefix + std::string(form));
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+VerbParts modelParts(IrregularModel model) {
+  const ModelTable* table = tableOf(model);
+  if (!table) return {};
+  return {std::string(table->present), std::string(table->perfect), std::string(table->supine),
+          Conjugation::None};
+}
+
+Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
+                        const EndingChoice& endings) {
+  const ModelTable* table = tableOf(entry.irregular);
+  if (!table) return regularForms(entry, tables, endings);
+  Paradigm paradigm = IrregularBuilder(entry, *table, tables, endings).build();
+  if (!entry.impersonal) return paradigm;
+  return amended(paradigm, [](const Form& form) {
+    const bool kept = form.slot.nominal != NominalKind::None ||
+                      form.slot.system == FormSystem::Periphrastic || form.slot.person == 3 ||
+                      form.slot.person == 6;
+    return kept ? std::vector<Form>{form} : std::vector<Form>{};
+  });
+}
+
+}  // namespace nivoru
