@@ -59,9 +59,11 @@ std::string exampleChoices() {
 std::variant<std::string, Failure> typedPart(const std::string& given, const char* what) {
   // Blanks around a part are no part of it; capitals are (AMO is amo).
   const std::size_t first = given.find_first_not_of(' ');
-  std::string utf8 = first == std::string::npos
-                         ? std::string()
-                         : given.substr(first, given.find_last_not_of(' ') - first + 1);
+  // Macrons and accents are a spelling's, not a verb's: ámo, AMŌ and AMÓ are amo.
+  std::string utf8 =
+      first == std::string::npos
+          ? std::string()
+          : withoutMarks(given.substr(first, given.find_last_not_of(' ') - first + 1));
   for (char& c : utf8) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }

@@ -37,10 +37,12 @@ char latinExtendedVowel(char32_t code) {
 
 bool isCombining(char32_t code) { return code >= 0x300 && code < 0x370; }
 
+bool isDigit(char32_t code) { return code >= '0' && code <= '9'; }
+
 bool isSeparator(char32_t code) {
   if (code < 0x80) {
     const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
-    return !letter;  // blanks, controls, digits and ASCII punctuation
+    return !letter && !isDigit(code);  // blanks, controls and ASCII punctuation
   }
   if (code >= 0x80 && code <= 0xBF) return true;      // C1 controls, no-break space, « » ¿ ¡ ·
   if (code == 0xD7 || code == 0xF7) return true;      // × ÷
@@ -55,6 +57,11 @@ std::optional<std::string> foldedLetters(char32_t code) {
     if (code == 'j') return std::string("i");
     if (code == 'v') return std::string("u");
     return std::string(1, static_cast<char>(code));
+  }
+  // The ligatures of typeset editions: ﬀ ﬁ ﬂ ﬃ ﬄ ﬅ ﬆ.
+  if (code >= 0xFB00 && code <= 0xFB06) {
+    constexpr std::array<const char*, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
+    return std::string(kLigatures[code - 0xFB00]);
   }
   char plain = '\0';
   if (code >= 0xC0 && code <= 0xFF) plain = kLatin1Letters[code - 0xC0];
@@ -85,6 +92,27 @@ std::optional<std::string> foldWord(std::string_view utf8) {
     folded += *letters;
   }
   return folded;
+}
+
+std::string withoutMarks(std::string_view utf8) {
+  std::string plain;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    const auto code = decodeUtf8At(utf8, at);
+    if (!code) {
+      plain += utf8[at++];  // left for the caller to refuse
+      continue;
+    }
+    if (isCombining(*code)) continue;
+    const bool marked = *code >= 0xC0 && *code != 'j' && *code != 'v';
+    const auto letters = marked ? foldedLetters(*code) : std::nullopt;
+    if (letters) {
+      plain += *letters;
+    } else {
+      plain.append(utf8.substr(start, at - start));
+    }
+  }
+  return plain;
 }
 
 std::optional<std::string> firstNonLetter(std::string_view utf8) {

@@ -15,10 +15,14 @@ namespace nivoru::forms {
 // The comparison spelling of a word given in UTF-8: letters in lower case; macrons, breves,
 // acute, grave and circumflex accents, tildes and diaeresis taken off the vowels (ámāvit,
 // amâvit, poëta); æ and œ written ae and oe; j as i and v as u (Iuvat, uenit, VIDIT). What
-// surrounds the word and is no letter (punctuation, quotes, digits, blanks) is dropped.
-// None when nothing is left or a character inside is no Latin letter (a digit, an invalid
-// byte, a Greek or Cyrillic letter).
+// surrounds the word and is no letter (punctuation, quotes, blanks) is dropped. None when
+// nothing is left or a character is no Latin letter (a digit, an invalid byte, a Greek or
+// Cyrillic letter): 123 and 4a are words of a text, but no Latin ones.
 std::optional<std::string> foldWord(std::string_view utf8);
+
+// The text with every marked Latin letter written plain and in lower case (ámo, AMŌ and AMÓ
+// give amo, Æ gives ae), and everything else as it stands.
+std::string withoutMarks(std::string_view utf8);
 
 // For a principal part typed on the command line, which must be one Latin word as it stands:
 // the first character no Latin word holds (a digit, a blank, a hyphen, punctuation, a

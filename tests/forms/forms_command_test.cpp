@@ -557,5 +557,41 @@ TEST(FormsCommandTest, AnyArgumentsAnyBytes) {
   EXPECT_EQ(longest.status, 0) << longest.err;
 }
 
+// Input as it comes: a batch with a line that cannot be conjugated, texts in Latin-1, marks
+// on the typed parts, the verb of an analysis given the old way.
+TEST(FormsCommandTest, RealInput) {
+  const Outcome batch =
+      runForms({"-", "--formato", "csv"}, "amo\nxyzzy\ncapio\ndico\nmon3o\nfero\n");
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_NE(batch.out.find("\"capio, cepi, captum\""), std::string::npos);
+  EXPECT_NE(batch.out.find("\"fero, tuli, latum\""), std::string::npos);
+  std::istringstream errors(batch.err);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(errors, line);) lines.push_back(line.substr(0, 24));
+  EXPECT_EQ(lines, (std::vector<std::string>{"nivoru-forms: línea 2: ", "nivoru-forms: línea 4: ",
+                                             "nivoru-forms: línea 5: "}))
+      << batch.err;
+
+  // "Amó amavit." in Latin-1: one warning, the words as they are.
+  const Outcome latin1 = runForms({"--analizar", "-", "--formato", "csv"}, "Am\xf3 amavit.");
+  EXPECT_EQ(latin1.status, 0);
+  EXPECT_EQ(latin1.err,
+            "nivoru-forms: aviso: el texto no es UTF-8; se lee como Latin-1 (Windows-1252)\n");
+  EXPECT_NE(latin1.out.find("Amó,1,\"amo, amavi, amatum\""), std::string::npos) << latin1.out;
+
+  for (const char* present : {"ámo", "AMŌ", "AMÓ"}) {
+    EXPECT_EQ(runForms({present}).out, runForms({"amo"}).out) << present;
+  }
+  EXPECT_EQ(runForms({"AMŌ", "AMĀVĪ", "AMĀTUM"}).out, runForms({"amo", "amavi", "amatum"}).out);
+
+  // Two words, not a word and a verb; the old way still works, with a line that says so.
+  const auto two = readingLines({"--analizar", "amavissent", "amare"}, 0);
+  EXPECT_GT(two.size(), 3u);
+  const Outcome old = runForms({"--analizar", "amare", "amo", "amavi", "amatum"});
+  EXPECT_EQ(old.status, 0);
+  EXPECT_EQ(old.out, runForms({"--analizar", "amare", "--verbo", "amo amavi amatum"}).out);
+  EXPECT_NE(old.err.find("--verbo \"amo amavi amatum\""), std::string::npos) << old.err;
+}
+
 }  // namespace
 }  // namespace nivoru::forms

@@ -39,7 +39,7 @@ TEST(FoldWordTest, OneSpellingWhateverTheEdition) {
       {"—amavit…", "amauit"},
       {"¿amavit?", "amauit"},
       {"  amavit\t", "amauit"},
-      {"[1]amavit", "amauit"},  // a section number before it
+      {"ﬁt", "fit"},  // a typesetter's ligature
   };
   for (const auto& [written, folded] : cases) {
     const auto got = foldWord(written);
@@ -49,8 +49,8 @@ TEST(FoldWordTest, OneSpellingWhateverTheEdition) {
 }
 
 TEST(FoldWordTest, NoWordWhereACharacterInsideIsNoLatinLetter) {
-  for (const char* written : {"", ".", "...", "123", "am1o", "am-o", "am o", "am\xffo", "\xff",
-                              "λόγος", "amαo", "ńo", "\xe2\x82"}) {
+  for (const char* written : {"", ".", "...", "123", "4a", "[1]amavit", "am1o", "am-o", "am o",
+                              "am\xffo", "\xff", "λόγος", "amαo", "ńo", "\xe2\x82"}) {
     EXPECT_FALSE(foldWord(written).has_value()) << written;
   }
   // An invalid byte at the edge is dropped with the punctuation only if it is punctuation:
@@ -112,7 +112,8 @@ TEST(SplitTextTest, PunctuationDigitsAndOddBytesSeparateOrStayInTheirWord) {
       {"amo,amas;amat", {"amo", "amas", "amat"}},
       {"«Quo usque tandem abutere, Catilina, patientia nostra?»",
        {"Quo", "usque", "tandem", "abutere", "Catilina", "patientia", "nostra"}},
-      {"[2] Apud Helvetios", {"Apud", "Helvetios"}},
+      // A section number keeps its place as a word, which no verb reads.
+      {"[2] Apud Helvetios", {"2", "Apud", "Helvetios"}},
       {"arma\u00a0virumque", {"arma", "virumque"}},  // no-break space
       {"arma\u2014virumque", {"arma", "virumque"}},  // em dash
       {"ámavit amâvit", {"ámavit", "amâvit"}},       // marks stay in the word as written
