@@ -38,10 +38,18 @@ if [ -w /dev/full ]; then
   done
 fi
 
-"$forms" fero >"$work/out" 2>"$work/err"
+# An irregular verb is conjugated; a bad line of a batch is reported and skipped.
+"$forms" fero --formato csv >"$work/out" 2>"$work/err"
 status=$?
-[ "$status" = 1 ] && [ ! -s "$work/out" ] && grep -q 'fero es un verbo irregular' "$work/err" ||
+[ "$status" = 0 ] && grep -q '^"fero, tuli, latum",presente,indicativo,presente,activa,3,singular,.*,fert,' "$work/out" ||
   fail "fero: status $status: $(cat "$work/err")"
+printf 'sum
+x1
+eo
+' | "$forms" - --formato csv >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" = 1 ] && grep -q '^nivoru-forms: línea 2: ' "$work/err" && grep -q ',ierunt,' "$work/out" ||
+  fail "batch with a bad line: status $status: $(cat "$work/err")"
 
 [ "$failures" = 0 ] && echo "forms text test passed"
 exit $((failures > 0))
