@@ -86,7 +86,7 @@ FormLabelVoice panelVoice(const VerbState& verb) {
 }
 
 void addPerfectSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmTables& tables,
-                      PerfectPlural plural) {
+                      PerfectPlural plural, bool periphrases) {
   if (!verb.perfectForm.empty()) {
     const std::string stem = perfectStem(verb);
     for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
@@ -101,7 +101,7 @@ void addPerfectSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmT
       }
     }
   }
-  if (verb.supineForm.empty()) return;
+  if (verb.supineForm.empty() || !periphrases) return;
   const FormLabelVoice voice = panelVoice(verb);
   for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
     for (const FormGender gender : kGenders) {
@@ -269,12 +269,15 @@ bool Paradigm::has(FormSystem system) const {
 }
 
 Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
-                       const EndingChoice& endings) {
+                       const EndingChoice& endings, Periphrases periphrases) {
   Paradigm paradigm;
+  const bool included = periphrases == Periphrases::Included;
   if (offersPresentSystem(verb)) addPresentSystem(paradigm, verb, tables);
-  if (offersPerfectSystem(verb)) addPerfectSystem(paradigm, verb, tables, endings.perfectPlural);
+  if (offersPerfectSystem(verb)) {
+    addPerfectSystem(paradigm, verb, tables, endings.perfectPlural, included);
+  }
   if (offersNominalForms(verb)) addNominalForms(paradigm, verb, tables);
-  if (offersPeriphrastics(verb)) addPeriphrastics(paradigm, verb, tables);
+  if (offersPeriphrastics(verb) && included) addPeriphrastics(paradigm, verb, tables);
   return paradigm;
 }
 

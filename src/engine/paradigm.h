@@ -140,6 +140,11 @@ class Paradigm {
  public:
   const std::vector<Form>& forms() const { return forms_; }
   void add(const FormSlot& slot, const std::string& text);
+  // Lets mark change each form's slot in place (a mark the screens do not read).
+  template <typename Mark>
+  void markEach(Mark mark) {
+    for (Form& form : forms_) mark(form.slot);
+  }
 
   // The form of a slot, or null where the verb has none. person 1..6.
   const Form* presentSystem(PresentTense tense, int person, FormVoice voice) const;
@@ -171,8 +176,12 @@ inline std::string textOrNoForm(const Form* form) { return form ? form->text : k
 // Builds every form of the verb. The present-system forms use the endings chosen when the
 // verb was set, the others the endings chosen now. Only the screens the main menu offers for
 // the verb have forms.
+// Left: without the forms of two words (amatus sum, amaturus sum), which a reader of a text
+// never meets as one word and the analysis would only build to drop.
+enum class Periphrases { Included, Left };
 Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
-                       const EndingChoice& endings);
+                       const EndingChoice& endings,
+                       Periphrases periphrases = Periphrases::Included);
 
 // The caption of a tense ("Pres. ind.", "Plusc. subj.") or of a nominal form without its
 // voice word ("Infinitivo presente"): one table for the screens and the text output.

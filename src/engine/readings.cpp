@@ -170,7 +170,7 @@ std::vector<Form> buildReadings(const VerbEntry& entry, const ParadigmTables& ta
   const EndingChoice usual;
   VerbState verb;
   setVerb(verb, entry.parts, usual);
-  const Paradigm paradigm = buildVerbForms(entry, tables, usual);
+  const Paradigm paradigm = buildVerbForms(entry, tables, usual, Periphrases::Left);
   // An irregular verb's table lists its contracted forms (ii, isti) itself.
   const bool regular = entry.irregular == IrregularModel::None;
   const std::string stem = verb.perfectForm.empty() || !regular ? std::string() : perfectStem(verb);

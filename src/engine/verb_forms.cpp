@@ -202,16 +202,17 @@ constexpr std::array<ShortImperative, 3> kShortImperatives = {{
 struct FutureStem {
   std::string_view present;
   std::string_view stem;  // what takes -urus
+  bool supineToo;         // the supine's stays beside it as the less usual (naturus)
 };
 constexpr std::array<FutureStem, 8> kFutureStems = {{
-    {"morior", "moritur"},
-    {"orior", "oritur"},
-    {"nascor", "nascitur"},
-    {"pario", "paritur"},
-    {"fruor", "fruitur"},
-    {"agnosco", "agnoscitur"},
-    {"ruo", "ruitur"},
-    {"seco", "secatur"},
+    {"morior", "moritur", false},
+    {"orior", "oritur", false},
+    {"nascor", "nascitur", true},
+    {"pario", "paritur", false},
+    {"fruor", "fruitur", false},
+    {"agnosco", "agnoscitur", false},
+    {"ruo", "ruitur", false},
+    {"seco", "secatur", false},
 }};
 
 // Perfect-only verbs with imperatives: memini, memento, mementote.
@@ -299,8 +300,12 @@ std::vector<RowCell> cellsOf(std::string_view forms, bool nominal) {
 class IrregularBuilder {
  public:
   IrregularBuilder(const VerbEntry& entry, const ModelTable& table, const ParadigmTables& tables,
-                   const EndingChoice& endings)
-      : entry_(entry), table_(table), tables_(tables), endings_(endings) {
+                   const EndingChoice& endings, Periphrases periphrases)
+      : entry_(entry),
+        table_(table),
+        tables_(tables),
+        endings_(endings),
+        periphrases_(periphrases) {
     const VerbParts& parts = entry.parts;
     prefixes_.present = prefixOf(parts.present, table.present).value_or("");
     prefixes_.perfect = parts.perfect.empty() ? std::optional<std::string>(prefixes_.present)
@@ -333,13 +338,12 @@ class IrregularBuilder {
     }
     addRows(result, [](std::string_view tag) { return tag == "cinf"; });
     for (const Form& form : regular.forms()) {
-      if (form.slot.system == FormSystem::Nominal && form.slot.stem == FormStem::Supine &&
-          keepsSupineForm(form.slot.nominal)) {
+      if (form.slot.system == FormSystem::Nominal && form.slot.stem == FormStem::Supine) {
         result.add(form.slot, form.text);
       }
     }
     addRows(result, [](std::string_view tag) { return tag == "fpt" || tag == "finf"; });
-    addPeriphrastics(result);
+    if (periphrases_ == Periphrases::Included) addPeriphrastics(result);
     return result;
   }
 
@@ -354,15 +358,7 @@ class IrregularBuilder {
     parts.conjugation = Conjugation::Third;  // any class: its present forms are not kept
     VerbState verb;
     setVerb(verb, parts, endings_);
-    return buildParadigm(verb, tables_, endings_);
-  }
-
-  // fio has the perfect participle and infinitives of facio's passive (factus, factum esse,
-  // factum iri), not its supine or future active.
-  bool keepsSupineForm(NominalKind kind) const {
-    if (table_.model != IrregularModel::Fio) return true;
-    return kind == NominalKind::PerfectParticiple || kind == NominalKind::PerfectInfinitive ||
-           kind == NominalKind::FuturePassiveInfinitive;
+    return buildParadigm(verb, tables_, endings_, periphrases_);
   }
 
   template <typename Wanted>
@@ -484,6 +480,7 @@ class IrregularBuilder {
   const ModelTable& table_;
   const ParadigmTables& tables_;
   const EndingChoice& endings_;
+  Periphrases periphrases_;
   Prefixes prefixes_;
 };
 
@@ -516,10 +513,10 @@ bool theoretical(const VerbState& verb, const FormSlot& slot) {
 }
 
 Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
-                      const EndingChoice& endings) {
+                      const EndingChoice& endings, Periphrases periphrases) {
   VerbState verb;
   setVerb(verb, entry.parts, endings);
-  const Paradigm paradigm = buildParadigm(verb, tables, endings);
+  Paradigm paradigm = buildParadigm(verb, tables, endings, periphrases);
 
   const std::string& present = verb.presentForm;
   const bool shortImperative = std::any_of(
@@ -528,6 +525,7 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
       });
   std::string futureFrom;
   std::string futureTo;
+  bool futureFromToo = false;
   if (!verb.supineForm.empty()) {
     for (const FutureStem& f : kFutureStems) {
       if (!endsWith(present, f.present)) continue;
@@ -535,6 +533,7 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
       futureFrom = futureParticiple(verb);
       futureFrom.resize(futureFrom.size() - 3);  // "amaturus " without "us "
       futureTo = prefix + std::string(f.stem);
+      futureFromToo = f.supineToo;
       break;
     }
   }
@@ -543,6 +542,13 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
     if (present.empty() && endsWith(verb.perfectForm, p.perfect)) imperative = &p;
   }
 
+  const bool marked = verb.voice == Voice::Deponent || semideponent(verb);
+  if (!entry.impersonal && !shortImperative && futureFrom.empty() && !imperative) {
+    // Most verbs: the screens' paradigm as it is, with the theoretical forms marked.
+    Paradigm same = paradigm;
+    if (marked) same.markEach([&](FormSlot& slot) { slot.theoretical = theoretical(verb, slot); });
+    return same;
+  }
   Paradigm result = amended(paradigm, [&](const Form& form) {
     std::vector<Form> made;
     made.reserve(2);
@@ -567,6 +573,12 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
                         slot.nominal == NominalKind::FuturePerfectInfinitive ||
                         (slot.system == FormSystem::Periphrastic && slot.stem == FormStem::Supine);
     if (future && !futureFrom.empty() && text.starts_with(futureFrom)) {
+      if (futureFromToo) {
+        Form usual = made.front();
+        usual.text.replace(0, futureFrom.size(), futureTo);
+        made.front().slot.variant = EndingVariant::Alternative;
+        return std::vector<Form>{usual, made.front()};
+      }
       text.replace(0, futureFrom.size(), futureTo);
     }
     return made;
@@ -596,10 +608,10 @@ VerbParts modelParts(IrregularModel model) {
 }
 
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
-                        const EndingChoice& endings) {
+                        const EndingChoice& endings, Periphrases periphrases) {
   const ModelTable* table = tableOf(entry.irregular);
-  if (!table) return regularForms(entry, tables, endings);
-  Paradigm paradigm = IrregularBuilder(entry, *table, tables, endings).build();
+  if (!table) return regularForms(entry, tables, endings, periphrases);
+  Paradigm paradigm = IrregularBuilder(entry, *table, tables, endings, periphrases).build();
   if (!entry.impersonal) return paradigm;
   return amended(paradigm, [](const Form& form) {
     const bool kept = form.slot.nominal != NominalKind::None ||

@@ -34,7 +34,8 @@ VerbParts modelParts(IrregularModel model);
 // its parts as any verb's, its present system is its model's table with the compound's
 // prefix. A theoretical form carries slot.theoretical.
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
-                        const EndingChoice& endings);
+                        const EndingChoice& endings,
+                        Periphrases periphrases = Periphrases::Included);
 
 // The perfect-system imperatives some defective verbs have (memento, mementote).
 inline constexpr MoodTense kPerfectImperative = {Mood::Imperative, Tense::Future};

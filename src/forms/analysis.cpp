@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/readings.h"
+#include "forms/edition_spellings.h"
 #include "forms/lexicon_parts.h"
 #include "forms/verb_entry.h"
 #include "forms/word_reading.h"
@@ -79,8 +80,25 @@ Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(tru
     const std::string perfect =
         all[v].perfect.empty() ? present : start(all[v].perfect, parts.perfect);
     const std::string supine = all[v].supine.empty() ? present : start(all[v].supine, parts.supine);
-    irregular_.push_back({v, {present, perfect, supine}});
+    irregular_.push_back({v, {present, perfect, supine}, &beginningsOf(model)});
   }
+}
+
+const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
+  const auto [found, added] = modelBeginnings_.try_emplace(static_cast<int>(model));
+  Beginnings& beginnings = found->second;
+  if (!added) return beginnings;
+  for (const Form& form : buildReadings(VerbEntry{modelParts(model), model}, tables_)) {
+    const std::string key = lexicon::keyOf(form.text);
+    const auto stem = static_cast<std::size_t>(form.slot.stem);
+    beginnings[stem].insert(key.substr(0, 2));
+    // prodes, prodesse: the d a compound of sum takes before a vowel.
+    if (model == IrregularModel::Sum && !key.empty() &&
+        std::string_view("aeiou").find(key[0]) != std::string_view::npos) {
+      beginnings[stem].insert("d" + key.substr(0, 1));
+    }
+  }
+  return beginnings;
 }
 
 void Analyser::learnEndings() {
@@ -193,9 +211,13 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
   // The irregular verbs have no stems: a word is a candidate when it begins as one of their
   // forms can (a word of sum's own can begin anyhow).
   for (const IrregularStarts& verb : irregular_) {
-    if (std::any_of(verb.starts.begin(), verb.starts.end(),
-                    [&](const std::string& start) { return word.starts_with(start); })) {
-      verbs.push_back(verb.verb);
+    for (std::size_t stem = 0; stem < verb.starts.size(); ++stem) {
+      const std::string& start = verb.starts[stem];
+      if (word.starts_with(start) &&
+          (*verb.beginnings)[stem].contains(word.substr(start.size(), 2))) {
+        verbs.push_back(verb.verb);
+        break;
+      }
     }
   }
   std::sort(verbs.begin(), verbs.end());
@@ -232,6 +254,20 @@ const std::vector<WordReading>& Analyser::readingsOf(const std::string& written)
     for (const std::size_t verb : candidatesOf(split.word)) {
       addReadings(verb, split.word, split.enclitic, readings);
     }
+  }
+  // A word that is no form as it stands may be one as an edition prints it (inminet,
+  // amarier, dixti); as it stands, another spelling would mostly find the same verb again.
+  if (readings.empty()) {
+    std::vector<EncliticSplit> ways{{*folded, ""}};
+    for (EncliticSplit& split : encliticSplits(*folded)) ways.push_back(std::move(split));
+    for (const EncliticSplit& way : ways) {
+      for (const OtherSpelling& other : otherSpellings(way.word)) {
+        for (const std::size_t verb : candidatesOf(other.word)) {
+          addReadings(verb, other.word, way.enclitic, readings);
+        }
+      }
+    }
+    for (WordReading& reading : readings) reading.respelled = true;
   }
   return words_.emplace(*folded, std::move(readings)).first->second;
 }

@@ -25,7 +25,8 @@ namespace nivoru::forms {
 struct WordReading {
   std::size_t verb = 0;  // see Analyser::verbName
   const Form* form = nullptr;
-  std::string enclitic;  // "que", "ne", "ve" or empty
+  std::string enclitic;    // "que", "ne", "ve" or empty
+  bool respelled = false;  // read as an edition's other spelling of the form (inminet)
 };
 
 class Analyser {
@@ -67,17 +68,23 @@ class Analyser {
   enum EndingKind { kPresent, kPerfect, kSupine, kContracted, kEndingKinds };
   void learnEndings();
 
+  using Beginnings = std::array<std::unordered_set<std::string>, 3>;
+  const Beginnings& beginningsOf(IrregularModel model);
+
   const ParadigmTables& tables_;
   bool lexicon_ = false;
   std::array<std::unordered_set<std::string>, kEndingKinds> endings_;
   std::vector<VerbEntry> entries_;
-  // The lexicon's irregular verbs, which have no stems: each with the beginnings its forms
-  // can have (ab- of absum, afui, afuturus; none for sum itself).
+  // The lexicon's irregular verbs, which have no stems: each with its prefix on each part
+  // (ab- of absum, a- of afui and afuturus; none for sum itself), and what its model's forms
+  // on that part begin with after it (the first two letters: su, es, er, fu...).
   struct IrregularStarts {
     std::size_t verb;
     std::array<std::string, 3> starts;
+    const Beginnings* beginnings;
   };
   std::vector<IrregularStarts> irregular_;
+  std::unordered_map<int, Beginnings> modelBeginnings_;
   std::vector<VerbIndex> verbs_;
   std::unordered_map<std::string, std::vector<WordReading>> words_;
 };

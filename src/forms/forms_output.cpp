@@ -578,6 +578,7 @@ std::string readingText(const WordReading& reading, const ParadigmTables& tables
   for (std::size_t f = 5; f <= 8; ++f) add(fields[f]);  // numero .. variante
   if (reading.form->slot.syncopated) add("sincopada");
   if (!reading.enclitic.empty()) add("+ -" + reading.enclitic);
+  if (reading.respelled) add("(grafía de " + toUtf8(reading.form->text) + ")");
   return text;
 }
 

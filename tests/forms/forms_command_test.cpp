@@ -251,6 +251,12 @@ TEST(FormsCommandTest, AnalysisReadsTheIrregularVerbs) {
       {"educ", "educo, eduxi, eductum|imperativo|presente|activa|2|singular|||||"},
       {"effice", "efficio, effeci, effectum|imperativo|presente|activa|2|singular|||||"},
       {"moriturus", "|participio|futuro|activa||singular|masculino|nominativo|||"},
+      // The spellings of real editions.
+      {"inminet", "immineo|indicativo|presente|activa|3|singular|||||"},
+      {"conlocat", "conloco, conlocavi, conlocatum|indicativo|presente|activa|3|singular|||||"},
+      {"amarier", "amo, amavi, amatum|infinitivo|presente|pasiva|||||||"},
+      {"moderantum", "moderor, moderatus|participio|presente|activa||plural|neutro|genitivo|||"},
+      {"dixti", "dico, dixi, dictum|indicativo|perfecto|activa|2|singular|||||"},
   };
   for (const Case& c : cases) {
     const auto readings = readingLines({"--analizar", c.word}, 0);
