@@ -36,7 +36,10 @@ compared, nor for perfect participles. A verb is named as Whitaker's headword na
 as the program may: an impersonal also by a first person (decet, deceo), a form of the
 UNIQUES file by its verb (vult, volo), and the few headwords in ALIASES by theirs. Readings
 Whitaker reaches only by guessing a prefix or suffix onto another word, or by splitting the
-word in two, and its undeclined verbs (MANE), are counted apart and left out.
+word in two, and its undeclined verbs (MANE), are counted apart and left out. Readings
+Whitaker marks as Late or Medieval (iam as a future of eo, ea of a Medieval "eo, eare") are
+no readings of the classical texts: they are counted apart, the goals are measured without
+them, and the agreement is also printed with them.
 """
 import argparse
 import csv
@@ -166,6 +169,14 @@ def kind_of_entry(parts, rest):
 
 
 FLAG = re.compile(r"\b(?:[A-Z][a-z]+|[a-z]+)\b")
+# Whitaker's notes on a reading's age: such a form (iam as a Late future of eo, ea of a
+# Medieval "eo, eare") is no reading of the classical texts students read, and the goals are
+# measured without them; they are still counted and listed.
+POST_CLASSICAL = {"Late", "Medieval", "Scholar", "Modern"}
+
+
+def post_classical(reading):
+    return bool(POST_CLASSICAL.intersection(reading["flags"]))
 
 
 def whitaker_reading(pos, rest):
@@ -565,6 +576,8 @@ def main():
             if key not in seen:  # the same reading under several entries of one verb
                 seen.add(key)
                 counted.append((index, word, r))
+    later = [(index, word, r) for index, word, r in counted if post_classical(r)]
+    counted = [(index, word, r) for index, word, r in counted if not post_classical(r)]
     verb_tokens = sorted({index for index, _, _ in counted})
     kinds = Counter(r["kind"] for _, _, r in counted)
 
@@ -574,7 +587,8 @@ def main():
           f"verb readings ({', '.join(f'{k} {kinds[k]}' for k in KINDS if kinds[k])}; "
           f"syncopated {sum(r['syncope'] for _, _, r in counted)}, respelled "
           f"{sum(bool(r['spelling']) for _, _, r in counted)}); {len(guessed)} more left out "
-          f"(reached only through a guessed prefix, suffix or split, or undeclined)")
+          f"(reached only through a guessed prefix, suffix or split, or undeclined), and "
+          f"{len(later)} that Whitaker marks as Late or Medieval, counted apart")
     w_text, w_distinct = median["whitaker text"], median["whitaker distinct"]
     print(f"whitakers-words time: whole text median {w_text * 1000:.1f} ms "
           f"({len(words) / w_text:,.0f} words/s), distinct words {w_distinct * 1000:.1f} ms "
@@ -611,11 +625,17 @@ def main():
                                     for k in KINDS if kinds[k]))
     print(f"  regular verbs alone: {regular_found}/{regular_total} "
           f"({share(regular_found, regular_total):.2%})")
+    later_found = sum(gives(nivoru.get(fold(word), set()), r["verbs"], r["reading"])
+                      for _, word, r in later)
+    everything = share(total_found + later_found, len(counted) + len(later))
+    print(f"  with the {len(later)} Late and Medieval readings as well: "
+          f"{total_found + later_found}/{len(counted) + len(later)} ({everything:.2%})")
     by_verb = Counter(r["verb"] for _, r in missing)
     if by_verb:
         print("  missed most under: " + ", ".join(f"{v} {n}" for v, n in by_verb.most_common(12)))
 
-    # 2. Verb tokens without any reading.
+    # 2. Verb tokens without any reading (a word Whitaker reads only as a Late or Medieval
+    # form, such as iam, is not counted).
     unread = [i for i in verb_tokens if not nivoru.get(fold(words[i]))]
     unread_share = share(len(unread), len(verb_tokens))
     print(f"verb tokens {label} gives no reading for: {len(unread)} of {len(verb_tokens)}: "
@@ -684,6 +704,10 @@ def main():
             verbs = sorted({r["verb"] for i in unread if words[i] == word
                             for r in per_word[i] if not r["guess"]})
             print(f"  {word}{f' ({count} x)' if count > 1 else ''}: {', '.join(verbs)}")
+        print(f"Late and Medieval readings, counted apart ({len(later)}):")
+        for key, count in sorted(Counter((fold(word), r["verb"], describe(r["reading"]))
+                                         for _, word, r in later).items()):
+            print(f"  {key[0]}: {key[1]} {key[2]}{f' {count} x' if count > 1 else ''}")
         print(f"left out as Whitaker's guesses or undeclined ({len(guessed)}):")
         for word, r in guessed:
             print(f"  {word}: {r['verb']} {describe(r['reading'])} ({r['guess']})")

@@ -204,15 +204,27 @@ struct FutureStem {
   std::string_view stem;  // what takes -urus
   bool supineToo;         // the supine's stays beside it as the less usual (naturus)
 };
-constexpr std::array<FutureStem, 8> kFutureStems = {{
+// Matched as a compound's present ends, the first that fits: morior before orior. (ruo is
+// left out: struo, construo end so too.)
+constexpr std::array<FutureStem, 7> kFutureStems = {{
     {"morior", "moritur", false},
     {"orior", "oritur", false},
     {"nascor", "nascitur", true},
     {"pario", "paritur", false},
     {"fruor", "fruitur", false},
     {"agnosco", "agnoscitur", false},
-    {"ruo", "ruitur", false},
     {"seco", "secatur", false},
+}};
+
+// Older forms beside the usual ones of a tense of one verb: ausim, the old subjunctive of
+// audeo that texts keep.
+struct OlderForms {
+  std::string_view present;
+  PresentTense tense;
+  std::array<std::string_view, kPersonCount> forms;  // empty: none
+};
+constexpr std::array<OlderForms, 1> kOlderForms = {{
+    {"audeo", PresentTense::PresentSubjunctive, {"ausim", "ausis", "ausit", "", "", "ausint"}},
 }};
 
 // Perfect-only verbs with imperatives: memini, memento, mementote.
@@ -424,9 +436,18 @@ class IrregularBuilder {
         if (f > 0) formSlot.variant = EndingVariant::Alternative;
         std::string text = prefixed(prefixes_, stem, cell.forms[f], table_.model);
         endingVariant(formSlot, tense, text);
+        formSlot.theoretical = impersonalPassive(formSlot);
         paradigm.add(formSlot, text);
       }
     }
+  }
+
+  // eo itself goes nowhere in the passive but in the third person singular (itur, ibatur:
+  // "one goes"); its compounds that take an object (adeo, transeo) have it all.
+  bool impersonalPassive(const FormSlot& slot) const {
+    return table_.model == IrregularModel::Eo && prefixes_.present.empty() &&
+           slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive &&
+           (slot.person != 3 || slot.tense.mood == Mood::Imperative);
   }
 
   // The -ris/-re and -erunt/-ere pairs, as the regular verbs have them.
@@ -537,13 +558,17 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
       break;
     }
   }
+  const OlderForms* oldForms = nullptr;
+  for (const OlderForms& o : kOlderForms) {
+    if (present == o.present) oldForms = &o;
+  }
   const PerfectImperative* imperative = nullptr;
   for (const PerfectImperative& p : kPerfectImperatives) {
     if (present.empty() && endsWith(verb.perfectForm, p.perfect)) imperative = &p;
   }
 
   const bool marked = verb.voice == Voice::Deponent || semideponent(verb);
-  if (!entry.impersonal && !shortImperative && futureFrom.empty() && !imperative) {
+  if (!entry.impersonal && !shortImperative && futureFrom.empty() && !imperative && !oldForms) {
     // Most verbs: the screens' paradigm as it is, with the theoretical forms marked.
     Paradigm same = paradigm;
     if (marked) same.markEach([&](FormSlot& slot) { slot.theoretical = theoretical(verb, slot); });
@@ -567,6 +592,16 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
       older.slot.variant = EndingVariant::Older;
       text.pop_back();
       made.push_back(older);
+    }
+    if (oldForms && slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Active &&
+        slot.tense == moodTenseOf(oldForms->tense)) {
+      const std::string_view oldForm = oldForms->forms[static_cast<std::size_t>(slot.person - 1)];
+      if (!oldForm.empty()) {
+        Form old = made.front();
+        old.slot.variant = EndingVariant::Older;
+        old.text = oldForm;
+        made.push_back(old);
+      }
     }
     const bool future = slot.nominal == NominalKind::FutureParticiple ||
                         slot.nominal == NominalKind::FutureInfinitive ||
@@ -605,6 +640,16 @@ VerbParts modelParts(IrregularModel model) {
   if (!table) return {};
   return {std::string(table->present), std::string(table->perfect), std::string(table->supine),
           Conjugation::None};
+}
+
+std::vector<std::string> presentsOfOlderForm(std::string_view word) {
+  std::vector<std::string> presents;
+  for (const OlderForms& o : kOlderForms) {
+    if (std::find(o.forms.begin(), o.forms.end(), word) != o.forms.end() && !word.empty()) {
+      presents.emplace_back(o.present);
+    }
+  }
+  return presents;
 }
 
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,

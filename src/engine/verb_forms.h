@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ending_choice.h"
 #include "engine/paradigm.h"
@@ -36,6 +38,10 @@ VerbParts modelParts(IrregularModel model);
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
                         const EndingChoice& endings,
                         Periphrases periphrases = Periphrases::Included);
+
+// The presents of the verbs an older form of this word could belong to (ausim: audeo), for
+// a reader that finds verbs by their stems, which such a form does not begin with.
+std::vector<std::string> presentsOfOlderForm(std::string_view word);
 
 // The perfect-system imperatives some defective verbs have (memento, mementote).
 inline constexpr MoodTense kPerfectImperative = {Mood::Imperative, Tense::Future};

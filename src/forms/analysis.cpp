@@ -199,6 +199,11 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     // A contracted perfect has lost its v: amasti is amav + isti.
     add(lexicon::Stem::Perfect, start + "u", k, kContracted);
   }
+  for (const std::string& present : presentsOfOlderForm(word)) {
+    for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
+      verbs.push_back(static_cast<std::size_t>(verb - first));
+    }
+  }
   // memento, mementote: the only imperatives on a perfect stem, memin-.
   for (const std::string_view tail : {"ento", "entote"}) {
     if (word.size() > tail.size() && word.ends_with(tail)) {

@@ -160,6 +160,27 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
               ": elige " + choicesText(choices, voice));
 }
 
+// The impersonal verb whose third person singular this is (licet: liceo; pluit: pluo), the
+// most frequent where several are; null for none.
+const lexicon::LexiconVerb* impersonalNamed(const std::string& third) {
+  struct Ending {
+    std::string_view third;
+    std::string_view present;
+  };
+  constexpr std::array<Ending, 4> kEndings = {
+      {{"et", "eo"}, {"at", "o"}, {"it", "o"}, {"it", "io"}}};
+  const lexicon::LexiconVerb* best = nullptr;
+  for (const Ending& ending : kEndings) {
+    if (!third.ends_with(ending.third)) continue;
+    const std::string present =
+        third.substr(0, third.size() - ending.third.size()) + std::string(ending.present);
+    for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
+      if (verb->impersonal && (!best || verb->frequency < best->frequency)) best = verb;
+    }
+  }
+  return best;
+}
+
 // What the lexicon says of a typed present: an irregular verb takes its model (and its parts
 // when only the present is typed), unless the parts typed are a regular verb's (volo,
 // volavi, volatum "fly"); a present typed alone takes its parts and class from the lexicon
@@ -170,7 +191,26 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
   if (present.empty()) return std::nullopt;
   std::optional<Conjugation> conjugation;
   if (request.conjugation) conjugation = conjugationOfCode(*request.conjugation);
-  const PartsFromPresent found = partsFromPresent(present, conjugation);
+  // The parts typed may be an irregular verb's beside a regular one's (edo, edi, esum "eat"
+  // beside edo, edidi, editum "give out").
+  for (const lexicon::LexiconVerb* entry : lexicon::findByPresent(present)) {
+    const std::string& part = entry->perfect.empty() ? entry->supine : entry->perfect;
+    if (entry->irregular == lexicon::Irregular::None || secondPart.empty() ||
+        lexicon::keyOf(part) != lexicon::keyOf(secondPart)) {
+      continue;
+    }
+    verb.irregular = irregularModelOf(*entry);
+    verb.impersonal = entry->impersonal;
+    if (verb.irregular != IrregularModel::None) return std::nullopt;
+  }
+  PartsFromPresent found = partsFromPresent(present, conjugation);
+  // An impersonal verb is named by its third person (licet, oportet, paenitet).
+  if (found.outcome == PartsFromPresent::Outcome::Unknown && request.parts.size() == 1) {
+    if (const auto* impersonal = impersonalNamed(present)) {
+      found.outcome = PartsFromPresent::Outcome::Found;
+      found.verbs = {impersonal};
+    }
+  }
   if (found.outcome == PartsFromPresent::Outcome::Irregular) {
     bool regular = false;
     for (const lexicon::LexiconVerb* other : lexicon::findByPresent(present)) {

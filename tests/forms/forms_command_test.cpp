@@ -248,6 +248,7 @@ TEST(FormsCommandTest, AnalysisReadsTheIrregularVerbs) {
       {"licuit", "liceo, licui, licitum|indicativo|perfecto|activa|3|singular|||||"},
       {"fac", "facio, feci, factum|imperativo|presente|activa|2|singular|||||"},
       {"dic", "dico, dixi, dictum|imperativo|presente|activa|2|singular|||||"},
+      {"ausim", "audeo, ausus|subjuntivo|presente|activa|1|singular|||antigua||"},
       {"educ", "educo, eduxi, eductum|imperativo|presente|activa|2|singular|||||"},
       {"effice", "efficio, effeci, effectum|imperativo|presente|activa|2|singular|||||"},
       {"moriturus", "|participio|futuro|activa||singular|masculino|nominativo|||"},
@@ -407,6 +408,13 @@ TEST(FormsCommandTest, PartsFromTheLexicon) {
     EXPECT_NE(run.out.find("Tema de presente irregular"), std::string::npos) << c.present;
   }
   EXPECT_EQ(runForms({"fero", "tuli", "latum"}).status, 0);
+  // edo, edi, esum "eat" beside edo, edidi, editum; an impersonal verb by its third person.
+  EXPECT_NE(runForms({"edo", "edi", "esum"}).out.find("Tema de presente irregular (como edo)"),
+            std::string::npos);
+  const Outcome licet = runForms({"licet", "--formato", "csv"});
+  EXPECT_EQ(licet.status, 0) << licet.err;
+  EXPECT_NE(licet.out.find(",licet,"), std::string::npos);
+  EXPECT_EQ(licet.out.find(",liceo,"), std::string::npos);
   // The regular verb beside an irregular one, by its parts.
   EXPECT_EQ(runForms({"volo", "volavi", "volatum", "--conjugacion", "1"}).status, 0);
   // Several verbs with one present: a question, status 2.
