@@ -28,8 +28,7 @@ constexpr int kNothingFound = 1;
 
 const cli::Help kHelp{
     .usages = {"[OPCIÓN]... PRESENTE [PERFECTO [SUPINO]]", "[OPCIÓN]... --ejemplo NOMBRE|N",
-               "[OPCIÓN]... -", "[OPCIÓN]... --analizar TEXTO|- [PRESENTE [PERFECTO [SUPINO]]]",
-               "[OPCIÓN]... --analizar TEXTO|- --ejemplo NOMBRE|N"},
+               "[OPCIÓN]... -", "[OPCIÓN]... --analizar TEXTO|- [PALABRA]... [--verbo PARTES]"},
     .description =
         "Escribe todas las formas de un verbo latino que muestran las pantallas de\n"
         "Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada\n"
@@ -41,52 +40,64 @@ const cli::Help kHelp{
         "deja sin dar. Un presente solo (capio) toma el perfecto, el supino y la\n"
         "conjugación del léxico de Whitaker's Words (más de 7.000 verbos); solo si el\n"
         "léxico no lo tiene, o tiene varios, hay que dar las partes o --conjugacion.\n"
-        "Las mayúsculas no cuentan (AMO AMAVI AMATUM es amo); una parte con cifras,\n"
-        "blancos dentro, guiones u otros signos que ninguna palabra latina tiene se\n"
-        "rechaza.\n"
+        "Las mayúsculas, los macrones y los acentos no cuentan (ámo, AMŌ AMĀVĪ AMĀTUM\n"
+        "son amo); una parte con cifras, blancos dentro, guiones u otros signos que\n"
+        "ninguna palabra latina tiene se rechaza.\n"
         "\n"
-        "Nivoru no conjuga los verbos irregulares sum, possum, prosum, volo, nolo, malo,\n"
-        "fio, fero, eo, edo, inquam, aio ni sus compuestos (absum, aufero, abeo...): lo\n"
-        "dice en una línea y termina con el estado 1.\n"
+        "Conjuga también, aunque las pantallas no lo hagan, los verbos irregulares y\n"
+        "defectivos sum, possum, volo, nolo, malo, fero, eo, fio, edo («comer»), inquam\n"
+        "y aio con sus compuestos (absum, prosum, affero, redeo, nequeo...), y los\n"
+        "impersonales del léxico (licet, oportet...) solo en las terceras personas; y\n"
+        "da dic, duc, fac, memento y los participios de futuro que no siguen al supino\n"
+        "(moriturus, nasciturus).\n"
         "\n"
         "Con - lee verbos de la entrada estándar, uno por línea, escritos como en la\n"
         "línea de órdenes (amo amavi amatum; capio cepi captum --conjugacion 3m;\n"
-        "--ejemplo sequor), y los escribe todos bajo una sola cabecera.\n"
+        "--ejemplo sequor), y los escribe todos bajo una sola cabecera. Una línea que\n"
+        "no se puede conjugar se dice en la salida de error («línea N: ...») y se salta.\n"
         "\n"
         "En CSV y JSON cada forma es un registro con los campos verbo, sistema, modo,\n"
         "tiempo, voz, persona (1 a 3), numero, genero, caso, variante (-ris, -re, -erunt,\n"
-        "-ere, alternativa, antigua), sincopada, leyenda (el título de la pantalla),\n"
-        "forma y unimorph (V;IND;PRS;ACT;1;SG, V.PTCP;PRS;ACT;NOM;MASC;SG...). Las\n"
-        "formas nominales van una por registro con su caso (amandum, i, o, o: cuatro).\n"
+        "-ere, alternativa, antigua), sincopada, teorica («sí» en las formas que las\n"
+        "tablas construyen pero ningún texto tiene: gaudeor, sequere), leyenda (el\n"
+        "título de la pantalla), forma y unimorph (V;IND;PRS;ACT;1;SG,\n"
+        "V.PTCP;PRS;ACT;NOM;MASC;SG...; vacío en una teórica). Las formas nominales van\n"
+        "una por registro con su caso (amandum, i, o, o: cuatro). En JSON cada verbo\n"
+        "lleva también irregular: el verbo al que sigue (sum en absum) o vacío.\n"
         "\n"
-        "--analizar lee las palabras de TEXTO, o de la entrada estándar con - (un texto\n"
-        "de cualquier largo, con sus líneas), sin distinguir mayúsculas, macrones,\n"
-        "acentos ni diéresis, con j como i y v como u, sin la puntuación y probando\n"
-        "también sin -que, -ne o -ve. Da cada palabra en orden con todas sus lecturas:\n"
-        "las dos terminaciones de cada par sean cuales sean --re y --ere, los perfectos\n"
+        "--analizar lee las palabras de TEXTO y de las que le siguen, o de la entrada\n"
+        "estándar con - (un texto de cualquier largo, con sus líneas; si no es UTF-8,\n"
+        "se lee como Latin-1), sin distinguir mayúsculas, macrones, acentos ni\n"
+        "diéresis, con j como i y v como u, sin la puntuación y probando también sin\n"
+        "-que, -ne o -ve. Da cada palabra en orden con todas sus lecturas: las dos\n"
+        "terminaciones de cada par sean cuales sean --re y --ere, los perfectos\n"
         "sincopados (amasti, audierat), y cada caso, número y género de los\n"
-        "participios, el gerundivo, el gerundio y los supinos. Sin verbo busca en todo\n"
-        "el léxico y nombra el verbo de cada lectura. En CSV, con los campos palabra,\n"
-        "linea, verbo y enclitico delante; una palabra sin lecturas va con sus campos\n"
-        "vacíos.\n",
+        "participios, el gerundivo, el gerundio y los supinos; nunca una forma\n"
+        "teórica. Con --verbo o --ejemplo lee solo las formas de ese verbo; sin verbo\n"
+        "busca en todo el léxico y nombra el verbo de cada lectura. En CSV, con los\n"
+        "campos palabra, linea, verbo y enclitico delante; una palabra sin lecturas\n"
+        "(también un número: 123) va con sus campos vacíos.\n",
     .sections = {},
     .exitStatuses = {{"0", "hecho (con --analizar: alguna palabra tenía lectura)"},
                      {"1",
-                      "--analizar no encontró nada, el verbo es de los que Nivoru no conjuga, o "
-                      "no se pudo escribir la salida (entonces lo dice un mensaje)"},
+                      "--analizar no encontró nada o no tuvo palabras en la entrada estándar, "
+                      "una línea de - no se pudo conjugar, o no se pudo escribir la salida"},
                      {"2", "una opción o un argumento no es válido"}},
     .examples = {{"nivoru-forms amo amavi amatum", "todas las formas de amo, en tablas"},
                  {"nivoru-forms capio --formato csv > capio.csv",
                   "las de capio, con sus partes del léxico, en CSV"},
                  {"nivoru-forms sequor secutus --formato json", "un deponente, en JSON"},
                  {"nivoru-forms gaudeo \"\" gavisus", "un semideponente: sin perfecto activo"},
+                 {"nivoru-forms gaudeo --sin-teoricas",
+                  "el mismo, sin las pasivas que ningún texto tiene (gaudeor)"},
+                 {"nivoru-forms fero", "un irregular: fero, tuli, latum"},
                  {"nivoru-forms --ejemplo 8", "el octavo ejemplo, gaudeo"},
                  {"printf 'amo\\ncapio\\n' | nivoru-forms - --formato csv",
                   "dos verbos en un CSV, con la columna verbo"},
                  {"nivoru-forms --analizar amaveris", "qué formas de qué verbos son amaveris"},
                  {"nivoru-forms --analizar - --formato csv < texto.txt",
                   "cada palabra de un texto con sus lecturas, en CSV"},
-                 {"nivoru-forms --analizar amare amo amavi amatum",
+                 {"nivoru-forms --analizar amare --verbo amo",
                   "amare como forma de amo: el infinitivo y la pasiva en -re"}},
     .manPage = "nivoru-forms",
 };
