@@ -641,9 +641,10 @@ void writeForms(std::ostream& out, OutputFormat format, const std::vector<VerbFo
       row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
       appendCsvRow(text, row);
       for (const VerbForms& verb : verbs) {
+        const std::string name = verbName(verb.verb);
         for (const Form& record : recordsOf(verb.paradigm)) {
           row.clear();
-          row.push_back(verbName(verb.verb));
+          row.push_back(name);
           const auto fields = fieldsOf(record, tables);
           row.insert(row.end(), fields.begin(), fields.end());
           appendCsvRow(text, row);

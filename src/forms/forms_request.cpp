@@ -181,6 +181,24 @@ const lexicon::LexiconVerb* impersonalNamed(const std::string& third) {
   return best;
 }
 
+// The defective verb whose perfect this is (memini, odi; coepi, whose present coepio the
+// dictionary keeps but texts hardly have), the most frequent where several are; null for
+// none. Any other verb is named by its present.
+const lexicon::LexiconVerb* verbOfPerfect(const std::string& perfect) {
+  if (perfect.size() < 3 || perfect.back() != 'i') return nullptr;
+  const std::string key = lexicon::keyOf(perfect);
+  const lexicon::LexiconVerb* best = nullptr;
+  for (const lexicon::LexiconVerb* verb :
+       lexicon::findByStem(lexicon::Stem::Perfect, key.substr(0, key.size() - 1))) {
+    if (lexicon::keyOf(verb->perfect) != key || (!verb->perfectOnly && key != "coepi")) continue;
+    const auto rank = [](const lexicon::LexiconVerb* v) {
+      return std::pair{!v->perfectOnly, v->frequency};
+    };
+    if (!best || rank(verb) < rank(best)) best = verb;
+  }
+  return best;
+}
+
 // What the lexicon says of a typed present: an irregular verb takes its model (and its parts
 // when only the present is typed), unless the parts typed are a regular verb's (volo,
 // volavi, volatum "fly"); a present typed alone takes its parts and class from the lexicon
@@ -209,6 +227,15 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
     if (const auto* impersonal = impersonalNamed(present)) {
       found.outcome = PartsFromPresent::Outcome::Found;
       found.verbs = {impersonal};
+    }
+  }
+  // A defective verb is named by its perfect (memini, odi, coepi): its perfect system.
+  if (found.outcome == PartsFromPresent::Outcome::Unknown && request.parts.size() == 1) {
+    if (const auto* perfect = verbOfPerfect(present)) {
+      verb.parts = {"", perfect->perfect, perfect->supine, perfect->conjugation};
+      verb.name = toUtf8(perfect->perfect) + (perfect->supine.empty() ? "" : ", ") +
+                  toUtf8(perfect->supine);
+      return std::nullopt;
     }
   }
   if (found.outcome == PartsFromPresent::Outcome::Irregular) {

@@ -408,6 +408,15 @@ TEST(FormsCommandTest, PartsFromTheLexicon) {
     EXPECT_NE(run.out.find("Tema de presente irregular"), std::string::npos) << c.present;
   }
   EXPECT_EQ(runForms({"fero", "tuli", "latum"}).status, 0);
+  // A defective verb by its perfect: its perfect system only.
+  for (const char* perfect : {"memini", "odi", "coepi"}) {
+    const Outcome run = runForms({perfect});
+    EXPECT_EQ(run.status, 0) << perfect << ": " << run.err;
+    EXPECT_EQ(run.out.find("Tema de presente"), std::string::npos) << perfect;
+    EXPECT_NE(run.out.find("Tema de perfecto"), std::string::npos) << perfect;
+  }
+  EXPECT_NE(runForms({"memini"}).out.find("mementote"), std::string::npos);
+  EXPECT_NE(runForms({"amavi"}).status, 0);
   // edo, edi, esum "eat" beside edo, edidi, editum; an impersonal verb by its third person.
   EXPECT_NE(runForms({"edo", "edi", "esum"}).out.find("Tema de presente irregular (como edo)"),
             std::string::npos);
