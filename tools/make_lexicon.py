@@ -10,27 +10,25 @@ The source is DICTFILE.GEN of Debian's whitakers-words-data: fixed records of
 180 bytes (Ada direct I/O).  A record holds four stems of 18 characters, the
 part of speech and, for a verb, the conjugation (which, variant) and the kind
 (transitive, deponent, ...), then age, area, geography, frequency and source
-codes and the English meaning, which is not kept.  See
-src/lexicon/LEXICON-SOURCE.md for the source, its terms and the layout.
+codes and the English meaning, which is read to find the dictionary's slips
+but not kept.  See src/lexicon/LEXICON-SOURCE.md for the source, its terms,
+the slips put right and the layout.
 
-Each verb becomes one line "present perfect supine code": the principal parts
-as nivoru-forms takes them (a deponent's or semideponent's perfect participle
-stands where the supine would, and its perfect is "-"), in the program's
-spelling (no j, consonantal v), and a code: the class (1, 2, 3, 4 for the
-third mixed, 5 for the fourth; 0 for a verb the program does not conjugate),
-then letters: d deponent, s semideponent, i impersonal, p perfect only,
-x followed by the model of an irregular verb, and the frequency (A most
-frequent .. F very rare, X unknown).  To keep the table small, three rules
-shorten a line: the present starts with one character that counts the
-characters it shares with the previous line's present (0-9, then a-z for
-10-35); a perfect or supine that shares its beginning with the present is
-written as the number of characters taken off the present's end and what
-follows ("amo 1avi 1atum" is amo amavi amatum); and "=" stands for the
-regular perfect or supine of the first, second and fourth classes (amavi
-amatum, monui monitum, audivi auditum).
+Each verb becomes the principal parts as nivoru-forms takes them (a
+deponent's or semideponent's perfect participle stands where the supine
+would, and it has no perfect), in the program's spelling (no j, consonantal
+v), with its class, kinds, irregular model and frequency.  The generated file
+holds them as lexicon_data.h declares: the parts' text, one record a verb
+sorted by the present's key, and the three stem indexes the lookups search in
+place, so that a run builds no index.  The stems are cut by the engine's rule
+(engine/verb_state.cpp); a unit test compares every one with the engine's.
+
+The slips it puts right are printed to standard error, one line each.
 """
 
+import re
 import sys
+from collections import namedtuple
 
 DICTIONARY = "/usr/share/whitakers-words/DICTFILE.GEN"  # whitakers-words-data
 
@@ -39,7 +37,7 @@ STEM = 18
 VERB = 7  # part of speech
 
 # Verb kinds of the dictionary.
-IMPERSONAL, DEPONENT, SEMIDEPONENT, PERFECT_ONLY = 8, 9, 10, 11
+TRANSITIVE, IMPERSONAL, DEPONENT, SEMIDEPONENT, PERFECT_ONLY = 6, 8, 9, 10, 11
 FREQUENCIES = "XABCDEFIJKLMN"
 
 # Irregular models by the dictionary's conjugation (which, variant); the code
@@ -55,6 +53,9 @@ IRREGULAR = {
     (7, 2): "Q",  # inquam
     (7, 3): "D",  # edo, to eat
 }
+
+# One verb record of the dictionary; stems keep "zzz" for none.
+Record = namedtuple("Record", "stems conjugation kind frequency gloss")
 
 
 def stems_of(record):
@@ -80,12 +81,14 @@ def read_verbs(path):
         stems = stems_of(record)
         if any(c not in "abcdefghijklmnopqrstuvwxyz" for c in "".join(stems)):
             continue  # names and the indeclinable Hebrew and Greek words
-        yield (stems, (number(record, 76), number(record, 80)), number(record, 84),
-               FREQUENCIES[record[95]] if record[95] < len(FREQUENCIES) else "X")
+        yield Record(stems, (number(record, 76), number(record, 80)), number(record, 84),
+                     FREQUENCIES[record[95]] if record[95] < len(FREQUENCIES) else "X",
+                     record[97:].decode("latin-1").strip())
 
 
-def entry(stems, conjugation, kind, eating):
+def entry(record, eating):
     """(present, perfect, supine, code) of one record, or None for one not kept."""
+    stems, conjugation, kind = record.stems, record.conjugation, record.kind
     s1, s2, s3, s4 = (None if s == "zzz" else spelled(s) for s in stems)
     which, variant = conjugation
     if which >= 8:
@@ -138,60 +141,196 @@ def entry(stems, conjugation, kind, eating):
     return present, perfect, supine, code
 
 
-def shortened(present, part):
-    """The part as characters taken off the present plus a tail, when that is shorter."""
-    if not part:
-        return "-"
-    best = part
-    for drop in range(0, min(9, len(present)) + 1):
-        base = present[:len(present) - drop]
-        if base and part.startswith(base):
-            candidate = f"{drop}{part[len(base):]}"
-            if len(candidate) < len(best):
-                best = candidate
-            break
-    return best
+# The dictionary's slips.  Each rule takes the records and gives them back put
+# right, with one line for every entry it changed; LEXICON-SOURCE.md lists them.
+
+def parts_text(record, eating):
+    made = entry(record, eating)
+    return ", ".join(p for p in made[:3] if p) if made else " ".join(record.stems)
 
 
-# The regular perfect and supine of a class, as shortened() writes them.
-REGULAR_PARTS = {"1": ("1avi", "1atum"), "2": ("2ui", "2itum"), "5": ("1vi", "1tum")}
-SHARED = "0123456789abcdefghijklmnopqrstuvwxyz"
-PART_LIMIT = 60000
+def infinitive_perfects(records, eating):
+    """A "perfect" that is the present infinitive (comminisco, comminisci).
+
+    A third-class verb in -sco or -cto never makes its perfect from the present
+    stem, so a perfect of stem + i is the passive infinitive, copied from the
+    deponent the record duplicates: the record is that deponent (comminiscor,
+    commentus), where a deponent with the same English exists, and otherwise
+    it only loses the perfect.
+    """
+    deponents = {r.gloss for r in records if r.kind == DEPONENT}
+    kept, changes = [], []
+    for r in records:
+        s1, s2, s3, s4 = r.stems
+        if (r.conjugation == (3, 1) and r.kind not in (DEPONENT, SEMIDEPONENT)
+                and s3 == s2 and s2.endswith(("sc", "ct"))):
+            fixed = r._replace(stems=[s1, s2, "zzz", s4])
+            if r.gloss in deponents:
+                fixed = fixed._replace(kind=DEPONENT)
+            changes.append(f"{parts_text(r, eating)} -> {parts_text(fixed, eating)}")
+            r = fixed
+        kept.append(r)
+    return kept, changes
 
 
-def line_of(previous, present, perfect, supine, code):
-    shared = 0
-    while (shared < min(len(present), len(previous), len(SHARED) - 1)
-           and present[shared] == previous[shared]):
-        shared += 1
-    perfect, supine = shortened(present, perfect), shortened(present, supine)
-    regular = REGULAR_PARTS.get(code[0])
-    if regular:
-        perfect = "=" if perfect == regular[0] else perfect
-        supine = "=" if supine == regular[1] else supine
-    return f"{SHARED[shared]}{present[shared:]} {perfect} {supine} {code}"
+# The dictionary's notes for a record that holds one tense or mood of another
+# verb under a present of its own: capso "(only PRES form which is FUT)" of
+# capio, dormibo "(form for FUT)" filed as a compound of eo, ausim "(SUB for
+# audeo-kludge)" filed as a compound of sum, memordi "(archaic perf. form of
+# mordeo)".  Perfect-only verbs ("PERF form, PRES force": odi, memini) and a
+# verb's own old parts (pono, posivi "archaic form of perf. of pono") are
+# verbs; so is morior, moritus "(FUT ACT PPL only, moriturus)", kept because
+# the analysis finds moriturus, which does not follow mortuus, by its stem.
+FORM_NOTE = re.compile(r"\((?:only PRES form which is FUT|form for FUT|SUB for |"
+                       r"archaic perf\. form of )")
+
+
+def forms_filed_as_verbs(records, eating):
+    """An old form of another verb filed as a verb of its own: left out."""
+    kept, changes = [], []
+    for r in records:
+        note = FORM_NOTE.search(r.gloss)
+        if note:
+            closing = r.gloss.find(")", note.start())
+            changes.append(f"{parts_text(r, eating)} {r.gloss[note.start():closing + 1]}")
+        else:
+            kept.append(r)
+    return kept, changes
+
+
+def inceptive_perfects(records, eating):
+    """A second-class verb without its perfect, which its inceptive has (vigeo; vigesco, vigui).
+
+    An inceptive in -esco has no perfect of its own but the simple verb's, so
+    the one the dictionary gives the inceptive is the simple verb's too; only
+    for an intransitive verb (a transitive one is no inceptive's simple verb:
+    derigeo "soften" beside derigesco "grow stiff") and when no entry of the
+    verb has a perfect (adoleo, adolui beside adolesco, adolevi).
+    """
+    inceptives, with_perfect = {}, set()
+    for r in records:
+        s1, _, s3, _ = r.stems
+        if r.conjugation == (3, 1) and s1.endswith("esc") and s3 != "zzz":
+            inceptives.setdefault(s1[:-3], set()).add(s3)
+        if r.conjugation == (2, 1) and s3 != "zzz":
+            with_perfect.add(s1)
+    kept, changes = [], []
+    for r in records:
+        s1, s2, s3, s4 = r.stems
+        perfects = inceptives.get(s1, set())
+        if (r.conjugation == (2, 1) and s1 != "zzz" and s3 == "zzz" and len(perfects) == 1
+                and r.kind not in (TRANSITIVE, DEPONENT, SEMIDEPONENT, IMPERSONAL)
+                and s1 not in with_perfect):
+            fixed = r._replace(stems=[s1, s2, next(iter(perfects)), s4])
+            changes.append(f"{parts_text(r, eating)} -> {parts_text(fixed, eating)}")
+            r = fixed
+        kept.append(r)
+    return kept, changes
+
+
+SLIPS = [
+    ("a perfect that is the present infinitive", infinitive_perfects),
+    ("an old form filed as a verb", forms_filed_as_verbs),
+    ("a perfect only its inceptive has", inceptive_perfects),
+]
 
 
 def fold(text):
     return text.replace("v", "u")
 
 
+def stem_lengths(present, perfect, supine, code):
+    """The lengths of the present, perfect and supine stems, cut as the engine cuts them.
+
+    engine/verb_state.cpp: the present without the voice's letters (one, or two
+    for a present in -r) and, in the third mixed class, its -i- (amo am, utor ut,
+    capio cap); the perfect without its last letter, the supine without its last
+    two.  A verb the program does not conjugate has no stems, an empty part none.
+    """
+    if code.startswith("0"):
+        return 0, 0, 0
+    drop = (2 if present.endswith("r") else 1) + (1 if code[0] == "4" else 0)
+    return tuple(max(len(part) - cut, 0) if part else 0
+                 for part, cut in ((present, drop), (perfect, 1), (supine, 2)))
+
+
+# The record fields of lexicon_data.h.
+KINDS = {"d": 1, "s": 2, "i": 4, "p": 8}  # deponent, semideponent, impersonal, perfect only
+PIECE_LIMIT = 65535  # a string literal of at most 64 KiB, the longest a compiler must take
+VERB_LIMIT = 65536   # a verb's number in a stem entry is 16 bits
+
+
+def record_of(piece, offset, present, perfect, supine, code, frequency):
+    conjugation, model, kinds = int(code[0]), "0", 0
+    letters = code[1:]
+    if letters.startswith("x"):
+        model, letters = f"'{letters[1]}'", letters[2:]
+    for letter in letters:
+        kinds |= KINDS[letter]
+    return (f"{{{offset}, {piece}, {len(present)}, {len(perfect)}, {len(supine)}, "
+            f"{conjugation}, {model}, {kinds}, '{frequency}'}}")
+
+
+def wrapped(items, indent="    ", width=100):
+    lines, line = [], indent
+    for item in items:
+        if len(line) + len(item) + 1 > width and line.strip():
+            lines.append(line.rstrip())
+            line = indent
+        line += item + " "
+    if line.strip():
+        lines.append(line.rstrip())
+    return lines
+
+
 def main():
     records = list(read_verbs(DICTIONARY))
-    eating = {spelled(s[0]) for s, c, _, _ in records if c == (7, 3)}
+    eating = {spelled(r.stems[0]) for r in records if r.conjugation == (7, 3)}
+    for name, rule in SLIPS:
+        records, changes = rule(records, eating)
+        for change in changes:
+            print(f"make_lexicon: {name}: {change}", file=sys.stderr)
     seen = {}
-    for stems, conjugation, kind, frequency in records:
-        made = entry(stems, conjugation, kind, eating)
+    for record in records:
+        made = entry(record, eating)
         if not made:
             continue
         present, perfect, supine, code = made
         if not (present or perfect or supine):
             continue
-        key = (present, perfect, supine, code)
         # The same parts under several meanings are one verb, as frequent as its commonest.
-        if key not in seen or FREQUENCIES.index(frequency) < FREQUENCIES.index(seen[key]):
-            seen[key] = frequency
-    lines = sorted((fold(p), p, f, s, c + seen[(p, f, s, c)]) for (p, f, s, c) in seen)
+        frequency = record.frequency
+        if made not in seen or FREQUENCIES.index(frequency) < FREQUENCIES.index(seen[made]):
+            seen[made] = frequency
+    verbs = sorted((fold(p), p, f, s, c) for (p, f, s, c) in seen)
+    if len(verbs) > VERB_LIMIT:
+        sys.exit(f"{len(verbs)} verbs: more than a stem entry can number")
+    if any(len(part) > 255 for verb in verbs for part in verb[1:4]):
+        sys.exit("a part longer than a record's length of 8 bits")
+
+    # The parts' text in pieces that end with a verb; a record says where its verb starts.
+    pieces, piece, rows = [], [], []
+    size = 0
+    for _, present, perfect, supine, code in verbs:
+        text = present + perfect + supine
+        if size + len(text) > PIECE_LIMIT:
+            pieces.append(piece)
+            piece, size = [], 0
+        rows.append(record_of(len(pieces), size, present, perfect, supine, code,
+                              seen[(present, perfect, supine, code)]))
+        piece.append((present, perfect, supine))
+        size += len(text)
+    pieces.append(piece)
+
+    # The stem indexes: (key, verb) sorted, the key being the stem with v read as u.
+    indexes = [[], [], []]
+    for verb, (_, present, perfect, supine, code) in enumerate(verbs):
+        lengths = stem_lengths(present, perfect, supine, code)
+        for which, (part, length) in enumerate(zip((present, perfect, supine), lengths)):
+            if length:
+                indexes[which].append((fold(part[:length]), verb, length))
+    for index in indexes:
+        index.sort()
 
     out = sys.stdout
     out.write("// SPDX-License-Identifier: GPL-2.0-or-later\n"
@@ -203,33 +342,46 @@ def main():
               "#include <array>\n\n"
               "namespace nivoru::lexicon {\n"
               "namespace {\n\n"
-              f"// {len(lines)} verbs, one a line: present perfect supine code, sorted by the\n"
-              "// present with v read as u; tools/make_lexicon.py tells how a line is shortened.\n"
-              "// clang-format off\n")
-    # Literals of at most 64 KiB, the longest a compiler must take; a line never straddles two.
-    parts, part, size, previous = [], [], 0, ""
-    for _, present, perfect, supine, code in lines:
-        text = line_of(previous, present, perfect, supine, code) + "\n"
-        if size + len(text) > PART_LIMIT:
-            parts.append(part)
-            part, size = [], 0
-        part.append(text)
-        size += len(text)
-        previous = present
-    parts.append(part)
-    for number, texts in enumerate(parts):
-        out.write(f"constexpr char kPart{number}[] =\n")
-        for text in texts:
-            out.write(f"    \"{text[:-1]}\\n\"\n")
+              "// clang-format off\n"
+              f"// The parts of the {len(verbs)} verbs, one verb a line: present, perfect and "
+              "supine.\n")
+    for piece_number, texts in enumerate(pieces):
+        out.write(f"constexpr char kText{piece_number}[] =\n")
+        for present, perfect, supine in texts:
+            out.write(f"    \"{present}\" \"{perfect}\" \"{supine}\"\n")
         out.write("    ;\n")
+    out.write("\n// Sorted by the present's key (v read as u): offset, piece, the parts' lengths,\n"
+              "// class, irregular model, kinds, frequency.\n"
+              f"constexpr std::array<VerbRecord, {len(rows)}> kVerbs = {{{{\n")
+    for row in rows:
+        out.write(f"    {row},\n")
+    out.write("}};\n")
+    names = (("kPresentStems", "present"), ("kPerfectStems", "perfect"),
+             ("kSupineStems", "supine"))
+    for (name, part), index in zip(names, indexes):
+        out.write(f"\n// The {part} stems: verb and stem length, sorted by the stem's key and "
+                  "then the verb.\n"
+                  f"constexpr std::array<StemEntry, {len(index)}> {name} = {{{{\n")
+        for line in wrapped(f"{{{verb}, {length}}}," for _, verb, length in index):
+            out.write(line + "\n")
+        out.write("}};\n")
     out.write("// clang-format on\n\n"
               "}  // namespace\n\n"
-              "std::span<const std::string_view> lexiconParts() {\n"
-              f"  static constexpr std::array<std::string_view, {len(parts)}> kParts = {{\n")
-    for number in range(len(parts)):
-        out.write(f"      std::string_view(kPart{number}, sizeof kPart{number} - 1),\n")
+              "std::span<const std::string_view> textPieces() {\n"
+              f"  static constexpr std::array<std::string_view, {len(pieces)}> kPieces = {{\n")
+    for piece_number in range(len(pieces)):
+        out.write(f"      std::string_view(kText{piece_number}, sizeof kText{piece_number} - 1),\n")
     out.write("  };\n"
-              "  return kParts;\n"
+              "  return kPieces;\n"
+              "}\n\n"
+              "std::span<const VerbRecord> verbRecords() { return kVerbs; }\n\n"
+              "std::span<const StemEntry> stemEntries(Stem stem) {\n"
+              "  switch (stem) {\n"
+              "    case Stem::Present: return kPresentStems;\n"
+              "    case Stem::Perfect: return kPerfectStems;\n"
+              "    case Stem::Supine: return kSupineStems;\n"
+              "  }\n"
+              "  return {};\n"
               "}\n\n"
               "}  // namespace nivoru::lexicon\n")
 

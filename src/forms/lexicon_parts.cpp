@@ -17,9 +17,12 @@ int rankOf(char frequency) {
   return static_cast<int>(rank == std::string_view::npos ? kOrder.size() : rank);
 }
 
-// Entries more than one frequency step rarer than the commonest are old or odd spellings
-// and by-forms, not a choice a reader would make.
-constexpr int kFrequencySteps = 1;
+// One entry is clearly the common one when the dictionary marks it at least two frequency
+// letters commoner than every other: A beside C or rarer (pono, posui, positum beside the old
+// pono, posivi, postum, D), B beside D. One letter apart (dico "say", A, beside dico
+// "dedicate", B) or the same letter, no entry is clearly the one meant, and every entry is a
+// choice, however rare (the four of dissero: C, C, D and F).
+constexpr int kClearlyCommoner = 2;
 
 std::string_view classLabel(Conjugation conjugation) {
   switch (conjugation) {
@@ -36,6 +39,20 @@ std::string_view classLabel(Conjugation conjugation) {
 bool sameParts(const LexiconVerb* a, const LexiconVerb* b) {
   return std::tie(a->present, a->perfect, a->supine, a->conjugation) ==
          std::tie(b->present, b->perfect, b->supine, b->conjugation);
+}
+
+// An entry rarer than another of its class that has every part it has and more: appareo's
+// impersonal apparet (B), with no perfect or supine, beside appareo, apparui, apparitum (A).
+// Its forms are among the commoner one's, so it is no verb of its own to choose. A commoner
+// or as common entry with fewer parts is a verb of its own (accido, accidi "happen" beside
+// accido, accidi, accisum "cut"): the other's supine is not its.
+bool coveredBy(const LexiconVerb* a, const LexiconVerb* b) {
+  const auto within = [](const std::string& part, const std::string& other) {
+    return part.empty() || part == other;
+  };
+  return a->present == b->present && a->conjugation == b->conjugation &&
+         within(a->perfect, b->perfect) && within(a->supine, b->supine) && !sameParts(a, b) &&
+         rankOf(a->frequency) > rankOf(b->frequency);
 }
 
 }  // namespace
@@ -64,14 +81,23 @@ PartsFromPresent partsFromPresent(std::string_view present,
     result.verbs = {candidates.front()};
     return result;
   }
-  const int commonest = rankOf(candidates.front()->frequency);
+  // An irregular verb rarer than a regular one is no choice: the program does not conjugate it.
+  std::vector<const LexiconVerb*> regular;
   for (const LexiconVerb* verb : candidates) {
-    if (verb->irregular != Irregular::None) continue;
-    if (rankOf(verb->frequency) > commonest + kFrequencySteps) continue;
-    const bool repeated =
-        std::any_of(result.verbs.begin(), result.verbs.end(),
-                    [&](const LexiconVerb* kept) { return sameParts(kept, verb); });
-    if (!repeated) result.verbs.push_back(verb);
+    if (verb->irregular == Irregular::None) regular.push_back(verb);
+  }
+  for (const LexiconVerb* verb : regular) {
+    const auto repeats = [&](const LexiconVerb* kept) { return sameParts(kept, verb); };
+    const auto covers = [&](const LexiconVerb* other) { return coveredBy(verb, other); };
+    if (std::none_of(result.verbs.begin(), result.verbs.end(), repeats) &&
+        std::none_of(regular.begin(), regular.end(), covers)) {
+      result.verbs.push_back(verb);
+    }
+  }
+  // The commonest first: it is the verb when the next is far rarer.
+  if (result.verbs.size() > 1 &&
+      rankOf(result.verbs[1]->frequency) - rankOf(result.verbs[0]->frequency) >= kClearlyCommoner) {
+    result.verbs.resize(1);
   }
   result.outcome = result.verbs.size() == 1 ? PartsFromPresent::Outcome::Found
                                             : PartsFromPresent::Outcome::Several;

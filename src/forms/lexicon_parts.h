@@ -26,10 +26,13 @@ struct PartsFromPresent {
 };
 
 // The verb of a typed present (compared as the lexicon compares: case, i/j and u/v aside).
-// With a class given only the verbs of that class count. Entries the dictionary marks as far
-// rarer than the commonest one (pono, posivi, postum beside pono, posui, positum) are not
-// offered as choices; an irregular verb at least as frequent as every regular one decides
-// (volo is "want" unless the first class is asked for).
+// With a class given only the verbs of that class count. An entry the dictionary marks as
+// clearly the commonest (pono, posui, positum beside the rare pono, posivi, postum) is the
+// verb; when none is, every entry is a choice (alo, alui, alitum or altum; the four of
+// dissero). An entry rarer than another of its class with the same parts and more (the
+// impersonal apparet beside appareo, apparui, apparitum) is that verb. An irregular verb at
+// least as frequent as every regular one decides (volo is "want" unless the first class is
+// asked for).
 PartsFromPresent partsFromPresent(std::string_view present,
                                   std::optional<Conjugation> conjugation = std::nullopt);
 

@@ -12,11 +12,7 @@ IrregularModel irregularModelOf(const lexicon::LexiconVerb& verb) {
   };
   switch (verb.irregular) {
     case lexicon::Irregular::None: return IrregularModel::None;
-    // ausum, with no other part, is the dictionary's entry for the old form ausim (of audeo),
-    // not a compound of sum.
-    case lexicon::Irregular::Sum:
-      return verb.perfect.empty() && verb.supine.empty() ? IrregularModel::None
-                                                         : IrregularModel::Sum;
+    case lexicon::Irregular::Sum: return IrregularModel::Sum;
     case lexicon::Irregular::Possum: return IrregularModel::Possum;
     case lexicon::Irregular::Fero: return IrregularModel::Fero;
     case lexicon::Irregular::Fio: return IrregularModel::Fio;

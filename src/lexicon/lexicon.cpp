@@ -2,9 +2,7 @@
 #include "lexicon/lexicon.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <optional>
 #include <utility>
 
 #include "lexicon/lexicon_data.h"
@@ -12,40 +10,15 @@
 namespace nivoru::lexicon {
 namespace {
 
-// The line format is tools/make_lexicon.py's: "present perfect supine code", each present
-// starting with the count of characters it shares with the previous one.
-constexpr std::string_view kSharedCounts = "0123456789abcdefghijklmnopqrstuvwxyz";
-
-// What "=" stands for in a class's perfect and supine, in the shortened form below.
-struct RegularParts {
-  Conjugation conjugation;
-  std::string_view perfect;
-  std::string_view supine;
-};
-constexpr std::array<RegularParts, 3> kRegularParts = {{
-    {Conjugation::First, "1avi", "1atum"},
-    {Conjugation::Second, "2ui", "2itum"},
-    {Conjugation::Fourth, "1vi", "1tum"},
-}};
-
-// "-" none; a digit n: the present without its last n characters, then the rest.
-void expandPart(std::string& part, std::string_view field, const std::string& present) {
-  if (field == "-") return;
-  if (!field.empty() && field.front() >= '0' && field.front() <= '9') {
-    const auto drop = std::min(static_cast<std::size_t>(field.front() - '0'), present.size());
-    part.reserve(present.size() - drop + field.size() - 1);
-    part.assign(present, 0, present.size() - drop);
-    part.append(field.substr(1));
-    return;
+// The text of a record's part: its present, perfect or supine.
+std::string_view partOf(const VerbRecord& record, Stem part) {
+  const std::string_view text = textPieces()[record.piece].substr(record.offset);
+  switch (part) {
+    case Stem::Present: return text.substr(0, record.present);
+    case Stem::Perfect: return text.substr(record.present, record.perfect);
+    case Stem::Supine: return text.substr(record.present + record.perfect, record.supine);
   }
-  part.assign(field);
-}
-
-std::string_view regularPart(Conjugation conjugation, bool perfect) {
-  for (const RegularParts& regular : kRegularParts) {
-    if (regular.conjugation == conjugation) return perfect ? regular.perfect : regular.supine;
-  }
-  return "-";
+  return {};
 }
 
 Irregular irregularOf(char model) {
@@ -63,72 +36,47 @@ Irregular irregularOf(char model) {
   }
 }
 
-// The four blank-separated fields of a line; none for a line of another shape.
-std::optional<std::array<std::string_view, 4>> fieldsOf(std::string_view line) {
-  std::array<std::string_view, 4> fields;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t blank = std::min(line.find(' ', start), line.size());
-    if (start > line.size()) return std::nullopt;
-    fields[i] = line.substr(start, blank - start);
-    start = blank + 1;
-  }
-  if (start <= line.size()) return std::nullopt;  // a fifth field
-  return fields;
+// Made in place, one pass over the vector's fresh memory.
+void fill(LexiconVerb& verb, const VerbRecord& record) {
+  verb.present = partOf(record, Stem::Present);
+  verb.perfect = partOf(record, Stem::Perfect);
+  verb.supine = partOf(record, Stem::Supine);
+  verb.conjugation = static_cast<Conjugation>(record.conjugation);
+  verb.irregular = irregularOf(record.model);
+  verb.deponent = (record.kinds & kDeponent) != 0;
+  verb.semideponent = (record.kinds & kSemideponent) != 0;
+  verb.impersonal = (record.kinds & kImpersonal) != 0;
+  verb.perfectOnly = (record.kinds & kPerfectOnly) != 0;
+  verb.frequency = record.frequency;
 }
 
-void applyCode(LexiconVerb& verb, std::string_view code) {
-  verb.conjugation = static_cast<Conjugation>(code.front() - '0');
-  for (std::size_t i = 1; i < code.size(); ++i) {
-    switch (code[i]) {
-      case 'd': verb.deponent = true; break;
-      case 's': verb.semideponent = true; break;
-      case 'i': verb.impersonal = true; break;
-      case 'p': verb.perfectOnly = true; break;
-      case 'x':
-        if (i + 1 < code.size()) verb.irregular = irregularOf(code[++i]);
-        break;
-      default: verb.frequency = code[i]; break;
-    }
-  }
-}
-
-// One line; previous is the present of the line before, which the present is cut from.
-std::optional<LexiconVerb> parseLine(std::string_view line, const std::string& previous) {
-  const auto parsed = fieldsOf(line);
-  if (!parsed || (*parsed)[0].empty() || (*parsed)[3].empty()) return std::nullopt;
-  const auto& fields = *parsed;
-  LexiconVerb verb;
-  const std::size_t shared = std::min(kSharedCounts.find(fields[0].front()), previous.size());
-  verb.present.reserve(shared + fields[0].size() - 1);
-  verb.present.assign(previous, 0, shared);
-  verb.present.append(fields[0].substr(1));
-  applyCode(verb, fields[3]);
-  const auto field = [&](std::string_view text, bool perfect) {
-    return text == "=" ? regularPart(verb.conjugation, perfect) : text;
-  };
-  expandPart(verb.perfect, field(fields[1], true), verb.present);
-  expandPart(verb.supine, field(fields[2], false), verb.present);
-  return verb;
-}
-
-std::vector<LexiconVerb> parseTable() {
+std::vector<LexiconVerb> expandVerbs() {
+  const auto records = verbRecords();
   std::vector<LexiconVerb> verbs;
-  std::size_t size = 0;
-  for (const std::string_view data : lexiconParts()) size += data.size();
-  verbs.reserve(size / 12);  // about the shortest line
-  std::string previous;
-  for (const std::string_view data : lexiconParts()) {
-    for (std::size_t start = 0; start < data.size();) {
-      const std::size_t end = std::min(data.find('\n', start), data.size());
-      auto verb = parseLine(data.substr(start, end - start), previous);
-      start = end + 1;
-      if (!verb) continue;
-      verbs.push_back(std::move(*verb));
-      previous = verbs.back().present;
-    }
-  }
+  verbs.reserve(records.size());
+  for (const VerbRecord& record : records) fill(verbs.emplace_back(), record);
   return verbs;
+}
+
+// keyOf for one character.
+char keyChar(char c) {
+  if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (c == 'j') return 'i';
+  if (c == 'v') return 'u';
+  return c;
+}
+
+// Compares a text read as a key with a key, byte by byte as std::string compares, so that a
+// table sorted by key is searched without a key made for every entry it passes.
+int compareAsKey(std::string_view text, std::string_view key) {
+  const std::size_t common = std::min(text.size(), key.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto a = static_cast<unsigned char>(keyChar(text[i]));
+    const auto b = static_cast<unsigned char>(key[i]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  if (text.size() == key.size()) return 0;
+  return text.size() < key.size() ? -1 : 1;
 }
 
 int frequencyRank(char frequency) {
@@ -145,55 +93,32 @@ std::vector<const LexiconVerb*> byFrequency(std::vector<const LexiconVerb*> verb
   return verbs;
 }
 
-using StemIndex = std::vector<std::pair<std::string, const LexiconVerb*>>;
-
-StemIndex buildStemIndex(Stem stem) {
-  StemIndex index;
-  for (const LexiconVerb& verb : allVerbs()) {
-    std::string key = keyOf(stemOf(verb, stem));
-    if (!key.empty()) index.emplace_back(std::move(key), &verb);
-  }
-  std::stable_sort(index.begin(), index.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  return index;
-}
-
-const StemIndex& stemIndex(Stem stem) {
-  static const std::array<StemIndex, 3> indexes = {
-      buildStemIndex(Stem::Present), buildStemIndex(Stem::Perfect), buildStemIndex(Stem::Supine)};
-  return indexes[static_cast<std::size_t>(stem)];
-}
-
 }  // namespace
 
 const std::vector<LexiconVerb>& allVerbs() {
-  static const std::vector<LexiconVerb> verbs = parseTable();
+  static const std::vector<LexiconVerb> verbs = expandVerbs();
   return verbs;
 }
 
 std::string keyOf(std::string_view word) {
   std::string key(word);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == 'j') c = 'i';
-    if (c == 'v') c = 'u';
-  }
+  for (char& c : key) c = keyChar(c);
   return key;
 }
 
 std::vector<const LexiconVerb*> findByPresent(std::string_view present) {
   const std::string key = keyOf(present);
-  const auto& verbs = allVerbs();
+  if (key.empty()) return {};  // the verbs without a present are no match for nothing
+  const auto records = verbRecords();
   // Sorted by key, so the matches are one run.
-  const auto first = std::lower_bound(verbs.begin(), verbs.end(), key,
-                                      [](const LexiconVerb& verb, const std::string& wanted) {
-                                        return keyOf(verb.present) < wanted;
-                                      });
+  auto it = std::lower_bound(records.begin(), records.end(), key,
+                             [](const VerbRecord& record, const std::string& wanted) {
+                               return compareAsKey(partOf(record, Stem::Present), wanted) < 0;
+                             });
   std::vector<const LexiconVerb*> found;
-  for (auto it = first; it != verbs.end() && keyOf(it->present) == key; ++it) {
-    found.push_back(&*it);
+  for (; it != records.end() && compareAsKey(partOf(*it, Stem::Present), key) == 0; ++it) {
+    found.push_back(&allVerbs()[static_cast<std::size_t>(it - records.begin())]);
   }
-  if (key.empty()) found.clear();  // the verbs without a present are no match for nothing
   return byFrequency(std::move(found));
 }
 
@@ -210,13 +135,20 @@ std::string stemOf(const LexiconVerb& verb, Stem stem) {
 }
 
 std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key) {
-  const StemIndex& index = stemIndex(stem);
   const std::string wanted = keyOf(key);
-  auto it =
-      std::lower_bound(index.begin(), index.end(), wanted,
-                       [](const auto& entry, const std::string& k) { return entry.first < k; });
+  const auto records = verbRecords();
+  const auto stemText = [&](const StemEntry& entry) {
+    return partOf(records[entry.verb], stem).substr(0, entry.length);
+  };
+  const auto index = stemEntries(stem);
+  auto it = std::lower_bound(index.begin(), index.end(), wanted,
+                             [&](const StemEntry& entry, const std::string& k) {
+                               return compareAsKey(stemText(entry), k) < 0;
+                             });
   std::vector<const LexiconVerb*> found;
-  for (; it != index.end() && it->first == wanted; ++it) found.push_back(it->second);
+  for (; it != index.end() && compareAsKey(stemText(*it), wanted) == 0; ++it) {
+    found.push_back(&allVerbs()[it->verb]);
+  }
   return found;
 }
 

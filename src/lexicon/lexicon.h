@@ -44,7 +44,8 @@ const std::vector<LexiconVerb>& allVerbs();
 std::string keyOf(std::string_view word);
 
 // The verbs whose present has the key of `present`: none, one, or several (volo "fly" and
-// volo "want"; absorbeo with two perfects), the most frequent first.
+// volo "want"; absorbeo with two perfects), the most frequent first, as elements of
+// allVerbs(), which callers count by their place.
 std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 
 // The stems the engine cuts from the parts: the present stem by the stem rule (am, mone,
@@ -53,9 +54,10 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 enum class Stem { Present, Perfect, Supine };
 std::string stemOf(const LexiconVerb& verb, Stem stem);
 
-// The conjugated verbs with that stem, compared by key; for reading a form from its stem and
-// ending without building every paradigm. A contracted perfect form (amasti, audii, norunt)
-// has lost the stem's v: it is found by its beginning with u put back (ama + u, audi + u).
+// The conjugated verbs with that stem, compared by key, as elements of allVerbs(); for
+// reading a form from its stem and ending without building every paradigm. A contracted perfect
+// form (amasti, audii, norunt) has lost the stem's v: it is found by its beginning with u put back
+// (ama + u, audi + u).
 std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key);
 
 // The model's present as a dictionary names it ("sum", "volo", "inquam"); empty for None.

@@ -10,7225 +10,16728 @@
 namespace nivoru::lexicon {
 namespace {
 
-// 7202 verbs, one a line: present perfect supine code, sorted by the
-// present with v read as u; tools/make_lexicon.py tells how a line is shortened.
 // clang-format off
-constexpr char kPart0[] =
-    "0 collibui collibitum 2ipC\n"
-    "0 collubui collubitum 2ipC\n"
-    "0 commemini - 2pC\n"
-    "0 conlibui conlibitum 2ipC\n"
-    "0 conlubui conlubitum 2ipC\n"
-    "0 conmemini - 2pC\n"
-    "0 gnovi gnotum 3pD\n"
-    "0 memini - 2pA\n"
-    "0 memordi - 2pF\n"
-    "0 novi notum 3pD\n"
-    "0 odi osum 3pB\n"
-    "0 perodi perosum 3pD\n"
-    "0abaestuo = = 1F\n"
-    "3lieno = = 1B\n"
-    "3mbulo = = 1F\n"
-    "3rceo - - 2E\n"
-    "2batizo - - 1F\n"
-    "3ibo 1i - 3D\n"
-    "4to - - 3F\n"
-    "3revio = = 1C\n"
-    "2dico = = 1B\n"
-    "6 2xi 1tum 3E\n"
-    "3o 1idi 1itum 3A\n"
-    "3uco 2xi 1tum 3A\n"
-    "2eo 2ivi 2itum 0xEA\n"
-    "3quito = = 1E\n"
-    "3rceo - - 2E\n"
-    "4ro = = 1B\n"
-    "2fero - - 0xFC\n"
-    "3luo 1xi - 3E\n"
-    "3ugio 1 - 4C\n"
-    "2hibeo - - 2E\n"
-    "3orreo = - 2A\n"
-    "7sco 4ui - 3F\n"
-    "2icio 3eci 3ectum 4A\n"
-    "4o - - 3C\n"
-    "3ecto = = 1C\n"
-    "3go 3egi 3actum 3B\n"
-    "5 1i 3actum 3B\n"
-    "3icio 4eci 4ectum 4A\n"
-    "3to = = 1F\n"
-    "3udico = = 1C\n"
-    "4go = = 1E\n"
-    "4ngo 2xi 2ctum 3B\n"
-    "4rgo = = 1E\n"
-    "5o = = 1C\n"
-    "2lacto = = 1C\n"
-    "5uo = = 1E\n"
-    "4queo = = 1E\n"
-    "3ego = = 1C\n"
-    "3igurio = = 5E\n"
-    "7rio = = 5F\n"
-    "3oco = = 1E\n"
-    "3udo - - 3E\n"
-    "4o 1i 1tum 3B\n"
-    "2nato = = 1E\n"
-    "3ego = = 1C\n"
-    "3octo = = 1E\n"
-    "4do = = 1F\n"
-    "3ueo - - 2A\n"
-    "4mero = = 1F\n"
-    "4o 1i 1itum 3A\n"
-    "4to = = 1C\n"
-    "2olefacio 4eci 2tum 4F\n"
-    "6io - 2actus 0xIF\n"
-    "5o 1vi = 2B\n"
-    "5sco 3vi - 3C\n"
-    "3mino = = 1F\n"
-    "7r - 2atus 1dC\n"
-    "3rior - 3tus 5dC\n"
-    "5sco - - 3F\n"
-    "4tio - - 5F\n"
-    "5o = = 1F\n"
-    "2rado 2si 2sum 3C\n"
-    "3enuntio = = 1C\n"
-    "3ipio 2ui 4eptum 4B\n"
-    "3odo 2si 2sum 3E\n"
-    "4go = = 1B\n"
-    "3umpo 3pi 3ptum 3A\n"
-    "2scedo 2ssi 2ssum 3A\n"
-    "4ido 1i 2sum 3B\n"
-    "5ndo 3di 3ssum 3B\n"
-    "4ondeo = = 2E\n"
-    "7o 1i 1itum 3B\n"
-    "8 1idi 1itum 3D\n"
-    "3ento = = 1E\n"
-    "3ilio - - 5D\n"
-    "4sto 1iti - 3C\n"
-    "3olvo 1i 2utum 3A\n"
-    "4no = = 1F\n"
-    "4rbeo = 3ptum 2C\n"
-    "8 3psi 3ptum 2D\n"
-    "3tergeo 3si 3sum 2C\n"
-    "7o 2si 2sum 3C\n"
-    "6reo = = 2C\n"
-    "4ineo = 4entum 2A\n"
-    "4o 1eti = 1C\n"
-    "4raho 2xi 2ctum 3A\n"
-    "5udo 2si 2sum 3C\n"
-    "4ulo - - 3F\n"
-    "3um 3fui 3futurus 0xSD\n"
-    "5 afui afuturus 0xSA\n"
-    "5o 1psi 1ptum 3A\n"
-    "2verto 1i 2sum 3E\n"
-    "2undo = = 1A\n"
-    "3tor - 3sus 3dA\n"
-    "1ccano - - 3F\n"
-    "5to - - 3E\n"
-    "4pito = = 1F\n"
-    "3edo 2ssi 2ssum 3A\n"
-    "4lero = = 1B\n"
-    "4ndo 1i 2sum 3A\n"
-    "5seo = 2um 2E\n"
-    "5to - - 3E\n"
-    "4o - - 2E\n"
-    "4pto = = 1C\n"
-    "4rsio - - 5D\n"
-    "6o 1i - 3C\n"
-    "7 1ivi 1itum 3A\n"
-    "4ssito = = 1F\n"
-    "3ido 1i - 3A\n"
-    "6 1i 2sum 3C\n"
-    "6 1i 2sum 3iC\n"
-    "4eo 2vi 2tum 2E\n"
-    "4ngo 2xi 2ctum 3A\n"
-    "5o - - 3F\n"
-    "4o = = 5B\n"
-    "4pio 4epi 4eptum 4A\n"
-    "6tro = = 1F\n"
-    "3lamo = = 1C\n"
-    "5ro = = 1F\n"
-    "4ino = = 1C\n"
-    "4udo 2si 2sum 3E\n"
-    "3ognosco - - 3E\n"
-    "4lo 1ui 3ultum 3C\n"
-    "4mmodo = = 1B\n"
-    "5odo = = 1E\n"
-    "4ngero = = 1F\n"
-    "4rdo = = 1F\n"
-    "5poro = = 1F\n"
-    "3redo 1idi 1itum 3C\n"
-    "5sco 3vi 3tum 3B\n"
-    "3ubo 1ui 1itum 1F\n"
-    "4do - - 3F\n"
-    "4mbo 1ui 1itum 3B\n"
-    "5ulo = = 1C\n"
-    "4ro = = 1C\n"
-    "5ro 3curri 2sum 3B\n"
-    "7 1i 2sum 3B\n"
-    "4sito = = 1F\n"
-    "5o = = 1B\n"
-    "5so = = 1E\n"
-    "2edior - 2atus 1dF\n"
-    "3o - - 2F\n"
-    "3rbo = = 1C\n"
-    "4vo = = 1C\n"
-    "3sco 4ui - 3C\n"
-    "3tasco = = 1F\n"
-    "2ontizo = = 1F\n"
-    "2quiesco 3i 3tum 3B\n"
-    "9 3vi 3tum 3B\n"
-    "5ro 2sivi 2situm 3B\n"
-    "2tito = = 1C\n"
-    "3uo = = 1E\n"
-    "2ueo = = 2E\n"
-    "3mino = = 1F\n"
-    "3o 1i 1tum 3A\n"
-    "1daequo = = 1B\n"
-    "4ro = = 1F\n"
-    "4stuo = = 1F\n"
-    "3ggero = = 1D\n"
-    "3lligo = = 1F\n"
-    "3mbulo = = 1E\n"
-    "4o = = 1B\n"
-    "4plio = = 1I\n"
-    "3perio = = 5F\n"
-    "8 2ui 2tum 4B\n"
-    "4to = = 1E\n"
-    "3quo = = 1E\n"
-    "6r - 2atus 1dF\n"
-    "3resco 3cui - 3F\n"
-    "4o = = 1K\n"
-    "3ucto = = 1F\n"
-    "4geo 3xi 3ctum 2B\n"
-    "6sco - - 3E\n"
-    "2bello = = 1F\n"
-    "3ibo 1i - 3D\n"
-    "4to - - 3F\n"
-    "3latero = = 1F\n"
-    "3revio = = 1C\n"
-    "2cedo 2ssi 2ssum 3A\n"
-    "4lero = = 1B\n"
-    "3lamo = = 1C\n"
-    "5ro = = 1F\n"
-    "4ino = = 1C\n"
-    "4udo 2si 2sum 3E\n"
-    "3ognosco - - 3E\n"
-    "4lo 1ui 3ultum 3C\n"
-    "4mmodo = = 1B\n"
-    "3redo 1idi 1itum 3C\n"
-    "5sco 3vi 3tum 3B\n"
-    "3udo - - 3F\n"
-    "4mbo 1ui 1itum 3B\n"
-    "5ulo = = 1C\n"
-    "4ro = = 1C\n"
-    "5ro 3curri 2sum 3B\n"
-    "7 1i 2sum 3B\n"
-    "2deceo - - 2iC\n"
-    "5imo = = 1E\n"
-    "4nseo - - 2F\n"
-    "6o - - 1F\n"
-    "3ico 2xi 1tum 3A\n"
-    "4sco 3dici - 3C\n"
-    "4vino = = 1F\n"
-    "3o 1idi 1itum 3A\n"
-    "4ceo = - 2F\n"
-    "4rmio = = 5F\n"
-    "7sco - - 3F\n"
-    "3ubito = = 1C\n"
-    "4co 2xi 1tum 3A\n"
-    "2edo - - 0xDC\n"
-    "5 1i 2sum 0xDC\n"
-    "3o 2ivi 2itum 0xEA\n"
-    "3quito = = 1C\n"
-    "3rro = = 1F\n"
-    "3sco - - 1F\n"
-    "4surio = = 5F\n"
-    "4urio = = 5F\n"
-    "2fecto = = 1B\n"
-    "7r - 2atus 1dC\n"
-    "4ro 4tuli 4latum 0xFA\n"
-    "3icio 4eci 4ectum 4A\n"
-    "4go 2xi 2xum 3A\n"
-    "5uro = = 1E\n"
-    "4ngo 2xi 3ctum 3B\n"
-    "4rmo = = 1B\n"
-    "3lecto = = 1F\n"
-    "5o 1vi 1tum 2F\n"
-    "4icto = = 1A\n"
-    "5go 2xi 2ctum 3A\n"
-    "4o = = 1A\n"
-    "4uo 1xi 1xum 3B\n"
-    "3odio - - 4K\n"
-    "4r - 2atus 1dC\n"
-    "5mido = = 1F\n"
-    "3rango - - 3E\n"
-    "4emo - - 3E\n"
-    "4ico 1ui = 1F\n"
-    "7 1ui 1tum 1F\n"
-    "5ngo - - 3F\n"
-    "5o = = 1F\n"
-    "3ulgeo 3si - 2C\n"
-    "4ndo 3di 3sum 3B\n"
-    "7r - 4sus 3dC\n"
-    "4o 1xi - 3E\n"
-    "2gaudeo - - 2E\n"
-    "3emo - - 3E\n"
-    "4nero = = 1E\n"
-    "5iculor - 2atus 1dE\n"
-    "4ro = = 1B\n"
-    "6 2ssi 2stum 3B\n"
-    "3lomero = = 1C\n"
-    "4utino = = 1C\n"
-    "3nascor - 4tus 3dB\n"
-    "4osco 3vi 4itum 3A\n"
-    "3ratulor - 2atus 1dF\n"
-    "5vesco - - 3D\n"
-    "6o = = 1C\n"
-    "4edio aggressi 3ssum 4D\n"
-    "8r - 4ssus 4dA\n"
-    "5go = = 1B\n"
-    "3uberno = = 1E\n"
-    "2haereo 3si 3sum 2A\n"
-    "7sco 5si - 3B\n"
-    "4lo = = 1K\n"
-    "4mo = = 1F\n"
-    "3ereo 3si 3sum 2A\n"
-    "6sco 5si 5sum 3D\n"
-    "3ibeo = = 2A\n"
-    "4nnio = = 5C\n"
-    "3orreo = - 2F\n"
-    "5tor - 2atus 1dB\n"
-    "4spito = = 1E\n"
-    "2iaceo = = 2C\n"
-    "3cio 3eci 3ectum 4A\n"
-    "3go 3egi 3actum 3A\n"
-    "3icio - - 4A\n"
-    "7 4eci 4ectum 4A\n"
-    "3mo 3emi 3emptum 3A\n"
-    "4pleo 1vi 1tum 2E\n"
-    "3ncresco - - 3E\n"
-    "4do - - 3F\n"
-    "4flo = = 1E\n"
-    "4gero 2ssi 2stum 3F\n"
-    "4quiro 2si 2situm 3F\n"
-    "4specto = = 1F\n"
-    "4venio 1 2tum 5F\n"
-    "3piscor - 7eptus 3dB\n"
-    "3to = = 1F\n"
-    "3udico = = 1C\n"
-    "4go = = 1E\n"
-    "4ngo 2xi 2ctum 3A\n"
-    "4ro = = 1C\n"
-    "4to = = 1C\n"
-    "6r - 2atus 1dD\n"
-    "4vo = = 1E\n"
-    "6 1i 2tum 1A\n"
-    "2labor - 3psus 3dC\n"
-    "7o = = 1E\n"
-    "4crimo - - 1E\n"
-    "4mbo - - 3F\n"
-    "4tro = = 1C\n"
-    "4udo = = 1F\n"
-    "4vo = = 1F\n"
-    "3ecto = = 1D\n"
-    "4go = = 1B\n"
-    "6 1i 2ctum 3C\n"
-    "4vio = = 1E\n"
-    "5o = = 1B\n"
-    "3ibesco - - 3D\n"
-    "4cefacio 4eci 2tum 4E\n"
-    "7io - 2actus 0xIE\n"
-    "5io 4exi 4ectum 3B\n"
-    "4do 2si 2sum 3C\n"
-    "4go = = 1A\n"
-    "4no 1evi 1itum 3C\n"
-    "3oquor - 4cutus 3dC\n"
-    "3ubesco - - 3E\n"
-    "4ceo 3xi - 2D\n"
-    "5tor - 2atus 1dE\n"
-    "4dio = = 1E\n"
-    "5o 2si 2sum 3C\n"
-    "4o 1i - 3C\n"
-    "2maturo = = 1F\n"
-    "3eo = = 1F\n"
-    "4tior - 4nsus 5dC\n"
-    "3igro = = 1F\n"
-    "4niculo = = 1C\n"
-    "ar - 2atus 1dF\n"
-    "6stro = = 1B\n"
-    "4ror - 2atus 1dB\n"
-    "4sceo = 3tum 2E\n"
-    "8 = 4xtum 2B\n"
-    "4tto 3si 3ssum 3A\n"
-    "3oderor - - 1dF\n"
-    "5ulor - 2atus 1dF\n"
-    "4enio = = 5E\n"
-    "4lior - 2tus 5dD\n"
-    "4nefacio 4eci 2tum 4F\n"
-    "7io - 2actus 0xIF\n"
-    "6o = = 2A\n"
-    "4rdeo 2i 3sum 2D\n"
-    "4veo 2i 3tum 2A\n"
-    "3ugio - - 5F\n"
-    "4lco - - 1F\n"
-    "4rmuro = = 1D\n"
-    "9r - 2atus 1dF\n"
-    "4tilo = = 1E\n"
-    "2narro = = 1F\n"
-    "4to = = 1C\n"
-    "4vigo = = 1K\n"
-    "3ecto 3xui 3xum 3B\n"
-    "4go = = 1F\n"
-    "3icto = = 1F\n"
-    "4hilo = = 1C\n"
-    "4lilo = = 1C\n"
-    "4tor - 3sus 3dB\n"
-    "7 - 3xus 3dC\n"
-    "3o = = 1C\n"
-    "4do = = 1F\n"
-    "4to = = 1B\n"
-    "3ubilo = = 1F\n"
-    "4llo = = 1C\n"
-    "4mero = = 1B\n"
-    "4ntio = = 1C\n"
-    "4o 1i 1tum 3B\n"
-    "4to = = 1D\n"
-    "5rio - - 5F\n"
-    "2obruo 1i 1tum 3E\n"
-    "3leo - - 2F\n"
-    "6 = 2ultum 2B\n"
-    "5scentior - 2atus 1dF\n"
-    "aurio - - 5F\n"
-    "7o - - 3F\n"
-    "8 3vi 6ultum 3B\n"
-    "8 4ui 6ultum 3D\n"
-    "4or - 2atus 1dB\n"
-    "3perio 2ui 2tum 5E\n"
-    "4inor - 2atus 1dF\n"
-    "4to = = 1B\n"
-    "3rdino = = 1E\n"
-    "4io - = 5B\n"
-    "6r - 3tus 5dB\n"
-    "4no = = 1B\n"
-    "4o = = 1B\n"
-    "3sculor - 2atus 1dF\n"
-    "2pango 4egi 3ctum 3F\n"
-    "4reo - - 2iB\n"
-    "7 = = 2A\n"
-    "6sco - - 3E\n"
-    "5io - - 4F\n"
-    "5o = = 1B\n"
-    "3ectoro = = 1F\n"
-    "4llito = = 1C\n"
-    "6o = = 1A\n"
-    "7 4uli 4ulsum 3B\n"
-    "4ndeo 2i - 2F\n"
-    "6o 1i 2sum 3C\n"
-    "4rtineo = - 2F\n"
-    "4tisso - - 3F\n"
-    "5o 1ivi 1itum 3A\n"
-    "3iciscor - - 3dF\n"
-    "4ngo - - 3C\n"
-    "3laudo 2si 2sum 3C\n"
-    "4ico = = 1A\n"
-    "7 1ui 1itum 1A\n"
-    "4odo 2si 2sum 3E\n"
-    "5ro = = 1F\n"
-    "4umbo = = 1F\n"
-    "3ono 2sui 2situm 3A\n"
-    "4rto = = 1B\n"
-    "4sco - - 3F\n"
-    "5tulo = = 1F\n"
-    "3recor - 2atus 1dE\n"
-    "5hendo 1i 2sum 3A\n"
-    "5ndo 1i 2sum 3A\n"
-    "6so = = 1F\n"
-    "5tio = = 1C\n"
-    "4imo 3essi 3essum 3E\n"
-    "4obo = = 1A\n"
-    "5mitto 3si 3ssum 3E\n"
-    "5no = = 1E\n"
-    "5pero = = 1C\n"
-    "6inquo = = 1C\n"
-    "7o = = 1C\n"
-    "6rio = = 1F\n"
-    "5ximo = = 1F\n"
-    "3ugno = = 1C\n"
-    "2quiesco 3i 3tum 3B\n"
-    "9 3vi 3tum 3B\n"
-    "6to = = 1F\n"
-    "5ro 2sivi 2situm 3B\n"
-    "2rado 2si 2sum 3E\n"
-    "3emigo = = 1E\n"
-    "4po 1si 1tum 3C\n"
-    "3ideo 3si 3sum 2C\n"
-    "4go 3exi 3ectum 3B\n"
-    "6 = = 1F\n"
-    "4pio 2ui 4eptum 4A\n"
-    "3odo 2si 2sum 3C\n"
-    "4go = = 1B\n"
-    "4ro = = 1F\n"
-    "3uo 1i 1tum 3F\n"
-    "2scendo 1i 2sum 3A\n"
-    "4io - - 5D\n"
-    "5sco 3vi 3tum 3A\n"
-    "4ribo 2psi 2ptum 3A\n"
-    "3ector - 2atus 1dC\n"
-    "4llor - 2atus 1dF\n"
-    "4nesco - - 3F\n"
-    "5tio 3si 3sum 5C\n"
-    "8r - 4sus 5dB\n"
-    "6or - 2atus 1dC\n"
-    "4quor - 4cutus 3dA\n"
-    "4ro 1ui 1tum 3B\n"
-    "6 2vi 3itum 3D\n"
-    "5vio = = 5F\n"
-    "6o = = 1B\n"
-    "4vero = = 1C\n"
-    "3ibilo = = 1F\n"
-    "4ccesco 4ui - 3F\n"
-    "6o = = 1D\n"
-    "4deo 4edi 4essum 2B\n"
-    "5o 3edi - 3C\n"
-    "5uo = = 1F\n"
-    "4gnifico = = 1D\n"
-    "6o = = 1A\n"
-    "4lio 2ui 4ultum 5B\n"
-    "4milo = = 1A\n"
-    "5ulo = = 1A\n"
-    "4sto 4titi 4tatum 3B\n"
-    "3ocio = = 1F\n"
-    "4leo - - 2C\n"
-    "7 - - 2iC\n"
-    "5o = = 1E\n"
-    "4no = = 1D\n"
-    "3pargo 2si 2sum 3A\n"
-    "4ecto = = 1C\n"
-    "5rgo 2si 2sum 3A\n"
-    "4icio 4exi 4ectum 4A\n"
-    "5ro = = 1A\n"
-    "4uo 1i 1tum 3K\n"
-    "3terno 4ravi 4ratum 3E\n"
-    "4ipulo = = 1F\n"
-    "9r - 2atus 1dD\n"
-    "5tuo 1i 1tum 3D\n"
-    "4o 1eti = 1E\n"
-    "5 1iti - 1B\n"
-    "4rangulo = = 1F\n"
-    "5epo 1ui - 3C\n"
-    "5ideo - - 2F\n"
-    "7o - - 3F\n"
-    "6ngo 2xi 3ctum 3A\n"
-    "5uo 1xi 1ctum 3B\n"
-    "4upeo - - 2D\n"
-    "3ubrigo - - 3K\n"
-    "4desco - - 3E\n"
-    "4efacio 4eci 2tum 4C\n"
-    "6io - 2actus 0xIC\n"
-    "5sco 3vi 3tum 3B\n"
-    "4go 2xi 2ctum 3F\n"
-    "4lto = = 1C\n"
-    "4m 3fui 3futurus 0xSA\n"
-    "5 arfui arfuturus 0xSC\n"
-    "5o 1psi 1ptum 3A\n"
-    "4o 1i 1tum 3E\n"
-    "4rgo 2rexi 2rectum 3A\n"
-    "4scipo - - 3I\n"
-    "5piro = = 1F\n"
-    "2tempero = = 1E\n"
-    "6to = = 1C\n"
-    "4ndo 1i 2tum 3A\n"
-    "5to = = 1C\n"
-    "5uo = = 1B\n"
-    "4rmino = = 1F\n"
-    "5o 3rivi 3ritum 3B\n"
-    "4stor - 2atus 1dE\n"
-    "4xo 1ui 1tum 3C\n"
-    "3igo 1i 3actum 3A\n"
-    "4llo = = 1F\n"
-    "4neo = 4entum 2A\n"
-    "5go 3gi 4actum 3A\n"
-    "7 2xi 2ctum 3F\n"
-    "6uo - - 3F\n"
-    "4tulo = = 1F\n"
-    "3olero = = 1F\n"
-    "5lo - - 3A\n"
-    "4ndeo 2i 3sum 2C\n"
-    "5o 1ui 1itum 1E\n"
-    "4rqueo 4si 4tum 2E\n"
-    "3racto = = 1C\n"
-    "5ho 2xi 2ctum 3B\n"
-    "4ecto = = 1C\n"
-    "5mo - - 3F\n"
-    "5pido = = 1F\n"
-    "4ibulo = = 1F\n"
-    "7o 1i 1tum 3A\n"
-    "3ulo - - 3F\n"
-    "4mulo = = 1K\n"
-    "4or - - 3dF\n"
-    "2vecto = = 1E\n"
-    "4ho 2xi 2ctum 3B\n"
-    "4lo = = 1F\n"
-    "4neror - 2atus 1dE\n"
-    "5io 1 2tum 5A\n"
-    "5to = = 1B\n"
-    "4rbero = = 1F\n"
-    "5ro - - 3F\n"
-    "5so = = 1F\n"
-    "7r - 2atus 1dB\n"
-    "5to 1i 2sum 3A\n"
-    "4sperasco 3vi - 3iC\n"
-    "3igilo = = 1C\n"
-    "4vo 2xi 2ctum 3D\n"
-    "2ulescentior - 2atus 1dF\n"
-    "aurio - - 5F\n"
-    "4o = = 1D\n"
-    "5r - 2atus 1dC\n"
-    "4tero = = 1B\n"
-    "3mbro = = 1C\n"
-    "3no = = 1C\n"
-    "2voco = = 1A\n"
-    "4lo = = 1B\n"
-    "5vo 1i 2utum 3C\n"
-    "4rso = = 1E\n"
-    "7r - 2atus 1dB\n"
-    "5to 1i 2sum 3D\n"
-    "2urgeo 3si - 2E\n"
-    "4o 2ssi 2stum 3B\n"
-    "2zelor - 2atus 1dF\n"
-    "1edifacio 4eci 2tum 4E\n"
-    "5ico = = 1B\n"
-    "6o - 2actus 0xIE\n"
-    "4timor - 2atus 1dF\n"
-    "5umor - 2atus 1dF\n"
-    "6o = = 1I\n"
-    "2greo - - 2E\n"
-    "5sco - - 3C\n"
-    "4oto = = 1C\n"
-    "2mulo = = 1C\n"
-    "6r - 2atus 1dB\n"
-    "2quidisto = = 1E\n"
-    "5libro = = 1F\n"
-    "5paro = = 1C\n"
-    "6ero = = 1C\n"
-    "5valeo - - 2F\n"
-    "4o = = 1A\n"
-    "2rugino = = 1E\n"
-    "4sco - - 1E\n"
-    "2stimo = = 1A\n"
-    "5vo = = 1D\n"
-    "4umo = = 1A\n"
-    "5o = = 1B\n"
-    "2terno = = 1E\n"
-    "1ffecto = = 1B\n"
-    "7r - 2atus 1dC\n"
-    "4ro attuli allatum 0xFA\n"
-    "3icio 4eci 4ectum 4A\n"
-    "4go 2xi 2xum 3A\n"
-    "5uro = = 1E\n"
-    "4ngo 2xi 3ctum 3B\n"
-    "4rmo = = 1B\n"
-    "3lecto = = 1F\n"
-    "5o 1vi 1tum 2F\n"
-    "4icto = = 1A\n"
-    "5go 2xi 2ctum 3A\n"
-    "4o = = 1A\n"
-    "4uo 1xi 1xum 3B\n"
-    "3odio - - 4K\n"
-    "4r - 2atus 1dC\n"
-    "5mido = = 1F\n"
-    "3rango - - 3E\n"
-    "4emo - - 3E\n"
-    "4ico 1ui = 1F\n"
-    "7 1ui 1tum 1C\n"
-    "5ngo - - 3F\n"
-    "5o = = 1F\n"
-    "3ulgeo 3si - 2C\n"
-    "4ndo 3di 3sum 3B\n"
-    "7r - 4sus 3dC\n"
-    "4o 1xi - 3E\n"
-    "2luo 1xi - 3E\n"
-    "1gero - - 3E\n"
-    "3to = = 1E\n"
-    "2gaudeo - - 2E\n"
-    "3emo - - 3E\n"
-    "4nero = = 1E\n"
-    "5iculor - 2atus 1dE\n"
-    "4ro = = 1B\n"
-    "6 2ssi 2stum 3B\n"
-    "3lomero = = 1C\n"
-    "4utino = = 1C\n"
-    "3ratulor - 2atus 1dF\n"
-    "5vesco - - 3D\n"
-    "6o = = 1C\n"
-    "4edio 3ssi 3ssum 4D\n"
-    "8r - 4ssus 4dA\n"
-    "5go = = 1B\n"
-    "3uberno = = 1E\n"
-    "2ino - - 1F\n"
-    "3to = = 1A\n"
-    "2nascor - 4tus 3dB\n"
-    "3omino = = 1E\n"
-    "4sco 3vi 4itum 3A\n"
-    "2o egi actum 3A\n"
-    "3nio = = 1E\n"
-    "5zo = = 1E\n"
-    "2ricolor - 2atus 1dF\n"
-    "1io - - 0xAA\n"
-    "1lbeo - - 2C\n"
-    "4sco - - 3C\n"
-    "3icasco - - 3F\n"
-    "5o = = 1C\n"
-    "6r - 2atus 1dD\n"
-    "3o = = 1F\n"
-    "2esco - - 3E\n"
-    "2geo 3si - 2C\n"
-    "4sco 5si - 3C\n"
-    "2ieno = = 1A\n"
-    "6r - 2atus 1dC\n"
-    "2labor - 3psus 3dC\n"
-    "7o = = 1E\n"
-    "4crimo - - 1E\n"
-    "4mbo - - 3F\n"
-    "4tro = = 1C\n"
-    "4udo = = 1F\n"
-    "4vo = = 1F\n"
-    "3ecto = = 1D\n"
-    "4go = = 1B\n"
-    "6 1i 2ctum 3C\n"
-    "6rizo = = 1E\n"
-    "4vio = = 1E\n"
-    "5o = = 1B\n"
-    "3ibesco - - 3D\n"
-    "4cefacio 4eci 2tum 4E\n"
-    "7io - 2actus 0xIE\n"
-    "5io 4exi 4ectum 4B\n"
-    "4do 2si 2sum 3C\n"
-    "4go = = 1A\n"
-    "4no 1evi 1itum 3C\n"
-    "3oco = = 1E\n"
-    "4quor - 4cutus 3dC\n"
-    "3ubesco - - 3E\n"
-    "4ceo 3xi - 2D\n"
-    "5tor - 2atus 1dE\n"
-    "4dio = = 1E\n"
-    "5o 2si 2sum 3C\n"
-    "4o 1i - 3C\n"
-    "2o 1ui 1itum 3A\n"
-    "3 1ui 1tum 3A\n"
-    "2terco = = 1C\n"
-    "7r - 2atus 1dC\n"
-    "5no = = 1B\n"
-    "3o = = 1F\n"
-    "2ucinor - 2atus 1dC\n"
-    "3mno = = 1E\n"
-    "6r - 2atus 1dD\n"
-    "1mando = = 1C\n"
-    "3resco - - 3F\n"
-    "4ico = = 1E\n"
-    "7r - 2atus 1dE\n"
-    "3sco - - 3F\n"
-    "3turio = = 5F\n"
-    "2badedo - - 0xDE\n"
-    "8 1i 2sum 0xDE\n"
-    "3edo - - 0xDC\n"
-    "6 1i 2sum 0xDC\n"
-    "3igo - - 3B\n"
-    "4o = = 5A\n"
-    "3ulo = = 1B\n"
-    "4ro 2ssi 2stum 3B\n"
-    "2ento = = 1D\n"
-    "3rcio = = 1E\n"
-    "2icio 2ui 2tum 5B\n"
-    "6 3xi 2tum 5B\n"
-    "4o - - 1F\n"
-    "3gro = = 1F\n"
-    "3tto 3si 3ssum 3A\n"
-    "2maturo = = 1F\n"
-    "3ento = = 1D\n"
-    "4o = = 1F\n"
-    "4tior - 4nsus 5dC\n"
-    "3igro = = 1F\n"
-    "4niculo = = 1C\n"
-    "ar - 2atus 1dF\n"
-    "6stro = = 1B\n"
-    "4ror - 2atus 1dB\n"
-    "4sceo = 4xtum 2B\n"
-    "4tto 3si 3ssum 3A\n"
-    "3oderor - - 1dF\n"
-    "5ulor - 2atus 1dF\n"
-    "4enio = = 5E\n"
-    "4lior - 2tus 5dD\n"
-    "4nefacio 4eci 2tum 4F\n"
-    "7io - 2actus 0xIF\n"
-    "6o = = 2A\n"
-    "4rdeo 2i 3sum 2D\n"
-    "4veo 2i 3tum 2A\n"
-    "3ugio - - 5F\n"
-    "4lco - - 1F\n"
-    "4rmuro = = 1D\n"
-    "9r - 2atus 1dF\n"
-    "4tilo = = 1E\n"
-    "2o = = 1A\n"
-    "3eno = = 1E\n"
-    "3lior - 2tus 5dB\n"
-    "3veo 2i 3tum 2A\n"
-    "2plector - 4xus 3dA\n"
-    "5xo = = 1B\n"
-    "7r - 2atus 1dB\n"
-    "4ifico = = 1B\n"
-    "5o = = 1B\n"
-    "4o = = 1F\n"
-    "5ctor - 4xus 3dA\n"
-    "3truo = = 1E\n"
-    "3ullor - 2atus 1dF\n"
-    "4to = = 1B\n"
-    "2truo = = 1F\n"
-    "2ussito = = 1F\n"
-    "2ylo = = 1E\n"
-    "1nalyzo = = 1E\n"
-    "3thematizo = = 1C\n"
-    "7o = = 1F\n"
-    "2cillor - 2atus 1dD\n"
-    "3lo = = 1E\n"
-    "3ulo = = 1E\n"
-    "2druo = = 1F\n"
-    "2gario = = 1E\n"
-    "3o 2xi 2ctum 3A\n"
-    "4rio = = 1E\n"
-    "3ulo = = 1E\n"
-    "4stio = = 1E\n"
-    "8r - 2atus 1dE\n"
-    "6o = = 1C\n"
-    "2helo = = 1B\n"
-    "2ilito = = 1F\n"
-    "7r - 2atus 1dF\n"
-    "3madverto 1i 2sum 3A\n"
-    "4o = = 1B\n"
-    "2nato = = 1C\n"
-    "4vigo = = 1K\n"
-    "3ecto 3xui 3xum 3B\n"
-    "4go = = 1F\n"
-    "3icto = = 1E\n"
-    "4hilo = = 1E\n"
-    "4tor - 3xus 3dC\n"
-    "3o = = 1C\n"
-    "4do = = 1E\n"
-    "4nor - 2atus 1dF\n"
-    "4to = = 1B\n"
-    "3ubilo = = 1F\n"
-    "4llo = = 1C\n"
-    "4mero = = 1B\n"
-    "4ntio = = 1C\n"
-    "4o 1i 1tum 3B\n"
-    "4to = = 1D\n"
-    "5rio - - 5K\n"
-    "2quiro 2sivi 2situm 3C\n"
-    "2struo 1xi 1ctum 3E\n"
-    "2teago 3egi 2ctum 3E\n"
-    "4capio 4epi 4eptum 4C\n"
-    "5edo 2ssi 2ssum 3A\n"
-    "6llo - - 3C\n"
-    "5urro 3curri 2sum 3F\n"
-    "9 1i 2sum 3F\n"
-    "4eo 2ivi 2itum 0xEA\n"
-    "4fero 4tuli 4latum 0xFB\n"
-    "4gredior - 4ssus 4dD\n"
-    "4habeo = = 2E\n"
-    "4mitto 3si 4missum 3D\n"
-    "5oenio = = 5F\n"
-    "4o 2ivi 2itum 0xEA\n"
-    "4polleo - - 2E\n"
-    "6no 2sui 2situm 3B\n"
-    "4sto 1eti = 1C\n"
-    "7r - 2atus 1dC\n"
-    "4venio 1 2tum 5C\n"
-    "6rto 1i 2sum 3C\n"
-    "5io = = 1E\n"
-    "5olo = = 1D\n"
-    "3icipo = = 1C\n"
-    "4deo 2ivi 2itum 0xEC\n"
-    "4quo = = 1C\n"
-    "4sto 2eti - 1C\n"
-    "7 1eti = 1C\n"
-    "3oo = = 1F\n"
-    "3ruo = = 1F\n"
-    "2xio = = 1E\n"
-    "5r - 2atus 1dE\n"
-    "1pello 3puli 4ulsum 3E\n"
-    "3rio 2ui 2tum 5A\n"
-    "4nor - 2atus 1dE\n"
-    "4to = = 1F\n"
-    "2io - 2tum 4E\n"
-    "3scor - 5tus 3dC\n"
-    "2o - 1tum 3E\n"
-    "3culo = = 1F\n"
-    "3lactizo = = 1F\n"
-    "4ogo = = 1F\n"
-    "3rio = = 1F\n"
-    "6r - 2atus 1dC\n"
-    "3stato = = 1F\n"
-    "3theco = = 1E\n"
-    "3zymo = = 1F\n"
-    "2pango 4egi 3ctum 3F\n"
-    "4reo - - 2iB\n"
-    "7 = = 2A\n"
-    "6sco - - 3E\n"
-    "5io - - 4F\n"
-    "5o = = 1B\n"
-    "3ectoro = = 1F\n"
-    "4llito = = 1C\n"
-    "6o = = 1A\n"
-    "7 1ivi 1itum 3E\n"
-    "7 4uli 4ulsum 3B\n"
-    "4ndeo 2i - 2F\n"
-    "6o 1i 2sum 3C\n"
-    "4rtineo = - 2F\n"
-    "4tisso - - 3F\n"
-    "5o 1ivi 1itum 3A\n"
-    "3iciscor - - 3dF\n"
-    "4ngo - - 3C\n"
-    "3laudo 2si 2sum 3C\n"
-    "4ico = = 1A\n"
-    "7 1ui 1itum 1A\n"
-    "4odo 2si 2sum 3E\n"
-    "5ro = = 1F\n"
-    "4umbo = = 1F\n"
-    "3ono 2sui 2situm 3A\n"
-    "4rto = = 1B\n"
-    "4sco - - 3F\n"
-    "5tulo = = 1F\n"
-    "3recio = = 1C\n"
-    "6or - 2atus 1dE\n"
-    "5hendo 1i 2sum 3A\n"
-    "5ndo 1i 2sum 3A\n"
-    "6so = = 1F\n"
-    "5tio = = 1C\n"
-    "4imo 3essi 3essum 3E\n"
-    "4obo = = 1A\n"
-    "5mitto 3si 3ssum 3E\n"
-    "5no = = 1E\n"
-    "5pero = = 1C\n"
-    "6inquo = = 1B\n"
-    "7o = = 1C\n"
-    "6rio = = 1F\n"
-    "5ximo = = 1F\n"
-    "3ugno = = 1C\n"
-    "2rico = = 1E\n"
-    "6r - 2atus 1dD\n"
-    "2scedo 2ssi 2ssum 3A\n"
-    "4ido 1i 2sum 3B\n"
-    "5ndo 3di 3ssum 3B\n"
-    "4ondo 1i 1itum 3B\n"
-    "3ento = = 1E\n"
-    "3ilio - - 5D\n"
-    "4sto 1iti - 3C\n"
-    "3olvo 1i 2utum 3A\n"
-    "4no = = 1E\n"
-    "4rbeo = 3ptum 2C\n"
-    "8 3psi 3ptum 2D\n"
-    "3tergeo 3si 3sum 2C\n"
-    "7o 2si 2sum 3C\n"
-    "6reo = = 2C\n"
-    "4ineo = 4entum 2A\n"
-    "4o 1eti = 1E\n"
-    "4raho 2xi 2ctum 3A\n"
-    "5udo 2si 2sum 3C\n"
-    "4ulo - - 3F\n"
-    "3um afui afuturus 0xSA\n"
-    "5o 1psi 1ptum 3A\n"
-    "2to = = 1A\n"
-    "1quor - 2atus 1dC\n"
-    "1ratro = = 1K\n"
-    "2bitro = = 1C\n"
-    "7r - 2atus 1dB\n"
-    "3oresco - - 3K\n"
-    "3usto = = 1K\n"
-    "2ceo = - 2A\n"
-    "4rsio = = 5C\n"
-    "6o 1ivi 1itum 3D\n"
-    "4ssio = 3itum 5C\n"
-    "6o 1ivi 1itum 3A\n"
-    "3hitecto = = 1E\n"
-    "ar - 2atus 1dD\n"
-    "3o 1ui - 3C\n"
-    "3to = = 1B\n"
-    "3uo = = 1K\n"
-    "2deo 3si 3sum 2A\n"
-    "4sco 5si - 3C\n"
-    "3uvo - - 3F\n"
-    "2efacio 4eci 2tum 4D\n"
-    "3o = - 2C\n"
-    "3sco 1ui - 3D\n"
-    "6 4ui - 3C\n"
-    "2facio - 2tus 4sD\n"
-    "2gumentor - 2atus 1dB\n"
-    "4o 1i 1tum 3A\n"
-    "4to = = 1E\n"
-    "6r - 2atus 1dD\n"
-    "2icolor - 2atus 1dC\n"
-    "3eto = = 1C\n"
-    "3olo = = 1C\n"
-    "2mo = = 1A\n"
-    "2o = = 1B\n"
-    "3matizo = = 1F\n"
-    "2ramio = = 1F\n"
-    "3emigo = = 1E\n"
-    "4po 1si 1tum 3C\n"
-    "4sto = = 1E\n"
-    "3ideo 3si 3sum 2C\n"
-    "4go 3exi 3ectum 3B\n"
-    "6 = = 1F\n"
-    "4pio 2ui 4eptum 4A\n"
-    "3odo 2si 2sum 3C\n"
-    "4go = = 1B\n"
-    "4ro = = 1F\n"
-    "3uo 1i 1tum 3F\n"
-    "2ticulo = = 1E\n"
-    "4o = - 5E\n"
-    "3o = = 1A\n"
-    "3ro = = 1K\n"
-    "2veho 2xi 2ctum 3E\n"
-    "1scalpo - - 3F\n"
-    "3endo 1i 2sum 3A\n"
-    "3io - - 1F\n"
-    "5 - - 5D\n"
-    "4sco 3vi 3tum 3A\n"
-    "3ribo 2psi 2ptum 3A\n"
-    "2pargo 2si 2sum 3A\n"
-    "3ecto = = 1C\n"
-    "4llo - - 3C\n"
-    "4rgo 2si 2sum 3A\n"
-    "5nor - 2atus 1dA\n"
-    "5o = = 1B\n"
-    "3icio 4exi 4ectum 4A\n"
-    "4ro = = 1A\n"
-    "3orto = = 1C\n"
-    "3uo 1i 1tum 3K\n"
-    "2sector - 2atus 1dC\n"
-    "4llor - 2atus 1dF\n"
-    "4nesco - - 3F\n"
-    "5tio 3si 3sum 5C\n"
-    "8r - 4sus 5dB\n"
-    "6or - 2atus 1dC\n"
-    "4quor - 4cutus 3dA\n"
-    "4ro 1ui 1tum 3B\n"
-    "6 2vi 3itum 3D\n"
-    "5vio = = 5F\n"
-    "6o = = 1B\n"
-    "4vero = = 1C\n"
-    "3ibilo = = 1F\n"
-    "4ccesco 4ui - 3F\n"
-    "6o = = 1D\n"
-    "4deo 4edi 4essum 2B\n"
-    "5o 3edi - 3C\n"
-    "5uo = = 1F\n"
-    "4gnifico = = 1D\n"
-    "6o = = 1A\n"
-    "4lio 2ui 4ultum 5B\n"
-    "4milo = = 1A\n"
-    "8r - 2atus 1dD\n"
-    "5ulo = = 1A\n"
-    "4sto 4titi 4tatum 3B\n"
-    "3o = = 1F\n"
-    "4cio = = 1F\n"
-    "4leo - - 2C\n"
-    "7 - - 2iC\n"
-    "5o = = 1E\n"
-    "4no = = 1D\n"
-    "3ubrigo - - 3K\n"
-    "4desco - - 3E\n"
-    "4efacio 4eci 2tum 4C\n"
-    "6io - 2actus 0xIC\n"
-    "5sco 3vi 3tum 3B\n"
-    "4go 2xi 2ctum 3F\n"
-    "4lto = = 1C\n"
-    "4m affui affuturus 0xSA\n"
-    "4o 1i 1tum 3E\n"
-    "4rgo 2rexi 2rectum 3A\n"
-    "4scipio - - 4I\n"
-    "5piro = = 1F\n"
-    "2terno 4ravi 4ratum 3E\n"
-    "3ipulo = = 1F\n"
-    "8r - 2atus 1dD\n"
-    "4tuo 1i 1tum 3D\n"
-    "3o 1iti - 1B\n"
-    "3rangulo = = 1F\n"
-    "4epo 1ui - 3C\n"
-    "4ideo - - 2F\n"
-    "6o - - 3F\n"
-    "5fico = = 1F\n"
-    "5ngo 2xi 3ctum 3A\n"
-    "4uo 1xi 1ctum 3B\n"
-    "3upeo - - 2D\n"
-    "1tegro = = 1E\n"
-    "2opto = = 1B\n"
-    "2tachio = = 5F\n"
-    "4mino = = 1F\n"
-    "3egro = = 1F\n"
-    "4mpero = = 1E\n"
-    "6to = = 1C\n"
-    "4ndo 1i 2tum 3A\n"
-    "5to = = 1C\n"
-    "5uo = = 1B\n"
-    "4rmino = = 1F\n"
-    "5o 3rivi 3ritum 3B\n"
-    "4stor - 2atus 1dE\n"
-    "4xo 1ui 1tum 3C\n"
-    "3icisso = = 1E\n"
-    "4go 1i 3actum 3A\n"
-    "4llo = = 1F\n"
-    "4neo = 4entum 2A\n"
-    "5go 3gi 4actum 3A\n"
-    "7 2xi 2ctum 3F\n"
-    "6uo - - 3F\n"
-    "4tulo = = 1F\n"
-    "3olero = = 1F\n"
-    "5lo - - 3A\n"
-    "4ndeo 2i 3sum 2C\n"
-    "5o 1ui 1itum 1E\n"
-    "4rno = = 1F\n"
-    "5queo - - 2F\n"
-    "5reo - - 2F\n"
-    "3racto = = 1C\n"
-    "5ho 2xi 2ctum 3B\n"
-    "4ecto = = 1C\n"
-    "5mo - - 3F\n"
-    "5pido = = 1F\n"
-    "4ibulo = = 1F\n"
-    "7o 1i 1tum 3A\n"
-    "3ulo - - 3F\n"
-    "4mulo = = 1K\n"
-    "4or - - 3dF\n"
-    "1uceo = = 2F\n"
-    "3tifico = = 1E\n"
-    "5ono = = 1E\n"
-    "8r - 2atus 1dE\n"
-    "5to = = 1F\n"
-    "4o = = 1E\n"
-    "5rizo = = 1C\n"
-    "6o = = 1C\n"
-    "7r - 2atus 1dD\n"
-    "4umnasco - - 3iF\n"
-    "7esco - - 3iF\n"
-    "7o = = 1K\n"
-    "3upo - = 1B\n"
-    "6r - 2atus 1dB\n"
-    "2deo - 3sus 2sA\n"
-    "3io = = 5A\n"
-    "4to = = 1F\n"
-    "1veho 2xi 2ctum 3C\n"
-    "3llo 1i 4olsum 3B\n"
-    "6 4olsi 4olsum 3B\n"
-    "6 4ulsi 4ulsum 3B\n"
-    "3o - - 2B\n"
-    "3rro 1i 2sum 3E\n"
-    "5unco = = 1C\n"
-    "4sor - 2atus 1dB\n"
-    "4to 1i 2sum 3A\n"
-    "1ufero abstuli ablatum 0xFA\n"
-    "6 apstuli ablatum 0xFA\n"
-    "3ugio 1 - 4C\n"
-    "2geo 3xi 3ctum 2A\n"
-    "4sco - - 3B\n"
-    "3ifico - - 1F\n"
-    "3mento = = 1F\n"
-    "3uro = = 1B\n"
-    "6r - 2atus 1dC\n"
-    "4sto = = 1E\n"
-    "1voco = = 1B\n"
-    "3lo = = 1C\n"
-    "3rro 1i 2sum 3E\n"
-    "4sor - 2atus 1dB\n"
-    "4to 1i 2sum 3D\n"
-    "1uresco - - 3E\n"
-    "3igo = = 1D\n"
-    "6r - 2atus 1dD\n"
-    "3o = = 1E\n"
-    "4ro = = 1F\n"
-    "3ugino = = 1F\n"
-    "2sculor - 6culatus 1dD\n"
-    "6to = = 1C\n"
-    "3pico = = 1E\n"
-    "7r - 2atus 1dC\n"
-    "3um - - 0xSA\n"
-    "2thentico = = 1F\n"
-    "4orizo = = 1E\n"
-    "6o = = 1E\n"
-    "7r - 2atus 1dF\n"
-    "3omatizo = = 1E\n"
-    "3umnasco - - 3iF\n"
-    "6esco - - 3iF\n"
-    "6o = = 1K\n"
-    "5o = = 1C\n"
-    "2xilio = = 1E\n"
-    "7r - 2atus 1dC\n"
-    "0bacchor - 2atus 1dC\n"
-    "4or - 2atus 1dE\n"
-    "2disso = = 1F\n"
-    "4zo - - 1F\n"
-    "2eto - - 3E\n"
-    "2iiulo - - 1D\n"
-    "3ulo - - 1D\n"
-    "2lbutio - - 5C\n"
-    "6tio - - 5C\n"
-    "3ito = = 1F\n"
-    "3lo = = 1E\n"
-    "3o = = 1C\n"
-    "2ptizo = = 1D\n"
-    "2rbesco - - 3F\n"
-    "4io = = 5E\n"
-    "4o = = 1F\n"
-    "3rio - - 5F\n"
-    "2sio = = 1C\n"
-    "2tto - - 3D\n"
-    "4uo - - 3D\n"
-    "3uo - - 3D\n"
-    "2ubo = = 1E\n"
-    "5r - 2atus 1dE\n"
-    "1eatifico = = 1C\n"
-    "2bo = = 1F\n"
-    "2lligero = = 1C\n"
-    "9r - 2atus 1dE\n"
-    "4o = = 1B\n"
-    "5r - - 1dC\n"
-    "3o = = 1E\n"
-    "2nedico 2xi 1tum 3A\n"
-    "4facio 4eci 2tum 4C\n"
-    "5io - 2actus 0xIC\n"
-    "4placeo = = 2E\n"
-    "3ignor - - 1dF\n"
-    "2o = = 1C\n"
-    "2tisso - - 1F\n"
-    "4zo - - 1F\n"
-    "3o - - 3F\n"
-    "1ibo 1i 1itum 3A\n"
-    "2lbo - - 3F\n"
-    "2no = = 1F\n"
-    "2partio = = 5E\n"
-    "3ertio = = 5E\n"
-    "2to - - 3C\n"
-    "3umino = = 1E\n"
-    "1lactero = = 1K\n"
-    "3ndio = = 5B\n"
-    "7r - 2tus 5dB\n"
-    "3sphemo = = 1C\n"
-    "3tero = = 1C\n"
-    "4io - - 5E\n"
-    "4tero = = 1C\n"
-    "5o = = 1C\n"
-    "1oicotizo = = 1E\n"
-    "2mbardo = = 1E\n"
-    "4ilo = = 1F\n"
-    "5o = = 5F\n"
-    "5to = = 1F\n"
-    "2o - - 3C\n"
-    "3 = = 1C\n"
-    "2rrio = = 5F\n"
-    "2tono = = 1E\n"
-    "2vinor - - 1dF\n"
-    "3o - - 3C\n"
-    "4 = = 1C\n"
-    "1racio = = 1E\n"
-    "3vio - - 4E\n"
-    "2evio = = 1C\n"
-    "2utesco - - 3C\n"
-    "1ubino = = 1F\n"
-    "3o - - 3F\n"
-    "3ulcito = = 1C\n"
-    "9r - 2atus 1dC\n"
-    "5o = = 1F\n"
-    "2ccino = = 1E\n"
-    "3ino = = 1E\n"
-    "2limo = = 1E\n"
-    "3lesco - - 3F\n"
-    "4io = = 5C\n"
-    "4o = = 1D\n"
-    "2rrio = = 5F\n"
-    "2vino = = 1F\n"
-    "0cacabo = = 1F\n"
-    "4turio = = 5E\n"
-    "3hinno = = 1D\n"
-    "3o = = 1C\n"
-    "3umino = = 1E\n"
-    "2do cecidi 2sum 3A\n"
-    "2eco = = 1C\n"
-    "4ulto = = 1E\n"
-    "5tio - - 5E\n"
-    "6tio - - 5E\n"
-    "3do 2cidi 2sum 3C\n"
-    "5 cecidi 2sum 3A\n"
-    "3lo = = 1B\n"
-    "3mento = = 1E\n"
-    "3naturio - - 5F\n"
-    "4ito = = 1C\n"
-    "4o = = 1B\n"
-    "3rimonior - - 1dF\n"
-    "3spito = = 1F\n"
-    "2io = = 1F\n"
-    "2lceo = = 1C\n"
-    "4io = = 1C\n"
-    "5tro = = 1E\n"
-    "4o = = 1A\n"
-    "4ulo = = 1E\n"
-    "3eco = = 1E\n"
-    "4facio 4eci 2tum 4B\n"
-    "7to = = 1E\n"
-    "5io - 2actus 0xIB\n"
-    "4o = - 2A\n"
-    "4sco - - 3C\n"
-    "3facio 4eci 2tum 4B\n"
-    "4icio - - 4E\n"
-    "5o - 2actus 0xIB\n"
-    "3ico = = 1E\n"
-    "4go = = 1C\n"
-    "3leo = - 2C\n"
-    "4igo = = 1E\n"
-    "5sco 1i - 3F\n"
-    "3o = = 1C\n"
-    "3veo - - 2K\n"
-    "5sco - - 3E\n"
-    "4io = = 5E\n"
-    "3umnior - 2atus 1dB\n"
-    "3vo - - 3E\n"
-    "5 = = 1E\n"
-    "5r - - 3dC\n"
-    "2maro = = 1F\n"
-    "3bio - - 1F\n"
-    "6 = = 1E\n"
-    "6 3psi = 5F\n"
-    "3ero = = 1F\n"
-    "3ino = = 1K\n"
-    "3pso = = 1F\n"
-    "2ncello = = 1C\n"
-    "5rasco 3vi 3tum 3E\n"
-    "3defacio 4eci 2tum 4E\n"
-    "6io - 2actus 0xIE\n"
-    "5o = - 2C\n"
-    "5sco 4ui - 3C\n"
-    "4ico = = 1E\n"
-    "5do = = 1E\n"
-    "5fico - - 3F\n"
-    "3eo = - 2C\n"
-    "4sco - - 3C\n"
-    "3o 1i 1itum 3F\n"
-    "4 cecini 1tum 3A\n"
-    "4nizo = = 1D\n"
-    "3tillo = = 1E\n"
-    "6o = = 1E\n"
-    "5to = = 1D\n"
-    "4o = = 1A\n"
-    "4urio = = 5E\n"
-    "2perro = = 1F\n"
-    "4sco 1ivi 1itum 3A\n"
-    "5so 1ivi 1itum 3A\n"
-    "3io cepi 2tum 4A\n"
-    "4sso 1ivi 1itum 3A\n"
-    "5tro = = 1E\n"
-    "3rifico - - 1K\n"
-    "3so - - 3A\n"
-    "3tito = = 1E\n"
-    "5vo = = 1E\n"
-    "4o = = 1A\n"
-    "3ulo = = 1K\n"
-    "2rbonesco - - 3F\n"
-    "4unculo = = 1K\n"
-    "ar - 2atus 1dK\n"
-    "3eo = = 2A\n"
-    "5r - 3itus 2dA\n"
-    "4sco - - 3F\n"
-    "3ino = = 1E\n"
-    "6r - - 1dE\n"
-    "3mino = = 1E\n"
-    "3nifico = = 1E\n"
-    "9r - - 1dF\n"
-    "4ufico = = 1E\n"
-    "9r - - 1dF\n"
-    "3o - - 3E\n"
-    "3po 1si 1tum 3A\n"
-    "3rico = = 1E\n"
-    "4o - - 3E\n"
-    "2sito = = 1F\n"
-    "3sito = = 1F\n"
-    "4o = = 1E\n"
-    "3tifico = = 1E\n"
-    "5go = = 1B\n"
-    "4ramentor - 2atus 1dD\n"
-    "8tor - 2atus 1dC\n"
-    "5metor - 4atatus 1dF\n"
-    "5o = = 1B\n"
-    "2taplasmo = = 1D\n"
-    "3echisso = = 1E\n"
-    "7zo = = 1E\n"
-    "5izo = = 1E\n"
-    "4no = = 1F\n"
-    "3illo = = 1F\n"
-    "3omidio = = 1E\n"
-    "3ulio - - 5E\n"
-    "2vefacio 4eci 2tum 4I\n"
-    "5io - 2actus 0xII\n"
-    "4o 2i 3utum 2A\n"
-    "4rno = = 1F\n"
-    "3illor - 2atus 1dC\n"
-    "3o = = 1B\n"
-    "2uponor - 2atus 1dF\n"
-    "3rio - - 5F\n"
-    "3sificor - 2atus 1dE\n"
-    "4o = = 1E\n"
-    "5r - 2atus 1dC\n"
-    "4sor - 2atus 1dC\n"
-    "3terio = = 1C\n"
-    "7zo = = 1F\n"
-    "1edo 2ssi 2ssum 3A\n"
-    "2lebresco - - 3F\n"
-    "6o = = 1A\n"
-    "4ro = = 1C\n"
-    "3o = = 1A\n"
-    "2naturio - - 5F\n"
-    "3ito = = 1C\n"
-    "3o = = 1B\n"
-    "3seo = = 2C\n"
-    "6 = 2um 2A\n"
-    "3tensimo - - 1F\n"
-    "4ralizo = = 1E\n"
-    "4uplico = = 1E\n"
-    "5rio = = 1C\n"
-    "2remonior - - 1dE\n"
-    "3ifico = = 1K\n"
-    "4monior - - 1dE\n"
-    "3no crevi cretum 3A\n"
-    "4ulo = = 1F\n"
-    "5o = = 1E\n"
-    "3o = = 1F\n"
-    "3tifico = = 1F\n"
-    "5oro = = 1C\n"
-    "5sco - - 3F\n"
-    "4o = = 1A\n"
-    "5r - 2atus 1dF\n"
-    "2spito caespitavi caespitatum 1F\n"
-    "3so = = 1A\n"
-    "2veo 2i - 2E\n"
-    "1halo = = 1E\n"
-    "3razo = = 1E\n"
-    "4mido = = 1F\n"
-    "2enturio = = 1F\n"
-    "1ibo = = 1E\n"
-    "2catrico = = 1F\n"
-    "9r - 2atus 1dC\n"
-    "3uro = = 1E\n"
-    "2eo 2vi 2tum 2A\n"
-    "2llo - - 3F\n"
-    "2mico - - 3F\n"
-    "2nematographo = = 1E\n"
-    "4resco - - 3I\n"
-    "3go 2xi 2ctum 3A\n"
-    "2o = = 5A\n"
-    "2rcino = = 1E\n"
-    "5to = = 1F\n"
-    "4o = = 1I\n"
-    "4uago 3egi 2ctum 3A\n"
-    "5eo 2ivi 2itum 0xEA\n"
-    "5lo = = 1E\n"
-    "7r - 2atus 1dD\n"
-    "5maedifico = = 1F\n"
-    "7ggero = = 1E\n"
-    "8o 3egi 2ctum 3A\n"
-    "7mbulo = = 1F\n"
-    "7ro = = 1E\n"
-    "7spicio - - 4E\n"
-    "6caedo 1i 2sum 3E\n"
-    "8lco = = 1F\n"
-    "7ido 1i 2sum 3B\n"
-    "8ngo 2xi 2ctum 3D\n"
-    "8rco = = 1F\n"
-    "7lamo = = 1F\n"
-    "9udo 2si 2sum 3F\n"
-    "8udo 2si 2sum 3C\n"
-    "7olo - - 3E\n"
-    "7tipo = = 1F\n"
-    "7ulco = = 1F\n"
-    "8mulo = = 1F\n"
-    "8rro 3curri 2sum 3F\n"
-    "b 1i 2sum 3F\n"
-    "9so = = 1D\n"
-    "6do 1edi = 1A\n"
-    "8leo = = 2E\n"
-    "9o = = 1K\n"
-    "7uco 2xi 1tum 3B\n"
-    "6eo 2ivi 2itum 0xEA\n"
-    "7quito = = 1F\n"
-    "7rro = = 1D\n"
-    "6farcio 3si 3tum 5K\n"
-    "7ero 4tuli 4latum 0xFA\n"
-    "7igo 2xi 2xum 3E\n"
-    "8ngo 2xi 3ctum 3F\n"
-    "9io = = 5F\n"
-    "8rmo = = 1F\n"
-    "7lagro = = 1F\n"
-    "8ecto 3xi 3xum 3E\n"
-    "8o = = 1E\n"
-    "8uo 5lfluxi 5lfluxum 3C\n"
-    "7odio 1 3ssum 4C\n"
-    "8ro = = 1F\n"
-    "7remo 1ui 1itum 3E\n"
-    "8ico 1ui = 1F\n"
-    "b 1ui 1tum 1F\n"
-    "7ulcio 3si 3tum 5F\n"
-    "9geo 3si - 2K\n"
-    "8ndo 3di 3sum 3F\n"
-    "b 1i 3sum 3A\n"
-    "6gelo = = 1K\n"
-    "8mo 1ui 1itum 3F\n"
-    "8sto = = 1E\n"
-    "7lobo = = 1K\n"
-    "7redior - 4ssus 4dE\n"
-    "6hisco - - 3F\n"
-    "6iaceo - - 2E\n"
-    "b = = 2E\n"
-    "7cio 3eci 3ectum 4C\n"
-    "7icio 4eci 4ectum 4C\n"
-    "7nicio 3eci 3ectum 4F\n"
-    "9icio 4eci 4ectum 4F\n"
-    "8volvo 1i 2utum 3F\n"
-    "7o - - 4F\n"
-    "6lambo 1i - 3K\n"
-    "8queo = = 1F\n"
-    "8tro = = 1F\n"
-    "8vo - 3otum 3E\n"
-    "a 1i 2utum 1E\n"
-    "7ego 1i 2ctum 3F\n"
-    "8vo = = 1F\n"
-    "7igo = = 1C\n"
-    "8nio - - 5C\n"
-    "9o 3evi 2tum 3C\n"
-    "7oquor - 4cutus 3dF\n"
-    "7uceo 3xi - 2F\n"
-    "8o 1i 1tum 3E\n"
-    "8stro = = 1E\n"
-    "6meo = = 1E\n"
-    "8tio - 3nsum 5F\n"
-    "7ingo 3xi 3xtum 3F\n"
-    "8tto 3si 3ssum 3C\n"
-    "7oenio = = 5D\n"
-    "7ugio = = 5E\n"
-    "8lceo 3si 3sum 2E\n"
-    "8nio = = 5D\n"
-    "6navigo = = 1F\n"
-    "7ecto 3xui 3xum 3E\n"
-    "7o = - 1F\n"
-    "8to = = 1F\n"
-    "6obruo 1i 1tum 3K\n"
-    "6pavio = = 5K\n"
-    "7endeo 2i - 2E\n"
-    "7laudo 2si 2sum 3F\n"
-    "8ecto 3xi 3xum 3C\n"
-    "cr - 4xus 3dC\n"
-    "8ico = = 1E\n"
-    "8umbo = = 1F\n"
-    "7ono 2sui 2situm 3C\n"
-    "7ulso = = 1F\n"
-    "8ngo 1i 2ctum 3E\n"
-    "8rgo = = 1F\n"
-    "8to = = 1F\n"
-    "6rado 2si 2sum 3E\n"
-    "7efero 4tuli 4latum 0xFF\n"
-    "8tio = = 5E\n"
-    "7odo 2si 2sum 3D\n"
-    "8ro = = 1F\n"
-    "8to = = 1E\n"
-    "6saepio 2si 2tum 4F\n"
-    "8lto = = 1F\n"
-    "7calpo 1si 1tum 3K\n"
-    "9riphico = = 1K\n"
-    "do = = 1K\n"
-    "8indo 1i 3ssum 3F\n"
-    "8ribo 2psi 2ptum 3A\n"
-    "7eco = = 1D\n"
-    "8deo 2i 3ssum 2C\n"
-    "8paro = = 1F\n"
-    "9io 2si 2tum 4F\n"
-    "8ro 2vi 3atum 3K\n"
-    "7ideo 2i 3ssum 2C\n"
-    "9o 1i 2ssum 3E\n"
-    "8gno = = 1E\n"
-    "8lio - - 5E\n"
-    "8sto 4titi 4tatum 3B\n"
-    "7ono = = 1C\n"
-    "7pargo 2si 2sum 3E\n"
-    "8ecto = = 1B\n"
-    "9rgo 2si 2sum 3E\n"
-    "8icio 4exi 4ectum 4A\n"
-    "7tagno = = 1F\n"
-    "8o 1eti = 1B\n"
-    "8repo 1ui 1itum 3C\n"
-    "9ingo 2xi 3ctum 3E\n"
-    "9uo 1xi 1ctum 3D\n"
-    "8upeo = - 2F\n"
-    "7udo = = 1K\n"
-    "8rgo 2rexi 2rectum 3F\n"
-    "6tego 2xi 2ctum 3C\n"
-    "8ndo 3tendi 2tum 3F\n"
-    "9eo = 2tum 2F\n"
-    "8rgeo 3si 3sum 2F\n"
-    "9mino = = 1F\n"
-    "9o 3rivi 3ritum 3F\n"
-    "7innio = = 5F\n"
-    "7ollo - - 3F\n"
-    "8ndeo 4tondi 3sum 2F\n"
-    "9o = = 1E\n"
-    "8rqueo 5si 4tum 2F\n"
-    "7remo 1ui - 3F\n"
-    "7ueor - 3tus 2dF\n"
-    "6vado 2si - 3E\n"
-    "8gor - 2atus 1dF\n"
-    "8llo = = 1C\n"
-    "7ectitor - 2atus 1dF\n"
-    "ao - = 1C\n"
-    "br - 2atus 1dD\n"
-    "8hor - 3ctus 3dC\n"
-    "8lo = = 1F\n"
-    "8nio 1 2tum 5B\n"
-    "8rro 1i 2sum 3F\n"
-    "9sor - 2atus 1dF\n"
-    "9to 1i 2sum 3C\n"
-    "8stio = = 5E\n"
-    "7incio 3xi 2tum 5E\n"
-    "8so 1i 1um 3F\n"
-    "7olito = = 1C\n"
-    "9o = = 1C\n"
-    "9vo 1i 2utum 3C\n"
-    "9utor - 2atus 1dK\n"
-    "8rsor - 2atus 1dF\n"
-    "9to 1i 2sum 3C\n"
-    "5ndo 1edi = 1E\n"
-    "2tharizo = = 1F\n"
-    "3o = = 1A\n"
-    "2vilizo = = 1E\n"
-    "1lamito = = 1B\n"
-    "4o = = 1A\n"
-    "3ngo 1ui - 3C\n"
-    "3reo - - 2D\n"
-    "5sco 4ui - 3C\n"
-    "4icito = = 1E\n"
-    "6o = = 1F\n"
-    "5fico = = 1C\n"
-    "5gito = = 1E\n"
-    "6o = = 1K\n"
-    "4o = = 1C\n"
-    "3tro = = 1F\n"
-    "3udeo 3si 3sum 2C\n"
-    "5ico = = 1B\n"
-    "5o 2si 2sum 3A\n"
-    "3vo - = 1C\n"
-    "2epo 1si 1tum 3C\n"
-    "2ingo 2xi 2ctum 3F\n"
-    "4o = = 1F\n"
-    "3peo = = 1F\n"
-    "2oaco = = 1F\n"
-    "3dico = = 1F\n"
-    "4o 2si 2sum 3K\n"
-    "3nizo = = 1E\n"
-    "2udo 2si 2sum 3A\n"
-    "3eo - - 2C\n"
-    "5 = = 1E\n"
-    "5r - - 2dC\n"
-    "3o - - 3C\n"
-    "3peo = = 1F\n"
-    "2ypeo = = 1F\n"
-    "3sterizo = = 1E\n"
-    "1oaccedo 2ssi 2ssum 3F\n"
-    "4ervo = = 1B\n"
-    "5sco 4ui - 3C\n"
-    "4to = = 1F\n"
-    "3ddo - - 3F\n"
-    "4iuto = = 1E\n"
-    "4oro = = 1E\n"
-    "4ulesco 3vi 4tum 3F\n"
-    "5no = = 1E\n"
-    "3edifico = = 1E\n"
-    "4gresco - - 3F\n"
-    "6oto = = 1F\n"
-    "4quo = = 1C\n"
-    "4stimo = = 1F\n"
-    "4taneo = = 1F\n"
-    "3ggero = = 1F\n"
-    "4ito = = 1F\n"
-    "4mento = = 1C\n"
-    "4ulo = = 1D\n"
-    "3lesco 4ui 4itum 3B\n"
-    "4o 1ui 1itum 3F\n"
-    "5 1ui 1tum 3F\n"
-    "3mbulo = = 1F\n"
-    "3ngusto = = 1C\n"
-    "3pto = = 1F\n"
-    "3rcto = = 1B\n"
-    "4esco 4ui - 3F\n"
-    "4guo 1i - 3B\n"
-    "4mo = = 1F\n"
-    "4ticulo = = 1F\n"
-    "5o = = 1B\n"
-    "3sso = = 1F\n"
-    "5umo 1psi 1ptum 3F\n"
-    "3udio = = 5E\n"
-    "6to = = 1E\n"
-    "3xo = = 1F\n"
-    "2cino = = 1E\n"
-    "4onor - 2atus 1dF\n"
-    "4to = = 1F\n"
-    "3o 2xi 1tum 3A\n"
-    "2emo 1i 1ptum 3C\n"
-    "3naturio - - 5F\n"
-    "4ito = = 1C\n"
-    "4o = = 1B\n"
-    "3o 2ivi 2itum 0xEA\n"
-    "3pio - - 4E\n"
-    "6 1 2tum 4A\n"
-    "4to = = 1C\n"
-    "4ulor - 2atus 1dF\n"
-    "3rceo = = 2A\n"
-    "4ro = = 1F\n"
-    "3xtendo 1i 2sum 3F\n"
-    "2gito = = 1A\n"
-    "3nomino = = 1B\n"
-    "9r - 2atus 1dE\n"
-    "5sco 3vi 4itum 3A\n"
-    "3o 2egi 2actum 3A\n"
-    "3ulo = = 1F\n"
-    "2habito = = 1E\n"
-    "4ereo 3si 3sum 2A\n"
-    "7sco - - 3C\n"
-    "3erceo = = 2A\n"
-    "5eo 3si 3sum 2A\n"
-    "6sco - - 3C\n"
-    "3ibeo = = 2A\n"
-    "3onesto = = 1C\n"
-    "4rresco 4ui - 3D\n"
-    "5to = = 1E\n"
-    "7r - 2atus 1dB\n"
-    "3umido = = 1F\n"
-    "2icio 3eci 3ectum 4A\n"
-    "3ecto = = 1C\n"
-    "3mbibo 1i - 3F\n"
-    "3ncideo = = 2E\n"
-    "7o 1i 2sum 3E\n"
-    "4quino = = 1C\n"
-    "7o - - 5I\n"
-    "6o - - 3I\n"
-    "4telligo - - 3E\n"
-    "2laphizo = = 1F\n"
-    "3esco 4ui 4itum 3C\n"
-    "3igo = = 1E\n"
-    "3labasco - - 3F\n"
-    "6efacto = = 1F\n"
-    "8io - 2actus 0xID\n"
-    "7llo = = 1F\n"
-    "6or - 2sus 3dB\n"
-    "8 - 3psus 3dB\n"
-    "8o = = 1F\n"
-    "5cero = = 1F\n"
-    "6rimo = = 1D\n"
-    "7umo = = 1E\n"
-    "5etor - 2atus 1dF\n"
-    "5mbo 1i - 3E\n"
-    "5tero = = 1F\n"
-    "6ro = = 1F\n"
-    "5udo = = 1C\n"
-    "5xo = = 1F\n"
-    "4esco 4uxi - 3E\n"
-    "5vo = = 1D\n"
-    "4ibro = = 1F\n"
-    "5do 2si 2sum 3B\n"
-    "5go 3egi 3ectum 3A\n"
-    "7 3exi 3ectum 3F\n"
-    "7 = = 1B\n"
-    "5mito = = 1E\n"
-    "9r - 2atus 1dE\n"
-    "6o = = 1F\n"
-    "5neo = = 1D\n"
-    "6io = = 1D\n"
-    "6o 3evi 2tum 3D\n"
-    "5quefacio 4eci 2tum 4E\n"
-    "9io - 2actus 0xIE\n"
-    "8sco 4i - 3D\n"
-    "4oco = = 1A\n"
-    "6upleto = = 1E\n"
-    "5quor - 4cutus 3dB\n"
-    "4uceo 3xi - 2C\n"
-    "6o = = 1E\n"
-    "6tor - 2atus 1dC\n"
-    "5do 2si 2sum 3C\n"
-    "5geo 3xi - 2F\n"
-    "5mino = = 1F\n"
-    "5o 1i 1tum 3C\n"
-    "5stro = = 1C\n"
-    "5tito = = 1E\n"
-    "6lento = = 1F\n"
-    "3o = = 1C\n"
-    "4 1ui cultum 3A\n"
-    "4ro = = 1B\n"
-    "3umbor - 2atus 1dF\n"
-    "2maudio = = 5E\n"
-    "3bibo 1i - 3B\n"
-    "5no = = 1E\n"
-    "4ullio = = 5F\n"
-    "5ro 2si 2stum 3B\n"
-    "7 2ssi 2stum 3B\n"
-    "3edo - - 0xDB\n"
-    "6 1i 2ssum 0xDB\n"
-    "6 1i 2stum 0xDB\n"
-    "6 1i 2sum 0xDB\n"
-    "3isor - 2atus 1dC\n"
-    "5sor - 2atus 1dC\n"
-    "4tio = = 1E\n"
-    "5o = = 1C\n"
-    "6r - 2atus 1dA\n"
-    "3macero = = 1E\n"
-    "7sco - - 3F\n"
-    "6ulo = = 1C\n"
-    "5deo = - 2F\n"
-    "5laxo = = 1F\n"
-    "6leo = = 1F\n"
-    "7iolo = = 1F\n"
-    "5ndo 1i 2sum 3E\n"
-    "7uco = = 1E\n"
-    "ar - 2atus 1dE\n"
-    "6eo 2si 2sum 2C\n"
-    "6ifesto = = 1F\n"
-    "5rceo - - 2E\n"
-    "6gino = = 1F\n"
-    "5sculo = = 1E\n"
-    "6tico = = 1F\n"
-    "5turesco 4ui - 3F\n"
-    "4editor - 2atus 1dE\n"
-    "5io 3inxi 3inctum 3E\n"
-    "7 3ixi 3ictum 3E\n"
-    "5leto = = 1F\n"
-    "5moro = = 1B\n"
-    "5ndo = = 1A\n"
-    "6suro = = 1F\n"
-    "6tior - 2tus 5dD\n"
-    "7o = = 1E\n"
-    "8r - 2atus 1dB\n"
-    "5o = = 1B\n"
-    "5rcior - 2atus 1dF\n"
-    "7or - 2atus 1dD\n"
-    "6eo = = 2C\n"
-    "8r - 3itus 2dC\n"
-    "5tior - 4nsus 5dD\n"
-    "6o = = 1D\n"
-    "4igro = = 1C\n"
-    "5lito = = 1F\n"
-    "5ngo 2xi 2ctum 3D\n"
-    "6isco 1i 6entum 3B\n"
-    "ar - 7entus 3dB\n"
-    "6o = = 1F\n"
-    "7r - 2atus 1dC\n"
-    "6uo 1i 1tum 3B\n"
-    "5sceo = 4xtum 2B\n"
-    "6ereo - - 2iE\n"
-    "ar - 3itus 2dE\n"
-    "9sco - - 3C\n"
-    "c - - 3iD\n"
-    "8or - 2atus 1dC\n"
-    "6or - 2atus 1dC\n"
-    "6sor - 2atus 1dC\n"
-    "5tigo = = 1F\n"
-    "6to 3si 3ssum 3A\n"
-    "4odo = = 1B\n"
-    "5enio = = 5C\n"
-    "5lior - 2tus 5dD\n"
-    "6lio - - 5F\n"
-    "6o 1ui 1itum 3E\n"
-    "5nefacio 4eci 2tum 4C\n"
-    "8io - 2actus 0xIC\n"
-    "7o = = 2C\n"
-    "6stro = = 1C\n"
-    "5rdeo 2i 3sum 2E\n"
-    "6ior - 3tuus 4dC\n"
-    "6o = = 1C\n"
-    "7r - 2atus 1dB\n"
-    "6sico = = 1E\n"
-    "8to = = 1D\n"
-    "5stro = = 1C\n"
-    "5to = = 1D\n"
-    "5veo 2i 3tum 2A\n"
-    "4ulceo 3si 3sum 2D\n"
-    "7o = = 1F\n"
-    "5ndo = = 1D\n"
-    "6ico = = 1A\n"
-    "9r - 2atus 1dD\n"
-    "7o = = 5C\n"
-    "5rmuro = = 1D\n"
-    "ar - 2atus 1dD\n"
-    "6o 2ssi 2stum 3B\n"
-    "5to = = 1A\n"
-    "3o - - 1E\n"
-    "4 1psi 1ptum 3C\n"
-    "4 1si 1tum 3C\n"
-    "3paciscor - 5tus 3dF\n"
-    "6o = = 1E\n"
-    "5gino = = 1E\n"
-    "5lpo = = 1F\n"
-    "5rco 1ui 2sum 3C\n"
-    "8 2si 2sum 3C\n"
-    "8 4eperci 2sum 3C\n"
-    "6eo = - 2B\n"
-    "6o = = 1A\n"
-    "6tior - - 4dI\n"
-    "7urio = = 5E\n"
-    "5sco 3vi 2tum 3C\n"
-    "5tior - 4ssus 4dD\n"
-    "5vesco - - 3F\n"
-    "6io - = 5F\n"
-    "4ecco = = 1E\n"
-    "6iscor - 5tus 3dF\n"
-    "5dio = = 5E\n"
-    "5llo = = 1B\n"
-    "8 4uli 4ulsum 3A\n"
-    "5ndio = = 1E\n"
-    "7o 3pendi 2sum 3F\n"
-    "6so = = 1B\n"
-    "5rco 1ui 2sum 3C\n"
-    "8 2si 2sum 3C\n"
-    "6endino = = 1C\n"
-    "7o 2ivi 2itum 0xEF\n"
-    "6io 1 2tum 5A\n"
-    "8r - 3tus 5dD\n"
-    "5sco 1ui - 3A\n"
-    "6tror - 2atus 1dE\n"
-    "5to 1ivi 1itum 3B\n"
-    "4ilo = = 1C\n"
-    "5ngo 4egi 4actum 3B\n"
-    "8 2xi 3ctum 3F\n"
-    "7uesco - - 3F\n"
-    "4laceo = = 2C\n"
-    "7o = = 1F\n"
-    "6no = = 1C\n"
-    "7to = = 1E\n"
-    "6udo 2si 2sum 3F\n"
-    "5ecto 1i 3xum 3C\n"
-    "9r - 4xus 3dA\n"
-    "6o 1vi 1tum 2A\n"
-    "6xo = = 1F\n"
-    "8r - 2atus 1dF\n"
-    "5ico = = 1C\n"
-    "8 1ui 1itum 1C\n"
-    "5odo 2si 2sum 3C\n"
-    "6ro = = 1C\n"
-    "5uo - - 3iF\n"
-    "7r - 2tus 3dE\n"
-    "4ono 2sui 2situm 3A\n"
-    "5rto = = 1C\n"
-    "5tio = = 5D\n"
-    "6o = = 1F\n"
-    "4raecido 1i 2sum 3F\n"
-    "5ecor - 2atus 1dC\n"
-    "6hendo 1i 2sum 3A\n"
-    "9so = = 1F\n"
-    "6ndo 1i 2sum 3A\n"
-    "6sso = = 1E\n"
-    "5imo 3essi 3essum 3A\n"
-    "5obo = = 1B\n"
-    "6mitto 3si 3ssum 3C\n"
-    "4ugno = = 1E\n"
-    "5lso = = 1F\n"
-    "5ngo 2xi 2ctum 3C\n"
-    "5rgo = = 1K\n"
-    "5tesco 4ui - 3C\n"
-    "6o = = 1B\n"
-    "6resco 4ui - 3C\n"
-    "2nangusto = = 1C\n"
-    "4udito = = 1E\n"
-    "3bibo 1i - 3B\n"
-    "4ullio = = 5F\n"
-    "5ro 2si 2stum 3B\n"
-    "7 2ssi 2stum 3B\n"
-    "3caco = = 1E\n"
-    "5do - - 3F\n"
-    "5lefacio 4eci 2tum 4D\n"
-    "8io - 2actus 0xID\n"
-    "7o = - 2F\n"
-    "7sco 4ui - 3C\n"
-    "6facio 4eci 2tum 4E\n"
-    "7io - 2actus 0xIE\n"
-    "6lesco 4ui - 3E\n"
-    "6o = = 1F\n"
-    "5maro = = 1C\n"
-    "6ero = = 1C\n"
-    "5ndefacio 4eci 2tum 4F\n"
-    "9io - 2actus 0xIF\n"
-    "8sco 4ui - 3F\n"
-    "5rno = = 1E\n"
-    "5stigo = = 1E\n"
-    "5teno = = 1E\n"
-    "5vo = = 1F\n"
-    "4edo 2ssi 2ssum 3A\n"
-    "5lebro = = 1B\n"
-    "6o = = 1F\n"
-    "5nturio = = 1E\n"
-    "5pto = = 1E\n"
-    "5rno 4revi 4retum 3F\n"
-    "6o = = 1E\n"
-    "6po 1si 1tum 3C\n"
-    "6to = = 1C\n"
-    "8r - 2atus 1dE\n"
-    "5sso = = 1E\n"
-    "4ido 1i - 3A\n"
-    "7 1i 2sum 3B\n"
-    "5eo 2vi 2tum 0xEB\n"
-    "5lio = = 1A\n"
-    "5ngo 2xi 2ctum 3F\n"
-    "6no = = 1B\n"
-    "6o 1ui - 3B\n"
-    "5o = = 5C\n"
-    "6nor - 2atus 1dC\n"
-    "5pilo = = 1E\n"
-    "7o 4epi 4eptum 4A\n"
-    "5to = = 1A\n"
-    "4lamito = = 1F\n"
-    "7o = = 1B\n"
-    "6vo - = 1F\n"
-    "5udo 2si 2sum 3A\n"
-    "4omitor - 2atus 1dE\n"
-    "5pulo = = 1F\n"
-    "5quo 3xi 3ctum 3B\n"
-    "5rdo = = 1C\n"
-    "6poro = = 1E\n"
-    "4rasso = = 1F\n"
-    "5ebresco 4ui - 3F\n"
-    "6do 1idi 1itum 3C\n"
-    "7uo 1i 2itum 3D\n"
-    "6mo = = 1D\n"
-    "6o = = 1F\n"
-    "6patio = = 1F\n"
-    "7o 1ui 1itum 1C\n"
-    "6sco 3vi 3tum 3B\n"
-    "5iminor - 2atus 1dF\n"
-    "6spo = = 1E\n"
-    "5ucifigo = = 1E\n"
-    "c 2xi 2xum 3E\n"
-    "6sio = = 1F\n"
-    "4ubeo = = 2D\n"
-    "6o = = 1F\n"
-    "5lco = = 1C\n"
-    "5mbo 1ui 1itum 3C\n"
-    "5pio 1vi 1tum 4F\n"
-    "7sco 3vi 3tum 3C\n"
-    "5ro = = 1F\n"
-    "6ro 3curri 2sum 3A\n"
-    "8 1i 2sum 3A\n"
-    "6so = = 1C\n"
-    "6vo = = 1F\n"
-    "5stodio = = 5D\n"
-    "5tio 3ssi 3ssum 4B\n"
-    "3deceo - - 2E\n"
-    "8 - - 2iC\n"
-    "7rno 4revi 4retum 3F\n"
-    "6oro = = 1C\n"
-    "5lecto = = 1F\n"
-    "6iquesco 6cui - 3F\n"
-    "5mno = = 1A\n"
-    "5nseo - - 2F\n"
-    "7o = = 1C\n"
-    "5pso 1ui 1tum 3F\n"
-    "5scendo 1i 2sum 3E\n"
-    "4ico 2xi 1tum 3B\n"
-    "5o = = 5C\n"
-    "5sco 3dici - 3C\n"
-    "4o 1idi 1itum 3A\n"
-    "5cefacio 4eci 2tum 4E\n"
-    "8io - 2actus 0xIE\n"
-    "7o = 2tum 2F\n"
-    "5leo = = 2C\n"
-    "7sco 4ui - 3C\n"
-    "5mo = = 1F\n"
-    "5no = = 1B\n"
-    "5rmio = = 5E\n"
-    "8sco 6mivi - 3D\n"
-    "4uco 2xi 1tum 3A\n"
-    "5lco = = 1E\n"
-    "5mno = = 1I\n"
-    "5plico = = 1D\n"
-    "5ro = = 1F\n"
-    "3ecto 3xi 3xum 3B\n"
-    "4sto = = 1C\n"
-    "3fabricor - 2atus 1dF\n"
-    "6ulor - 2atus 1dD\n"
-    "5cio 4eci 2tum 4F\n"
-    "5rreo = = 1E\n"
-    "4edero = = 1F\n"
-    "5rcio 3si 3tum 5C\n"
-    "6mento = = 1F\n"
-    "6o 4tuli 5llatum 0xFA\n"
-    "7 4tuli 4latum 0xFA\n"
-    "6rumino = = 1K\n"
-    "6vefacio 4eci 2tum 4E\n"
-    "9io - 2actus 0xIE\n"
-    "8sco 5bui - 3E\n"
-    "b 4ui - 3E\n"
-    "6umino = = 1K\n"
-    "6vo 2bui - 3E\n"
-    "8 1ui - 3E\n"
-    "4icio 4eci 4ectum 4A\n"
-    "6to = = 1E\n"
-    "5deo - 3sus 2sF\n"
-    "6o - 2sus 3sB\n"
-    "5go 2xi 2xum 3B\n"
-    "6uro = = 1E\n"
-    "5ndo 3di 3ssum 3F\n"
-    "6go 2xi 3ctum 3C\n"
-    "5o - 2actus 0xIC\n"
-    "5rmo = = 1A\n"
-    "5sco = = 1C\n"
-    "5teor - 5essus 2dB\n"
-    "4labello = = 1F\n"
-    "6ccesco - - 3F\n"
-    "6gro = = 1C\n"
-    "6mmo = = 1F\n"
-    "5icto = = 1C\n"
-    "9r - 2atus 1dC\n"
-    "6go 2xi 2ctum 3B\n"
-    "5o = = 1B\n"
-    "6reo = - 2E\n"
-    "5uctuo = = 1F\n"
-    "6o 1xi 1xum 3B\n"
-    "4odio 1 3ssum 4C\n"
-    "5edero = = 1E\n"
-    "7o = = 1F\n"
-    "5rio = - 5F\n"
-    "6mo = = 1B\n"
-    "6nico = = 1F\n"
-    "6to = = 1E\n"
-    "8r - 2atus 1dE\n"
-    "5veo 2i 3tum 2E\n"
-    "4racesco 4ui - 3F\n"
-    "5emo 1ui - 3D\n"
-    "6quento = = 1C\n"
-    "5ico = = 1C\n"
-    "6go 2xi 2ctum 3E\n"
-    "6ngo 4egi 4actum 3C\n"
-    "6o = = 1F\n"
-    "6xo = = 1F\n"
-    "5onto = = 1E\n"
-    "4ugio 1 1tum 4B\n"
-    "5lcio 3si 3tum 5F\n"
-    "6geo 3si - 2F\n"
-    "5ndo 3di 3sum 3A\n"
-    "6ero = = 1F\n"
-    "5to = = 1C\n"
-    "6uo = = 1F\n"
-    "3garrio = = 5F\n"
-    "5udeo 4visi 4visum 2E\n"
-    "4elasco - - 3E\n"
-    "6o = = 1C\n"
-    "5mino = = 1C\n"
-    "7sco - - 3F\n"
-    "6o 1ui 1itum 3C\n"
-    "5nero = = 1D\n"
-    "6iclo = = 1E\n"
-    "6uclo = = 1E\n"
-    "5rmanesco - - 3E\n"
-    "7ino = = 1F\n"
-    "6o 2ssi 2stum 3A\n"
-    "5sto = = 1F\n"
-    "4lacio = = 1D\n"
-    "9r - 2atus 1dD\n"
-    "5isco - - 3F\n"
-    "5obo = = 1B\n"
-    "6mero = = 1D\n"
-    "6rifico = = 1F\n"
-    "5utino = = 1C\n"
-    "ar - 2atus 1dD\n"
-    "4raeco = = 1F\n"
-    "6tulor - 2atus 1dE\n"
-    "5edior - 4ssus 4dB\n"
-    "a - 4ssus 5dE\n"
-    "6go = = 1B\n"
-    "5uo 1i - 3B\n"
-    "4yro = = 1F\n"
-    "3iaceo = = 2F\n"
-    "4cio 3eci 3ectum 4A\n"
-    "4ecto = = 1C\n"
-    "4icio 4eci 4ectum 4E\n"
-    "4nquino = = 1D\n"
-    "7o - - 3F\n"
-    "4sco = = 1C\n"
-    "4tor - 3sus 3dB\n"
-    "7 - 3xus 3dB\n"
-    "4ubeo - - 2F\n"
-    "5cundor - 2atus 1dF\n"
-    "4veo 2i - 2B\n"
-    "7 3xi - 2B\n"
-    "4ugo = = 1E\n"
-    "5ngo 2xi 2ctum 3A\n"
-    "5ro = = 1B\n"
-    "3labasco - - 3F\n"
-    "6efacto = = 1F\n"
-    "8io - 2actus 0xIC\n"
-    "7llo = = 1F\n"
-    "6o = = 1F\n"
-    "7r - 2sus 3dE\n"
-    "8 - 3psus 3dB\n"
-    "5cero = = 1F\n"
-    "6rimo = = 1D\n"
-    "7umo = = 1E\n"
-    "5etor - 2atus 1dF\n"
-    "5tero = = 1F\n"
-    "6ro = = 1F\n"
-    "5udo = = 1C\n"
-    "5xo = = 1F\n"
-    "4esco 4uxi - 3E\n"
-    "5vo = = 1D\n"
-    "4ibro = = 1E\n"
-    "5do 2si 2sum 3B\n"
-    "5go 3egi 3ectum 3A\n"
-    "7 3exi 3ectum 3F\n"
-    "7 = = 1B\n"
-    "5mito = = 1E\n"
-    "9r - - 1dE\n"
-    "6o = = 1F\n"
-    "5neo = = 1E\n"
-    "6io = = 1D\n"
-    "6o 3evi 2tum 3C\n"
-    "5quefacio 4eci 2tum 4E\n"
-    "9io - 2actus 0xIE\n"
-    "8sco 4i - 3D\n"
-    "4oco = = 1A\n"
-    "6upleto = = 1E\n"
-    "5quor - 4cutus 3dB\n"
-    "4uceo 3xi - 2B\n"
-    "6o = = 1E\n"
-    "6tor - 2atus 1dC\n"
-    "5do 2si 2sum 3C\n"
-    "5geo 3xi - 2F\n"
-    "5mino = = 1E\n"
-    "5o 1i 1tum 3C\n"
-    "5stro = = 1C\n"
-    "5tito = = 1E\n"
-    "6lento = = 1F\n"
-    "3memoro = = 1B\n"
-    "5rcor - 2atus 1dD\n"
-    "6eo = = 2C\n"
-    "8r - 3itus 2dC\n"
-    "5tior - 4nsus 5dD\n"
-    "4itigo = = 1F\n"
-    "6to 3si 3ssum 3A\n"
-    "4olior - 2tus 5dD\n"
-    "5nefacio 4eci 2tum 4C\n"
-    "8io - 2actus 0xIC\n"
-    "7o = = 2C\n"
-    "6stro = = 1C\n"
-    "5rior - 3tuus 4dC\n"
-    "6o = = 1C\n"
-    "7r - 2atus 1dB\n"
-    "5stro = = 1C\n"
-    "5veo 2i 3tum 2A\n"
-    "4unico = = 1A\n"
-    "9r - 2atus 1dD\n"
-    "5ro 2ssi 2stum 3B\n"
-    "3nascor - 4tus 3dC\n"
-    "4ecto 3xi 3xum 3B\n"
-    "4itor - 3sus 3dD\n"
-    "8 - 3xus 3dD\n"
-    "5veo 2i - 2D\n"
-    "8 3xi - 2D\n"
-    "4umero = = 1E\n"
-    "3or - 2atus 1dB\n"
-    "3paciscor - 5tus 3dF\n"
-    "5rco 1ui 2sum 3C\n"
-    "8 2si 2sum 3C\n"
-    "8 4eperci 2sum 3C\n"
-    "6eo = - 2B\n"
-    "6o = = 1A\n"
-    "6tior - - 4dI\n"
-    "5sco 3vi 2tum 3C\n"
-    "5vesco - - 3F\n"
-    "6io - = 5F\n"
-    "4eciscor - 5tus 3dF\n"
-    "5dio = = 5E\n"
-    "5llo = = 1B\n"
-    "8 4uli 4ulsum 3A\n"
-    "5ndo 3pendi 2sum 3F\n"
-    "6so = = 1B\n"
-    "5rco 1ui 2sum 3C\n"
-    "8 2si 2sum 3C\n"
-    "6endino = = 1C\n"
-    "6io 1 2tum 5A\n"
-    "8r - 3tus 5dD\n"
-    "5sco 1ui - 3A\n"
-    "5to 1ivi 1itum 3B\n"
-    "4ilo = = 1C\n"
-    "5ngo 4egi 4actum 3B\n"
-    "8 2xi 3ctum 3F\n"
-    "4laceo = = 2C\n"
-    "7o = = 1F\n"
-    "6no = = 1C\n"
-    "5ecto 1i 3xum 3A\n"
-    "9r - 4xus 3dA\n"
-    "6o 1vi 1tum 2A\n"
-    "5ico = = 1C\n"
-    "8 1ui 1itum 1C\n"
-    "5odo 2si 2sum 3C\n"
-    "6ro = = 1C\n"
-    "5uo - - 3iF\n"
-    "7r - 2tus 3dE\n"
-    "4ono 2sui 2situm 3A\n"
-    "5rto = = 1C\n"
-    "5tio = = 5D\n"
-    "6o = = 1F\n"
-    "4raecido 1i 2sum 3F\n"
-    "5ecor - 2atus 1dC\n"
-    "6hendo 1i 2sum 3A\n"
-    "9so = = 1F\n"
-    "6ndo 1i 2sum 3A\n"
-    "5imo 3essi 3essum 3A\n"
-    "5obo = = 1B\n"
-    "6mitto 3si 3ssum 3C\n"
-    "4ulso = = 1F\n"
-    "5ngo 2xi 2ctum 3C\n"
-    "5rgo = = 1K\n"
-    "5tesco 4ui - 3C\n"
-    "6o = = 1B\n"
-    "6resco 4ui - 3C\n"
-    "3quadro = = 1E\n"
-    "6ero 2sivi 2situm 3B\n"
-    "6sso = = 1C\n"
-    "5eror - 3stus 3dB\n"
-    "5iesco 3vi 3tum 3B\n"
-    "6nisco 6exi - 3D\n"
-    "7o = = 1C\n"
-    "6ro 2sivi 2situm 3B\n"
-    "3rado 2si 2sum 3C\n"
-    "4egno = = 1E\n"
-    "5po 1si 1tum 3C\n"
-    "6to = = 1C\n"
-    "5suscito = = 1E\n"
-    "4ideo 3si 3sum 2F\n"
-    "5go 3exi 3ectum 3B\n"
-    "5pio 2ui 4eptum 4A\n"
-    "5vo = = 1E\n"
-    "4oboro = = 1B\n"
-    "5do 2si 2sum 3D\n"
-    "5go = = 1C\n"
-    "5tundo = = 1D\n"
-    "4ugo = = 1E\n"
-    "5mpo 3pi 3ptum 3A\n"
-    "5o 1i 1tum 3B\n"
-    "5spor - 2atus 1dE\n"
-    "5tundo = = 1D\n"
-    "3sacro = = 1B\n"
-    "5epio 2si 2tum 5C\n"
-    "7to = = 1F\n"
-    "5luto = = 1C\n"
-    "5nesco 4ui 4itum 3E\n"
-    "6o = = 1E\n"
-    "5rcino = = 1E\n"
-    "6io = = 5E\n"
-    "8 2ui = 5C\n"
-    "6rio = = 5E\n"
-    "9 2ui = 5E\n"
-    "5ucio = = 1E\n"
-    "5vio = = 1F\n"
-    "8r - 2atus 1dF\n"
-    "4celero = = 1E\n"
-    "6ndo 1i 2sum 3B\n"
-    "5indo 3di 3ssum 3C\n"
-    "6o = - 5E\n"
-    "6sco 3vi 3tum 3C\n"
-    "5reor - 2atus 1dF\n"
-    "6ibillo = = 1E\n"
-    "8o 2psi 2ptum 3B\n"
-    "4eco 1ui 1tum 1C\n"
-    "7r - - 3dE\n"
-    "6ro = = 1B\n"
-    "6tor - 2atus 1dB\n"
-    "5do = = 1F\n"
-    "5nesco 4ui - 3B\n"
-    "6tio 3si 3sum 5A\n"
-    "5pelio 4livi 4ultum 5F\n"
-    "6io 2si 2tum 5C\n"
-    "6to = = 1F\n"
-    "5quor - 4cutus 3dA\n"
-    "5rmonor - 2atus 1dF\n"
-    "6o 1ui 1tum 3B\n"
-    "7 1vi 1tum 3F\n"
-    "7 2vi 3atum 3E\n"
-    "7 2vi 3itum 3C\n"
-    "6vo = = 1B\n"
-    "4idero = = 1B\n"
-    "6o 3edi 3essum 3A\n"
-    "7 1i 3essum 3D\n"
-    "5gnifico = = 1F\n"
-    "7o = = 1C\n"
-    "5lesco 4ui - 3E\n"
-    "6ior - 2atus 1dC\n"
-    "5milo = = 1E\n"
-    "5pio - - 4E\n"
-    "8 2si 2tum 5C\n"
-    "5sto 4titi 4titum 3A\n"
-    "4ocio = = 1C\n"
-    "5lido = = 1E\n"
-    "6o = = 1D\n"
-    "7r - 2atus 1dC\n"
-    "5mnio = = 1F\n"
-    "5no 1ui - 1C\n"
-    "5pio = = 5C\n"
-    "4pargo 2si 2sum 3B\n"
-    "5elio - 4ultum 5F\n"
-    "6rgo 2si 2sum 3B\n"
-    "5icio 4exi 4ectum 4B\n"
-    "7or - 2atus 1dC\n"
-    "6ro = = 1B\n"
-    "6sso = = 1E\n"
-    "5lendesco - - 3F\n"
-    "5olio = = 1F\n"
-    "6ndeo 2i 3sum 2D\n"
-    "5uo 1i 1tum 3C\n"
-    "6rco = = 1E\n"
-    "6to = = 1F\n"
-    "4tabilio = = 5E\n"
-    "6gno = = 1F\n"
-    "5erno = = 1C\n"
-    "9 4ravi 4ratum 3B\n"
-    "5ipo = = 1E\n"
-    "6tuo 1i 1tum 3A\n"
-    "5o 1iti = 1A\n"
-    "6 1iti = 1iC\n"
-    "5repo 1ui 1itum 3C\n"
-    "6icto = = 1E\n"
-    "7ngo 2xi 3ctum 3B\n"
-    "6uo 1xi 1ctum 3B\n"
-    "5upeo = - 2F\n"
-    "7ro = = 1D\n"
-    "4uadeo 3si 3sum 2E\n"
-    "6vio = = 1F\n"
-    "9r - 2atus 1dF\n"
-    "5bigo 3egi 3actum 3F\n"
-    "5dasco - - 3F\n"
-    "6esco - - 3F\n"
-    "6o = = 1D\n"
-    "5efacio 4eci 2tum 4C\n"
-    "7io - 2actus 0xIC\n"
-    "6o 1vi 1tum 2E\n"
-    "6sco 3vi 3tum 3B\n"
-    "5lo 1ui 1tum 3A\n"
-    "6to = = 1B\n"
-    "8r - 2atus 1dE\n"
-    "5m 3fui 3futurus 0xSE\n"
-    "6mo = = 1B\n"
-    "6o 1psi 1ptum 3A\n"
-    "5o 1i 1tum 3C\n"
-    "5rgo 2rexi 2rectum 3A\n"
-    "5srro = = 1F\n"
-    "3tabefacio 4eci 2tum 4F\n"
-    "7sco 4ui - 3D\n"
-    "6ulo = = 1C\n"
-    "5mino = = 1B\n"
-    "4echnor - 2atus 1dF\n"
-    "5go 2xi 2ctum 3B\n"
-    "5mero = = 1E\n"
-    "6no 2psi 2ptum 3B\n"
-    "8 2si 2tum 3D\n"
-    "6pero = = 1F\n"
-    "7lo = = 1B\n"
-    "9r - 2atus 1dB\n"
-    "7no 2si 2tum 3B\n"
-    "7oro = = 1F\n"
-    "5ndo 1i 2tum 3A\n"
-    "6ebrasco 3vi - 3F\n"
-    "9o = = 1F\n"
-    "6tor - 2atus 1dE\n"
-    "5rebro = = 1F\n"
-    "7o = = 2C\n"
-    "6ito - - 1C\n"
-    "6mino = = 1F\n"
-    "6no = = 1F\n"
-    "6o 3rivi 3ritum 3B\n"
-    "6reo = = 2C\n"
-    "7ito - - 1C\n"
-    "5ssero = = 1F\n"
-    "6tor - 2atus 1dC\n"
-    "5xo 1ui 1tum 3B\n"
-    "4iceo - - 2F\n"
-    "7sco 4ui - 3C\n"
-    "6isco 4ui - 3C\n"
-    "5gno = = 1E\n"
-    "5neo = 4entum 2A\n"
-    "6go 3gi 4actum 3A\n"
-    "8 3gi 4actum 3iC\n"
-    "6or - 2atus 1dD\n"
-    "6uo = = 1B\n"
-    "8r - 2atus 1dD\n"
-    "5onor - 2atus 1dC\n"
-    "4ollo - - 3E\n"
-    "5no = - 1iF\n"
-    "5r - 2atus 1dF\n"
-    "6 - cunctatus 1dB\n"
-    "6queo 4si 4tum 2B\n"
-    "6reo = 4stum 2F\n"
-    "4racto = = 1B\n"
-    "6dico 2xi 1tum 3C\n"
-    "7o 1idi 1itum 3E\n"
-    "6eo 2ivi 2itum 0xEE\n"
-    "6facio 4eci 2tum 4F\n"
-    "9o 3eci 1tum 3C\n"
-    "6ho 2xi 2ctum 3A\n"
-    "6pono 2sui 2situm 3E\n"
-    "6rior - 2atus 1dE\n"
-    "6scribo 2psi 2ptum 3F\n"
-    "6venio 1 2tum 5F\n"
-    "5ecto = = 1B\n"
-    "6mesco 4ui - 3C\n"
-    "7isco 4ui - 3C\n"
-    "7o - - 3E\n"
-    "6o 2ivi 2itum 0xEF\n"
-    "5ibulo = = 1D\n"
-    "8o 1i 1tum 3C\n"
-    "6co = = 1F\n"
-    "6o - - 5F\n"
-    "6sto = = 1B\n"
-    "5oversor - 2atus 1dF\n"
-    "9to 1i 2sum 3E\n"
-    "5ucido = = 1C\n"
-    "6do 2si 2sum 3C\n"
-    "6nco = = 1E\n"
-    "4ueor - 3itus 2dC\n"
-    "5melio = = 1I\n"
-    "7sco 4i - 3F\n"
-    "6ulo = = 1D\n"
-    "5ndo 3di 3sum 3C\n"
-    "5o - - 3E\n"
-    "6r - - 3dC\n"
-    "5rbo = = 1C\n"
-    "6mo = = 1F\n"
-    "5tor - 2atus 1dE\n"
-    "3vador - 2atus 1dF\n"
-    "5lesco 4ui 4itum 3C\n"
-    "6ido = = 1E\n"
-    "6lo = = 1F\n"
-    "6o 1ui 1itum 3C\n"
-    "5rio = = 1F\n"
-    "5so = = 1F\n"
-    "4ecto = = 1E\n"
-    "5ho 2xi 2ctum 3C\n"
-    "5llo 1i 4ulsum 3B\n"
-    "6o = = 1E\n"
-    "5nio 1 2tum 5A\n"
-    "8 1 2tum 5iC\n"
-    "6usto = = 1D\n"
-    "5rbero = = 1C\n"
-    "6go - - 3F\n"
-    "6ro 1i 2sum 3C\n"
-    "6so = = 1E\n"
-    "8r - 2atus 1dC\n"
-    "6to 1i 2sum 3A\n"
-    "8r - 3sus 3dC\n"
-    "5scor - - 3dF\n"
-    "6tio = = 5C\n"
-    "5xo = = 1F\n"
-    "4ibro = = 1E\n"
-    "5cior - 2atus 1dC\n"
-    "5nco 3ci 3ctum 3B\n"
-    "5olo = = 1I\n"
-    "5resco - - 3E\n"
-    "5sero = = 1F\n"
-    "6o 1i 1um 3C\n"
-    "5tio = = 1F\n"
-    "8r - 2atus 1dE\n"
-    "5vifico = = 1E\n"
-    "6o = = 1C\n"
-    "7 2xi 2ctum 3C\n"
-    "7r - 2atus 1dC\n"
-    "4oco = = 1B\n"
-    "5lnero = = 1C\n"
-    "6o = = 1C\n"
-    "6vo 1i 2utum 3B\n"
-    "6uto - = 1E\n"
-    "9 = = 1F\n"
-    "5mo 1ui 1itum 3E\n"
-    "5ro = = 1F\n"
-    "6ro 1i 2sum 3C\n"
-    "5veo 2i 3tum 2I\n"
-    "4ulnero = = 1C\n"
-    "2operio 2ui 2tum 5C\n"
-    "8r - 3tus 5dD\n"
-    "6o = = 1E\n"
-    "7r - 2atus 1dD\n"
-    "4to = = 1C\n"
-    "3rdino = = 1D\n"
-    "4ior - 3tus 5dC\n"
-    "2perio 2ui 2tum 5D\n"
-    "5or - 2atus 1dD\n"
-    "3ior - 2atus 1dF\n"
-    "3to = = 1C\n"
-    "3ulo = = 1B\n"
-    "6r - 2atus 1dE\n"
-    "2quino = = 1C\n"
-    "5to = = 1F\n"
-    "4o 3xi 3ctum 3A\n"
-    "2racino = = 1F\n"
-    "3ior - 3tus 5dC\n"
-    "3nesco - - 3K\n"
-    "4icor - 2atus 1dE\n"
-    "3ono = = 1B\n"
-    "3porasco - - 3E\n"
-    "6o = = 1D\n"
-    "3rado 2si 2sum 3C\n"
-    "4egno = = 1E\n"
-    "5po 1si 1tum 3C\n"
-    "6to = = 1C\n"
-    "5spondeo 2i 3sum 2D\n"
-    "6uscito = = 1E\n"
-    "4ideo 3si 3sum 2F\n"
-    "5go 3exi 3ectum 3B\n"
-    "5pio 2ui 4eptum 4A\n"
-    "5vo = = 1E\n"
-    "4oboro = = 1B\n"
-    "5do 2si 2sum 3D\n"
-    "5go = = 1C\n"
-    "5tundo = = 1D\n"
-    "4ugo = = 1E\n"
-    "5mpo 3pi 3ptum 3A\n"
-    "5o 1i 1tum 3B\n"
-    "5spor - 2atus 1dE\n"
-    "5tundo = = 1D\n"
-    "3usco = = 1B\n"
-    "2sentio 3si 3sum 5I\n"
-    "3idero = = 1I\n"
-    "4gno = = 1I\n"
-    "3mitto 3si 3ssum 3C\n"
-    "2utor - 3sus 3dF\n"
-    "1rassesco - - 3C\n"
-    "5o = = 1F\n"
-    "3tio = = 5K\n"
-    "2ebesco 4ui - 3C\n"
-    "4resco 4ui - 3C\n"
-    "3dito = = 1F\n"
-    "4o 1idi 1itum 3A\n"
-    "4uo - - 3E\n"
-    "3mito = = 1F\n"
-    "4o = = 1B\n"
-    "3o = = 1B\n"
-    "3pito = = 1C\n"
-    "4o 1ui 1itum 1B\n"
-    "3sco 3vi 3tum 3A\n"
-    "4so = = 1D\n"
-    "2ibello = = 1F\n"
-    "4ro = = 1E\n"
-    "3mino = = 1D\n"
-    "7r - 2atus 1dB\n"
-    "3nio - = 5E\n"
-    "3so = = 1E\n"
-    "4pico = = 1F\n"
-    "5o = = 1C\n"
-    "4so = = 1E\n"
-    "2occio - - 5E\n"
-    "4ino = = 1F\n"
-    "5o - - 5E\n"
-    "5to = = 1F\n"
-    "4o = = 1F\n"
-    "3talisso = = 1F\n"
-    "4olo = = 1F\n"
-    "2ucifigo 2xi 2xum 3E\n"
-    "5o = = 1B\n"
-    "3desco 4ui - 3C\n"
-    "4ito = = 1E\n"
-    "3ento = = 1C\n"
-    "3mino = = 1F\n"
-    "3sto = = 1D\n"
-    "2ystallizo = = 1E\n"
-    "1ubito = = 1C\n"
-    "3o 1ui 1itum 1B\n"
-    "2ccubio - - 5F\n"
-    "3ubo = = 1F\n"
-    "4lo = = 1F\n"
-    "4rrio - - 5F\n"
-    "2do 1i 2sum 3C\n"
-    "2lo = = 1F\n"
-    "3pito = = 1F\n"
-    "4o = = 1C\n"
-    "3tello = = 1D\n"
-    "2mulo = = 1A\n"
-    "2ncto = = 1D\n"
-    "6r - 2atus 1dB\n"
-    "3eo = = 1C\n"
-    "3io - - 5F\n"
-    "2pio 1vi 1tum 4B\n"
-    "4sco - - 3E\n"
-    "2rago 3egi 2ctum 3I\n"
-    "3ito = = 1F\n"
-    "3o = = 1A\n"
-    "3ro 3curri 2sum 3A\n"
-    "3sito = = 1C\n"
-    "4o = = 1C\n"
-    "3to = = 1C\n"
-    "3vesco - - 3D\n"
-    "4o = = 1C\n"
-    "2so = = 1F\n"
-    "3pido = = 1K\n"
-    "3todio = = 5A\n"
-    "1yathisso = = 1F\n"
-    "2mbalisso = = 1F\n"
-    "0damnifico = = 1E\n"
-    "4o = = 1A\n"
-    "3pno = = 1D\n"
-    "2pino = = 1F\n"
-    "2to = = 1D\n"
-    "1eacino = = 1F\n"
-    "3duoco = = 1F\n"
-    "3go 3egi 2ctum 3F\n"
-    "3lbo = = 1C\n"
-    "3mbulo = = 1C\n"
-    "4o = = 1C\n"
-    "3rgento = = 1F\n"
-    "5umentor - 2atus 1dF\n"
-    "4mo = = 1E\n"
-    "4tuo = = 1F\n"
-    "3sceo = = 1E\n"
-    "5io = = 1E\n"
-    "3uro = = 1C\n"
-    "2bacchor - 2atus 1dE\n"
-    "4ttuo - - 3F\n"
-    "5uo - - 3F\n"
-    "3ello = = 1C\n"
-    "4o = = 2A\n"
-    "3ibo 1i - 3F\n"
-    "4lito = = 1C\n"
-    "3latero = = 1D\n"
-    "3rio = = 1E\n"
-    "3uccino = = 1F\n"
-    "5ino = = 1F\n"
-    "2cachinno = = 1F\n"
-    "5ro = = 1E\n"
-    "5umino = = 1E\n"
-    "4lautico = = 1F\n"
-    "5co = = 1F\n"
-    "5esco - - 3F\n"
-    "5ifacio 4eci 2tum 4F\n"
-    "7io - 2actus 0xIF\n"
-    "5vo = = 1D\n"
-    "4no 3ecini 1tum 3F\n"
-    "5to = = 1B\n"
-    "4pito = = 1E\n"
-    "4rmino = = 1F\n"
-    "5no = = 1D\n"
-    "5po 1si 1tum 3E\n"
-    "4ulesco - - 3K\n"
-    "3ecro = = 1E\n"
-    "4do 2ssi 2ssum 3A\n"
-    "4llo - - 3E\n"
-    "4mplico = = 1F\n"
-    "4o = - 2iB\n"
-    "4rno 4revi 4retum 3A\n"
-    "5po 1si 1tum 3B\n"
-    "5to = = 1B\n"
-    "3harmido = = 1F\n"
-    "3ido 1i - 3B\n"
-    "6 1i 2sum 3B\n"
-    "4mo = = 1D\n"
-    "4neresco - - 3F\n"
-    "4pio 4epi 4eptum 4B\n"
-    "4rcino = = 1E\n"
-    "3lamito = = 1C\n"
-    "6o = = 1C\n"
-    "5ro = = 1B\n"
-    "4ino = = 1A\n"
-    "4udo 2si 2sum 3F\n"
-    "3oco 2xi 1tum 3B\n"
-    "4llo = = 1C\n"
-    "5o = = 1D\n"
-    "6ro = = 1C\n"
-    "4ncilio = = 1F\n"
-    "6tor - 2atus 1dE\n"
-    "5do 1idi 1itum 3F\n"
-    "5tor - 2atus 1dF\n"
-    "4quo 3xi 3ctum 3B\n"
-    "4rio = = 1E\n"
-    "5o = = 1B\n"
-    "5tico = = 1K\n"
-    "3remo = = 1F\n"
-    "5sco 3vi 3tum 3B\n"
-    "4imino = = 1F\n"
-    "4usto = = 1F\n"
-    "3ubo = = 1F\n"
-    "4lco = = 1E\n"
-    "5to = = 1F\n"
-    "4mbo 1ui - 3C\n"
-    "5o = = 1D\n"
-    "4nctor - 2atus 1dE\n"
-    "4rio = = 1C\n"
-    "5ro 3curri 2sum 3A\n"
-    "7 1i 2sum 3A\n"
-    "5to = = 1D\n"
-    "4sso = = 1D\n"
-    "4tio - - 5F\n"
-    "7 3ssi 3ssum 4C\n"
-    "2deco 1ui - 3iC\n"
-    "6ro = = 1C\n"
-    "3ico = = 1B\n"
-    "6 2xi 1tum 3E\n"
-    "4gno = = 1F\n"
-    "7r - 2atus 1dC\n"
-    "4sco 3dici - 3C\n"
-    "3o 1idi 1itum 3B\n"
-    "4ceo = 2tum 2C\n"
-    "4leo = - 2F\n"
-    "5o = = 1C\n"
-    "4mo = = 1F\n"
-    "3uco 2xi 1tum 3A\n"
-    "2erro = = 1C\n"
-    "2faeco = = 1C\n"
-    "5nero = = 1E\n"
-    "4tigo = = 1C\n"
-    "6scor - 6ssus 3dE\n"
-    "3eco = = 1F\n"
-    "4ndito = = 1E\n"
-    "6o 1i 2sum 3A\n"
-    "5ero = = 1E\n"
-    "5so = = 1C\n"
-    "4ro 4tuli 4latum 0xFA\n"
-    "5vefacio 4eci 2tum 4D\n"
-    "8io - 2actus 0xID\n"
-    "7o 3bui - 2D\n"
-    "7sco 5bui - 3C\n"
-    "a 4i - 3C\n"
-    "a 4ui - 3C\n"
-    "4tigo = = 1C\n"
-    "6scor - 6ssus 3dC\n"
-    "3icio 4eci 4ectum 4A\n"
-    "5o = = 1E\n"
-    "4go 2xi 2xum 3B\n"
-    "4ndo 3di 3ssum 3F\n"
-    "5go 2xi 3ctum 3E\n"
-    "5io = = 5B\n"
-    "4o - 2actus 0xIC\n"
-    "3laglo = = 1F\n"
-    "6ro = = 1C\n"
-    "5mmo = = 1F\n"
-    "4ecto 3xi 3xum 3B\n"
-    "5o 1vi 1tum 2C\n"
-    "4o = = 1E\n"
-    "5cco = = 1E\n"
-    "5reo = - 2E\n"
-    "7sco 4ui - 3C\n"
-    "6io - - 4F\n"
-    "6o = = 1E\n"
-    "4uo 1xi 1xum 3A\n"
-    "3odio 1 3ssum 4B\n"
-    "4edo = = 1F\n"
-    "4rcio = = 1F\n"
-    "5mo = = 1B\n"
-    "3raudo = = 1C\n"
-    "4emo 1ui 1itum 3F\n"
-    "4ico 1ui = 1C\n"
-    "7 1ui 1tum 1C\n"
-    "5gesco 5xi - 3F\n"
-    "5ngo 4engi 4actum 3C\n"
-    "4udo = = 1C\n"
-    "5go = = 1E\n"
-    "5or - - 3dF\n"
-    "5sto = = 1E\n"
-    "7ror - 2atus 1dF\n"
-    "5to = = 1E\n"
-    "3ugio 1 - 4C\n"
-    "5o = = 1F\n"
-    "4lguro = = 1F\n"
-    "4ndo 3di 3sum 3C\n"
-    "5gor - 3ctus 3dB\n"
-    "4tuo 1i 1tum 3F\n"
-    "2genero = = 1B\n"
-    "4ro 2ssi 2stum 3E\n"
-    "3labro = = 1F\n"
-    "4ubo 2psi 2ptum 3D\n"
-    "5tino = = 1K\n"
-    "7o = = 5C\n"
-    "6tio = = 5C\n"
-    "3o 1i - 3C\n"
-    "3rado = = 1E\n"
-    "5ndino = = 1iF\n"
-    "5ssor - 2atus 1dE\n"
-    "5vo - = 1C\n"
-    "4edior - 4ssus 4dB\n"
-    "4umo = = 1E\n"
-    "7r - 2atus 1dD\n"
-    "5nnio - - 5F\n"
-    "3ulo = = 1E\n"
-    "4no - - 1F\n"
-    "6 - - 3F\n"
-    "4sto = = 1C\n"
-    "2habeo = = 2F\n"
-    "4urio 3si 3stum 5F\n"
-    "3ibeo = = 2A\n"
-    "4sco 3vi - 3C\n"
-    "3onesto = = 1C\n"
-    "5oro = = 1E\n"
-    "4rio - - 5F\n"
-    "5tor - 2atus 1dC\n"
-    "2icio 3eci 3ectum 4A\n"
-    "3ecto = = 1F\n"
-    "4ro = = 1C\n"
-    "3fico = = 1E\n"
-    "3icio 4eci 4ectum 4A\n"
-    "3ntegro = = 1F\n"
-    "3udico = = 1F\n"
-    "4go = = 1F\n"
-    "4ngo 2xi 2ctum 3D\n"
-    "4ro = = 1C\n"
-    "4vo = = 1F\n"
-    "2labor - 3psus 3dA\n"
-    "7o = = 1F\n"
-    "4cero = = 1F\n"
-    "5rimo = = 1F\n"
-    "6umo = = 1F\n"
-    "4evo = = 1F\n"
-    "4mbo 1i - 3F\n"
-    "5entor - 2atus 1dF\n"
-    "4pido = = 1E\n"
-    "4rgior - 2tus 5dF\n"
-    "4sso = = 1D\n"
-    "4vo 1i 3otum 1E\n"
-    "3ecto = = 1B\n"
-    "7r - 2atus 1dD\n"
-    "4go = = 1B\n"
-    "4nio = = 5C\n"
-    "4o 1vi 1tum 2B\n"
-    "4ro = = 1C\n"
-    "4vo = = 1F\n"
-    "3ibero = = 1B\n"
-    "5o = = 1B\n"
-    "5ro = = 1E\n"
-    "5uo 1i 1tum 3C\n"
-    "4cio - - 4F\n"
-    "5o = = 1E\n"
-    "4go 3egi 3ectum 3B\n"
-    "6 = = 1C\n"
-    "4mito = = 1F\n"
-    "5o = = 1E\n"
-    "4neo = = 1D\n"
-    "5go - - 3D\n"
-    "6uo - - 3F\n"
-    "5io = = 1D\n"
-    "7 = = 5C\n"
-    "5o 2vi 2tum 3C\n"
-    "5quo 4qui 4ctum 3B\n"
-    "4quesco 6cui - 3E\n"
-    "6o = = 1E\n"
-    "4ro = = 1C\n"
-    "4tesco 4ui - 3C\n"
-    "5igo = = 1F\n"
-    "6sco 4ui - 3B\n"
-    "5o 1ui - 3D\n"
-    "3ucto = = 1E\n"
-    "7r - 2atus 1dE\n"
-    "4difico = = 1E\n"
-    "ar - 2atus 1dE\n"
-    "5o 2si 2sum 3C\n"
-    "4mbo = = 1C\n"
-    "4o - - 3F\n"
-    "4stro = = 1F\n"
-    "4to = = 1F\n"
-    "2madesco - - 3F\n"
-    "4ndo = = 1C\n"
-    "5o = = 1E\n"
-    "4rcesco - - 3F\n"
-    "3elior - - 5dE\n"
-    "4ntio - - 5E\n"
-    "6o = = 1D\n"
-    "4o = = 1E\n"
-    "4reo 2i = 2C\n"
-    "7r - 3itus 2dC\n"
-    "5go 2si 2sum 3B\n"
-    "4tior - 4nsus 5dC\n"
-    "5o 2ssui 2ssum 3C\n"
-    "6 = = 1F\n"
-    "6r - 2atus 1dE\n"
-    "3igro = = 1C\n"
-    "4noro = = 1F\n"
-    "5uo 1i 1tum 3B\n"
-    "4ror - 2atus 1dC\n"
-    "4tigo = = 1F\n"
-    "5to 3si 3ssum 3A\n"
-    "3o 1psi 1ptum 3B\n"
-    "4lio = = 5C\n"
-    "7r - 2tus 5dC\n"
-    "4nstro = = 1B\n"
-    "4rdeo - 3sum 2K\n"
-    "5ior - 3tuus 4dC\n"
-    "5or - 2atus 1dC\n"
-    "5sico = = 1F\n"
-    "7to = = 1F\n"
-    "4veo 2i 3tum 2C\n"
-    "3ugio = = 5F\n"
-    "4lceo 3si 2tum 2D\n"
-    "4neror - 2atus 1dF\n"
-    "4rmuro = = 1F\n"
-    "4sso = = 1F\n"
-    "4tilo = = 1F\n"
-    "5o = = 1C\n"
-    "5tio - - 5F\n"
-    "2narro = = 1D\n"
-    "4scor - - 3dD\n"
-    "5o = = 1F\n"
-    "4to = = 1F\n"
-    "4vigo = = 1I\n"
-    "3ego = = 1C\n"
-    "3igro = = 1D\n"
-    "3omino = = 1C\n"
-    "4rmo = = 1F\n"
-    "4to = = 1C\n"
-    "3seo - 1tum 2C\n"
-    "4o = = 1C\n"
-    "3tio - - 5E\n"
-    "3ubo 2psi 1tum 3C\n"
-    "6 2psi 2ptum 3C\n"
-    "4do = = 1C\n"
-    "4mero = = 1E\n"
-    "4ntio = = 1A\n"
-    "2occo = = 1K\n"
-    "3nero = = 1F\n"
-    "3perio 2ui 2tum 5K\n"
-    "4to = = 1F\n"
-    "3rio - - 5F\n"
-    "3sculor - 2atus 1dE\n"
-    "2paciscor - 5tus 3dE\n"
-    "4lmo = = 1F\n"
-    "5o = = 1E\n"
-    "4ngo 4egi 3ctum 3D\n"
-    "4sco 3vi 2tum 3B\n"
-    "7r - 3tus 3dD\n"
-    "4upero = = 1E\n"
-    "3eciscor - 5tus 3dC\n"
-    "5to - 3xum 3D\n"
-    "5ulo = = 1E\n"
-    "8r - 2atus 1dC\n"
-    "4llo 4uli 4ulsum 3A\n"
-    "4ndeo 2i - 2C\n"
-    "6o 1i 2sum 3C\n"
-    "4rdo 1idi 1itum 3C\n"
-    "5eo 2ivi 2itum 0xEC\n"
-    "3ilo = = 1E\n"
-    "4ngo 2xi 3ctum 3C\n"
-    "3laco = = 1E\n"
-    "5ngo 2xi - 3E\n"
-    "6o = = 1E\n"
-    "6to = = 1C\n"
-    "4ector - 4xus 3dF\n"
-    "5o 1vi 1tum 2C\n"
-    "4oro = = 1C\n"
-    "4uo 1i 1tum 3E\n"
-    "3oclo = = 1F\n"
-    "5ulo = = 1F\n"
-    "4lio = = 5E\n"
-    "4mpo = = 1F\n"
-    "4ndero = = 1F\n"
-    "5efacio 4eci 2tum 4F\n"
-    "7io - 2actus 0xIF\n"
-    "5o 2sivi 2situm 3C\n"
-    "6 2sui 2stum 3A\n"
-    "5to = = 1F\n"
-    "4pulo = = 1D\n"
-    "8r - 2atus 1dC\n"
-    "4rto = = 1B\n"
-    "4sco 3posci - 3C\n"
-    "5tulo = = 1F\n"
-    "3raedico = = 1F\n"
-    "7o = = 1F\n"
-    "8r - 2atus 1dE\n"
-    "5vo = = 1C\n"
-    "4ecio = = 1E\n"
-    "6o = = 1F\n"
-    "7r - 2atus 1dA\n"
-    "5hendo 1i 2sum 3A\n"
-    "5ndo 1i 2sum 3A\n"
-    "5tio = = 1E\n"
-    "4imo 3essi 3essum 3A\n"
-    "4oelior - 2atus 1dF\n"
-    "5mo 1psi 1ptum 3C\n"
-    "5pero = = 1D\n"
-    "3so 1ui 1tum 3D\n"
-    "3udesco 4ui - 3E\n"
-    "5ico = = 1F\n"
-    "5o - - 3iF\n"
-    "4gno = = 1C\n"
-    "4io = - 5F\n"
-    "4lpo = = 1F\n"
-    "5so = = 1F\n"
-    "4ngo 3pugi 2ctum 3F\n"
-    "4rgo = = 1C\n"
-    "5o = = 1C\n"
-    "4to = = 1C\n"
-    "4vio = - 5E\n"
-    "2queror - 3stus 3dE\n"
-    "2rado 2si 2sum 3C\n"
-    "4ino = = 1E\n"
-    "4tiono = = 1E\n"
-    "3elinquo 4qui 4ctum 3B\n"
-    "4po 1si - 3D\n"
-    "3ideo 3si 3sum 2C\n"
-    "4geo - - 2F\n"
-    "6sco 4ui - 3C\n"
-    "5o 3exi 3ectum 3A\n"
-    "4pio 2ui 4eptum 4B\n"
-    "4vo = = 1C\n"
-    "3odo 2si 2sum 3K\n"
-    "4gito = = 1F\n"
-    "5o = = 1C\n"
-    "3uncino = = 1E\n"
-    "4o 1i 1tum 3E\n"
-    "4pio 2ui 4eptum 4D\n"
-    "2sacrifico = = 1I\n"
-    "4evio 1 = 5E\n"
-    "8 = = 5C\n"
-    "4lto = = 1F\n"
-    "3cendo 1i 2sum 3A\n"
-    "4indo 3di 3ssum 3F\n"
-    "5sco 3vi 3tum 3B\n"
-    "4obino = = 1E\n"
-    "4ribo 2psi 2ptum 3B\n"
-    "5obo = = 1F\n"
-    "4ulpo 1i 1tum 3F\n"
-    "3eco 1ui 1tum 1C\n"
-    "4nesco 4ui - 3F\n"
-    "4ro 1ui 1tum 3A\n"
-    "6 2vi 3atum 3F\n"
-    "5po 1si 1tum 3E\n"
-    "5vio = = 5C\n"
-    "3icco = = 1F\n"
-    "5o 1ui 1tum 1E\n"
-    "4deo 4edi 4essum 2C\n"
-    "6ro = = 1B\n"
-    "5o 3edi - 3C\n"
-    "6 1i - 3E\n"
-    "4gno = = 1B\n"
-    "4lio = 4ultum 5D\n"
-    "7 2ui 4ultum 5C\n"
-    "7 4ului 4ultum 5F\n"
-    "4no 3avi 3atum 1F\n"
-    "6 2vi 2tum 3B\n"
-    "4pio 2ui - 4C\n"
-    "4sto 4titi 4titum 3B\n"
-    "3olo = = 1C\n"
-    "5vo 1i 2utum 3F\n"
-    "4rbeo - - 2E\n"
-    "3pecto = = 1C\n"
-    "6ulo = = 1F\n"
-    "5rno 4revi 4retum 3E\n"
-    "6o = = 1B\n"
-    "4icio 4exi 4ectum 4B\n"
-    "6or - 2atus 1dE\n"
-    "4lendesco - - 3F\n"
-    "4olio = = 1C\n"
-    "8r - 2atus 1dF\n"
-    "5ndeo 5epondi 3sum 2I\n"
-    "9 2i 3sum 2B\n"
-    "9 4pondi 3sum 2E\n"
-    "6so = = 1E\n"
-    "5sco 1i 1tum 3E\n"
-    "4umo = = 1C\n"
-    "5o - - 3C\n"
-    "3quamo = = 1C\n"
-    "3sico - 3ectum 3F\n"
-    "3terno 4ravi 4ratum 3F\n"
-    "6to 1ui - 3F\n"
-    "4ico = = 1F\n"
-    "5llo = = 1C\n"
-    "5mulo = = 1F\n"
-    "5no = = 1A\n"
-    "5tuo 1i 1tum 3A\n"
-    "4rangulo = = 1F\n"
-    "5ingo 2xi 3ctum 3B\n"
-    "5uo 1xi 1ctum 3C\n"
-    "3ubulo = = 1E\n"
-    "4dasco - - 3F\n"
-    "5o = = 1C\n"
-    "4efacio - 2tus 4sE\n"
-    "6io - 2actus 0xIE\n"
-    "5sco 3vi 3tum 3D\n"
-    "4go 2xi 2ctum 3F\n"
-    "4lco = = 1F\n"
-    "5to = = 1F\n"
-    "4m 3fui 3futurus 0xSB\n"
-    "5o 1psi 1ptum 3C\n"
-    "4o 1i 1tum 3F\n"
-    "4rgo 2exi 2ectum 3E\n"
-    "7 2rexi 2rectum 3F\n"
-    "2tego 2xi 2ctum 3C\n"
-    "4ndo 1i 2sum 3E\n"
-    "5so = = 1F\n"
-    "5to 1avi 1atum 3E\n"
-    "4pesco 4ui - 3F\n"
-    "4rgeo 3si 3sum 2C\n"
-    "5ioro = = 1E\n"
-    "5mino = = 1C\n"
-    "5o 3rivi 3ritum 3C\n"
-    "5reo = = 2B\n"
-    "4sto - = 1F\n"
-    "7r - 2atus 1dB\n"
-    "4xo 1ui 1tum 3C\n"
-    "3ineo = 4entum 2A\n"
-    "3ondeo 2i 3sum 2C\n"
-    "8 4tondi 3sum 2F\n"
-    "5o 1ui 1itum 1D\n"
-    "5so = = 1F\n"
-    "4rno = = 1E\n"
-    "5queo 4si 4tum 2B\n"
-    "5reo = 4stum 2F\n"
-    "5so = = 1F\n"
-    "3racto = = 1B\n"
-    "5ho 2xi 2ctum 3A\n"
-    "4ecto = = 1B\n"
-    "4iumpho = = 1F\n"
-    "4udo 2si 2sum 3B\n"
-    "5nco = = 1C\n"
-    "3umesco 4ui - 3E\n"
-    "4ndo 1i 2sum 3F\n"
-    "4rbo = = 1C\n"
-    "5po = = 1E\n"
-    "2vagor - 2atus 1dE\n"
-    "4sto = = 1C\n"
-    "3ecto = = 1F\n"
-    "4ho 2xi 2ctum 3C\n"
-    "4llo 1i 4olsum 3D\n"
-    "5o = = 1F\n"
-    "4neror - 2atus 1dF\n"
-    "5io 1 2tum 5B\n"
-    "5usto = = 1F\n"
-    "4rbero = = 1F\n"
-    "5go - - 3F\n"
-    "5ro 1i 2sum 3E\n"
-    "5sito = = 1F\n"
-    "6or - 2atus 1dD\n"
-    "5to 1i 2sum 3B\n"
-    "4scor - - 3dF\n"
-    "5tio = = 5F\n"
-    "4xo = = 1C\n"
-    "3igeo - - 2F\n"
-    "6sco - - 3F\n"
-    "4ncio 3xi 2tum 5B\n"
-    "6o 3ci 3ctum 3C\n"
-    "4o = = 1D\n"
-    "4rgino = = 1E\n"
-    "4to = = 1C\n"
-    "3oco = = 1C\n"
-    "4lo = = 1D\n"
-    "5vo 1i 2utum 3C\n"
-    "7r - 3utus 3dD\n"
-    "4mo 1ui 1itum 3F\n"
-    "4ro = = 1B\n"
-    "5to 4erti 4ersum 3B\n"
-    "7 1i 2sum 3C\n"
-    "4to = = 1F\n"
-    "4veo 2i 3tum 2B\n"
-    "2uro 2ssi 2stum 3C\n"
-    "3tor - 3sus 3dF\n"
-    "1ibalo = = 1F\n"
-    "3ucino 3avi 3atum 1E\n"
-    "2co = = 1B\n"
-    "4 2xi 1tum 3A\n"
-    "3tito = = 1C\n"
-    "4o = = 1B\n"
-    "4urio - - 5F\n"
-    "2dasculo = = 1F\n"
-    "3o 1idi 1itum 3C\n"
-    "3uco 2xi 1tum 3B\n"
-    "2ffamo = = 1D\n"
-    "4ero 5stuli 5latum 0xFA\n"
-    "4ibulo = = 1F\n"
-    "5do - 2sus 3sB\n"
-    "5ndo 3di 3ssum 3C\n"
-    "6go 2xi 3ctum 3F\n"
-    "6io = = 5F\n"
-    "5teor - - 2dC\n"
-    "4lagito = = 1F\n"
-    "5eo 1vi 1tum 2F\n"
-    "5o = = 1E\n"
-    "5uo 1xi 1ctum 3B\n"
-    "6vio = = 1F\n"
-    "4ringo 4egi 4actum 1D\n"
-    "4ugio 1 1tum 4C\n"
-    "6o = = 1E\n"
-    "5lguro = = 1F\n"
-    "6mino = = 1F\n"
-    "5migo = = 1F\n"
-    "5ndito = = 1F\n"
-    "7o 1i 3sum 3B\n"
-    "5tuo 1i 1tum 3E\n"
-    "3ringo 4egi 4actum 1E\n"
-    "2gero 2ssi 2stum 3B\n"
-    "3ladior - 2atus 1dE\n"
-    "3no = = 1A\n"
-    "5r - 2atus 1dD\n"
-    "6o = = 1F\n"
-    "5sco 3vi 3tum 3C\n"
-    "3rassor - 2atus 1dF\n"
-    "4edior - 4ssus 4dC\n"
-    "4unnio - - 5F\n"
-    "2iudico = = 1C\n"
-    "4go = = 1F\n"
-    "4ngo 2xi 2ctum 3B\n"
-    "2labor - 3psus 3dB\n"
-    "4cero = = 1D\n"
-    "4mino = = 1F\n"
-    "4nio = = 1D\n"
-    "4pido = = 1D\n"
-    "4rgio = = 5E\n"
-    "8r - 2tus 5dD\n"
-    "4to = = 1B\n"
-    "4udo = = 1F\n"
-    "4xo = = 1F\n"
-    "3ibuo 1i 1tum 3C\n"
-    "4do - - 3F\n"
-    "4go 3exi 3ectum 3B\n"
-    "6 = = 1C\n"
-    "4nio 2avi 2atum 1E\n"
-    "3orico = = 1E\n"
-    "3uceo 3xi - 2D\n"
-    "6sco 5xi - 3D\n"
-    "5ulo = = 1iF\n"
-    "4o 1i 1tum 3B\n"
-    "4vio = = 1F\n"
-    "2madesco 4ui - 3F\n"
-    "4no = = 1E\n"
-    "3etior - 4nsus 5dC\n"
-    "5o = = 1F\n"
-    "6r - 2atus 1dE\n"
-    "3ico = = 1B\n"
-    "6 1ui = 1E\n"
-    "4dio = = 1C\n"
-    "4nuo 1i 1tum 3D\n"
-    "4tto 3si 3ssum 3A\n"
-    "3minuo 1i 1tum 3D\n"
-    "3olio = = 5C\n"
-    "7r - 2tus 5dC\n"
-    "4veo 2i 3tum 2B\n"
-    "2nosco 3vi 3tum 3C\n"
-    "4to = = 1F\n"
-    "3umero = = 1C\n"
-    "2rado 2si 2sum 3F\n"
-    "4ro = = 1F\n"
-    "4tiono = = 1E\n"
-    "3ibeo - = 2D\n"
-    "4go 3exi 3ectum 3A\n"
-    "4mo 3emi 3emptum 3B\n"
-    "4pio 2ui 4eptum 4B\n"
-    "4vo = = 1C\n"
-    "3rumpo 3pi 3ptum 3C\n"
-    "3umpo 3pi 3ptum 3C\n"
-    "4o 1i 1tum 3C\n"
-    "2samo = = 1F\n"
-    "3capedino = = 1F\n"
-    "5veo 2i 3utum 2F\n"
-    "4edo 2ssi 2ssum 3A\n"
-    "5pto = = 1D\n"
-    "5rno 4revi 4retum 3D\n"
-    "6po 1si 1tum 3D\n"
-    "4ido - - 3E\n"
-    "5ndo 3di 3ssum 3D\n"
-    "4ludo 2si 2sum 3D\n"
-    "4o 3dici 1itum 3A\n"
-    "5nvenio - - 5D\n"
-    "5operio 2ui 2tum 5D\n"
-    "5perio 2ui 2tum 5D\n"
-    "5quo 3xi 3ctum 3F\n"
-    "5rdo = = 1D\n"
-    "4repo = = 1B\n"
-    "8 = = 1iD\n"
-    "8 1ui = 1B\n"
-    "8 1ui = 1iD\n"
-    "5ibo 2psi 2ptum 3D\n"
-    "6mino = = 1D\n"
-    "5ucio = = 1D\n"
-    "4ulcio = = 1F\n"
-    "5mbo 3bui 3bitum 3B\n"
-    "5rro 3curri 2sum 3E\n"
-    "8 1i 2sum 3B\n"
-    "5tio 3ssi 3ssum 4C\n"
-    "6o - - 3D\n"
-    "3do 1idi 1itum 3C\n"
-    "3grego = = 1E\n"
-    "3icio 3eci 3ectum 4B\n"
-    "4icio 4eci 4ectum 4C\n"
-    "4lio = = 5E\n"
-    "4ugo = = 1F\n"
-    "5ngo 2xi 2ctum 3B\n"
-    "3membro = = 1D\n"
-    "3pando - 2sus 3sD\n"
-    "5reo = = 2C\n"
-    "6o = = 1D\n"
-    "6tio = = 5D\n"
-    "9r - 2tus 5dE\n"
-    "4ello 4uli 4ulsum 3D\n"
-    "5ndo - 2sus 3sD\n"
-    "6so = = 1D\n"
-    "5rdo 1i 1itum 3C\n"
-    "8 1idi 1itum 3C\n"
-    "6eo 2ivi 2itum 0xEC\n"
-    "6go 2si 2sum 3B\n"
-    "6tio = = 5C\n"
-    "9r - 2tus 5dE\n"
-    "5sco 1ui 2tum 3F\n"
-    "4icio 4exi 4ectum 4D\n"
-    "4liceo = = 2D\n"
-    "5odeo = = 2E\n"
-    "7o 2si 2sum 3D\n"
-    "4olio = = 1D\n"
-    "5no 2sui 2situm 3B\n"
-    "6so = = 1F\n"
-    "4ungo 2xi 2ctum 3E\n"
-    "5to = = 1D\n"
-    "3quiro - - 3E\n"
-    "3raro = = 1F\n"
-    "5tiono = = 1F\n"
-    "4umpo 3pi 3ptum 3C\n"
-    "3saepio 2si 2tum 4D\n"
-    "4eco - 1tum 3F\n"
-    "7 = = 1D\n"
-    "5isio = = 5F\n"
-    "5mino = = 1D\n"
-    "5ntio 3si 3sum 5D\n"
-    "5reno - - 1iE\n"
-    "6o 1avi 1atum 3F\n"
-    "7 1ui 1itum 3C\n"
-    "7 1ui 1tum 3C\n"
-    "7 2vi 3itum 3D\n"
-    "6to = = 1D\n"
-    "4icio 3eci 3ectum 4C\n"
-    "6o = = 1D\n"
-    "5deo 4edi 4essum 2D\n"
-    "5gno = = 1D\n"
-    "5lio 2ui - 5D\n"
-    "6o = = 1E\n"
-    "5mulo = = 1B\n"
-    "5po = = 1D\n"
-    "4ocio = = 1D\n"
-    "5lvo 1i 2utum 3D\n"
-    "4uadeo 3si 3sum 2D\n"
-    "5esco 3vi 3tum 3F\n"
-    "5lto = = 1D\n"
-    "5o 1i 1tum 3E\n"
-    "5po = = 1F\n"
-    "3tabesco 4ui - 3E\n"
-    "4endo 1i 2tum 3D\n"
-    "6no - 2sum 3D\n"
-    "5rmino = = 1C\n"
-    "4illo = = 1C\n"
-    "5mulo = = 1F\n"
-    "5neo = 4entum 2D\n"
-    "6guo 3xi 3ctum 3D\n"
-    "4o - - 1D\n"
-    "5rqueo 4si 4tum 2D\n"
-    "4raho 2xi 2ctum 3D\n"
-    "5ibuo 1i 1tum 3D\n"
-    "6ngo 2xi 3ctum 3C\n"
-    "4urbo = = 1D\n"
-    "2tesco - - 3D\n"
-    "3o = = 1D\n"
-    "3to = = 1D\n"
-    "2varico = = 1E\n"
-    "3ello 1i 4ulsum 3B\n"
-    "7 4olsi 4olsum 3B\n"
-    "7 4ulsi 4ulsum 3B\n"
-    "4ndo - 1itum 3D\n"
-    "4rbero = = 1D\n"
-    "5geo = = 2E\n"
-    "5ro 1i 2sum 3E\n"
-    "5sifico = = 1E\n"
-    "6o = = 1E\n"
-    "5to 1i 2sum 3C\n"
-    "4xo = = 1C\n"
-    "3ido 2si 2sum 3A\n"
-    "4no = = 1D\n"
-    "3orto 1i 2sum 3C\n"
-    "3ulgo = = 1D\n"
-    "1o dedi datum 1A\n"
-    "2ceo = 2tum 2A\n"
-    "2gmatizo = = 1F\n"
-    "2leo = = 2B\n"
-    "3o = = 1C\n"
-    "2mino = = 1E\n"
-    "6r - 2atus 1dB\n"
-    "4to = = 1D\n"
-    "3o 1ui 1itum 1B\n"
-    "2no = = 1A\n"
-    "2rmeo 2ivi 2itum 0xEE\n"
-    "4io = = 5B\n"
-    "5to = = 1D\n"
-    "2to = = 1E\n"
-    "1ubito = = 1D\n"
-    "2co 2xi 1tum 3A\n"
-    "3to = = 1D\n"
-    "2ello = = 1E\n"
-    "2lcesco - - 3E\n"
-    "4o = = 1E\n"
-    "5ro = = 1E\n"
-    "2plico = = 1D\n"
-    "2ro = = 1B\n"
-    "0ebibo 1i 1itum 3D\n"
-    "2landior - 2tus 5dD\n"
-    "2ullio = = 5D\n"
-    "5o = = 1F\n"
-    "1cfio - 2actus 0xID\n"
-    "3loresco 4ui - 3C\n"
-    "6o 1ui - 3C\n"
-    "3o = = 1D\n"
-    "4r - 2atus 1dC\n"
-    "3ugio 1 1tum 4A\n"
-    "4ndo 3di 3sum 3A\n"
-    "1dico 2xi 1tum 3D\n"
-    "3sco 3dici - 3D\n"
-    "4sero 1ui 1tum 3D\n"
-    "7to = = 1D\n"
-    "2o - - 0xDC\n"
-    "3 1i essum 0xDC\n"
-    "3 1i esum 0xDC\n"
-    "3 1idi 1itum 3A\n"
-    "3ceo = 2tum 2D\n"
-    "3lo = = 1E\n"
-    "3mo 1ui 1itum 1C\n"
-    "3rmio = - 5D\n"
-    "6sco - - 3E\n"
-    "2uco = = 1B\n"
-    "5 2xi 1tum 3D\n"
-    "3lcoro = = 1E\n"
-    "1ffarcio - 3tum 5E\n"
-    "3emino = = 1D\n"
-    "4rcio - 3tum 5E\n"
-    "5o = = 1B\n"
-    "6 extuli elatum 0xFD\n"
-    "5vesco 5bui - 3D\n"
-    "6o - - 3E\n"
-    "3icio 4eci 4ectum 4A\n"
-    "4gio = = 1F\n"
-    "4ngo 2xi 3ctum 3D\n"
-    "4o - 2actus 0xID\n"
-    "3lagito = = 1D\n"
-    "4igo 2xi 2ctum 3E\n"
-    "4o = = 1D\n"
-    "5resco 4ui - 3C\n"
-    "6o 1ui - 3C\n"
-    "4uo 1xi - 3D\n"
-    "3o = = 1D\n"
-    "4dio 1 3ssum 4D\n"
-    "4r - 2atus 1dC\n"
-    "5mo = = 1E\n"
-    "3reno = = 1D\n"
-    "4ingo 4egi 4actum 3D\n"
-    "3ugio 1 1tum 4A\n"
-    "5o = = 1E\n"
-    "4lgeo 3si - 2D\n"
-    "4ndo 3di 3sum 3A\n"
-    "4tio = = 5C\n"
-    "5tio = = 5C\n"
-    "5uo 1i 1tum 3D\n"
-    "1geo = - 2B\n"
-    "3ro 2ssi 2stum 3D\n"
-    "2redior - 4ssus 4dA\n"
-    "1iaculor - 2atus 1dD\n"
-    "2cio 1 2tum 4D\n"
-    "5 3eci 3ectum 4D\n"
-    "2ecto = = 1D\n"
-    "3ro = = 1D\n"
-    "2icio 4eci 4ectum 4C\n"
-    "2ulo = = 1E\n"
-    "3ro = = 1D\n"
-    "1labor - 3psus 3dB\n"
-    "6o = = 1D\n"
-    "3nguesco 4i - 3D\n"
-    "3rgio - = 5F\n"
-    "2ectrifico = = 1E\n"
-    "7so = = 1E\n"
-    "3vo = = 1D\n"
-    "2icio 2ui 1tum 4D\n"
-    "3do 2si 2sum 3D\n"
-    "3go 3egi 3ectum 3A\n"
-    "3mino = = 1E\n"
-    "4o = = 1D\n"
-    "3ngo 2xi 2ctum 3F\n"
-    "3quo = = 1E\n"
-    "2luor - 2atus 1dD\n"
-    "2onginquo = = 1F\n"
-    "5o = = 1C\n"
-    "3quor - 4cutus 3dB\n"
-    "2uceo 3xi - 2D\n"
-    "5sco - - 3E\n"
-    "4ido = = 1F\n"
-    "4tor - 2atus 1dD\n"
-    "4ubro = = 1D\n"
-    "8r - 2atus 1dD\n"
-    "3do 2si 2sum 3D\n"
-    "3o 1i 1tum 3D\n"
-    "1maculo = = 1E\n"
-    "3ncipo = = 1D\n"
-    "4eo 2si 2sum 2E\n"
-    "4o = = 1D\n"
-    "3rceo = - 2E\n"
-    "6sco 4ui - 3E\n"
-    "2endico = = 1F\n"
-    "5o = = 1B\n"
-    "4tior - 2tus 5dD\n"
-    "3rcor - 2atus 1dC\n"
-    "4eo = = 2B\n"
-    "6r - 3itus 2dB\n"
-    "4go 2si 2sum 3D\n"
-    "3tior - 4nsus 5dD\n"
-    "2ico 1ui = 1B\n"
-    "3gro = = 1D\n"
-    "3neo = - 2B\n"
-    "3ror - 2atus 1dF\n"
-    "3tto 3si 3ssum 3B\n"
-    "2o 1i 1ptum 3B\n"
-    "3deror - 2atus 1dF\n"
-    "4ulor - 2atus 1dF\n"
-    "3lior - 2tus 5dD\n"
-    "4lio = = 5D\n"
-    "3neo = = 2F\n"
-    "3rior - 3tuus 4dD\n"
-    "3veo 2i 3tum 2D\n"
-    "2plastro = = 1F\n"
-    "2undo = = 1C\n"
-    "4go 2xi 2ctum 3D\n"
-    "4io = = 5D\n"
-    "1narro = = 1D\n"
-    "3scor - 4tus 1dC\n"
-    "3to = = 1D\n"
-    "3vigo = = 1D\n"
-    "2caenio = = 1E\n"
-    "2eco = = 1D\n"
-    "5 1ui 1tum 1C\n"
-    "3rvo = = 1C\n"
-    "2ico = = 1D\n"
-    "5 1ui 1tum 1C\n"
-    "3teo = - 2D\n"
-    "5sco 4ui - 3D\n"
-    "4or - 3sus 3dB\n"
-    "6 - 3xus 3dD\n"
-    "2o = = 1D\n"
-    "3do = = 1D\n"
-    "2ubilo = = 1E\n"
-    "4o 2psi 2ptum 3D\n"
-    "3cleo = = 1E\n"
-    "3mero = = 1D\n"
-    "3ntio = = 1C\n"
-    "3trio = = 5C\n"
-    "1o evi etum 0xEF\n"
-    "2 ivi itum 0xEA\n"
-    "1pitomo = = 1E\n"
-    "2oto = = 1C\n"
-    "5 = 1um 1C\n"
-    "2ulor - 2atus 1dD\n"
-    "1quito = = 1D\n"
-    "1radico = = 1D\n"
-    "4o 2si 2sum 3C\n"
-    "2cisco - - 3E\n"
-    "2igo 3exi 3ectum 3B\n"
-    "3pio 2ui 4eptum 4A\n"
-    "2ogo = = 1D\n"
-    "2ro = = 1B\n"
-    "2ubesco 4ui - 3B\n"
-    "3cto = = 1D\n"
-    "5uo - - 1F\n"
-    "3dero - = 1F\n"
-    "4io = = 5B\n"
-    "3go - 2ctum 3E\n"
-    "5 = = 1K\n"
-    "3mpo 3pi 3ptum 3A\n"
-    "3o 1i 1tum 3D\n"
-    "1scendo 1i 2sum 3D\n"
-    "2sendio - - 5E\n"
-    "5tifico = = 1E\n"
-    "7o 3si 3sum 5E\n"
-    "3onio = = 1F\n"
-    "2timo = = 1F\n"
-    "2urio = = 5D\n"
-    "1vacuo = = 1E\n"
-    "3do 2si 2sum 3B\n"
-    "3gino = = 1D\n"
-    "4or - 2atus 1dD\n"
-    "3lesco 4ui - 3D\n"
-    "3nesco 4ui - 3C\n"
-    "4gelizo = = 1C\n"
-    "4no - - 3F\n"
-    "4uo - - 3E\n"
-    "3sto = = 1D\n"
-    "2eho 2xi 2ctum 3B\n"
-    "3llo 1i 4ulsum 3D\n"
-    "3nio 1 2tum 5A\n"
-    "6 1 2tum 5iD\n"
-    "4tilo = = 1E\n"
-    "3rbero = = 1D\n"
-    "4ro 1i 2sum 3C\n"
-    "4to 1i 2sum 3B\n"
-    "2igilo = = 1D\n"
-    "3lesco 4ui - 3D\n"
-    "3ncio 3xi 2tum 4D\n"
-    "5o 3ci 3ctum 3D\n"
-    "3ro = = 1E\n"
-    "3scero - = 1D\n"
-    "3to = = 1D\n"
-    "2oco = = 1D\n"
-    "3lo = = 1D\n"
-    "4vo 1i 2utum 3D\n"
-    "3mo 1ui 1itum 3D\n"
-    "2ulgo = = 1D\n"
-    "1xacerbesco - - 3F\n"
-    "7o = = 1C\n"
-    "4uo 1i 1tum 3D\n"
-    "3edifico = = 1D\n"
-    "4quo = = 1D\n"
-    "4stuo = = 1D\n"
-    "3ggero = = 1D\n"
-    "4ito = = 1D\n"
-    "3lto = = 1C\n"
-    "3mino = = 1D\n"
-    "3nimo = = 1D\n"
-    "4tlo = = 1E\n"
-    "3perio 2ui 2tum 5E\n"
-    "3rdesco 5si 5sum 3D\n"
-    "5o 2si 2sum 3C\n"
-    "4esco 4ui - 3D\n"
-    "4mo = = 1C\n"
-    "4o = = 1D\n"
-    "3spero = = 1D\n"
-    "3tio = = 1D\n"
-    "3uctoro = = 1D\n"
-    "4dio = = 5B\n"
-    "2caeco = = 1C\n"
-    "4lceo = = 1E\n"
-    "8r - 2atus 1dF\n"
-    "6io = = 1E\n"
-    "4ndesco 4ui - 3C\n"
-    "4rdino = = 1F\n"
-    "5nifico = = 1C\n"
-    "4vo = = 1C\n"
-    "3edo 2ssi 2ssum 3B\n"
-    "4llo - 2sum 3D\n"
-    "4pto = = 1D\n"
-    "4rebro = = 1F\n"
-    "5po 1si 1tum 3D\n"
-    "3ido 1i - 3B\n"
-    "6 1i 2sum 3D\n"
-    "4eo - - 2D\n"
-    "4ndo 3di 3ssum 3C\n"
-    "4o = = 5D\n"
-    "4pio 4epi 4eptum 4A\n"
-    "4to = = 1B\n"
-    "3lamo = = 1B\n"
-    "4udo 2si 2sum 3B\n"
-    "3ogito = = 1D\n"
-    "4lo 1ui 3ultum 3D\n"
-    "4mmunico = = 1D\n"
-    "4quo 3xi 3ctum 3D\n"
-    "4rio = = 1C\n"
-    "3resco 3vi 3tum 3D\n"
-    "4ucio = = 1D\n"
-    "3ubo 1ui 1itum 1D\n"
-    "4do 1i 2sum 3D\n"
-    "4lco = = 1D\n"
-    "5po 1si 1tum 3E\n"
-    "4rro 3curri 2sum 3D\n"
-    "7 1i 2sum 3D\n"
-    "4so = = 1A\n"
-    "5so = = 1A\n"
-    "4tio 3ssi 3ssum 4B\n"
-    "2eco 1ui 1tum 1C\n"
-    "4ror - 2atus 1dD\n"
-    "4uto 2i 1um 3E\n"
-    "3do - - 0xDD\n"
-    "5 1i 2sum 0xDD\n"
-    "3mplo = = 1D\n"
-    "3ntero = = 1D\n"
-    "3o 2ivi 2itum 0xEA\n"
-    "3quior - 2atus 1dF\n"
-    "5or - 4cutus 3dB\n"
-    "3rceo = = 2A\n"
-    "5ito = = 1D\n"
-    "4o 1ui 1tum 3D\n"
-    "4ro = = 1F\n"
-    "4to = = 1E\n"
-    "2fugio 1 1tum 4A\n"
-    "2halo = = 1D\n"
-    "4urio 3si 3stum 5D\n"
-    "3eredito = = 1F\n"
-    "7o = = 1E\n"
-    "3ibeo = = 2B\n"
-    "4laro = = 1C\n"
-    "3onoro = = 1E\n"
-    "4rreo = - 2F\n"
-    "7sco 4ui - 3D\n"
-    "5to = = 1D\n"
-    "7r - 2atus 1dD\n"
-    "2icco = = 1D\n"
-    "4o 1ui 1tum 1C\n"
-    "3go 3egi 3actum 3B\n"
-    "3lio = - 5D\n"
-    "6 2ui - 5B\n"
-    "3mo 3emi 3emptum 3B\n"
-    "3nanio = = 5C\n"
-    "3stimo = = 1B\n"
-    "5o 1iti 1itum 3D\n"
-    "5umo = = 1B\n"
-    "2oculo = = 1E\n"
-    "3lesco 3vi 3tum 3C\n"
-    "4vo 1i 2utum 3B\n"
-    "3nero = = 1D\n"
-    "3pto = = 1D\n"
-    "3rbito = = 1E\n"
-    "4cizo = = 1E\n"
-    "4dior - 4sus 5dD\n"
-    "4ior - 3tus 5dB\n"
-    "4no = = 1D\n"
-    "4o = = 1B\n"
-    "3sculo = = 1E\n"
-    "8r - 2atus 1dC\n"
-    "4so = = 1E\n"
-    "2pallesco 4ui - 3D\n"
-    "5po = = 1E\n"
-    "4ndo 1i 2sum 3A\n"
-    "7 1i 3ssum 3A\n"
-    "4tior - 2atus 1dD\n"
-    "4vesco 4i - 3D\n"
-    "3ecto = = 1D\n"
-    "7ro = = 1F\n"
-    "4dio = = 5B\n"
-    "4llo 4uli 4ulsum 3B\n"
-    "4ndo 1i 2sum 3D\n"
-    "4rgefacio 4eci 2tum 4C\n"
-    "8io - 2actus 0xIC\n"
-    "6iscor - 6rectus 3dD\n"
-    "5ior - 3tus 5dD\n"
-    "4tesso - - 3E\n"
-    "5o 1i 1itum 3D\n"
-    "6 1ivi 1itum 3D\n"
-    "3ilo = = 1D\n"
-    "4o = = 1D\n"
-    "4ro = = 1D\n"
-    "4scor - 2atus 1dE\n"
-    "3lano = = 1D\n"
-    "6to = = 1E\n"
-    "5udo 2si 2sum 3C\n"
-    "4eo 1vi 1tum 2B\n"
-    "4ico = = 1B\n"
-    "7 1ui 1itum 1D\n"
-    "4odeo = = 2E\n"
-    "6o 2si 2sum 3C\n"
-    "5ro = = 1B\n"
-    "3olio = = 1D\n"
-    "7 = = 5D\n"
-    "4no 2sui 2situm 3B\n"
-    "4rrigo 3exi 3ectum 3C\n"
-    "5to = = 1D\n"
-    "4sco 3posci - 3D\n"
-    "5tulo = = 1D\n"
-    "3rimo 3essi 3essum 3B\n"
-    "4obro = = 1C\n"
-    "5mo 1psi 1ptum 3C\n"
-    "3ugno = = 1D\n"
-    "4o 1i 1tum 3D\n"
-    "4rgo = = 1D\n"
-    "2quiro 2sivi 2situm 3D\n"
-    "2satio = = 1D\n"
-    "5uro = = 1D\n"
-    "3cindo 3di 3ssum 3C\n"
-    "4reo = = 1E\n"
-    "5ibo 2psi 2ptum 3D\n"
-    "4ulpo 1si 1tum 3E\n"
-    "3eco 1ui 1tum 1C\n"
-    "5ror - 2atus 1dD\n"
-    "5uto 2i 1um 3E\n"
-    "4quior - 2atus 1dF\n"
-    "6or - 4cutus 3dB\n"
-    "4ro 1ui 1tum 3D\n"
-    "5to = = 1E\n"
-    "3icco = = 1D\n"
-    "5o 1ui 1tum 1C\n"
-    "4lio = - 5D\n"
-    "7 2ui - 5B\n"
-    "4sto 4titi - 3A\n"
-    "3olvo 1i 2utum 3B\n"
-    "3patior - 2atus 1dD\n"
-    "4ecto = = 1A\n"
-    "5rgo - 2sum 3E\n"
-    "4iro = = 1D\n"
-    "4lendesco 4ui - 3D\n"
-    "4olio = = 1D\n"
-    "4uo 1i 1tum 3D\n"
-    "3terno = = 1D\n"
-    "4imulo = = 1D\n"
-    "5nguo 3xi 3ctum 3B\n"
-    "5rpo = = 1E\n"
-    "4o - - 1B\n"
-    "4ruo 1xi 1ctum 3B\n"
-    "3udo = = 1D\n"
-    "4fflo = = 1C\n"
-    "5lo = = 1C\n"
-    "4lo = = 1D\n"
-    "5to = = 1B\n"
-    "4pero = = 1D\n"
-    "4rdo = = 1E\n"
-    "5go 2rexi 2rectum 3B\n"
-    "4scito = = 1D\n"
-    "2tendo 1i 2sum 3A\n"
-    "7 1i 2tum 3A\n"
-    "5tero = = 1F\n"
-    "5uo = = 1D\n"
-    "4rgeo 3si 3sum 2E\n"
-    "6o 2si 2sum 3E\n"
-    "5mino = = 1D\n"
-    "5no = = 1D\n"
-    "5reo = = 2D\n"
-    "3imesco 4ui - 3D\n"
-    "5ulo = = 1D\n"
-    "4nguo 3xi 3ctum 3D\n"
-    "4spicio 6pexi - 4F\n"
-    "3o 1iti - 1D\n"
-    "4llo - - 3B\n"
-    "4rqueo 4si 4tum 2B\n"
-    "3raho 2xi 2ctum 3B\n"
-    "4ico = = 1D\n"
-    "4udo 2si 2sum 3D\n"
-    "5o 1xi 1ctum 3D\n"
-    "3undo 3di 3sum 3D\n"
-    "4rbo = = 1D\n"
-    "2ubero = = 1D\n"
-    "3do = = 1D\n"
-    "3lo = = 1D\n"
-    "4to = = 1D\n"
-    "4ulo = = 1D\n"
-    "3ndo = = 1D\n"
-    "3o 1i 1tum 3B\n"
-    "3pero = = 1D\n"
-    "3rgeo 3si - 2E\n"
-    "5o 2rexi 2rectum 3B\n"
-    "4o 2ssi 2stum 3B\n"
-    "0fabrefacio 4eci 2tum 4E\n"
-    "6io - 2actus 0xIE\n"
-    "4ico = = 1B\n"
-    "7r - 2atus 1dC\n"
-    "3ulo = = 1E\n"
-    "6r - 2atus 1dC\n"
-    "2cesso 1i 1itum 3D\n"
-    "3io feci 2tum 4A\n"
-    "3tito = = 1D\n"
-    "2enero = = 1C\n"
-    "7r - 2atus 1dD\n"
-    "3teo - - 2D\n"
-    "2llo fefelli 2sum 3A\n"
-    "3sifico = = 1E\n"
-    "4o = = 1E\n"
-    "2mulor - 2atus 1dD\n"
-    "2no = = 1E\n"
-    "2rcio 3si 3tum 5D\n"
-    "2scino = = 1D\n"
-    "3tidio = = 5D\n"
-    "5go = = 1E\n"
-    "2teor - 4ssus 2dA\n"
-    "3igo = = 1B\n"
-    "4sco - - 3D\n"
-    "7r - - 3dD\n"
-    "2veo 2i 3utum 2D\n"
-    "3illesco 1ui - 3E\n"
-    "1ebricito = = 1D\n"
-    "2cundo = = 1E\n"
-    "2fello = = 1E\n"
-    "2lio = = 5F\n"
-    "3lato = = 1F\n"
-    "4ico = = 1D\n"
-    "5to = = 1D\n"
-    "4o = = 1D\n"
-    "3o = = 1F\n"
-    "2nero = = 1D\n"
-    "6r - 2atus 1dE\n"
-    "2offo = = 1F\n"
-    "2rio - - 5B\n"
-    "5 = = 1E\n"
-    "5r - 2atus 1dD\n"
-    "4to = = 1F\n"
-    "3mento = = 1C\n"
-    "3o tuli latum 0xFA\n"
-    "4cio - - 5D\n"
-    "3rumino = = 1E\n"
-    "3vefacio 4eci 2tum 4D\n"
-    "5o 3bui - 2A\n"
-    "5sco - - 3D\n"
-    "3umino = = 1E\n"
-    "3vo 1i - 3A\n"
-    "2stino = = 1B\n"
-    "2teo - - 2D\n"
-    "3ifico = = 1K\n"
-    "3o = = 1F\n"
-    "1ibulo = = 1F\n"
-    "2deicommitto 3si 3ssum 3E\n"
-    "5ubeo 3ssi 3ssum 2D\n"
-    "3o - 2sus 3sD\n"
-    "2go 2xi 2xum 3B\n"
-    "3uro = = 1D\n"
-    "2ndo 3di 3ssum 3D\n"
-    "3go 2xi 3ctum 3A\n"
-    "5 3xi 2ctum 3E\n"
-    "3io = = 5B\n"
-    "2o - factus 0xIA\n"
-    "2rmo = = 1B\n"
-    "1lacceo - - 2E\n"
-    "6sco 4ui - 3E\n"
-    "3gello = = 1C\n"
-    "4ito = = 1D\n"
-    "4ro = = 1B\n"
-    "3mmigero - - 1E\n"
-    "a = = 1F\n"
-    "5o = = 1D\n"
-    "3veo - - 2D\n"
-    "5sco - - 3D\n"
-    "2ecto 3xi 3xum 3B\n"
-    "3o 1vi 1tum 2A\n"
-    "2igo - - 3E\n"
-    "2o = = 1D\n"
-    "3ccifacio 4eci 2tum 4F\n"
-    "6pendo 3pendi 2sum 3D\n"
-    "3reo = - 2A\n"
-    "5sco - - 3D\n"
-    "2uctuo = = 1D\n"
-    "7r - 2atus 1dD\n"
-    "3ito = = 1D\n"
-    "3o 1xi 1xum 3A\n"
-    "1ocillo = = 1E\n"
-    "5o = = 1C\n"
-    "2dico = = 1E\n"
-    "4o 1 3ssum 4B\n"
-    "2edero = = 1F\n"
-    "4o = = 1B\n"
-    "3teo - - 2D\n"
-    "4ifico = = 1K\n"
-    "4o = = 1F\n"
-    "2r - fatus 1dB\n"
-    "3isfacio 4eci 2tum 4F\n"
-    "3mido = = 1C\n"
-    "4o = = 1B\n"
-    "3nico = = 1C\n"
-    "7r - 2atus 1dC\n"
-    "3tifico = = 1D\n"
-    "4uno = = 1E\n"
-    "2veo 2i 3tum 2B\n"
-    "1racesco 4ui - 3E\n"
-    "3gro = = 1D\n"
-    "3ngo 4egi 3ctum 3A\n"
-    "3udo = = 1B\n"
-    "2emo 1ui 1itum 3D\n"
-    "3ndeo - - 2D\n"
-    "5o 1ui 3sum 3D\n"
-    "4o = = 1D\n"
-    "3quento = = 1B\n"
-    "2ico 1ui 1tum 1D\n"
-    "3geo - - 2D\n"
-    "5sco 5xi - 3D\n"
-    "4o 2xi 2ctum 3C\n"
-    "4uttio - - 5E\n"
-    "3ngulio - - 5E\n"
-    "7tio - - 5E\n"
-    "3o = = 1E\n"
-    "3xo = = 1F\n"
-    "2omo = = 1E\n"
-    "3ndeo = = 2C\n"
-    "6sco - - 3D\n"
-    "2uctifero = = 1F\n"
-    "7ico = = 1E\n"
-    "3mentor - 2atus 1dD\n"
-    "3nesco - - 3C\n"
-    "4iscor - 4tus 3dC\n"
-    "3or - 2ctus 3dD\n"
-    "5 - 2itus 1dB\n"
-    "3stro = = 1C\n"
-    "7r - 2atus 1dB\n"
-    "3tico = = 1C\n"
-    "7r - 2atus 1dB\n"
-    "1uco = = 1D\n"
-    "2gio 1 1tum 4A\n"
-    "3o = = 1B\n"
-    "2lcio 3si 3tum 5B\n"
-    "3geo 3si - 2B\n"
-    "5sco - - 3F\n"
-    "4ueo 3si - 2C\n"
-    "5o 2si - 3C\n"
-    "5ro = = 1C\n"
-    "3mino = = 1D\n"
-    "2mifico = = 1E\n"
-    "4go = = 1E\n"
-    "3o = - 1D\n"
-    "2ndo 3di 3sum 3A\n"
-    "5 = = 1B\n"
-    "3ero = = 1E\n"
-    "4sto = = 1D\n"
-    "3gor - 3ctus 3dB\n"
-    "2rcillo = = 1E\n"
-    "3io = = 1D\n"
-    "3o - - 3B\n"
-    "4r - 2atus 1dB\n"
-    "2sco = = 1C\n"
-    "2tuo 1i 1tum 3D\n"
-    "0galeo = = 1E\n"
-    "2nnio - - 5D\n"
-    "2rgarisso = = 1D\n"
-    "7zo = = 1D\n"
-    "3rio = = 5D\n"
-    "2udeo - 4visus 2sA\n"
-    "1elo = = 1D\n"
-    "2mino = = 1D\n"
-    "3mo = = 1C\n"
-    "3o 1ui 1itum 3B\n"
-    "2nerasco - - 3F\n"
-    "5o = = 1D\n"
-    "3o - - 3D\n"
-    "3uflecto 3xi 3xum 3D\n"
-    "2rmino = = 1E\n"
-    "3o 2ssi 2stum 3A\n"
-    "2sticulor - 2atus 1dD\n"
-    "5o = = 5D\n"
-    "5to = = 1C\n"
-    "4o = = 1B\n"
-    "1igno genui genitum 3A\n"
-    "1lacio = = 1E\n"
-    "2isco - - 3D\n"
-    "2omero = = 1D\n"
-    "3rifico = = 1D\n"
-    "5or - 2atus 1dB\n"
-    "2ubeo - - 2F\n"
-    "4o 2psi 2ptum 3D\n"
-    "3tino = = 1E\n"
-    "5o - - 5E\n"
-    "4tio - - 5E\n"
-    "1nascor - 4tus 3dA\n"
-    "2osco 3vi 3tum 3A\n"
-    "1radior - 5essus 4dD\n"
-    "3ecisso = = 1E\n"
-    "5or - 2atus 1dE\n"
-    "3ndesco - - 3D\n"
-    "5ino = = 1iE\n"
-    "6o - - 5E\n"
-    "3ssor - 2atus 1dD\n"
-    "3tifico = = 1F\n"
-    "9r - 2atus 1dC\n"
-    "4or - 2atus 1dD\n"
-    "4ulor - 2atus 1dD\n"
-    "3vido = = 1D\n"
-    "7r - 2atus 1dE\n"
-    "5to = = 1E\n"
-    "4o = = 1B\n"
-    "5r - 2atus 1dD\n"
-    "2ego = = 1D\n"
-    "2occio - - 5E\n"
-    "2undio - - 5E\n"
-    "4nio - - 5E\n"
-    "1uberno = = 1B\n"
-    "2sto = = 1B\n"
-    "1ypso = = 1E\n"
-    "2ro = = 1C\n"
-    "0habeo = = 2A\n"
-    "3ilito = = 1F\n"
-    "4to = = 1A\n"
-    "5uo = = 1E\n"
-    "2ereo 3si 3sum 2B\n"
-    "3sito = = 1D\n"
-    "2lito = = 1E\n"
-    "3o = = 1D\n"
-    "3ucinor - 2atus 1dD\n"
-    "2ricolor - 2atus 1dC\n"
-    "4olor - 2atus 1dE\n"
-    "2veo - - 2C\n"
-    "2urio 3si 3stum 5B\n"
-    "1ebeo - - 2C\n"
-    "4sco - - 3D\n"
-    "4to = = 1B\n"
-    "2iulor - 2atus 1dE\n"
-    "2lluor - 2atus 1dD\n"
-    "3uor - 2atus 1dD\n"
-    "2rbesco - - 3E\n"
-    "3cisco - - 3E\n"
-    "3edito = = 1E\n"
-    "4o 3si 3sum 2C\n"
-    "1iberno = = 1D\n"
-    "2emo = = 1D\n"
-    "2laresco - - 3E\n"
-    "5isco - - 3F\n"
-    "5o = = 1C\n"
-    "2nnio = = 5D\n"
-    "2o = = 1D\n"
-    "2sco - - 1D\n"
-    "1onesto = = 1D\n"
-    "7r - 2atus 1dE\n"
-    "3orifico = = 1E\n"
-    "5o = = 1B\n"
-    "2rreo = - 2A\n"
-    "5sco 4ui - 3D\n"
-    "4ipilo = = 1F\n"
-    "3tor - 2atus 1dB\n"
-    "2spito = = 1F\n"
-    "7r - 2atus 1dD\n"
-    "3tio - - 5E\n"
-    "1umano = = 1E\n"
-    "3ecto = = 1E\n"
-    "3ilio = = 1C\n"
-    "3o = = 1D\n"
-    "1ymnizo = = 1E\n"
-    "2pnotizo = = 1E\n"
+// The parts of the 7195 verbs, one verb a line: present, perfect and supine.
+constexpr char kText0[] =
+    "" "collibui" "collibitum"
+    "" "collubui" "collubitum"
+    "" "commemini" ""
+    "" "conlibui" "conlibitum"
+    "" "conlubui" "conlubitum"
+    "" "conmemini" ""
+    "" "gnovi" "gnotum"
+    "" "memini" ""
+    "" "novi" "notum"
+    "" "odi" "osum"
+    "" "perodi" "perosum"
+    "abaestuo" "abaestuavi" "abaestuatum"
+    "abalieno" "abalienavi" "abalienatum"
+    "abambulo" "abambulavi" "abambulatum"
+    "abarceo" "" ""
+    "abbatizo" "" ""
+    "abbibo" "abbibi" ""
+    "abbito" "" ""
+    "abbrevio" "abbreviavi" "abbreviatum"
+    "abdico" "abdicavi" "abdicatum"
+    "abdico" "abdixi" "abdictum"
+    "abdo" "abdidi" "abditum"
+    "abduco" "abduxi" "abductum"
+    "abeo" "abivi" "abitum"
+    "abequito" "abequitavi" "abequitatum"
+    "aberceo" "" ""
+    "aberro" "aberravi" "aberratum"
+    "abfero" "" ""
+    "abfluo" "abfluxi" ""
+    "abfugio" "abfugi" ""
+    "abhibeo" "" ""
+    "abhorreo" "abhorrui" ""
+    "abhorresco" "abhorrui" ""
+    "abicio" "abieci" "abiectum"
+    "abico" "" ""
+    "abiecto" "abiectavi" "abiectatum"
+    "abigo" "abegi" "abactum"
+    "abigo" "abigi" "abactum"
+    "abiicio" "abieci" "abiectum"
+    "abito" "abitavi" "abitatum"
+    "abiudico" "abiudicavi" "abiudicatum"
+    "abiugo" "abiugavi" "abiugatum"
+    "abiungo" "abiunxi" "abiunctum"
+    "abiurgo" "abiurgavi" "abiurgatum"
+    "abiuro" "abiuravi" "abiuratum"
+    "ablacto" "ablactavi" "ablactatum"
+    "ablacuo" "ablacuavi" "ablacuatum"
+    "ablaqueo" "ablaqueavi" "ablaqueatum"
+    "ablego" "ablegavi" "ablegatum"
+    "abligurio" "abligurivi" "abliguritum"
+    "abligurrio" "abligurrivi" "abligurritum"
+    "abloco" "ablocavi" "ablocatum"
+    "abludo" "" ""
+    "abluo" "ablui" "ablutum"
+    "abnato" "abnatavi" "abnatatum"
+    "abnego" "abnegavi" "abnegatum"
+    "abnocto" "abnoctavi" "abnoctatum"
+    "abnodo" "abnodavi" "abnodatum"
+    "abnueo" "" ""
+    "abnumero" "abnumeravi" "abnumeratum"
+    "abnuo" "abnui" "abnuitum"
+    "abnuto" "abnutavi" "abnutatum"
+    "abolefacio" "abolefeci" "abolefactum"
+    "abolefio" "" "abolefactus"
+    "aboleo" "abolevi" "abolitum"
+    "abolesco" "abolevi" ""
+    "abomino" "abominavi" "abominatum"
+    "abominor" "" "abominatus"
+    "aborior" "" "abortus"
+    "aborisco" "" ""
+    "abortio" "" ""
+    "aborto" "abortavi" "abortatum"
+    "abrado" "abrasi" "abrasum"
+    "abrenuntio" "abrenuntiavi" "abrenuntiatum"
+    "abripio" "abripui" "abreptum"
+    "abrodo" "abrosi" "abrosum"
+    "abrogo" "abrogavi" "abrogatum"
+    "abrumpo" "abrupi" "abruptum"
+    "abscedo" "abscessi" "abscessum"
+    "abscido" "abscidi" "abscisum"
+    "abscindo" "abscidi" "abscissum"
+    "abscondeo" "abscondui" "absconditum"
+    "abscondo" "abscondi" "absconditum"
+    "abscondo" "abscondidi" "absconditum"
+    "absento" "absentavi" "absentatum"
+    "absilio" "" ""
+    "absisto" "absistiti" ""
+    "absolvo" "absolvi" "absolutum"
+    "absono" "absonavi" "absonatum"
+    "absorbeo" "absorbui" "absorptum"
+    "absorbeo" "absorpsi" "absorptum"
+    "abstergeo" "abstersi" "abstersum"
+    "abstergo" "abstersi" "abstersum"
+    "absterreo" "absterrui" "absterritum"
+    "abstineo" "abstinui" "abstentum"
+    "absto" "absteti" "abstatum"
+    "abstraho" "abstraxi" "abstractum"
+    "abstrudo" "abstrusi" "abstrusum"
+    "abstulo" "" ""
+    "absum" "abfui" "abfuturus"
+    "absum" "afui" "afuturus"
+    "absumo" "absumpsi" "absumptum"
+    "abverto" "abverti" "abversum"
+    "abundo" "abundavi" "abundatum"
+    "abutor" "" "abusus"
+    "accano" "" ""
+    "accanto" "" ""
+    "accapito" "accapitavi" "accapitatum"
+    "accedo" "accessi" "accessum"
+    "accelero" "acceleravi" "acceleratum"
+    "accendo" "accendi" "accensum"
+    "accenseo" "accensui" "accensum"
+    "accento" "" ""
+    "acceo" "" ""
+    "accepto" "acceptavi" "acceptatum"
+    "accersio" "" ""
+    "accerso" "accersi" ""
+    "accerso" "accersivi" "accersitum"
+    "accessito" "accessitavi" "accessitatum"
+    "accido" "accidi" ""
+    "accido" "accidi" "accisum"
+    "accido" "accidi" "accisum"
+    "accieo" "accivi" "accitum"
+    "accingo" "accinxi" "accinctum"
+    "accino" "" ""
+    "accio" "accivi" "accitum"
+    "accipio" "accepi" "acceptum"
+    "accipitro" "accipitravi" "accipitratum"
+    "acclamo" "acclamavi" "acclamatum"
+    "acclaro" "acclaravi" "acclaratum"
+    "acclino" "acclinavi" "acclinatum"
+    "accludo" "acclusi" "acclusum"
+    "accognosco" "" ""
+    "accolo" "accolui" "accultum"
+    "accommodo" "accommodavi" "accommodatum"
+    "accomodo" "accomodavi" "accomodatum"
+    "accongero" "accongeravi" "accongeratum"
+    "accordo" "accordavi" "accordatum"
+    "accorporo" "accorporavi" "accorporatum"
+    "accredo" "accredidi" "accreditum"
+    "accresco" "accrevi" "accretum"
+    "accubo" "accubui" "accubitum"
+    "accudo" "" ""
+    "accumbo" "accumbui" "accumbitum"
+    "accumulo" "accumulavi" "accumulatum"
+    "accuro" "accuravi" "accuratum"
+    "accurro" "accucurri" "accursum"
+    "accurro" "accurri" "accursum"
+    "accusito" "accusitavi" "accusitatum"
+    "accuso" "accusavi" "accusatum"
+    "accusso" "accussavi" "accussatum"
+    "acedior" "" "acediatus"
+    "aceo" "acui" ""
+    "acerbo" "acerbavi" "acerbatum"
+    "acervo" "acervavi" "acervatum"
+    "acesco" "acui" ""
+    "acetasco" "acetascavi" "acetascatum"
+    "acontizo" "acontizavi" "acontizatum"
+    "acquiesco" "acquiei" "acquietum"
+    "acquiesco" "acquievi" "acquietum"
+    "acquiro" "acquisivi" "acquisitum"
+    "actito" "actitavi" "actitatum"
+    "actuo" "actuavi" "actuatum"
+    "acueo" "acuui" "acuitum"
+    "acumino" "acuminavi" "acuminatum"
+    "acuo" "acui" "acutum"
+    "adaequo" "adaequavi" "adaequatum"
+    "adaero" "adaeravi" "adaeratum"
+    "adaestuo" "adaestuavi" "adaestuatum"
+    "adaggero" "adaggeravi" "adaggeratum"
+    "adalligo" "adalligavi" "adalligatum"
+    "adambulo" "adambulavi" "adambulatum"
+    "adamo" "adamavi" "adamatum"
+    "adamplio" "adampliavi" "adampliatum"
+    "adaperio" "adaperivi" "adaperitum"
+    "adaperio" "adaperui" "adapertum"
+    "adapto" "adaptavi" "adaptatum"
+    "adaquo" "adaquavi" "adaquatum"
+    "adaquor" "" "adaquatus"
+    "adaresco" "adarecui" ""
+    "adaro" "adaravi" "adaratum"
+    "adaucto" "adauctavi" "adauctatum"
+    "adaugeo" "adauxi" "adauctum"
+    "adaugesco" "" ""
+    "adbello" "adbellavi" "adbellatum"
+    "adbibo" "adbibi" ""
+    "adbito" "" ""
+    "adblatero" "adblateravi" "adblateratum"
+    "adbrevio" "adbreviavi" "adbreviatum"
+    "adcedo" "adcessi" "adcessum"
+    "adcelero" "adceleravi" "adceleratum"
+    "adclamo" "adclamavi" "adclamatum"
+    "adclaro" "adclaravi" "adclaratum"
+    "adclino" "adclinavi" "adclinatum"
+    "adcludo" "adclusi" "adclusum"
+    "adcognosco" "" ""
+    "adcolo" "adcolui" "adcultum"
+    "adcommodo" "adcommodavi" "adcommodatum"
+    "adcredo" "adcredidi" "adcreditum"
+    "adcresco" "adcrevi" "adcretum"
+    "adcudo" "" ""
+    "adcumbo" "adcumbui" "adcumbitum"
+    "adcumulo" "adcumulavi" "adcumulatum"
+    "adcuro" "adcuravi" "adcuratum"
+    "adcurro" "adcucurri" "adcursum"
+    "adcurro" "adcurri" "adcursum"
+    "addeceo" "" ""
+    "addecimo" "addecimavi" "addecimatum"
+    "addenseo" "" ""
+    "addenso" "" ""
+    "addico" "addixi" "addictum"
+    "addisco" "addidici" ""
+    "addivino" "addivinavi" "addivinatum"
+    "addo" "addidi" "additum"
+    "addoceo" "addocui" ""
+    "addormio" "addormivi" "addormitum"
+    "addormisco" "" ""
+    "addubito" "addubitavi" "addubitatum"
+    "adduco" "adduxi" "adductum"
+    "adedo" "" ""
+    "adedo" "adedi" "adesum"
+    "adeo" "adivi" "aditum"
+    "adequito" "adequitavi" "adequitatum"
+    "aderro" "aderravi" "aderratum"
+    "adesco" "" ""
+    "adessurio" "adessurivi" "adessuritum"
+    "adesurio" "adesurivi" "adesuritum"
+    "adfecto" "adfectavi" "adfectatum"
+    "adfector" "" "adfectatus"
+    "adfero" "adtuli" "adlatum"
+    "adficio" "adfeci" "adfectum"
+    "adfigo" "adfixi" "adfixum"
+    "adfiguro" "adfiguravi" "adfiguratum"
+    "adfingo" "adfinxi" "adfictum"
+    "adfirmo" "adfirmavi" "adfirmatum"
+    "adflecto" "adflectavi" "adflectatum"
+    "adfleo" "adflevi" "adfletum"
+    "adflicto" "adflictavi" "adflictatum"
+    "adfligo" "adflixi" "adflictum"
+    "adflo" "adflavi" "adflatum"
+    "adfluo" "adfluxi" "adfluxum"
+    "adfodio" "" ""
+    "adfor" "" "adfatus"
+    "adformido" "adformidavi" "adformidatum"
+    "adfrango" "" ""
+    "adfremo" "" ""
+    "adfrico" "adfricui" "adfricatum"
+    "adfrico" "adfricui" "adfrictum"
+    "adfringo" "" ""
+    "adfrio" "adfriavi" "adfriatum"
+    "adfulgeo" "adfulsi" ""
+    "adfundo" "adfudi" "adfusum"
+    "adfundor" "" "adfusus"
+    "adfuo" "adfuxi" ""
+    "adgaudeo" "" ""
+    "adgemo" "" ""
+    "adgenero" "adgeneravi" "adgeneratum"
+    "adgeniculor" "" "adgeniculatus"
+    "adgero" "adgeravi" "adgeratum"
+    "adgero" "adgessi" "adgestum"
+    "adglomero" "adglomeravi" "adglomeratum"
+    "adglutino" "adglutinavi" "adglutinatum"
+    "adgnascor" "" "adgnatus"
+    "adgnosco" "adgnovi" "adgnitum"
+    "adgratulor" "" "adgratulatus"
+    "adgravesco" "" ""
+    "adgravo" "adgravavi" "adgravatum"
+    "adgredio" "aggressi" "adgressum"
+    "adgredior" "" "adgressus"
+    "adgrego" "adgregavi" "adgregatum"
+    "adguberno" "adgubernavi" "adgubernatum"
+    "adhaereo" "adhaesi" "adhaesum"
+    "adhaeresco" "adhaesi" ""
+    "adhalo" "adhalavi" "adhalatum"
+    "adhamo" "adhamavi" "adhamatum"
+    "adhereo" "adhesi" "adhesum"
+    "adheresco" "adhesi" "adhesum"
+    "adhibeo" "adhibui" "adhibitum"
+    "adhinnio" "adhinnivi" "adhinnitum"
+    "adhorreo" "adhorrui" ""
+    "adhortor" "" "adhortatus"
+    "adhospito" "adhospitavi" "adhospitatum"
+    "adiaceo" "adiacui" "adiacitum"
+    "adicio" "adieci" "adiectum"
+    "adigo" "adegi" "adactum"
+    "adiicio" "" ""
+    "adiicio" "adieci" "adiectum"
+    "adimo" "ademi" "ademptum"
+    "adimpleo" "adimplevi" "adimpletum"
+    "adincresco" "" ""
+    "adindo" "" ""
+    "adinflo" "adinflavi" "adinflatum"
+    "adingero" "adingessi" "adingestum"
+    "adinquiro" "adinquisi" "adinquisitum"
+    "adinspecto" "adinspectavi" "adinspectatum"
+    "adinvenio" "adinveni" "adinventum"
+    "adipiscor" "" "adeptus"
+    "adito" "aditavi" "aditatum"
+    "adiudico" "adiudicavi" "adiudicatum"
+    "adiugo" "adiugavi" "adiugatum"
+    "adiungo" "adiunxi" "adiunctum"
+    "adiuro" "adiuravi" "adiuratum"
+    "adiuto" "adiutavi" "adiutatum"
+    "adiutor" "" "adiutatus"
+    "adiuvo" "adiuvavi" "adiuvatum"
+    "adiuvo" "adiuvi" "adiutum"
+    "adlabor" "" "adlapsus"
+    "adlaboro" "adlaboravi" "adlaboratum"
+    "adlacrimo" "" ""
+    "adlambo" "" ""
+    "adlatro" "adlatravi" "adlatratum"
+    "adlaudo" "adlaudavi" "adlaudatum"
+    "adlavo" "adlavavi" "adlavatum"
+    "adlecto" "adlectavi" "adlectatum"
+    "adlego" "adlegavi" "adlegatum"
+    "adlego" "adlegi" "adlectum"
+    "adlevio" "adleviavi" "adleviatum"
+    "adlevo" "adlevavi" "adlevatum"
+    "adlibesco" "" ""
+    "adlicefacio" "adlicefeci" "adlicefactum"
+    "adlicefio" "" "adlicefactus"
+    "adlicio" "adlexi" "adlectum"
+    "adlido" "adlisi" "adlisum"
+    "adligo" "adligavi" "adligatum"
+    "adlino" "adlinevi" "adlinitum"
+    "adloquor" "" "adlocutus"
+    "adlubesco" "" ""
+    "adluceo" "adluxi" ""
+    "adluctor" "" "adluctatus"
+    "adludio" "adludiavi" "adludiatum"
+    "adludo" "adlusi" "adlusum"
+    "adluo" "adlui" ""
+    "admaturo" "admaturavi" "admaturatum"
+    "admeo" "admeavi" "admeatum"
+    "admetior" "" "admensus"
+    "admigro" "admigravi" "admigratum"
+    "adminiculo" "adminiculavi" "adminiculatum"
+    "adminiculor" "" "adminiculatus"
+    "administro" "administravi" "administratum"
+    "admiror" "" "admiratus"
+    "admisceo" "admiscui" "admistum"
+    "admisceo" "admiscui" "admixtum"
+    "admitto" "admisi" "admissum"
+    "admoderor" "" ""
+    "admodulor" "" "admodulatus"
+    "admoenio" "admoenivi" "admoenitum"
+    "admolior" "" "admolitus"
+    "admonefacio" "admonefeci" "admonefactum"
+    "admonefio" "" "admonefactus"
+    "admoneo" "admonui" "admonitum"
+    "admordeo" "admordi" "admorsum"
+    "admoveo" "admovi" "admotum"
+    "admugio" "" ""
+    "admulco" "" ""
+    "admurmuro" "admurmuravi" "admurmuratum"
+    "admurmuror" "" "admurmuratus"
+    "admutilo" "admutilavi" "admutilatum"
+    "adnarro" "adnarravi" "adnarratum"
+    "adnato" "adnatavi" "adnatatum"
+    "adnavigo" "adnavigavi" "adnavigatum"
+    "adnecto" "adnexui" "adnexum"
+    "adnego" "adnegavi" "adnegatum"
+    "adnicto" "adnictavi" "adnictatum"
+    "adnihilo" "adnihilavi" "adnihilatum"
+    "adnililo" "adnililavi" "adnililatum"
+    "adnitor" "" "adnisus"
+    "adnitor" "" "adnixus"
+    "adno" "adnavi" "adnatum"
+    "adnodo" "adnodavi" "adnodatum"
+    "adnoto" "adnotavi" "adnotatum"
+    "adnubilo" "adnubilavi" "adnubilatum"
+    "adnullo" "adnullavi" "adnullatum"
+    "adnumero" "adnumeravi" "adnumeratum"
+    "adnuntio" "adnuntiavi" "adnuntiatum"
+    "adnuo" "adnui" "adnutum"
+    "adnuto" "adnutavi" "adnutatum"
+    "adnutrio" "" ""
+    "adobruo" "adobrui" "adobrutum"
+    "adoleo" "" ""
+    "adoleo" "adolui" "adolultum"
+    "adolescentior" "" "adolescentiatus"
+    "adolescenturio" "" ""
+    "adolesco" "" ""
+    "adolesco" "adolevi" "adultum"
+    "adolesco" "adolui" "adultum"
+    "adolor" "" "adolatus"
+    "adoperio" "adoperui" "adopertum"
+    "adopinor" "" "adopinatus"
+    "adopto" "adoptavi" "adoptatum"
+    "adordino" "adordinavi" "adordinatum"
+    "adorio" "" "adoritum"
+    "adorior" "" "adortus"
+    "adorno" "adornavi" "adornatum"
+    "adoro" "adoravi" "adoratum"
+    "adosculor" "" "adosculatus"
+    "adpango" "adpegi" "adpactum"
+    "adpareo" "" ""
+    "adpareo" "adparui" "adparitum"
+    "adparesco" "" ""
+    "adpario" "" ""
+    "adparo" "adparavi" "adparatum"
+    "adpectoro" "adpectoravi" "adpectoratum"
+    "adpellito" "adpellitavi" "adpellitatum"
+    "adpello" "adpellavi" "adpellatum"
+    "adpello" "adpuli" "adpulsum"
+    "adpendeo" "adpendi" ""
+    "adpendo" "adpendi" "adpensum"
+    "adpertineo" "adpertinui" ""
+    "adpetisso" "" ""
+    "adpeto" "adpetivi" "adpetitum"
+    "adpiciscor" "" ""
+    "adpingo" "" ""
+    "adplaudo" "adplausi" "adplausum"
+    "adplico" "adplicavi" "adplicatum"
+    "adplico" "adplicui" "adplicitum"
+    "adplodo" "adplosi" "adplosum"
+    "adploro" "adploravi" "adploratum"
+    "adplumbo" "adplumbavi" "adplumbatum"
+    "adpono" "adposui" "adpositum"
+    "adporto" "adportavi" "adportatum"
+    "adposco" "" ""
+    "adpostulo" "adpostulavi" "adpostulatum"
+    "adprecor" "" "adprecatus"
+    "adprehendo" "adprehendi" "adprehensum"
+    "adprendo" "adprendi" "adprensum"
+    "adprenso" "adprensavi" "adprensatum"
+    "adpretio" "adpretiavi" "adpretiatum"
+    "adprimo" "adpressi" "adpressum"
+    "adprobo" "adprobavi" "adprobatum"
+    "adpromitto" "adpromisi" "adpromissum"
+    "adprono" "adpronavi" "adpronatum"
+    "adpropero" "adproperavi" "adproperatum"
+    "adpropinquo" "adpropinquavi" "adpropinquatum"
+    "adpropio" "adpropiavi" "adpropiatum"
+    "adproprio" "adpropriavi" "adpropriatum"
+    "adproximo" "adproximavi" "adproximatum"
+    "adpugno" "adpugnavi" "adpugnatum"
+    "adquiesco" "adquiei" "adquietum"
+    "adquiesco" "adquievi" "adquietum"
+    "adquieto" "adquietavi" "adquietatum"
+    "adquiro" "adquisivi" "adquisitum"
+    "adrado" "adrasi" "adrasum"
+    "adremigo" "adremigavi" "adremigatum"
+    "adrepo" "adrepsi" "adreptum"
+    "adrideo" "adrisi" "adrisum"
+    "adrigo" "adrexi" "adrectum"
+    "adrigo" "adrigavi" "adrigatum"
+    "adripio" "adripui" "adreptum"
+    "adrodo" "adrosi" "adrosum"
+    "adrogo" "adrogavi" "adrogatum"
+    "adroro" "adroravi" "adroratum"
+    "adruo" "adrui" "adrutum"
+    "adscendo" "adscendi" "adscensum"
+    "adscio" "" ""
+    "adscisco" "adscivi" "adscitum"
+    "adscribo" "adscripsi" "adscriptum"
+    "adsector" "" "adsectatus"
+    "adsellor" "" "adsellatus"
+    "adsenesco" "" ""
+    "adsentio" "adsensi" "adsensum"
+    "adsentior" "" "adsensus"
+    "adsentor" "" "adsentatus"
+    "adsequor" "" "adsecutus"
+    "adsero" "adserui" "adsertum"
+    "adsero" "adsevi" "adsitum"
+    "adservio" "adservivi" "adservitum"
+    "adservo" "adservavi" "adservatum"
+    "adsevero" "adseveravi" "adseveratum"
+    "adsibilo" "adsibilavi" "adsibilatum"
+    "adsiccesco" "adsiccui" ""
+    "adsicco" "adsiccavi" "adsiccatum"
+    "adsideo" "adsedi" "adsessum"
+    "adsido" "adsedi" ""
+    "adsiduo" "adsiduavi" "adsiduatum"
+    "adsignifico" "adsignificavi" "adsignificatum"
+    "adsigno" "adsignavi" "adsignatum"
+    "adsilio" "adsilui" "adsultum"
+    "adsimilo" "adsimilavi" "adsimilatum"
+    "adsimulo" "adsimulavi" "adsimulatum"
+    "adsisto" "adstiti" "adstatum"
+    "adsocio" "adsociavi" "adsociatum"
+    "adsoleo" "" ""
+    "adsoleo" "" ""
+    "adsolo" "adsolavi" "adsolatum"
+    "adsono" "adsonavi" "adsonatum"
+    "adspargo" "adsparsi" "adsparsum"
+    "adspecto" "adspectavi" "adspectatum"
+    "adspergo" "adspersi" "adspersum"
+    "adspicio" "adspexi" "adspectum"
+    "adspiro" "adspiravi" "adspiratum"
+    "adspuo" "adspui" "adsputum"
+    "adsterno" "adstravi" "adstratum"
+    "adstipulo" "adstipulavi" "adstipulatum"
+    "adstipulor" "" "adstipulatus"
+    "adstituo" "adstitui" "adstitutum"
+    "adsto" "adsteti" "adstatum"
+    "adsto" "adstiti" ""
+    "adstrangulo" "adstrangulavi" "adstrangulatum"
+    "adstrepo" "adstrepui" ""
+    "adstrideo" "" ""
+    "adstrido" "" ""
+    "adstringo" "adstrinxi" "adstrictum"
+    "adstruo" "adstruxi" "adstructum"
+    "adstupeo" "" ""
+    "adsubrigo" "" ""
+    "adsudesco" "" ""
+    "adsuefacio" "adsuefeci" "adsuefactum"
+    "adsuefio" "" "adsuefactus"
+    "adsuesco" "adsuevi" "adsuetum"
+    "adsugo" "adsuxi" "adsuctum"
+    "adsulto" "adsultavi" "adsultatum"
+    "adsum" "adfui" "adfuturus"
+    "adsum" "arfui" "arfuturus"
+    "adsumo" "adsumpsi" "adsumptum"
+    "adsuo" "adsui" "adsutum"
+    "adsurgo" "adsurrexi" "adsurrectum"
+    "adsuscipo" "" ""
+    "adsuspiro" "adsuspiravi" "adsuspiratum"
+    "adtempero" "adtemperavi" "adtemperatum"
+    "adtempto" "adtemptavi" "adtemptatum"
+    "adtendo" "adtendi" "adtentum"
+    "adtento" "adtentavi" "adtentatum"
+    "adtenuo" "adtenuavi" "adtenuatum"
+    "adtermino" "adterminavi" "adterminatum"
+    "adtero" "adtrivi" "adtritum"
+    "adtestor" "" "adtestatus"
+    "adtexo" "adtexui" "adtextum"
+    "adtigo" "adtigi" "adtactum"
+    "adtillo" "adtillavi" "adtillatum"
+    "adtineo" "adtinui" "adtentum"
+    "adtingo" "adtigi" "adtactum"
+    "adtingo" "adtinxi" "adtinctum"
+    "adtinguo" "" ""
+    "adtitulo" "adtitulavi" "adtitulatum"
+    "adtolero" "adtoleravi" "adtoleratum"
+    "adtollo" "" ""
+    "adtondeo" "adtondi" "adtonsum"
+    "adtono" "adtonui" "adtonitum"
+    "adtorqueo" "adtorsi" "adtortum"
+    "adtracto" "adtractavi" "adtractatum"
+    "adtraho" "adtraxi" "adtractum"
+    "adtrecto" "adtrectavi" "adtrectatum"
+    "adtremo" "" ""
+    "adtrepido" "adtrepidavi" "adtrepidatum"
+    "adtribulo" "adtribulavi" "adtribulatum"
+    "adtribuo" "adtribui" "adtributum"
+    "adtulo" "" ""
+    "adtumulo" "adtumulavi" "adtumulatum"
+    "adtuor" "" ""
+    "advecto" "advectavi" "advectatum"
+    "adveho" "advexi" "advectum"
+    "advelo" "advelavi" "advelatum"
+    "adveneror" "" "adveneratus"
+    "advenio" "adveni" "adventum"
+    "advento" "adventavi" "adventatum"
+    "adverbero" "adverberavi" "adverberatum"
+    "adverro" "" ""
+    "adverso" "adversavi" "adversatum"
+    "adversor" "" "adversatus"
+    "adverto" "adverti" "adversum"
+    "advesperasco" "advesperavi" ""
+    "advigilo" "advigilavi" "advigilatum"
+    "advivo" "advixi" "advictum"
+    "adulescentior" "" "adulescentiatus"
+    "adulescenturio" "" ""
+    "adulo" "adulavi" "adulatum"
+    "adulor" "" "adulatus"
+    "adultero" "adulteravi" "adulteratum"
+    "adumbro" "adumbravi" "adumbratum"
+    "aduno" "adunavi" "adunatum"
+    "advoco" "advocavi" "advocatum"
+    "advolo" "advolavi" "advolatum"
+    "advolvo" "advolvi" "advolutum"
+    "advorso" "advorsavi" "advorsatum"
+    "advorsor" "" "advorsatus"
+    "advorto" "advorti" "advorsum"
+    "adurgeo" "adursi" ""
+    "aduro" "adussi" "adustum"
+    "adzelor" "" "adzelatus"
+    "aedifacio" "aedifeci" "aedifactum"
+    "aedifico" "aedificavi" "aedificatum"
+    "aedifio" "" "aedifactus"
+    "aeditimor" "" "aeditimatus"
+    "aeditumor" "" "aeditumatus"
+    "aedituo" "aedituavi" "aedituatum"
+    "aegreo" "" ""
+    "aegresco" "" ""
+    "aegroto" "aegrotavi" "aegrotatum"
+    "aemulo" "aemulavi" "aemulatum"
+    "aemulor" "" "aemulatus"
+    "aequidisto" "aequidistavi" "aequidistatum"
+    "aequilibro" "aequilibravi" "aequilibratum"
+    "aequiparo" "aequiparavi" "aequiparatum"
+    "aequipero" "aequiperavi" "aequiperatum"
+    "aequivaleo" "" ""
+    "aequo" "aequavi" "aequatum"
+    "aerugino" "aeruginavi" "aeruginatum"
+    "aerusco" "" ""
+    "aestimo" "aestimavi" "aestimatum"
+    "aestivo" "aestivavi" "aestivatum"
+    "aestumo" "aestumavi" "aestumatum"
+    "aestuo" "aestuavi" "aestuatum"
+    "aeterno" "aeternavi" "aeternatum"
+    "affecto" "affectavi" "affectatum"
+    "affector" "" "affectatus"
+    "affero" "attuli" "allatum"
+    "afficio" "affeci" "affectum"
+    "affigo" "affixi" "affixum"
+    "affiguro" "affiguravi" "affiguratum"
+    "affingo" "affinxi" "affictum"
+    "affirmo" "affirmavi" "affirmatum"
+    "afflecto" "afflectavi" "afflectatum"
+    "affleo" "afflevi" "affletum"
+    "afflicto" "afflictavi" "afflictatum"
+    "affligo" "afflixi" "afflictum"
+    "afflo" "afflavi" "afflatum"
+    "affluo" "affluxi" "affluxum"
+    "affodio" "" ""
+    "affor" "" "affatus"
+    "afformido" "afformidavi" "afformidatum"
+    "affrango" "" ""
+    "affremo" "" ""
+    "affrico" "affricui" "affricatum"
+    "affrico" "affricui" "affrictum"
+    "affringo" "" ""
+    "affrio" "affriavi" "affriatum"
+    "affulgeo" "affulsi" ""
+    "affundo" "affudi" "affusum"
+    "affundor" "" "affusus"
+    "affuo" "affuxi" ""
+    "afluo" "afluxi" ""
+    "agero" "" ""
+    "ageto" "agetavi" "agetatum"
+    "aggaudeo" "" ""
+    "aggemo" "" ""
+    "aggenero" "aggeneravi" "aggeneratum"
+    "aggeniculor" "" "aggeniculatus"
+    "aggero" "aggeravi" "aggeratum"
+    "aggero" "aggessi" "aggestum"
+    "agglomero" "agglomeravi" "agglomeratum"
+    "agglutino" "agglutinavi" "agglutinatum"
+    "aggratulor" "" "aggratulatus"
+    "aggravesco" "" ""
+    "aggravo" "aggravavi" "aggravatum"
+    "aggredio" "aggressi" "aggressum"
+    "aggredior" "" "aggressus"
+    "aggrego" "aggregavi" "aggregatum"
+    "agguberno" "aggubernavi" "aggubernatum"
+    "agino" "" ""
+    "agito" "agitavi" "agitatum"
+    "agnascor" "" "agnatus"
+    "agnomino" "agnominavi" "agnominatum"
+    "agnosco" "agnovi" "agnitum"
+    "ago" "egi" "actum"
+    "agonio" "agoniavi" "agoniatum"
+    "agonizo" "agonizavi" "agonizatum"
+    "agricolor" "" "agricolatus"
+    "aio" "" ""
+    "albeo" "" ""
+    "albesco" "" ""
+    "albicasco" "" ""
+    "albico" "albicavi" "albicatum"
+    "albicor" "" "albicatus"
+    "albo" "albavi" "albatum"
+    "alesco" "" ""
+    "algeo" "alsi" ""
+    "algesco" "alsi" ""
+    "alieno" "alienavi" "alienatum"
+    "alienor" "" "alienatus"
+    "allabor" "" "allapsus"
+    "allaboro" "allaboravi" "allaboratum"
+    "allacrimo" "" ""
+    "allambo" "" ""
+    "allatro" "allatravi" "allatratum"
+    "allaudo" "allaudavi" "allaudatum"
+    "allavo" "allavavi" "allavatum"
+    "allecto" "allectavi" "allectatum"
+    "allego" "allegavi" "allegatum"
+    "allego" "allegi" "allectum"
+    "allegorizo" "allegorizavi" "allegorizatum"
+    "allevio" "alleviavi" "alleviatum"
+    "allevo" "allevavi" "allevatum"
+    "allibesco" "" ""
+    "allicefacio" "allicefeci" "allicefactum"
+    "allicefio" "" "allicefactus"
+    "allicio" "allexi" "allectum"
+    "allido" "allisi" "allisum"
+    "alligo" "alligavi" "alligatum"
+    "allino" "allinevi" "allinitum"
+    "alloco" "allocavi" "allocatum"
+    "alloquor" "" "allocutus"
+    "allubesco" "" ""
+    "alluceo" "alluxi" ""
+    "alluctor" "" "alluctatus"
+    "alludio" "alludiavi" "alludiatum"
+    "alludo" "allusi" "allusum"
+    "alluo" "allui" ""
+    "alo" "alui" "alitum"
+    "alo" "alui" "altum"
+    "alterco" "altercavi" "altercatum"
+    "altercor" "" "altercatus"
+    "alterno" "alternavi" "alternatum"
+    "alto" "altavi" "altatum"
+    "alucinor" "" "alucinatus"
+    "alumno" "alumnavi" "alumnatum"
+    "alumnor" "" "alumnatus"
+    "amando" "amandavi" "amandatum"
+    "amaresco" "" ""
+    "amarico" "amaricavi" "amaricatum"
+    "amaricor" "" "amaricatus"
+    "amasco" "" ""
+    "amaturio" "amaturivi" "amaturitum"
+    "ambadedo" "" ""
+    "ambadedo" "ambadedi" "ambadesum"
+    "ambedo" "" ""
+    "ambedo" "ambedi" "ambesum"
+    "ambigo" "" ""
+    "ambio" "ambivi" "ambitum"
+    "ambulo" "ambulavi" "ambulatum"
+    "amburo" "ambussi" "ambustum"
+    "amento" "amentavi" "amentatum"
+    "amercio" "amerciavi" "amerciatum"
+    "amicio" "amicui" "amictum"
+    "amicio" "amixi" "amictum"
+    "amico" "" ""
+    "amigro" "amigravi" "amigratum"
+    "amitto" "amisi" "amissum"
+    "ammaturo" "ammaturavi" "ammaturatum"
+    "ammento" "ammentavi" "ammentatum"
+    "ammeo" "ammeavi" "ammeatum"
+    "ammetior" "" "ammensus"
+    "ammigro" "ammigravi" "ammigratum"
+    "amminiculo" "amminiculavi" "amminiculatum"
+    "amminiculor" "" "amminiculatus"
+    "amministro" "amministravi" "amministratum"
+    "ammiror" "" "ammiratus"
+    "ammisceo" "ammiscui" "ammixtum"
+    "ammitto" "ammisi" "ammissum"
+    "ammoderor" "" ""
+    "ammodulor" "" "ammodulatus"
+    "ammoenio" "ammoenivi" "ammoenitum"
+    "ammolior" "" "ammolitus"
+    "ammonefacio" "ammonefeci" "ammonefactum"
+    "ammonefio" "" "ammonefactus"
+    "ammoneo" "ammonui" "ammonitum"
+    "ammordeo" "ammordi" "ammorsum"
+    "ammoveo" "ammovi" "ammotum"
+    "ammugio" "" ""
+    "ammulco" "" ""
+    "ammurmuro" "ammurmuravi" "ammurmuratum"
+    "ammurmuror" "" "ammurmuratus"
+    "ammutilo" "ammutilavi" "ammutilatum"
+    "amo" "amavi" "amatum"
+    "amoeno" "amoenavi" "amoenatum"
+    "amolior" "" "amolitus"
+    "amoveo" "amovi" "amotum"
+    "amplector" "" "amplexus"
+    "amplexo" "amplexavi" "amplexatum"
+    "amplexor" "" "amplexatus"
+    "amplifico" "amplificavi" "amplificatum"
+    "amplio" "ampliavi" "ampliatum"
+    "amplo" "amplavi" "amplatum"
+    "amploctor" "" "amploxus"
+    "amptruo" "amptruavi" "amptruatum"
+    "ampullor" "" "ampullatus"
+    "amputo" "amputavi" "amputatum"
+    "amtruo" "amtruavi" "amtruatum"
+    "amussito" "amussitavi" "amussitatum"
+    "amylo" "amylavi" "amylatum"
+    "analyzo" "analyzavi" "analyzatum"
+    "anathematizo" "anathematizavi" "anathematizatum"
+    "anathemo" "anathemavi" "anathematum"
+    "ancillor" "" "ancillatus"
+    "anclo" "anclavi" "anclatum"
+    "anculo" "anculavi" "anculatum"
+    "andruo" "andruavi" "andruatum"
+    "angario" "angariavi" "angariatum"
+    "ango" "anxi" "anctum"
+    "angorio" "angoriavi" "angoriatum"
+    "angulo" "angulavi" "angulatum"
+    "angustio" "angustiavi" "angustiatum"
+    "angustior" "" "angustiatus"
+    "angusto" "angustavi" "angustatum"
+    "anhelo" "anhelavi" "anhelatum"
+    "anilito" "anilitavi" "anilitatum"
+    "anilitor" "" "anilitatus"
+    "animadverto" "animadverti" "animadversum"
+    "animo" "animavi" "animatum"
+    "annato" "annatavi" "annatatum"
+    "annavigo" "annavigavi" "annavigatum"
+    "annecto" "annexui" "annexum"
+    "annego" "annegavi" "annegatum"
+    "annicto" "annictavi" "annictatum"
+    "annihilo" "annihilavi" "annihilatum"
+    "annitor" "" "annixus"
+    "anno" "annavi" "annatum"
+    "annodo" "annodavi" "annodatum"
+    "annonor" "" "annonatus"
+    "annoto" "annotavi" "annotatum"
+    "annubilo" "annubilavi" "annubilatum"
+    "annullo" "annullavi" "annullatum"
+    "annumero" "annumeravi" "annumeratum"
+    "annuntio" "annuntiavi" "annuntiatum"
+    "annuo" "annui" "annutum"
+    "annuto" "annutavi" "annutatum"
+    "annutrio" "" ""
+    "anquiro" "anquisivi" "anquisitum"
+    "anstruo" "anstruxi" "anstructum"
+    "anteago" "anteegi" "anteactum"
+    "antecapio" "antecepi" "anteceptum"
+    "antecedo" "antecessi" "antecessum"
+    "antecello" "" ""
+    "antecurro" "antecucurri" "antecursum"
+    "antecurro" "antecurri" "antecursum"
+    "anteeo" "anteivi" "anteitum"
+    "antefero" "antetuli" "antelatum"
+    "antegredior" "" "antegressus"
+    "antehabeo" "antehabui" "antehabitum"
+    "antemitto" "antemisi" "antemmissum"
+    "antemoenio" "antemoenivi" "antemoenitum"
+    "anteo" "antivi" "antitum"
+    "antepolleo" "" ""
+    "antepono" "anteposui" "antepositum"
+    "antesto" "antesteti" "antestatum"
+    "antestor" "" "antestatus"
+    "antevenio" "anteveni" "anteventum"
+    "anteverto" "anteverti" "anteversum"
+    "antevio" "anteviavi" "anteviatum"
+    "antevolo" "antevolavi" "antevolatum"
+    "anticipo" "anticipavi" "anticipatum"
+    "antideo" "antidivi" "antiditum"
+    "antiquo" "antiquavi" "antiquatum"
+    "antisto" "antiseti" ""
+    "antisto" "antisteti" "antistatum"
+    "antoo" "antoavi" "antoatum"
+    "antruo" "antruavi" "antruatum"
+    "anxio" "anxiavi" "anxiatum"
+    "anxior" "" "anxiatus"
+    "apello" "apepuli" "apulsum"
+    "aperio" "aperui" "apertum"
+    "apernor" "" "apernatus"
+    "aperto" "apertavi" "apertatum"
+    "apio" "" "aptum"
+    "apiscor" "" "aptus"
+    "apo" "" "aptum"
+    "apoculo" "apoculavi" "apoculatum"
+    "apolactizo" "apolactizavi" "apolactizatum"
+    "apologo" "apologavi" "apologatum"
+    "aporio" "aporiavi" "aporiatum"
+    "aporior" "" "aporiatus"
+    "apostato" "apostatavi" "apostatatum"
+    "apotheco" "apothecavi" "apothecatum"
+    "apozymo" "apozymavi" "apozymatum"
+    "appango" "appegi" "appactum"
+    "appareo" "" ""
+    "appareo" "apparui" "apparitum"
+    "apparesco" "" ""
+    "appario" "" ""
+    "apparo" "apparavi" "apparatum"
+    "appectoro" "appectoravi" "appectoratum"
+    "appellito" "appellitavi" "appellitatum"
+    "appello" "appellavi" "appellatum"
+    "appello" "appellivi" "appellitum"
+    "appello" "appuli" "appulsum"
+    "appendeo" "appendi" ""
+    "appendo" "appendi" "appensum"
+    "appertineo" "appertinui" ""
+    "appetisso" "" ""
+    "appeto" "appetivi" "appetitum"
+    "appiciscor" "" ""
+    "appingo" "" ""
+    "applaudo" "applausi" "applausum"
+    "applico" "applicavi" "applicatum"
+    "applico" "applicui" "applicitum"
+    "applodo" "applosi" "applosum"
+    "apploro" "apploravi" "apploratum"
+    "applumbo" "applumbavi" "applumbatum"
+    "appono" "apposui" "appositum"
+    "apporto" "apportavi" "apportatum"
+    "apposco" "" ""
+    "appostulo" "appostulavi" "appostulatum"
+    "apprecio" "appreciavi" "appreciatum"
+    "apprecor" "" "apprecatus"
+    "apprehendo" "apprehendi" "apprehensum"
+    "apprendo" "apprendi" "apprensum"
+    "apprenso" "apprensavi" "apprensatum"
+    "appretio" "appretiavi" "appretiatum"
+    "apprimo" "appressi" "appressum"
+    "approbo" "approbavi" "approbatum"
+    "appromitto" "appromisi" "appromissum"
+    "approno" "appronavi" "appronatum"
+    "appropero" "approperavi" "approperatum"
+    "appropinquo" "appropinquavi" "appropinquatum"
+    "appropio" "appropiavi" "appropiatum"
+    "approprio" "appropriavi" "appropriatum"
+    "approximo" "approximavi" "approximatum"
+    "appugno" "appugnavi" "appugnatum"
+    "aprico" "apricavi" "apricatum"
+    "apricor" "" "apricatus"
+    "apscedo" "apscessi" "apscessum"
+    "apscido" "apscidi" "apscisum"
+    "apscindo" "apscidi" "apscissum"
+    "apscondo" "apscondi" "apsconditum"
+    "apsento" "apsentavi" "apsentatum"
+    "apsilio" "" ""
+    "apsisto" "apsistiti" ""
+    "apsolvo" "apsolvi" "apsolutum"
+    "apsono" "apsonavi" "apsonatum"
+    "apsorbeo" "apsorbui" "apsorptum"
+    "apsorbeo" "apsorpsi" "apsorptum"
+    "apstergeo" "apstersi" "apstersum"
+    "apstergo" "apstersi" "apstersum"
+    "apsterreo" "apsterrui" "apsterritum"
+    "apstineo" "apstinui" "apstentum"
+    "apsto" "apsteti" "apstatum"
+    "apstraho" "apstraxi" "apstractum"
+    "apstrudo" "apstrusi" "apstrusum"
+    "apstulo" "" ""
+    "apsum" "afui" "afuturus"
+    "apsumo" "apsumpsi" "apsumptum"
+    "apto" "aptavi" "aptatum"
+    "aquor" "" "aquatus"
+    "aratro" "aratravi" "aratratum"
+    "arbitro" "arbitravi" "arbitratum"
+    "arbitror" "" "arbitratus"
+    "arboresco" "" ""
+    "arbusto" "arbustavi" "arbustatum"
+    "arceo" "arcui" ""
+    "arcersio" "arcersivi" "arcersitum"
+    "arcerso" "arcersivi" "arcersitum"
+    "arcessio" "arcessivi" "arcesitum"
+    "arcesso" "arcessivi" "arcessitum"
+    "architecto" "architectavi" "architectatum"
+    "architector" "" "architectatus"
+    "arco" "arcui" ""
+    "arcto" "arctavi" "arctatum"
+    "arcuo" "arcuavi" "arcuatum"
+    "ardeo" "arsi" "arsum"
+    "ardesco" "arsi" ""
+    "arduvo" "" ""
+    "arefacio" "arefeci" "arefactum"
+    "areo" "arui" ""
+    "aresco" "arescui" ""
+    "aresco" "arui" ""
+    "arfacio" "" "arfactus"
+    "argumentor" "" "argumentatus"
+    "arguo" "argui" "argutum"
+    "arguto" "argutavi" "argutatum"
+    "argutor" "" "argutatus"
+    "aricolor" "" "aricolatus"
+    "arieto" "arietavi" "arietatum"
+    "ariolo" "ariolavi" "ariolatum"
+    "armo" "armavi" "armatum"
+    "aro" "aravi" "aratum"
+    "aromatizo" "aromatizavi" "aromatizatum"
+    "arramio" "arramiavi" "arramiatum"
+    "arremigo" "arremigavi" "arremigatum"
+    "arrepo" "arrepsi" "arreptum"
+    "arresto" "arrestavi" "arrestatum"
+    "arrideo" "arrisi" "arrisum"
+    "arrigo" "arrexi" "arrectum"
+    "arrigo" "arrigavi" "arrigatum"
+    "arripio" "arripui" "arreptum"
+    "arrodo" "arrosi" "arrosum"
+    "arrogo" "arrogavi" "arrogatum"
+    "arroro" "arroravi" "arroratum"
+    "arruo" "arrui" "arrutum"
+    "articulo" "articulavi" "articulatum"
+    "artio" "artivi" ""
+    "arto" "artavi" "artatum"
+    "artro" "artravi" "artratum"
+    "arveho" "arvexi" "arvectum"
+    "ascalpo" "" ""
+    "ascendo" "ascendi" "ascensum"
+    "ascio" "" ""
+    "ascio" "" ""
+    "ascisco" "ascivi" "ascitum"
+    "ascribo" "ascripsi" "ascriptum"
+    "aspargo" "asparsi" "asparsum"
+    "aspecto" "aspectavi" "aspectatum"
+    "aspello" "" ""
+    "aspergo" "aspersi" "aspersum"
+    "aspernor" "" "aspernatus"
+    "aspero" "asperavi" "asperatum"
+    "aspicio" "aspexi" "aspectum"
+    "aspiro" "aspiravi" "aspiratum"
+    "asporto" "asportavi" "asportatum"
+    "aspuo" "aspui" "asputum"
+    "assector" "" "assectatus"
+    "assellor" "" "assellatus"
+    "assenesco" "" ""
+    "assentio" "assensi" "assensum"
+    "assentior" "" "assensus"
+    "assentor" "" "assentatus"
+    "assequor" "" "assecutus"
+    "assero" "asserui" "assertum"
+    "assero" "assevi" "assitum"
+    "asservio" "asservivi" "asservitum"
+    "asservo" "asservavi" "asservatum"
+    "assevero" "asseveravi" "asseveratum"
+    "assibilo" "assibilavi" "assibilatum"
+    "assiccesco" "assiccui" ""
+    "assicco" "assiccavi" "assiccatum"
+    "assideo" "assedi" "assessum"
+    "assido" "assedi" ""
+    "assiduo" "assiduavi" "assiduatum"
+    "assignifico" "assignificavi" "assignificatum"
+    "assigno" "assignavi" "assignatum"
+    "assilio" "assilui" "assultum"
+    "assimilo" "assimilavi" "assimilatum"
+    "assimilor" "" "assimilatus"
+    "assimulo" "assimulavi" "assimulatum"
+    "assisto" "asstiti" "asstatum"
+    "asso" "assavi" "assatum"
+    "associo" "associavi" "associatum"
+    "assoleo" "" ""
+    "assoleo" "" ""
+    "assolo" "assolavi" "assolatum"
+    "assono" "assonavi" "assonatum"
+    "assubrigo" "" ""
+    "assudesco" "" ""
+    "assuefacio" "assuefeci" "assuefactum"
+    "assuefio" "" "assuefactus"
+    "assuesco" "assuevi" "assuetum"
+    "assugo" "assuxi" "assuctum"
+    "assulto" "assultavi" "assultatum"
+    "assum" "affui" "affuturus"
+    "assuo" "assui" "assutum"
+    "assurgo" "assurrexi" "assurrectum"
+    "assuscipio" "" ""
+    "assuspiro" "assuspiravi" "assuspiratum"
+    "asterno" "astravi" "astratum"
+    "astipulo" "astipulavi" "astipulatum"
+    "astipulor" "" "astipulatus"
+    "astituo" "astitui" "astitutum"
+    "asto" "astiti" ""
+    "astrangulo" "astrangulavi" "astrangulatum"
+    "astrepo" "astrepui" ""
+    "astrideo" "" ""
+    "astrido" "" ""
+    "astrifico" "astrificavi" "astrificatum"
+    "astringo" "astrinxi" "astrictum"
+    "astruo" "astruxi" "astructum"
+    "astupeo" "" ""
+    "ategro" "ategravi" "ategratum"
+    "atopto" "atoptavi" "atoptatum"
+    "attachio" "attachivi" "attachitum"
+    "attamino" "attaminavi" "attaminatum"
+    "attegro" "attegravi" "attegratum"
+    "attempero" "attemperavi" "attemperatum"
+    "attempto" "attemptavi" "attemptatum"
+    "attendo" "attendi" "attentum"
+    "attento" "attentavi" "attentatum"
+    "attenuo" "attenuavi" "attenuatum"
+    "attermino" "atterminavi" "atterminatum"
+    "attero" "attrivi" "attritum"
+    "attestor" "" "attestatus"
+    "attexo" "attexui" "attextum"
+    "atticisso" "atticissavi" "atticissatum"
+    "attigo" "attigi" "attactum"
+    "attillo" "attillavi" "attillatum"
+    "attineo" "attinui" "attentum"
+    "attingo" "attigi" "attactum"
+    "attingo" "attinxi" "attinctum"
+    "attinguo" "" ""
+    "attitulo" "attitulavi" "attitulatum"
+    "attolero" "attoleravi" "attoleratum"
+    "attollo" "" ""
+    "attondeo" "attondi" "attonsum"
+    "attono" "attonui" "attonitum"
+    "attorno" "attornavi" "attornatum"
+    "attorqueo" "" ""
+    "attorreo" "" ""
+    "attracto" "attractavi" "attractatum"
+    "attraho" "attraxi" "attractum"
+    "attrecto" "attrectavi" "attrectatum"
+    "attremo" "" ""
+    "attrepido" "attrepidavi" "attrepidatum"
+    "attribulo" "attribulavi" "attribulatum"
+    "attribuo" "attribui" "attributum"
+    "attulo" "" ""
+    "attumulo" "attumulavi" "attumulatum"
+    "attuor" "" ""
+    "auceo" "aucui" "aucitum"
+    "auctifico" "auctificavi" "auctificatum"
+    "auctiono" "auctionavi" "auctionatum"
+    "auctionor" "" "auctionatus"
+    "auctito" "auctitavi" "auctitatum"
+    "aucto" "auctavi" "auctatum"
+    "auctorizo" "auctorizavi" "auctorizatum"
+    "auctoro" "auctoravi" "auctoratum"
+    "auctoror" "" "auctoratus"
+    "auctumnasco" "" ""
+    "auctumnesco" "" ""
+    "auctumno" "auctumnavi" "auctumnatum"
+    "aucupo" "" "aucupatum"
+    "aucupor" "" "aucupatus"
+    "audeo" "" "ausus"
+    "audio" "audivi" "auditum"
+    "audito" "auditavi" "auditatum"
+    "aveho" "avexi" "avectum"
+    "avello" "avelli" "avolsum"
+    "avello" "avolsi" "avolsum"
+    "avello" "avulsi" "avulsum"
+    "aveo" "" ""
+    "averro" "averri" "aversum"
+    "averrunco" "averruncavi" "averruncatum"
+    "aversor" "" "aversatus"
+    "averto" "averti" "aversum"
+    "aufero" "abstuli" "ablatum"
+    "aufero" "apstuli" "ablatum"
+    "aufugio" "aufugi" ""
+    "augeo" "auxi" "auctum"
+    "augesco" "" ""
+    "augifico" "" ""
+    "augmento" "augmentavi" "augmentatum"
+    "auguro" "auguravi" "auguratum"
+    "auguror" "" "auguratus"
+    "augusto" "augustavi" "augustatum"
+    "avoco" "avocavi" "avocatum"
+    "avolo" "avolavi" "avolatum"
+    "avorro" "avorri" "avorsum"
+    "avorsor" "" "avorsatus"
+    "avorto" "avorti" "avorsum"
+    "auresco" "" ""
+    "aurigo" "aurigavi" "aurigatum"
+    "aurigor" "" "aurigatus"
+    "auro" "auravi" "auratum"
+    "auroro" "auroravi" "auroratum"
+    "aurugino" "auruginavi" "auruginatum"
+    "ausculor" "" "auculatus"
+    "ausculto" "auscultavi" "auscultatum"
+    "auspico" "auspicavi" "auspicatum"
+    "auspicor" "" "auspicatus"
+    "authentico" "authenticavi" "authenticatum"
+    "authorizo" "authorizavi" "authorizatum"
+    "authoro" "authoravi" "authoratum"
+    "authoror" "" "authoratus"
+    "automatizo" "automatizavi" "automatizatum"
+    "autumnasco" "" ""
+    "autumnesco" "" ""
+    "autumno" "autumnavi" "autumnatum"
+    "autumo" "autumavi" "autumatum"
+    "auxilio" "auxiliavi" "auxiliatum"
+    "auxilior" "" "auxiliatus"
+    "bacchor" "" "bacchatus"
+    "baccor" "" "baccatus"
+    "badisso" "badissavi" "badissatum"
+    "badizo" "" ""
+    "baeto" "" ""
+    "baiiulo" "" ""
+    "baiulo" "" ""
+    "balbutio" "" ""
+    "balbuttio" "" ""
+    "balito" "balitavi" "balitatum"
+    "ballo" "ballavi" "ballatum"
+    "balo" "balavi" "balatum"
+    "baptizo" "baptizavi" "baptizatum"
+    "barbesco" "" ""
+    "barbio" "barbivi" "barbitum"
+    "barbo" "barbavi" "barbatum"
+    "barrio" "" ""
+    "basio" "basiavi" "basiatum"
+    "batto" "" ""
+    "battuo" "" ""
+    "batuo" "" ""
+    "baubo" "baubavi" "baubatum"
+    "baubor" "" "baubatus"
+    "beatifico" "beatificavi" "beatificatum"
+    "bebo" "bebavi" "bebatum"
+    "belligero" "belligeravi" "belligeratum"
+    "belligeror" "" "belligeratus"
+    "bello" "bellavi" "bellatum"
+    "bellor" "" ""
+    "belo" "belavi" "belatum"
+    "benedico" "benedixi" "benedictum"
+    "benefacio" "benefeci" "benefactum"
+    "benefio" "" "benefactus"
+    "beneplaceo" "beneplacui" "beneplacitum"
+    "benignor" "" ""
+    "beo" "beavi" "beatum"
+    "betisso" "" ""
+    "betizo" "" ""
+    "beto" "" ""
+    "bibo" "bibi" "bibitum"
+    "bilbo" "" ""
+    "bino" "binavi" "binatum"
+    "bipartio" "bipartivi" "bipartitum"
+    "bipertio" "bipertivi" "bipertitum"
+    "bito" "" ""
+    "bitumino" "bituminavi" "bituminatum"
+    "blactero" "blacteravi" "blacteratum"
+    "blandio" "blandivi" "blanditum"
+    "blandior" "" "blanditus"
+    "blasphemo" "blasphemavi" "blasphematum"
+    "blatero" "blateravi" "blateratum"
+    "blatio" "" ""
+    "blattero" "blatteravi" "blatteratum"
+    "blatto" "blattavi" "blattatum"
+    "boicotizo" "boicotizavi" "boicotizatum"
+    "bombardo" "bombardavi" "bombardatum"
+    "bombilo" "bombilavi" "bombilatum"
+    "bombio" "bombivi" "bombitum"
+    "bombito" "bombitavi" "bombitatum"
+    "boo" "" ""
+    "boo" "boavi" "boatum"
+    "borrio" "borrivi" "borritum"
+    "botono" "botonavi" "botonatum"
+    "bovinor" "" ""
+    "bovo" "" ""
+    "bovo" "bovavi" "bovatum"
+    "bracio" "braciavi" "braciatum"
+    "bravio" "" ""
+    "brevio" "breviavi" "breviatum"
+    "brutesco" "" ""
+    "bubino" "bubinavi" "bubinatum"
+    "bubo" "" ""
+    "bubulcito" "bubulcitavi" "bubulcitatum"
+    "bubulcitor" "" "bubulcitatus"
+    "bubulo" "bubulavi" "bubulatum"
+    "buccino" "buccinavi" "buccinatum"
+    "bucino" "bucinavi" "bucinatum"
+    "bulimo" "bulimavi" "bulimatum"
+    "bullesco" "" ""
+    "bullio" "bullivi" "bullitum"
+    "bullo" "bullavi" "bullatum"
+    "burrio" "burrivi" "burritum"
+    "buvino" "buvinavi" "buvinatum"
+    "cacabo" "cacabavi" "cacabatum"
+    "cacaturio" "cacaturivi" "cacaturitum"
+    "cachinno" "cachinnavi" "cachinnatum"
+    "caco" "cacavi" "cacatum"
+    "cacumino" "cacuminavi" "cacuminatum"
+    "cado" "cecidi" "casum"
+    "caeco" "caecavi" "caecatum"
+    "caeculto" "caecultavi" "caecultatum"
+    "caecutio" "" ""
+    "caecuttio" "" ""
+    "caedo" "caecidi" "caesum"
+    "caedo" "cecidi" "caesum"
+    "caelo" "caelavi" "caelatum"
+    "caemento" "caementavi" "caementatum"
+    "caenaturio" "" ""
+    "caenito" "caenitavi" "caenitatum"
+    "caeno" "caenavi" "caenatum"
+    "caerimonior" "" ""
+    "caespito" "caespitavi" "caespitatum"
+    "caio" "caiavi" "caiatum"
+    "calceo" "calceavi" "calceatum"
+    "calcio" "calciavi" "calciatum"
+    "calcitro" "calcitravi" "calcitratum"
+    "calco" "calcavi" "calcatum"
+    "calculo" "calculavi" "calculatum"
+    "caleco" "calecavi" "calecatum"
+    "calefacio" "calefeci" "calefactum"
+    "calefacto" "calefactavi" "calefactatum"
+    "calefio" "" "calefactus"
+    "caleo" "calui" ""
+    "calesco" "" ""
+    "calfacio" "calfeci" "calfactum"
+    "calficio" "" ""
+    "calfio" "" "calfactus"
+    "calico" "calicavi" "calicatum"
+    "caligo" "caligavi" "caligatum"
+    "calleo" "callui" ""
+    "calligo" "calligavi" "calligatum"
+    "callisco" "" ""
+    "calo" "calavi" "calatum"
+    "calveo" "" ""
+    "calvesco" "" ""
+    "calvio" "calvivi" "calvitum"
+    "calumnior" "" "calumniatus"
+    "calvo" "" ""
+    "calvo" "calvavi" "calvatum"
+    "calvor" "" ""
+    "camaro" "camaravi" "camaratum"
+    "cambio" "" ""
+    "cambio" "cambiavi" "cambiatum"
+    "cambio" "campsi" "cambitum"
+    "camero" "cameravi" "cameratum"
+    "camino" "caminavi" "caminatum"
+    "campso" "campsavi" "campsatum"
+    "cancello" "cancellavi" "cancellatum"
+    "cancerasco" "canceravi" "canceratum"
+    "candefacio" "candefeci" "candefactum"
+    "candefio" "" "candefactus"
+    "candeo" "candui" ""
+    "candesco" "candui" ""
+    "candico" "candicavi" "candicatum"
+    "candido" "candidavi" "candidatum"
+    "candifico" "" ""
+    "caneo" "canui" ""
+    "canesco" "" ""
+    "cano" "cani" "canitum"
+    "cano" "cecini" "cantum"
+    "canonizo" "canonizavi" "canonizatum"
+    "cantillo" "cantillavi" "cantillatum"
+    "cantilo" "cantilavi" "cantilatum"
+    "cantito" "cantitavi" "cantitatum"
+    "canto" "cantavi" "cantatum"
+    "canturio" "canturivi" "canturitum"
+    "caperro" "caperravi" "caperratum"
+    "capesco" "capescivi" "capescitum"
+    "capesso" "capessivi" "capessitum"
+    "capio" "cepi" "captum"
+    "capisso" "capissivi" "capissitum"
+    "capistro" "capistravi" "capistratum"
+    "caprifico" "" ""
+    "captito" "captitavi" "captitatum"
+    "captivo" "captivavi" "captivatum"
+    "capto" "captavi" "captatum"
+    "capulo" "capulavi" "capulatum"
+    "carbonesco" "" ""
+    "carbunculo" "carbunculavi" "carbunculatum"
+    "carbunculor" "" "carbunculatus"
+    "careo" "carui" "caritum"
+    "careor" "" "caritus"
+    "caresco" "" ""
+    "carino" "carinavi" "carinatum"
+    "carinor" "" ""
+    "carmino" "carminavi" "carminatum"
+    "carnifico" "carnificavi" "carnificatum"
+    "carnificor" "" ""
+    "carnufico" "carnuficavi" "carnuficatum"
+    "carnuficor" "" ""
+    "caro" "" ""
+    "carpo" "carpsi" "carptum"
+    "carrico" "carricavi" "carricatum"
+    "carro" "" ""
+    "casito" "casitavi" "casitatum"
+    "cassito" "cassitavi" "cassitatum"
+    "casso" "cassavi" "cassatum"
+    "castifico" "castificavi" "castificatum"
+    "castigo" "castigavi" "castigatum"
+    "castramentor" "" "castramentatus"
+    "castrametor" "" "castrametatus"
+    "castrmetor" "" "castrmatatus"
+    "castro" "castravi" "castratum"
+    "cataplasmo" "cataplasmavi" "cataplasmatum"
+    "catechisso" "catechissavi" "catechissatum"
+    "catechizo" "catechizavi" "catechizatum"
+    "catecizo" "catecizavi" "catecizatum"
+    "cateno" "catenavi" "catenatum"
+    "catillo" "catillavi" "catillatum"
+    "catomidio" "catomidiavi" "catomidiatum"
+    "catulio" "" ""
+    "cavefacio" "cavefeci" "cavefactum"
+    "cavefio" "" "cavefactus"
+    "caveo" "cavi" "cautum"
+    "caverno" "cavernavi" "cavernatum"
+    "cavillor" "" "cavillatus"
+    "cavo" "cavavi" "cavatum"
+    "cauponor" "" "cauponatus"
+    "caurio" "" ""
+    "causificor" "" "causificatus"
+    "causo" "causavi" "causatum"
+    "causor" "" "causatus"
+    "caussor" "" "caussatus"
+    "cauterio" "cauteriavi" "cauteriatum"
+    "cauterizo" "cauterizavi" "cauterizatum"
+    "cedo" "cessi" "cessum"
+    "celebresco" "" ""
+    "celebro" "celebravi" "celebratum"
+    "celero" "celeravi" "celeratum"
+    "celo" "celavi" "celatum"
+    "cenaturio" "" ""
+    "cenito" "cenitavi" "cenitatum"
+    "ceno" "cenavi" "cenatum"
+    "censeo" "censui" "censitum"
+    "censeo" "censui" "censum"
+    "centensimo" "" ""
+    "centralizo" "centralizavi" "centralizatum"
+    "centuplico" "centuplicavi" "centuplicatum"
+    "centurio" "centuriavi" "centuriatum"
+    "ceremonior" "" ""
+    "cerifico" "cerificavi" "cerificatum"
+    "cerimonior" "" ""
+    "cerno" "crevi" "cretum"
+    "cernulo" "cernulavi" "cernulatum"
+    "cernuo" "cernuavi" "cernuatum"
+    "cero" "ceravi" "ceratum"
+    "certifico" "certificavi" "certificatum"
+    "certioro" "certioravi" "certioratum"
+    "certisco" "" ""
+    "certo" "certavi" "certatum"
+    "certor" "" "certatus"
+    "cespito" "caespitavi" "caespitatum"
+    "cesso" "cessavi" "cessatum"
+    "ceveo" "cevi" ""
+    "chalo" "chalavi" "chalatum"
+    "charazo" "charazavi" "charazatum"
+    "charmido" "charmidavi" "charmidatum"
+    "chenturio" "chenturiavi" "chenturiatum"
+    "cibo" "cibavi" "cibatum"
+    "cicatrico" "cicatricavi" "cicatricatum"
+    "cicatricor" "" "cicatricatus"
+    "cicuro" "cicuravi" "cicuratum"
+    "cieo" "civi" "citum"
+    "cillo" "" ""
+    "cimico" "" ""
+    "cinematographo" "cinematographavi" "cinematographatum"
+    "cineresco" "" ""
+    "cingo" "cinxi" "cinctum"
+    "cio" "civi" "citum"
+    "circino" "circinavi" "circinatum"
+    "circito" "circitavi" "circitatum"
+    "circo" "circavi" "circatum"
+    "circuago" "circuegi" "circuactum"
+    "circueo" "circuivi" "circuitum"
+    "circulo" "circulavi" "circulatum"
+    "circulor" "" "circulatus"
+    "circumaedifico" "circumaedificavi" "circumaedificatum"
+    "circumaggero" "circumaggeravi" "circumaggeratum"
+    "circumago" "circumegi" "circumactum"
+    "circumambulo" "circumambulavi" "circumambulatum"
+    "circumaro" "circumaravi" "circumaratum"
+    "circumaspicio" "" ""
+    "circumcaedo" "circumcaedi" "circumcaesum"
+    "circumcalco" "circumcalcavi" "circumcalcatum"
+    "circumcido" "circumcidi" "circumcisum"
+    "circumcingo" "circumcinxi" "circumcinctum"
+    "circumcirco" "circumcircavi" "circumcircatum"
+    "circumclamo" "circumclamavi" "circumclamatum"
+    "circumclaudo" "circumclausi" "circumclausum"
+    "circumcludo" "circumclusi" "circumclusum"
+    "circumcolo" "" ""
+    "circumctipo" "circumctipavi" "circumctipatum"
+    "circumculco" "circumculcavi" "circumculcatum"
+    "circumcumulo" "circumcumulavi" "circumcumulatum"
+    "circumcurro" "circumcucurri" "circumcursum"
+    "circumcurro" "circumcurri" "circumcursum"
+    "circumcurso" "circumcursavi" "circumcursatum"
+    "circumdo" "circumdedi" "circumdatum"
+    "circumdoleo" "circumdolui" "circumdolitum"
+    "circumdolo" "circumdolavi" "circumdolatum"
+    "circumduco" "circumduxi" "circumductum"
+    "circumeo" "circumivi" "circumitum"
+    "circumequito" "circumequitavi" "circumequitatum"
+    "circumerro" "circumerravi" "circumerratum"
+    "circumfarcio" "circumfarsi" "circumfartum"
+    "circumfero" "circumtuli" "circumlatum"
+    "circumfigo" "circumfixi" "circumfixum"
+    "circumfingo" "circumfinxi" "circumfictum"
+    "circumfinio" "circumfinivi" "circumfinitum"
+    "circumfirmo" "circumfirmavi" "circumfirmatum"
+    "circumflagro" "circumflagravi" "circumflagratum"
+    "circumflecto" "circumflexi" "circumflexum"
+    "circumflo" "circumflavi" "circumflatum"
+    "circumfluo" "circulfluxi" "circulfluxum"
+    "circumfodio" "circumfodi" "circumfossum"
+    "circumforo" "circumforavi" "circumforatum"
+    "circumfremo" "circumfremui" "circumfremitum"
+    "circumfrico" "circumfricui" "circumfricatum"
+    "circumfrico" "circumfricui" "circumfrictum"
+    "circumfulcio" "circumfulsi" "circumfultum"
+    "circumfulgeo" "circumfulsi" ""
+    "circumfundo" "circumfudi" "circumfusum"
+    "circumfundo" "circumfundi" "circumfusum"
+    "circumgelo" "circumgelavi" "circumgelatum"
+    "circumgemo" "circumgemui" "circumgemitum"
+    "circumgesto" "circumgestavi" "circumgestatum"
+    "circumglobo" "circumglobavi" "circumglobatum"
+    "circumgredior" "" "circumgressus"
+    "circumhisco" "" ""
+    "circumiaceo" "" ""
+    "circumiaceo" "circumiacui" "circumiacitum"
+    "circumicio" "circumieci" "circumiectum"
+    "circumiicio" "circumieci" "circumiectum"
+    "circuminicio" "circuminieci" "circuminiectum"
+    "circuminiicio" "circuminieci" "circuminiectum"
+    "circuminvolvo" "circuminvolvi" "circuminvolutum"
+    "circumio" "" ""
+    "circumlambo" "circumlambi" ""
+    "circumlaqueo" "circumlaqueavi" "circumlaqueatum"
+    "circumlatro" "circumlatravi" "circumlatratum"
+    "circumlavo" "" "circumlotum"
+    "circumlavo" "circumlavi" "circumlautum"
+    "circumlego" "circumlegi" "circumlectum"
+    "circumlevo" "circumlevavi" "circumlevatum"
+    "circumligo" "circumligavi" "circumligatum"
+    "circumlinio" "" ""
+    "circumlino" "circumlevi" "circumlitum"
+    "circumloquor" "" "circumlocutus"
+    "circumluceo" "circumluxi" ""
+    "circumluo" "circumlui" "circumlutum"
+    "circumlustro" "circumlustravi" "circumlustratum"
+    "circummeo" "circummeavi" "circummeatum"
+    "circummetio" "" "circummensum"
+    "circummingo" "circummixi" "circummixtum"
+    "circummitto" "circummisi" "circummissum"
+    "circummoenio" "circummoenivi" "circummoenitum"
+    "circummugio" "circummugivi" "circummugitum"
+    "circummulceo" "circummulsi" "circummulsum"
+    "circummunio" "circummunivi" "circummunitum"
+    "circumnavigo" "circumnavigavi" "circumnavigatum"
+    "circumnecto" "circumnexui" "circumnexum"
+    "circumno" "circumnavi" ""
+    "circumnoto" "circumnotavi" "circumnotatum"
+    "circumobruo" "circumobrui" "circumobrutum"
+    "circumpavio" "circumpavivi" "circumpavitum"
+    "circumpendeo" "circumpendi" ""
+    "circumplaudo" "circumplausi" "circumplausum"
+    "circumplecto" "circumplexi" "circumplexum"
+    "circumplector" "" "circumplexus"
+    "circumplico" "circumplicavi" "circumplicatum"
+    "circumplumbo" "circumplumbavi" "circumplumbatum"
+    "circumpono" "circumposui" "circumpositum"
+    "circumpulso" "circumpulsavi" "circumpulsatum"
+    "circumpungo" "circumpungi" "circumpunctum"
+    "circumpurgo" "circumpurgavi" "circumpurgatum"
+    "circumputo" "circumputavi" "circumputatum"
+    "circumrado" "circumrasi" "circumrasum"
+    "circumrefero" "circumretuli" "circumrelatum"
+    "circumretio" "circumretivi" "circumretitum"
+    "circumrodo" "circumrosi" "circumrosum"
+    "circumroro" "circumroravi" "circumroratum"
+    "circumroto" "circumrotavi" "circumrotatum"
+    "circumsaepio" "circumsaepsi" "circumsaeptum"
+    "circumsalto" "circumsaltavi" "circumsaltatum"
+    "circumscalpo" "circumscalpsi" "circumscalptum"
+    "circumscariphico" "circumscariphicavi" "circumscariphicatum"
+    "circumscaripho" "circumscariphavi" "circumscariphatum"
+    "circumscindo" "circumscindi" "circumscissum"
+    "circumscribo" "circumscripsi" "circumscriptum"
+    "circumseco" "circumsecavi" "circumsecatum"
+    "circumsedeo" "circumsedi" "circumsessum"
+    "circumseparo" "circumseparavi" "circumseparatum"
+    "circumsepio" "circumsepsi" "circumseptum"
+    "circumsero" "circumsevi" "circumsatum"
+    "circumsideo" "circumsidi" "circumsissum"
+    "circumsido" "circumsidi" "circumsissum"
+    "circumsigno" "circumsignavi" "circumsignatum"
+    "circumsilio" "" ""
+    "circumsisto" "circumstiti" "circumstatum"
+    "circumsono" "circumsonavi" "circumsonatum"
+    "circumspargo" "circumsparsi" "circumsparsum"
+    "circumspecto" "circumspectavi" "circumspectatum"
+    "circumspergo" "circumspersi" "circumspersum"
+    "circumspicio" "circumspexi" "circumspectum"
+    "circumstagno" "circumstagnavi" "circumstagnatum"
+    "circumsto" "circumsteti" "circumstatum"
+    "circumstrepo" "circumstrepui" "circumstrepitum"
+    "circumstringo" "circumstrinxi" "circumstrictum"
+    "circumstruo" "circumstruxi" "circumstructum"
+    "circumstupeo" "circumstupui" ""
+    "circumsudo" "circumsudavi" "circumsudatum"
+    "circumsurgo" "circumsurrexi" "circumsurrectum"
+    "circumtego" "circumtexi" "circumtectum"
+    "circumtendo" "circumtetendi" "circumtentum"
+    "circumteneo" "circumtenui" "circumtentum"
+    "circumtergeo" "circumtersi" "circumtersum"
+    "circumtermino" "circumterminavi" "circumterminatum"
+    "circumtero" "circumtrivi" "circumtritum"
+    "circumtinnio" "circumtinnivi" "circumtinnitum"
+    "circumtollo" "" ""
+    "circumtondeo" "circumtotondi" "circumtonsum"
+    "circumtono" "circumtonavi" "circumtonatum"
+    "circumtorqueo" "circumtosi" "circumtortum"
+    "circumtremo" "circumtremui" ""
+    "circumtueor" "" "circumtutus"
+    "circumvado" "circumvasi" ""
+    "circumvagor" "" "circumvagatus"
+    "circumvallo" "circumvallavi" "circumvallatum"
+    "circumvectitor" "" "circumvectitatus"
+    "circumvecto" "" "circumvectatum"
+    "circumvector" "" "circumvectatus"
+    "circumvehor" "" "circumvectus"
+    "circumvelo" "circumvelavi" "circumvelatum"
+    "circumvenio" "circumveni" "circumventum"
+    "circumverro" "circumverri" "circumversum"
+    "circumversor" "" "circumversatus"
+    "circumverto" "circumverti" "circumversum"
+    "circumvestio" "circumvestivi" "circumvestitum"
+    "circumvincio" "circumvinxi" "circumvinctum"
+    "circumviso" "circumvisi" "circumvisum"
+    "circumvolito" "circumvolitavi" "circumvolitatum"
+    "circumvolo" "circumvolavi" "circumvolatum"
+    "circumvolvo" "circumvolvi" "circumvolutum"
+    "circumvolutor" "" "circumvolutatus"
+    "circumvorsor" "" "circumvorsatus"
+    "circumvorto" "circumvorti" "circumvorsum"
+    "circundo" "circundedi" "circundatum"
+    "citharizo" "citharizavi" "citharizatum"
+    "cito" "citavi" "citatum"
+    "civilizo" "civilizavi" "civilizatum"
+    "clamito" "clamitavi" "clamitatum"
+    "clamo" "clamavi" "clamatum"
+    "clango" "clangui" ""
+    "clareo" "clarui" ""
+    "claresco" "clarui" ""
+    "claricito" "claricitavi" "claricitatum"
+    "clarico" "claricavi" "claricatum"
+    "clarifico" "clarificavi" "clarificatum"
+    "clarigito" "clarigitavi" "clarigitatum"
+    "clarigo" "clarigavi" "clarigatum"
+    "claro" "claravi" "claratum"
+    "clatro" "clatravi" "clatratum"
+    "claudeo" "clausi" "clausum"
+    "claudico" "claudicavi" "claudicatum"
+    "claudo" "clausi" "clausum"
+    "clavo" "" "clavatum"
+    "clepo" "clepsi" "cleptum"
+    "clingo" "clinxi" "clinctum"
+    "clino" "clinavi" "clinatum"
+    "clipeo" "clipeavi" "clipeatum"
+    "cloaco" "cloacavi" "cloacatum"
+    "clodico" "clodicavi" "clodicatum"
+    "clodo" "closi" "closum"
+    "clonizo" "clonizavi" "clonizatum"
+    "cludo" "clusi" "clusum"
+    "clueo" "" ""
+    "clueo" "clueavi" "clueatum"
+    "clueor" "" ""
+    "cluo" "" ""
+    "clupeo" "clupeavi" "clupeatum"
+    "clypeo" "clypeavi" "clypeatum"
+    "clysterizo" "clysterizavi" "clysterizatum"
+    "coaccedo" "coaccessi" "coaccessum"
+    "coacervo" "coacervavi" "coacervatum"
+    "coacesco" "coacui" ""
+    "coacto" "coactavi" "coactatum"
+    "coaddo" "" ""
+    "coadiuto" "coadiutavi" "coadiutatum"
+    "coadoro" "coadoravi" "coadoratum"
+    "coadulesco" "coadulevi" "coadultum"
+    "coaduno" "coadunavi" "coadunatum"
+    "coaedifico" "coaedificavi" "coaedificatum"
+    "coaegresco" "" ""
+    "coaegroto" "coaegrotavi" "coaegrotatum"
+    "coaequo" "coaequavi" "coaequatum"
+    "coaestimo" "coaestimavi" "coaestimatum"
+    "coaetaneo" "coaetaneavi" "coaetaneatum"
+    "coaggero" "coaggeravi" "coaggeratum"
+    "coagito" "coagitavi" "coagitatum"
+    "coagmento" "coagmentavi" "coagmentatum"
+    "coagulo" "coagulavi" "coagulatum"
+    "coalesco" "coalui" "coalitum"
+    "coalo" "coalui" "coalitum"
+    "coalo" "coalui" "coaltum"
+    "coambulo" "coambulavi" "coambulatum"
+    "coangusto" "coangustavi" "coangustatum"
+    "coapto" "coaptavi" "coaptatum"
+    "coarcto" "coarctavi" "coarctatum"
+    "coaresco" "coarui" ""
+    "coarguo" "coargui" ""
+    "coarmo" "coarmavi" "coarmatum"
+    "coarticulo" "coarticulavi" "coarticulatum"
+    "coarto" "coartavi" "coartatum"
+    "coasso" "coassavi" "coassatum"
+    "coassumo" "coassumpsi" "coassumptum"
+    "coaudio" "coaudivi" "coauditum"
+    "coaudito" "coauditavi" "coauditatum"
+    "coaxo" "coaxavi" "coaxatum"
+    "cocino" "cocinavi" "cocinatum"
+    "cocionor" "" "cocionatus"
+    "cocito" "cocitavi" "cocitatum"
+    "coco" "coxi" "coctum"
+    "coemo" "coemi" "coemptum"
+    "coenaturio" "" ""
+    "coenito" "coenitavi" "coenitatum"
+    "coeno" "coenavi" "coenatum"
+    "coeo" "coivi" "coitum"
+    "coepio" "" ""
+    "coepio" "coepi" "coeptum"
+    "coepto" "coeptavi" "coeptatum"
+    "coepulor" "" "coepulatus"
+    "coerceo" "coercui" "coercitum"
+    "coerro" "coerravi" "coerratum"
+    "coextendo" "coextendi" "coextensum"
+    "cogito" "cogitavi" "cogitatum"
+    "cognomino" "cognominavi" "cognominatum"
+    "cognominor" "" "cognominatus"
+    "cognosco" "cognovi" "cognitum"
+    "cogo" "coegi" "coactum"
+    "cogulo" "cogulavi" "cogulatum"
+    "cohabito" "cohabitavi" "cohabitatum"
+    "cohaereo" "cohaesi" "cohaesum"
+    "cohaeresco" "" ""
+    "coherceo" "cohercui" "cohercitum"
+    "cohereo" "cohesi" "cohesum"
+    "coheresco" "" ""
+    "cohibeo" "cohibui" "cohibitum"
+    "cohonesto" "cohonestavi" "cohonestatum"
+    "cohorresco" "cohorrui" ""
+    "cohorto" "cohortavi" "cohortatum"
+    "cohortor" "" "cohortatus"
+    "cohumido" "cohumidavi" "cohumidatum"
+    "coicio" "coieci" "coiectum"
+    "coiecto" "coiectavi" "coiectatum"
+    "coimbibo" "coimbibi" ""
+    "coincideo" "coincidui" "coinciditum"
+    "coincido" "coincidi" "coincisum"
+    "coinquino" "coinquinavi" "coinquinatum"
+    "coinquio" "" ""
+    "coinquo" "" ""
+    "cointelligo" "" ""
+    "colaphizo" "colaphizavi" "colaphizatum"
+    "colesco" "colui" "colitum"
+    "coligo" "coligavi" "coligatum"
+    "collabasco" "" ""
+    "collabefacto" "collabefactavi" "collabefactatum"
+    "collabefio" "" "collabefactus"
+    "collabello" "collabellavi" "collabellatum"
+    "collabor" "" "collabsus"
+    "collabor" "" "collapsus"
+    "collaboro" "collaboravi" "collaboratum"
+    "collacero" "collaceravi" "collaceratum"
+    "collacrimo" "collacrimavi" "collacrimatum"
+    "collacrumo" "collacrumavi" "collacrumatum"
+    "collaetor" "" "collaetatus"
+    "collambo" "collambi" ""
+    "collatero" "collateravi" "collateratum"
+    "collatro" "collatravi" "collatratum"
+    "collaudo" "collaudavi" "collaudatum"
+    "collaxo" "collaxavi" "collaxatum"
+    "collesco" "colluxi" ""
+    "collevo" "collevavi" "collevatum"
+    "collibro" "collibravi" "collibratum"
+    "collido" "collisi" "collisum"
+    "colligo" "collegi" "collectum"
+    "colligo" "collexi" "collectum"
+    "colligo" "colligavi" "colligatum"
+    "collimito" "collimitavi" "collimitatum"
+    "collimitor" "" "collimitatus"
+    "collimo" "collimavi" "collimatum"
+    "collineo" "collineavi" "collineatum"
+    "collinio" "colliniavi" "colliniatum"
+    "collino" "collevi" "collitum"
+    "colliquefacio" "colliquefeci" "colliquefactum"
+    "colliquefio" "" "colliquefactus"
+    "colliquesco" "colliqui" ""
+    "colloco" "collocavi" "collocatum"
+    "collocupleto" "collocupletavi" "collocupletatum"
+    "colloquor" "" "collocutus"
+    "colluceo" "colluxi" ""
+    "colluco" "collucavi" "collucatum"
+    "colluctor" "" "colluctatus"
+    "colludo" "collusi" "collusum"
+    "collugeo" "colluxi" ""
+    "collumino" "colluminavi" "colluminatum"
+    "colluo" "collui" "collutum"
+    "collustro" "collustravi" "collustratum"
+    "collutito" "collutitavi" "collutitatum"
+    "collutlento" "collutlentavi" "collutlentatum"
+    "colo" "colavi" "colatum"
+    "colo" "colui" "cultum"
+    "coloro" "coloravi" "coloratum"
+    "columbor" "" "columbatus"
+    "comaudio" "comaudivi" "comauditum"
+    "combibo" "combibi" ""
+    "combino" "combinavi" "combinatum"
+    "combullio" "combullivi" "combullitum"
+    "comburo" "combusi" "combustum"
+    "comburo" "combussi" "combustum"
+    "comedo" "" ""
+    "comedo" "comedi" "comessum"
+    "comedo" "comedi" "comestum"
+    "comedo" "comedi" "comesum"
+    "comisor" "" "comisatus"
+    "comissor" "" "comissatus"
+    "comitio" "comitiavi" "comitiatum"
+    "comito" "comitavi" "comitatum"
+    "comitor" "" "comitatus"
+    "commacero" "commaceravi" "commaceratum"
+    "commacesco" "" ""
+    "commaculo" "commaculavi" "commaculatum"
+    "commadeo" "commadui" ""
+    "commalaxo" "commalaxavi" "commalaxatum"
+    "commalleo" "commalleavi" "commalleatum"
+    "commalliolo" "commalliolavi" "commalliolatum"
+    "commando" "commandi" "commansum"
+    "commanduco" "commanducavi" "commanducatum"
+    "commanducor" "" "commanducatus"
+    "commaneo" "commansi" "commansum"
+    "commanifesto" "commanifestavi" "commanifestatum"
+    "commarceo" "" ""
+    "commargino" "commarginavi" "commarginatum"
+    "commasculo" "commasculavi" "commasculatum"
+    "commastico" "commasticavi" "commasticatum"
+    "commaturesco" "commaturui" ""
+    "commeditor" "" "commeditatus"
+    "commeio" "comminxi" "comminctum"
+    "commeio" "commixi" "commictum"
+    "commeleto" "commeletavi" "commeletatum"
+    "commemoro" "commemoravi" "commemoratum"
+    "commendo" "commendavi" "commendatum"
+    "commensuro" "commensuravi" "commensuratum"
+    "commentior" "" "commentitus"
+    "commento" "commentavi" "commentatum"
+    "commentor" "" "commentatus"
+    "commeo" "commeavi" "commeatum"
+    "commercior" "" "commerciatus"
+    "commercor" "" "commercatus"
+    "commereo" "commerui" "commeritum"
+    "commereor" "" "commeritus"
+    "commetior" "" "commensus"
+    "commeto" "commetavi" "commetatum"
+    "commigro" "commigravi" "commigratum"
+    "commilito" "commilitavi" "commilitatum"
+    "commingo" "comminxi" "comminctum"
+    "comminiscor" "" "commentus"
+    "commino" "comminavi" "comminatum"
+    "comminor" "" "comminatus"
+    "comminuo" "comminui" "comminutum"
+    "commisceo" "commiscui" "commixtum"
+    "commisereo" "" ""
+    "commisereor" "" "commiseritus"
+    "commiseresco" "" ""
+    "commiseresco" "" ""
+    "commiseror" "" "commiseratus"
+    "commisor" "" "commisatus"
+    "commissor" "" "commissatus"
+    "commitigo" "commitigavi" "commitigatum"
+    "committo" "commisi" "commissum"
+    "commodo" "commodavi" "commodatum"
+    "commoenio" "commoenivi" "commoenitum"
+    "commolior" "" "commolitus"
+    "commollio" "" ""
+    "commolo" "commolui" "commolitum"
+    "commonefacio" "commonefeci" "commonefactum"
+    "commonefio" "" "commonefactus"
+    "commoneo" "commonui" "commonitum"
+    "commonstro" "commonstravi" "commonstratum"
+    "commordeo" "commordi" "commorsum"
+    "commorior" "" "commortuus"
+    "commoro" "commoravi" "commoratum"
+    "commoror" "" "commoratus"
+    "commorsico" "commorsicavi" "commorsicatum"
+    "commorsito" "commorsitavi" "commorsitatum"
+    "commostro" "commostravi" "commostratum"
+    "commoto" "commotavi" "commotatum"
+    "commoveo" "commovi" "commotum"
+    "commulceo" "commulsi" "commulsum"
+    "commulco" "commulcavi" "commulcatum"
+    "commundo" "commundavi" "commundatum"
+    "communico" "communicavi" "communicatum"
+    "communicor" "" "communicatus"
+    "communio" "communivi" "communitum"
+    "commurmuro" "commurmuravi" "commurmuratum"
+    "commurmuror" "" "commurmuratus"
+    "commuro" "commussi" "commustum"
+    "commuto" "commutavi" "commutatum"
+    "como" "" ""
+    "como" "compsi" "comptum"
+    "como" "comsi" "comtum"
+    "compaciscor" "" "compactus"
+    "compaco" "compacavi" "compacatum"
+    "compagino" "compaginavi" "compaginatum"
+    "compalpo" "compalpavi" "compalpatum"
+    "comparco" "comparcui" "comparsum"
+    "comparco" "comparsi" "comparsum"
+    "comparco" "compeperci" "comparsum"
+    "compareo" "comparui" ""
+    "comparo" "comparavi" "comparatum"
+    "compartior" "" ""
+    "comparturio" "comparturivi" "comparturitum"
+    "compasco" "compavi" "compastum"
+    "compatior" "" "compassus"
+    "compavesco" "" ""
+    "compavio" "" "compavitum"
+    "compecco" "compeccavi" "compeccatum"
+    "compeciscor" "" "compectus"
+    "compedio" "compedivi" "compeditum"
+    "compello" "compellavi" "compellatum"
+    "compello" "compuli" "compulsum"
+    "compendio" "compendiavi" "compendiatum"
+    "compendo" "compependi" "compensum"
+    "compenso" "compensavi" "compensatum"
+    "comperco" "compercui" "compersum"
+    "comperco" "compersi" "compersum"
+    "comperendino" "comperendinavi" "comperendinatum"
+    "compereo" "comperivi" "comperitum"
+    "comperio" "comperi" "compertum"
+    "comperior" "" "compertus"
+    "compesco" "compescui" ""
+    "compestror" "" "compestratus"
+    "competo" "competivi" "competitum"
+    "compilo" "compilavi" "compilatum"
+    "compingo" "compegi" "compactum"
+    "compingo" "compinxi" "compictum"
+    "compinguesco" "" ""
+    "complaceo" "complacui" "complacitum"
+    "complaco" "complacavi" "complacatum"
+    "complano" "complanavi" "complanatum"
+    "complanto" "complantavi" "complantatum"
+    "complaudo" "complausi" "complausum"
+    "complector" "" "complexus"
+    "compleo" "complevi" "completum"
+    "complexo" "complexavi" "complexatum"
+    "complexor" "" "complexatus"
+    "complico" "complicavi" "complicatum"
+    "complico" "complicui" "complicitum"
+    "complodo" "complosi" "complosum"
+    "comploro" "comploravi" "comploratum"
+    "compluo" "" ""
+    "compluor" "" "complutus"
+    "compono" "composui" "compositum"
+    "comporto" "comportavi" "comportatum"
+    "compotio" "compotivi" "compotitum"
+    "compoto" "compotavi" "compotatum"
+    "compraecido" "compraecidi" "compraecisum"
+    "comprecor" "" "comprecatus"
+    "comprehendo" "comprehendi" "comprehensum"
+    "comprehenso" "comprehensavi" "comprehensatum"
+    "comprendo" "comprendi" "comprensum"
+    "compresso" "compressavi" "compressatum"
+    "comprimo" "compressi" "compressum"
+    "comprobo" "comprobavi" "comprobatum"
+    "compromitto" "compromisi" "compromissum"
+    "compugno" "compugnavi" "compugnatum"
+    "compulso" "compulsavi" "compulsatum"
+    "compungo" "compunxi" "compunctum"
+    "compurgo" "compurgavi" "compurgatum"
+    "computesco" "computui" ""
+    "computo" "computavi" "computatum"
+    "computresco" "computrui" ""
+    "conangusto" "conangustavi" "conangustatum"
+    "conaudito" "conauditavi" "conauditatum"
+    "conbibo" "conbibi" ""
+    "conbullio" "conbullivi" "conbullitum"
+    "conburo" "conbusi" "conbustum"
+    "conburo" "conbussi" "conbustum"
+    "concaco" "concacavi" "concacatum"
+    "concado" "" ""
+    "concalefacio" "concalefeci" "concalefactum"
+    "concalefio" "" "concalefactus"
+    "concaleo" "concalui" ""
+    "concalesco" "concalui" ""
+    "concalfacio" "concalfeci" "concalfactum"
+    "concalfio" "" "concalfactus"
+    "concallesco" "concallui" ""
+    "concalo" "concalavi" "concalatum"
+    "concamaro" "concamaravi" "concamaratum"
+    "concamero" "concameravi" "concameratum"
+    "concandefacio" "concandefeci" "concandefactum"
+    "concandefio" "" "concandefactus"
+    "concandesco" "concandui" ""
+    "concarno" "concarnavi" "concarnatum"
+    "concastigo" "concastigavi" "concastigatum"
+    "concateno" "concatenavi" "concatenatum"
+    "concavo" "concavavi" "concavatum"
+    "concedo" "concessi" "concessum"
+    "concelebro" "concelebravi" "concelebratum"
+    "concelo" "concelavi" "concelatum"
+    "concenturio" "concenturiavi" "concenturiatum"
+    "concepto" "conceptavi" "conceptatum"
+    "concerno" "concrevi" "concretum"
+    "concero" "conceravi" "conceratum"
+    "concerpo" "concerpsi" "concerptum"
+    "concerto" "concertavi" "concertatum"
+    "concertor" "" "concertatus"
+    "concesso" "concessavi" "concessatum"
+    "concido" "concidi" ""
+    "concido" "concidi" "concisum"
+    "concieo" "concivi" "concitum"
+    "concilio" "conciliavi" "conciliatum"
+    "concingo" "concinxi" "concinctum"
+    "concinno" "concinnavi" "concinnatum"
+    "concino" "concinui" ""
+    "concio" "concivi" "concitum"
+    "concionor" "" "concionatus"
+    "concipilo" "concipilavi" "concipilatum"
+    "concipio" "concepi" "conceptum"
+    "concito" "concitavi" "concitatum"
+    "conclamito" "conclamitavi" "conclamitatum"
+    "conclamo" "conclamavi" "conclamatum"
+    "conclavo" "" "conclavatum"
+    "concludo" "conclusi" "conclusum"
+    "concomitor" "" "concomitatus"
+    "concopulo" "concopulavi" "concopulatum"
+    "concoquo" "concoxi" "concoctum"
+    "concordo" "concordavi" "concordatum"
+    "concorporo" "concorporavi" "concorporatum"
+    "concrasso" "concrassavi" "concrassatum"
+    "concrebresco" "concrebrui" ""
+    "concredo" "concredidi" "concreditum"
+    "concreduo" "concredui" "concreditum"
+    "concremo" "concremavi" "concrematum"
+    "concreo" "concreavi" "concreatum"
+    "concrepatio" "concrepatiavi" "concrepatiatum"
+    "concrepo" "concrepui" "concrepitum"
+    "concresco" "concrevi" "concretum"
+    "concriminor" "" "concriminatus"
+    "concrispo" "concrispavi" "concrispatum"
+    "concrucifigo" "concrucifigavi" "concrucifigatum"
+    "concrucifigo" "concrucifixi" "concrucifixum"
+    "concrusio" "concrusiavi" "concrusiatum"
+    "concubeo" "concubui" "concubitum"
+    "concubo" "concubavi" "concubatum"
+    "conculco" "conculcavi" "conculcatum"
+    "concumbo" "concumbui" "concumbitum"
+    "concupio" "concupivi" "concupitum"
+    "concupisco" "concupivi" "concupitum"
+    "concuro" "concuravi" "concuratum"
+    "concurro" "concucurri" "concursum"
+    "concurro" "concurri" "concursum"
+    "concurso" "concursavi" "concursatum"
+    "concurvo" "concurvavi" "concurvatum"
+    "concustodio" "concustodivi" "concustoditum"
+    "concutio" "concussi" "concussum"
+    "condeceo" "" ""
+    "condeceo" "" ""
+    "condecerno" "condecrevi" "condecretum"
+    "condecoro" "condecoravi" "condecoratum"
+    "condelecto" "condelectavi" "condelectatum"
+    "condeliquesco" "condelicui" ""
+    "condemno" "condemnavi" "condemnatum"
+    "condenseo" "" ""
+    "condenso" "condensavi" "condensatum"
+    "condepso" "condepsui" "condepstum"
+    "condescendo" "condescendi" "condescensum"
+    "condico" "condixi" "condictum"
+    "condio" "condivi" "conditum"
+    "condisco" "condidici" ""
+    "condo" "condidi" "conditum"
+    "condocefacio" "condocefeci" "condocefactum"
+    "condocefio" "" "condocefactus"
+    "condoceo" "condocui" "condoctum"
+    "condoleo" "condolui" "condolitum"
+    "condolesco" "condolui" ""
+    "condomo" "condomavi" "condomatum"
+    "condono" "condonavi" "condonatum"
+    "condormio" "condormivi" "condormitum"
+    "condormisco" "condomivi" ""
+    "conduco" "conduxi" "conductum"
+    "condulco" "condulcavi" "condulcatum"
+    "condumno" "condumnavi" "condumnatum"
+    "conduplico" "conduplicavi" "conduplicatum"
+    "conduro" "conduravi" "conduratum"
+    "conecto" "conexi" "conexum"
+    "conesto" "conestavi" "conestatum"
+    "confabricor" "" "confabricatus"
+    "confabulor" "" "confabulatus"
+    "confacio" "confeci" "confactum"
+    "confarreo" "confarreavi" "confarreatum"
+    "confedero" "confederavi" "confederatum"
+    "confercio" "confersi" "confertum"
+    "confermento" "confermentavi" "confermentatum"
+    "confero" "contuli" "collatum"
+    "confero" "contuli" "conlatum"
+    "conferrumino" "conferruminavi" "conferruminatum"
+    "confervefacio" "confervefeci" "confervefactum"
+    "confervefio" "" "confervefactus"
+    "confervesco" "conferbui" ""
+    "confervesco" "confervui" ""
+    "conferumino" "conferuminavi" "conferuminatum"
+    "confervo" "conferbui" ""
+    "confervo" "confervui" ""
+    "conficio" "confeci" "confectum"
+    "conficto" "confictavi" "confictatum"
+    "confideo" "" "confisus"
+    "confido" "" "confisus"
+    "configo" "confixi" "confixum"
+    "configuro" "configuravi" "configuratum"
+    "confindo" "confidi" "confissum"
+    "confingo" "confinxi" "confictum"
+    "confio" "" "confactus"
+    "confirmo" "confirmavi" "confirmatum"
+    "confisco" "confiscavi" "confiscatum"
+    "confiteor" "" "confessus"
+    "conflabello" "conflabellavi" "conflabellatum"
+    "conflaccesco" "" ""
+    "conflagro" "conflagravi" "conflagratum"
+    "conflammo" "conflammavi" "conflammatum"
+    "conflicto" "conflictavi" "conflictatum"
+    "conflictor" "" "conflictatus"
+    "confligo" "conflixi" "conflictum"
+    "conflo" "conflavi" "conflatum"
+    "confloreo" "conflorui" ""
+    "confluctuo" "confluctuavi" "confluctuatum"
+    "confluo" "confluxi" "confluxum"
+    "confodio" "confodi" "confossum"
+    "confoedero" "confoederavi" "confoederatum"
+    "confoedo" "confoedavi" "confoedatum"
+    "conforio" "conforivi" ""
+    "conformo" "conformavi" "conformatum"
+    "confornico" "confornicavi" "confornicatum"
+    "conforto" "confortavi" "confortatum"
+    "confortor" "" "confortatus"
+    "confoveo" "confovi" "confotum"
+    "confracesco" "confracui" ""
+    "confremo" "confremui" ""
+    "confrequento" "confrequentavi" "confrequentatum"
+    "confrico" "confricavi" "confricatum"
+    "confrigo" "confrixi" "confrictum"
+    "confringo" "confregi" "confractum"
+    "confrio" "confriavi" "confriatum"
+    "confrixo" "confrixavi" "confrixatum"
+    "confronto" "confrontavi" "confrontatum"
+    "confugio" "confugi" "confugitum"
+    "confulcio" "confulsi" "confultum"
+    "confulgeo" "confulsi" ""
+    "confundo" "confudi" "confusum"
+    "confunero" "confuneravi" "confuneratum"
+    "confuto" "confutavi" "confutatum"
+    "confutuo" "confutuavi" "confutuatum"
+    "congarrio" "congarrivi" "congarritum"
+    "congaudeo" "congavisi" "congavisum"
+    "congelasco" "" ""
+    "congelo" "congelavi" "congelatum"
+    "congemino" "congeminavi" "congeminatum"
+    "congemisco" "" ""
+    "congemo" "congemui" "congemitum"
+    "congenero" "congeneravi" "congeneratum"
+    "congeniclo" "congeniclavi" "congeniclatum"
+    "congenuclo" "congenuclavi" "congenuclatum"
+    "congermanesco" "" ""
+    "congermino" "congerminavi" "congerminatum"
+    "congero" "congessi" "congestum"
+    "congesto" "congestavi" "congestatum"
+    "conglacio" "conglaciavi" "conglaciatum"
+    "conglacior" "" "conglaciatus"
+    "conglisco" "" ""
+    "conglobo" "conglobavi" "conglobatum"
+    "conglomero" "conglomeravi" "conglomeratum"
+    "conglorifico" "conglorificavi" "conglorificatum"
+    "conglutino" "conglutinavi" "conglutinatum"
+    "conglutinor" "" "conglutinatus"
+    "congraeco" "congraecavi" "congraecatum"
+    "congratulor" "" "congratulatus"
+    "congredior" "" "congressus"
+    "congredior" "" "congressus"
+    "congrego" "congregavi" "congregatum"
+    "congruo" "congrui" ""
+    "congyro" "congyravi" "congyratum"
+    "coniaceo" "coniacui" "coniacitum"
+    "conicio" "conieci" "coniectum"
+    "coniecto" "coniectavi" "coniectatum"
+    "coniicio" "conieci" "coniectum"
+    "coninquino" "coninquinavi" "coninquinatum"
+    "coninquo" "" ""
+    "conisco" "coniscavi" "coniscatum"
+    "conitor" "" "conisus"
+    "conitor" "" "conixus"
+    "coniubeo" "" ""
+    "coniucundor" "" "coniucundatus"
+    "coniveo" "conivi" ""
+    "coniveo" "conixi" ""
+    "coniugo" "coniugavi" "coniugatum"
+    "coniungo" "coniunxi" "coniunctum"
+    "coniuro" "coniuravi" "coniuratum"
+    "conlabasco" "" ""
+    "conlabefacto" "conlabefactavi" "conlabefactatum"
+    "conlabefio" "" "conlabefactus"
+    "conlabello" "conlabellavi" "conlabellatum"
+    "conlabo" "conlabavi" "conlabatum"
+    "conlabor" "" "conlabsus"
+    "conlabor" "" "conlapsus"
+    "conlacero" "conlaceravi" "conlaceratum"
+    "conlacrimo" "conlacrimavi" "conlacrimatum"
+    "conlacrumo" "conlacrumavi" "conlacrumatum"
+    "conlaetor" "" "conlaetatus"
+    "conlatero" "conlateravi" "conlateratum"
+    "conlatro" "conlatravi" "conlatratum"
+    "conlaudo" "conlaudavi" "conlaudatum"
+    "conlaxo" "conlaxavi" "conlaxatum"
+    "conlesco" "conluxi" ""
+    "conlevo" "conlevavi" "conlevatum"
+    "conlibro" "conlibravi" "conlibratum"
+    "conlido" "conlisi" "conlisum"
+    "conligo" "conlegi" "conlectum"
+    "conligo" "conlexi" "conlectum"
+    "conligo" "conligavi" "conligatum"
+    "conlimito" "conlimitavi" "conlimitatum"
+    "conlimitor" "" ""
+    "conlimo" "conlimavi" "conlimatum"
+    "conlineo" "conlineavi" "conlineatum"
+    "conlinio" "conliniavi" "conliniatum"
+    "conlino" "conlevi" "conlitum"
+    "conliquefacio" "conliquefeci" "conliquefactum"
+    "conliquefio" "" "conliquefactus"
+    "conliquesco" "conliqui" ""
+    "conloco" "conlocavi" "conlocatum"
+    "conlocupleto" "conlocupletavi" "conlocupletatum"
+    "conloquor" "" "conlocutus"
+    "conluceo" "conluxi" ""
+    "conluco" "conlucavi" "conlucatum"
+    "conluctor" "" "conluctatus"
+    "conludo" "conlusi" "conlusum"
+    "conlugeo" "conluxi" ""
+    "conlumino" "conluminavi" "conluminatum"
+    "conluo" "conlui" "conlutum"
+    "conlustro" "conlustravi" "conlustratum"
+    "conlutito" "conlutitavi" "conlutitatum"
+    "conlutlento" "conlutlentavi" "conlutlentatum"
+    "conmemoro" "conmemoravi" "conmemoratum"
+    "conmercor" "" "conmercatus"
+    "conmereo" "conmerui" "conmeritum"
+    "conmereor" "" "conmeritus"
+    "conmetior" "" "conmensus"
+    "conmitigo" "conmitigavi" "conmitigatum"
+    "conmitto" "conmisi" "conmissum"
+    "conmolior" "" "conmolitus"
+    "conmonefacio" "conmonefeci" "conmonefactum"
+    "conmonefio" "" "conmonefactus"
+    "conmoneo" "conmonui" "conmonitum"
+    "conmonstro" "conmonstravi" "conmonstratum"
+    "conmorior" "" "conmortuus"
+    "conmoro" "conmoravi" "conmoratum"
+    "conmoror" "" "conmoratus"
+    "conmostro" "conmostravi" "conmostratum"
+    "conmoveo" "conmovi" "conmotum"
+    "conmunico" "conmunicavi" "conmunicatum"
+    "conmunicor" "" "conmunicatus"
+    "conmuro" "conmussi" "conmustum"
+    "connascor" "" "connatus"
+    "connecto" "connexi" "connexum"
+    "connitor" "" "connisus"
+    "connitor" "" "connixus"
+    "conniveo" "connivi" ""
+    "conniveo" "connixi" ""
+    "connumero" "connumeravi" "connumeratum"
+    "conor" "" "conatus"
+    "conpaciscor" "" "conpactus"
+    "conparco" "conparcui" "conparsum"
+    "conparco" "conparsi" "conparsum"
+    "conparco" "conpeperci" "conparsum"
+    "conpareo" "conparui" ""
+    "conparo" "conparavi" "conparatum"
+    "conpartior" "" ""
+    "conpasco" "conpavi" "conpastum"
+    "conpavesco" "" ""
+    "conpavio" "" "conpavitum"
+    "conpeciscor" "" "conpectus"
+    "conpedio" "conpedivi" "conpeditum"
+    "conpello" "conpellavi" "conpellatum"
+    "conpello" "conpuli" "conpulsum"
+    "conpendo" "conpependi" "conpensum"
+    "conpenso" "conpensavi" "conpensatum"
+    "conperco" "conpercui" "conpersum"
+    "conperco" "conpersi" "conpersum"
+    "conperendino" "conperendinavi" "conperendinatum"
+    "conperio" "conperi" "conpertum"
+    "conperior" "" "conpertus"
+    "conpesco" "conpescui" ""
+    "conpeto" "conpetivi" "conpetitum"
+    "conpilo" "conpilavi" "conpilatum"
+    "conpingo" "conpegi" "conpactum"
+    "conpingo" "conpinxi" "conpictum"
+    "conplaceo" "conplacui" "conplacitum"
+    "conplaco" "conplacavi" "conplacatum"
+    "conplano" "conplanavi" "conplanatum"
+    "conplector" "" "conplexus"
+    "conpleo" "conplevi" "conpletum"
+    "conplico" "conplicavi" "conplicatum"
+    "conplico" "conplicui" "conplicitum"
+    "conplodo" "conplosi" "conplosum"
+    "conploro" "conploravi" "conploratum"
+    "conpluo" "" ""
+    "conpluor" "" "conplutus"
+    "conpono" "conposui" "conpositum"
+    "conporto" "conportavi" "conportatum"
+    "conpotio" "conpotivi" "conpotitum"
+    "conpoto" "conpotavi" "conpotatum"
+    "conpraecido" "conpraecidi" "conpraecisum"
+    "conprecor" "" "conprecatus"
+    "conprehendo" "conprehendi" "conprehensum"
+    "conprehenso" "conprehensavi" "conprehensatum"
+    "conprendo" "conprendi" "conprensum"
+    "conprimo" "conpressi" "conpressum"
+    "conprobo" "conprobavi" "conprobatum"
+    "conpromitto" "conpromisi" "conpromissum"
+    "conpulso" "conpulsavi" "conpulsatum"
+    "conpungo" "conpunxi" "conpunctum"
+    "conpurgo" "conpurgavi" "conpurgatum"
+    "conputesco" "conputui" ""
+    "conputo" "conputavi" "conputatum"
+    "conputresco" "conputrui" ""
+    "conquadro" "conquadravi" "conquadratum"
+    "conquaero" "conquaesivi" "conquaesitum"
+    "conquasso" "conquassavi" "conquassatum"
+    "conqueror" "" "conquestus"
+    "conquiesco" "conquievi" "conquietum"
+    "conquinisco" "conquexi" ""
+    "conquino" "conquinavi" "conquinatum"
+    "conquiro" "conquisivi" "conquisitum"
+    "conrado" "conrasi" "conrasum"
+    "conregno" "conregnavi" "conregnatum"
+    "conrepo" "conrepsi" "conreptum"
+    "conrepto" "conreptavi" "conreptatum"
+    "conresuscito" "conresuscitavi" "conresuscitatum"
+    "conrideo" "conrisi" "conrisum"
+    "conrigo" "conrexi" "conrectum"
+    "conripio" "conripui" "conreptum"
+    "conrivo" "conrivavi" "conrivatum"
+    "conroboro" "conroboravi" "conroboratum"
+    "conrodo" "conrosi" "conrosum"
+    "conrogo" "conrogavi" "conrogatum"
+    "conrotundo" "conrotundavi" "conrotundatum"
+    "conrugo" "conrugavi" "conrugatum"
+    "conrumpo" "conrupi" "conruptum"
+    "conruo" "conrui" "conrutum"
+    "conruspor" "" "conruspatus"
+    "conrutundo" "conrutundavi" "conrutundatum"
+    "consacro" "consacravi" "consacratum"
+    "consaepio" "consaepsi" "consaeptum"
+    "consaepto" "consaeptavi" "consaeptatum"
+    "consaluto" "consalutavi" "consalutatum"
+    "consanesco" "consanui" "consanitum"
+    "consano" "consanavi" "consanatum"
+    "consarcino" "consarcinavi" "consarcinatum"
+    "consario" "consarivi" "consaritum"
+    "consario" "consarui" "consaritum"
+    "consarrio" "consarrivi" "consarritum"
+    "consarrio" "consarrui" "consarritum"
+    "consaucio" "consauciavi" "consauciatum"
+    "consavio" "consaviavi" "consaviatum"
+    "consavior" "" "consaviatus"
+    "conscelero" "consceleravi" "consceleratum"
+    "conscendo" "conscendi" "conscensum"
+    "conscindo" "conscidi" "conscissum"
+    "conscio" "conscivi" ""
+    "conscisco" "conscivi" "conscitum"
+    "conscreor" "" "conscreatus"
+    "conscribillo" "conscribillavi" "conscribillatum"
+    "conscribo" "conscripsi" "conscriptum"
+    "conseco" "consecui" "consectum"
+    "consecor" "" ""
+    "consecro" "consecravi" "consecratum"
+    "consector" "" "consectatus"
+    "consedo" "consedavi" "consedatum"
+    "consenesco" "consenui" ""
+    "consentio" "consensi" "consensum"
+    "consepelio" "conseplivi" "consepultum"
+    "consepio" "consepsi" "conseptum"
+    "consepto" "conseptavi" "conseptatum"
+    "consequor" "" "consecutus"
+    "consermonor" "" "consermonatus"
+    "consero" "conserui" "consertum"
+    "consero" "conservi" "consertum"
+    "consero" "consevi" "consatum"
+    "consero" "consevi" "consitum"
+    "conservo" "conservavi" "conservatum"
+    "considero" "consideravi" "consideratum"
+    "consido" "consedi" "consessum"
+    "consido" "considi" "consessum"
+    "consignifico" "consignificavi" "consignificatum"
+    "consigno" "consignavi" "consignatum"
+    "consilesco" "consilui" ""
+    "consilior" "" "consiliatus"
+    "consimilo" "consimilavi" "consimilatum"
+    "consipio" "" ""
+    "consipio" "consipsi" "consiptum"
+    "consisto" "constiti" "constitum"
+    "consocio" "consociavi" "consociatum"
+    "consolido" "consolidavi" "consolidatum"
+    "consolo" "consolavi" "consolatum"
+    "consolor" "" "consolatus"
+    "consomnio" "consomniavi" "consomniatum"
+    "consono" "consonui" ""
+    "consopio" "consopivi" "consopitum"
+    "conspargo" "consparsi" "consparsum"
+    "conspelio" "" "conspultum"
+    "conspergo" "conspersi" "conspersum"
+    "conspicio" "conspexi" "conspectum"
+    "conspicor" "" "conspicatus"
+    "conspiro" "conspiravi" "conspiratum"
+    "conspisso" "conspissavi" "conspissatum"
+    "consplendesco" "" ""
+    "conspolio" "conspoliavi" "conspoliatum"
+    "conspondeo" "conspondi" "consponsum"
+    "conspuo" "conspui" "consputum"
+    "conspurco" "conspurcavi" "conspurcatum"
+    "consputo" "consputavi" "consputatum"
+    "constabilio" "constabilivi" "constabilitum"
+    "constagno" "constagnavi" "constagnatum"
+    "consterno" "consternavi" "consternatum"
+    "consterno" "constravi" "constratum"
+    "constipo" "constipavi" "constipatum"
+    "constituo" "constitui" "constitutum"
+    "consto" "constiti" "constatum"
+    "consto" "constiti" "constatum"
+    "constrepo" "constrepui" "constrepitum"
+    "constricto" "constrictavi" "constrictatum"
+    "constringo" "constrinxi" "constrictum"
+    "construo" "construxi" "constructum"
+    "constupeo" "constupui" ""
+    "constupro" "constupravi" "constupratum"
+    "consuadeo" "consuasi" "consuasum"
+    "consuavio" "consuaviavi" "consuaviatum"
+    "consuavior" "" "consuaviatus"
+    "consubigo" "consubegi" "consubactum"
+    "consudasco" "" ""
+    "consudesco" "" ""
+    "consudo" "consudavi" "consudatum"
+    "consuefacio" "consuefeci" "consuefactum"
+    "consuefio" "" "consuefactus"
+    "consueo" "consuevi" "consuetum"
+    "consuesco" "consuevi" "consuetum"
+    "consulo" "consului" "consultum"
+    "consulto" "consultavi" "consultatum"
+    "consultor" "" "consultatus"
+    "consum" "confui" "confuturus"
+    "consummo" "consummavi" "consummatum"
+    "consumo" "consumpsi" "consumptum"
+    "consuo" "consui" "consutum"
+    "consurgo" "consurrexi" "consurrectum"
+    "consusrro" "consusrravi" "consusrratum"
+    "contabefacio" "contabefeci" "contabefactum"
+    "contabesco" "contabui" ""
+    "contabulo" "contabulavi" "contabulatum"
+    "contamino" "contaminavi" "contaminatum"
+    "contechnor" "" "contechnatus"
+    "contego" "contexi" "contectum"
+    "contemero" "contemeravi" "contemeratum"
+    "contemno" "contempsi" "contemptum"
+    "contemno" "contemsi" "contemtum"
+    "contempero" "contemperavi" "contemperatum"
+    "contemplo" "contemplavi" "contemplatum"
+    "contemplor" "" "contemplatus"
+    "contempno" "contempsi" "contemptum"
+    "contemporo" "contemporavi" "contemporatum"
+    "contendo" "contendi" "contentum"
+    "contenebrasco" "contenebravi" ""
+    "contenebro" "contenebravi" "contenebratum"
+    "contentor" "" "contentatus"
+    "conterebro" "conterebravi" "conterebratum"
+    "contereo" "conterui" "conteritum"
+    "conterito" "" ""
+    "contermino" "conterminavi" "conterminatum"
+    "conterno" "conternavi" "conternatum"
+    "contero" "contrivi" "contritum"
+    "conterreo" "conterrui" "conterritum"
+    "conterrito" "" ""
+    "contessero" "contesseravi" "contesseratum"
+    "contestor" "" "contestatus"
+    "contexo" "contexui" "contextum"
+    "conticeo" "conticui" ""
+    "conticesco" "conticui" ""
+    "conticisco" "conticui" ""
+    "contigno" "contignavi" "contignatum"
+    "contineo" "continui" "contentum"
+    "contingo" "contigi" "contactum"
+    "contingo" "contigi" "contactum"
+    "continor" "" "continatus"
+    "continuo" "continuavi" "continuatum"
+    "continuor" "" "continuatus"
+    "contionor" "" "contionatus"
+    "contollo" "" ""
+    "contono" "contonavi" ""
+    "contor" "" "contatus"
+    "contor" "" "cunctatus"
+    "contorqueo" "contorsi" "contortum"
+    "contorreo" "contorrui" "contostum"
+    "contracto" "contractavi" "contractatum"
+    "contradico" "contradixi" "contradictum"
+    "contrado" "contradidi" "contraditum"
+    "contraeo" "contraivi" "contraitum"
+    "contrafacio" "contrafeci" "contrafactum"
+    "contrafaco" "contrafeci" "contrafactum"
+    "contraho" "contraxi" "contractum"
+    "contrapono" "contraposui" "contrapositum"
+    "contrarior" "" "contrariatus"
+    "contrascribo" "contrascripsi" "contrascriptum"
+    "contravenio" "contraveni" "contraventum"
+    "contrecto" "contrectavi" "contrectatum"
+    "contremesco" "contremui" ""
+    "contremisco" "contremui" ""
+    "contremo" "" ""
+    "contreo" "contrivi" "contritum"
+    "contribulo" "contribulavi" "contribulatum"
+    "contribuo" "contribui" "contributum"
+    "contrico" "contricavi" "contricatum"
+    "contrio" "" ""
+    "contristo" "contristavi" "contristatum"
+    "controversor" "" "controversatus"
+    "controverto" "controverti" "controversum"
+    "contrucido" "contrucidavi" "contrucidatum"
+    "contrudo" "contrusi" "contrusum"
+    "contrunco" "contruncavi" "contruncatum"
+    "contueor" "" "contuitus"
+    "contumelio" "contumeliavi" "contumeliatum"
+    "contumesco" "contumi" ""
+    "contumulo" "contumulavi" "contumulatum"
+    "contundo" "contudi" "contusum"
+    "contuo" "" ""
+    "contuor" "" ""
+    "conturbo" "conturbavi" "conturbatum"
+    "conturmo" "conturmavi" "conturmatum"
+    "contutor" "" "contutatus"
+    "convador" "" "convadatus"
+    "convalesco" "convalui" "convalitum"
+    "convalido" "convalidavi" "convalidatum"
+    "convallo" "convallavi" "convallatum"
+    "convalo" "convalui" "convalitum"
+    "convario" "convariavi" "convariatum"
+    "convaso" "convasavi" "convasatum"
+    "convecto" "convectavi" "convectatum"
+    "conveho" "convexi" "convectum"
+    "convello" "convelli" "convulsum"
+    "convelo" "convelavi" "convelatum"
+    "convenio" "conveni" "conventum"
+    "convenio" "conveni" "conventum"
+    "convenusto" "convenustavi" "convenustatum"
+    "converbero" "converberavi" "converberatum"
+    "convergo" "" ""
+    "converro" "converri" "conversum"
+    "converso" "conversavi" "conversatum"
+    "conversor" "" "conversatus"
+    "converto" "converti" "conversum"
+    "convertor" "" "conversus"
+    "convescor" "" ""
+    "convestio" "convestivi" "convestitum"
+    "convexo" "convexavi" "convexatum"
+    "convibro" "convibravi" "convibratum"
+    "convicior" "" "conviciatus"
+    "convinco" "convici" "convictum"
+    "conviolo" "conviolavi" "conviolatum"
+    "conviresco" "" ""
+    "convisero" "conviseravi" "conviseratum"
+    "conviso" "convisi" "convisum"
+    "convitio" "convitiavi" "convitiatum"
+    "convitior" "" "convitiatus"
+    "convivifico" "convivificavi" "convivificatum"
+    "convivo" "convivavi" "convivatum"
+    "convivo" "convixi" "convictum"
+    "convivor" "" "convivatus"
+    "convoco" "convocavi" "convocatum"
+    "convolnero" "convolneravi" "convolneratum"
+    "convolo" "convolavi" "convolatum"
+    "convolvo" "convolvi" "convolutum"
+    "convoluto" "" "convolutatum"
+    "convoluto" "convolutavi" "convolutatum"
+    "convomo" "convomui" "convomitum"
+    "convoro" "convoravi" "convoratum"
+    "convorro" "convorri" "convorsum"
+    "convoveo" "convovi" "convotum"
+    "convulnero" "convulneravi" "convulneratum"
+    "cooperio" "cooperui" "coopertum"
+    "cooperior" "" "coopertus"
+    "coopero" "cooperavi" "cooperatum"
+    "cooperor" "" "cooperatus"
+    "coopto" "cooptavi" "cooptatum"
+    "coordino" "coordinavi" "coordinatum"
+    "coorior" "" "coortus"
+    "coperio" "coperui" "copertum"
+    "coperor" "" "coperatus"
+    "copior" "" "copiatus"
+    "copto" "coptavi" "coptatum"
+    "copulo" "copulavi" "copulatum"
+    "copulor" "" "copulatus"
+    "coquino" "coquinavi" "coquinatum"
+    "coquito" "coquitavi" "coquitatum"
+    "coquo" "coxi" "coctum"
+    "coracino" "coracinavi" "coracinatum"
+    "corior" "" "cortus"
+    "cornesco" "" ""
+    "cornicor" "" "cornicatus"
+    "corono" "coronavi" "coronatum"
+    "corporasco" "" ""
+    "corporo" "corporavi" "corporatum"
+    "corrado" "corrasi" "corrasum"
+    "corregno" "corregnavi" "corregnatum"
+    "correpo" "correpsi" "correptum"
+    "correpto" "correptavi" "correptatum"
+    "correspondeo" "correspondi" "corresponsum"
+    "corresuscito" "corresuscitavi" "corresuscitatum"
+    "corrideo" "corrisi" "corrisum"
+    "corrigo" "correxi" "correctum"
+    "corripio" "corripui" "correptum"
+    "corrivo" "corrivavi" "corrivatum"
+    "corroboro" "corroboravi" "corroboratum"
+    "corrodo" "corrosi" "corrosum"
+    "corrogo" "corrogavi" "corrogatum"
+    "corrotundo" "corrotundavi" "corrotundatum"
+    "corrugo" "corrugavi" "corrugatum"
+    "corrumpo" "corrupi" "corruptum"
+    "corruo" "corrui" "corrutum"
+    "corruspor" "" "corruspatus"
+    "corrutundo" "corrutundavi" "corrutundatum"
+    "corusco" "coruscavi" "coruscatum"
+    "cosentio" "cosensi" "cosensum"
+    "cosidero" "cosideravi" "cosideratum"
+    "cosigno" "cosignavi" "cosignatum"
+    "cosmitto" "cosmisi" "cosmissum"
+    "coutor" "" "cousus"
+    "crassesco" "" ""
+    "crasso" "crassavi" "crassatum"
+    "cratio" "crativi" "cratitum"
+    "crebesco" "crebui" ""
+    "crebresco" "crebrui" ""
+    "credito" "creditavi" "creditatum"
+    "credo" "credidi" "creditum"
+    "creduo" "" ""
+    "cremito" "cremitavi" "cremitatum"
+    "cremo" "cremavi" "crematum"
+    "creo" "creavi" "creatum"
+    "crepito" "crepitavi" "crepitatum"
+    "crepo" "crepui" "crepitum"
+    "cresco" "crevi" "cretum"
+    "cresso" "cressavi" "cressatum"
+    "cribello" "cribellavi" "cribellatum"
+    "cribro" "cribravi" "cribratum"
+    "crimino" "criminavi" "criminatum"
+    "criminor" "" "criminatus"
+    "crinio" "" "crinitum"
+    "criso" "crisavi" "crisatum"
+    "crispico" "crispicavi" "crispicatum"
+    "crispo" "crispavi" "crispatum"
+    "crisso" "crissavi" "crissatum"
+    "croccio" "" ""
+    "crocino" "crocinavi" "crocinatum"
+    "crocio" "" ""
+    "crocito" "crocitavi" "crocitatum"
+    "croco" "crocavi" "crocatum"
+    "crotalisso" "crotalissavi" "crotalissatum"
+    "crotolo" "crotolavi" "crotolatum"
+    "crucifigo" "crucifixi" "crucifixum"
+    "crucio" "cruciavi" "cruciatum"
+    "crudesco" "crudui" ""
+    "crudito" "cruditavi" "cruditatum"
+    "cruento" "cruentavi" "cruentatum"
+    "crumino" "cruminavi" "cruminatum"
+    "crusto" "crustavi" "crustatum"
+    "crystallizo" "crystallizavi" "crystallizatum"
+    "cubito" "cubitavi" "cubitatum"
+    "cubo" "cubui" "cubitum"
+    "cuccubio" "" ""
+    "cucubo" "cucubavi" "cucubatum"
+    "cuculo" "cuculavi" "cuculatum"
+    "cucurrio" "" ""
+    "cudo" "cudi" "cusum"
+    "culo" "culavi" "culatum"
+    "culpito" "culpitavi" "culpitatum"
+    "culpo" "culpavi" "culpatum"
+    "cultello" "cultellavi" "cultellatum"
+    "cumulo" "cumulavi" "cumulatum"
+    "cuncto" "cunctavi" "cunctatum"
+    "cunctor" "" "cunctatus"
+    "cuneo" "cuneavi" "cuneatum"
+    "cunio" "" ""
+    "cupio" "cupivi" "cupitum"
+    "cupisco" "" ""
+    "curago" "curegi" "curactum"
+    "curito" "curitavi" "curitatum"
+    "curo" "curavi" "curatum"
+    "curro" "cucurri" "cursum"
+    "cursito" "cursitavi" "cursitatum"
+    "curso" "cursavi" "cursatum"
+    "curto" "curtavi" "curtatum"
+    "curvesco" "" ""
+    "curvo" "curvavi" "curvatum"
+    "cuso" "cusavi" "cusatum"
+    "cuspido" "cuspidavi" "cuspidatum"
+    "custodio" "custodivi" "custoditum"
+    "cyathisso" "cyathissavi" "cyathissatum"
+    "cymbalisso" "cymbalissavi" "cymbalissatum"
+    "damnifico" "damnificavi" "damnificatum"
+    "damno" "damnavi" "damnatum"
+    "dampno" "dampnavi" "dampnatum"
+    "dapino" "dapinavi" "dapinatum"
+    "dato" "datavi" "datatum"
+    "deacino" "deacinavi" "deacinatum"
+    "deaduoco" "deaduocavi" "deaduocatum"
+    "deago" "deegi" "deactum"
+    "dealbo" "dealbavi" "dealbatum"
+    "deambulo" "deambulavi" "deambulatum"
+    "deamo" "deamavi" "deamatum"
+    "deargento" "deargentavi" "deargentatum"
+    "deargumentor" "" "deargumentatus"
+    "dearmo" "dearmavi" "dearmatum"
+    "deartuo" "deartuavi" "deartuatum"
+    "deasceo" "deasceavi" "deasceatum"
+    "deascio" "deasciavi" "deasciatum"
+    "deauro" "deauravi" "deauratum"
+    "debacchor" "" "debacchatus"
+    "debattuo" "" ""
+    "debatuo" "" ""
+    "debello" "debellavi" "debellatum"
+    "debeo" "debui" "debitum"
+    "debibo" "debibi" ""
+    "debilito" "debilitavi" "debilitatum"
+    "deblatero" "deblateravi" "deblateratum"
+    "debrio" "debriavi" "debriatum"
+    "debuccino" "debuccinavi" "debuccinatum"
+    "debucino" "debucinavi" "debucinatum"
+    "decachinno" "decachinnavi" "decachinnatum"
+    "decacro" "decacravi" "decacratum"
+    "decacumino" "decacuminavi" "decacuminatum"
+    "decalautico" "decalauticavi" "decalauticatum"
+    "decalco" "decalcavi" "decalcatum"
+    "decalesco" "" ""
+    "decalifacio" "decalifeci" "decalifactum"
+    "decalifio" "" "decalifactus"
+    "decalvo" "decalvavi" "decalvatum"
+    "decano" "dececini" "decantum"
+    "decanto" "decantavi" "decantatum"
+    "decapito" "decapitavi" "decapitatum"
+    "decarmino" "decarminavi" "decarminatum"
+    "decarno" "decarnavi" "decarnatum"
+    "decarpo" "decarpsi" "decarptum"
+    "decaulesco" "" ""
+    "dececro" "dececravi" "dececratum"
+    "decedo" "decessi" "decessum"
+    "decello" "" ""
+    "decemplico" "decemplicavi" "decemplicatum"
+    "deceo" "decui" ""
+    "decerno" "decrevi" "decretum"
+    "decerpo" "decerpsi" "decerptum"
+    "decerto" "decertavi" "decertatum"
+    "decharmido" "decharmidavi" "decharmidatum"
+    "decido" "decidi" ""
+    "decido" "decidi" "decisum"
+    "decimo" "decimavi" "decimatum"
+    "decineresco" "" ""
+    "decipio" "decepi" "deceptum"
+    "decircino" "decircinavi" "decircinatum"
+    "declamito" "declamitavi" "declamitatum"
+    "declamo" "declamavi" "declamatum"
+    "declaro" "declaravi" "declaratum"
+    "declino" "declinavi" "declinatum"
+    "decludo" "declusi" "declusum"
+    "decoco" "decoxi" "decoctum"
+    "decollo" "decollavi" "decollatum"
+    "decolo" "decolavi" "decolatum"
+    "decoloro" "decoloravi" "decoloratum"
+    "deconcilio" "deconciliavi" "deconciliatum"
+    "deconctor" "" "deconctatus"
+    "decondo" "decondidi" "deconditum"
+    "decontor" "" "decontatus"
+    "decoquo" "decoxi" "decoctum"
+    "decorio" "decoriavi" "decoriatum"
+    "decoro" "decoravi" "decoratum"
+    "decortico" "decorticavi" "decorticatum"
+    "decremo" "decremavi" "decrematum"
+    "decresco" "decrevi" "decretum"
+    "decrimino" "decriminavi" "decriminatum"
+    "decrusto" "decrustavi" "decrustatum"
+    "decubo" "decubavi" "decubatum"
+    "deculco" "deculcavi" "deculcatum"
+    "deculto" "decultavi" "decultatum"
+    "decumbo" "decumbui" ""
+    "decumo" "decumavi" "decumatum"
+    "decunctor" "" "decunctatus"
+    "decurio" "decuriavi" "decuriatum"
+    "decurro" "decucurri" "decursum"
+    "decurro" "decurri" "decursum"
+    "decurto" "decurtavi" "decurtatum"
+    "decusso" "decussavi" "decussatum"
+    "decutio" "" ""
+    "decutio" "decussi" "decussum"
+    "dedeco" "dedecui" ""
+    "dedecoro" "dedecoravi" "dedecoratum"
+    "dedico" "dedicavi" "dedicatum"
+    "dedico" "dedixi" "dedictum"
+    "dedigno" "dedignavi" "dedignatum"
+    "dedignor" "" "dedignatus"
+    "dedisco" "dedidici" ""
+    "dedo" "dedidi" "deditum"
+    "dedoceo" "dedocui" "dedoctum"
+    "dedoleo" "dedolui" ""
+    "dedolo" "dedolavi" "dedolatum"
+    "dedomo" "dedomavi" "dedomatum"
+    "deduco" "deduxi" "deductum"
+    "deerro" "deerravi" "deerratum"
+    "defaeco" "defaecavi" "defaecatum"
+    "defaenero" "defaeneravi" "defaeneratum"
+    "defatigo" "defatigavi" "defatigatum"
+    "defatiscor" "" "defassus"
+    "defeco" "defecavi" "defecatum"
+    "defendito" "defenditavi" "defenditatum"
+    "defendo" "defendi" "defensum"
+    "defenero" "defeneravi" "defeneratum"
+    "defenso" "defensavi" "defensatum"
+    "defero" "detuli" "delatum"
+    "defervefacio" "defervefeci" "defervefactum"
+    "defervefio" "" "defervefactus"
+    "deferveo" "deferbui" ""
+    "defervesco" "deferbui" ""
+    "defervesco" "defervi" ""
+    "defervesco" "defervui" ""
+    "defetigo" "defetigavi" "defetigatum"
+    "defetiscor" "" "defessus"
+    "deficio" "defeci" "defectum"
+    "defico" "deficavi" "deficatum"
+    "defigo" "defixi" "defixum"
+    "defindo" "defidi" "defissum"
+    "defingo" "definxi" "defictum"
+    "definio" "definivi" "definitum"
+    "defio" "" "defactus"
+    "deflaglo" "deflaglavi" "deflaglatum"
+    "deflagro" "deflagravi" "deflagratum"
+    "deflammo" "deflammavi" "deflammatum"
+    "deflecto" "deflexi" "deflexum"
+    "defleo" "deflevi" "defletum"
+    "deflo" "deflavi" "deflatum"
+    "deflocco" "defloccavi" "defloccatum"
+    "defloreo" "deflorui" ""
+    "defloresco" "deflorui" ""
+    "deflorio" "" ""
+    "defloro" "defloravi" "defloratum"
+    "defluo" "defluxi" "defluxum"
+    "defodio" "defodi" "defossum"
+    "defoedo" "defoedavi" "defoedatum"
+    "deforcio" "deforciavi" "deforciatum"
+    "deformo" "deformavi" "deformatum"
+    "defraudo" "defraudavi" "defraudatum"
+    "defremo" "defremui" "defremitum"
+    "defrico" "defricui" "defricatum"
+    "defrico" "defricui" "defrictum"
+    "defrigesco" "defrixi" ""
+    "defringo" "defrengi" "defractum"
+    "defrudo" "defrudavi" "defrudatum"
+    "defrugo" "defrugavi" "defrugatum"
+    "defruor" "" ""
+    "defrusto" "defrustavi" "defrustatum"
+    "defrustror" "" "defrustratus"
+    "defruto" "defrutavi" "defrutatum"
+    "defugio" "defugi" ""
+    "defugo" "defugavi" "defugatum"
+    "defulguro" "defulguravi" "defulguratum"
+    "defundo" "defudi" "defusum"
+    "defungor" "" "defunctus"
+    "defutuo" "defutui" "defututum"
+    "degenero" "degeneravi" "degeneratum"
+    "degero" "degessi" "degestum"
+    "deglabro" "deglabravi" "deglabratum"
+    "deglubo" "deglupsi" "degluptum"
+    "deglutino" "deglutinavi" "deglutinatum"
+    "deglutio" "deglutivi" "deglutitum"
+    "degluttio" "degluttivi" "degluttitum"
+    "dego" "degi" ""
+    "degrado" "degradavi" "degradatum"
+    "degrandino" "degrandinavi" "degrandinatum"
+    "degrassor" "" "degrassatus"
+    "degravo" "" "degravatum"
+    "degredior" "" "degressus"
+    "degrumo" "degrumavi" "degrumatum"
     ;
-constexpr char kPart1[] =
-    "3otheco = = 1E\n"
-    "0iaceo = = 2A\n"
-    "3io ieci 2tum 4A\n"
-    "3tito = = 1E\n"
-    "4o = = 1A\n"
-    "3ulor - 2atus 1dD\n"
-    "1cio 1 2tum 4D\n"
-    "2o 1i 1tum 3D\n"
-    "1dentifico = = 1E\n"
-    "2ololatrio = = 1F\n"
-    "1eiuno = = 1D\n"
-    "2nto = = 1E\n"
-    "1gnesco - - 3D\n"
-    "3io = = 5F\n"
-    "3oro = = 1A\n"
-    "4sco 3vi 3tum 3B\n"
-    "1llabor - 3psus 3dC\n"
-    "7o = = 1F\n"
-    "4crimo = = 1C\n"
-    "9r - 2atus 1dC\n"
-    "4queo = = 1D\n"
-    "4tebro - - 1F\n"
-    "5ro - - 1E\n"
-    "3ecto = = 1F\n"
-    "3icio 4exi 4ectum 4D\n"
-    "4do 2si 2sum 3B\n"
-    "4go = = 1D\n"
-    "4nio 2evi = 5C\n"
-    "5o 3evi 2tum 3D\n"
-    "3uceo 3xi - 2E\n"
-    "6sco 5xi - 3D\n"
-    "4do 2si 2sum 3B\n"
-    "4mino = = 1C\n"
-    "4stro = = 1B\n"
-    "1maginor - 2atus 1dE\n"
-    "2bibo 1i 2tum 3C\n"
-    "4to - - 3F\n"
-    "3uo 1i 1tum 3B\n"
-    "2ito = = 1D\n"
-    "5r - 2atus 1dA\n"
-    "2madesco 4ui - 3D\n"
-    "3ergo 2si 2sum 3D\n"
-    "3igro = = 1D\n"
-    "4neo - - 2B\n"
-    "5uo 1i 1tum 3D\n"
-    "4sceo = 4xtum 2D\n"
-    "4tto 3si 3ssum 3B\n"
-    "3olo = = 1D\n"
-    "4rior - 3tuus 4dD\n"
-    "5talifico = = 1E\n"
-    "3ugio = = 5D\n"
-    "4nio = = 5F\n"
-    "4rmuro = = 1D\n"
-    "4to = = 1D\n"
-    "2partio = = 5D\n"
-    "3edio = = 5B\n"
-    "4llo 4uli 4ulsum 3A\n"
-    "4ndeo - - 2B\n"
-    "6o 1i 2sum 3D\n"
-    "4rito = = 1D\n"
-    "5o = = 1A\n"
-    "5tio = = 5D\n"
-    "4to 1ivi 1itum 3E\n"
-    "5rio = = 5D\n"
-    "6o = = 1B\n"
-    "3ingo 4egi 4actum 3D\n"
-    "6uo = = 1E\n"
-    "4o = = 1E\n"
-    "3lacito = = 1F\n"
-    "5no = = 1F\n"
-    "6to = = 1F\n"
-    "4eo 1vi 1tum 2A\n"
-    "4ico = = 1A\n"
-    "7 1ui 1itum 1A\n"
-    "4oro = = 1D\n"
-    "4uo 1i 1tum 3E\n"
-    "3ono 2sui 2situm 3A\n"
-    "4rto = = 1D\n"
-    "3raegno - = 1E\n"
-    "4ecor - 2atus 1dD\n"
-    "4imeo = = 2E\n"
-    "6o 3essi 3essum 3D\n"
-    "5sono = = 1F\n"
-    "4obo = = 1C\n"
-    "5pero = = 1E\n"
-    "3ugno = = 1D\n"
-    "4to = = 1A\n"
-    "1naedifico = = 1D\n"
-    "4quo = = 1E\n"
-    "4stuo = = 1E\n"
-    "3lbesco - - 3E\n"
-    "5o = = 1D\n"
-    "3maresco - - 3F\n"
-    "6ico = = 1F\n"
-    "4bulo = = 1D\n"
-    "3nio = = 5D\n"
-    "3rdesco 5si - 3D\n"
-    "4gento = = 1E\n"
-    "4o = = 1E\n"
-    "3udio = = 5E\n"
-    "4guro = = 1D\n"
-    "4ro = = 1D\n"
-    "2bibo 1i 2tum 3C\n"
-    "4to - - 3F\n"
-    "2calesco 4ui - 3D\n"
-    "4ndesco 4ui - 3D\n"
-    "5esco 4ui - 3D\n"
-    "5to = = 1D\n"
-    "4pacito = = 1F\n"
-    "4rcero = = 1D\n"
-    "5dino = = 1E\n"
-    "5no = = 1C\n"
-    "5o = = 1F\n"
-    "3edo 2ssi 2ssum 3B\n"
-    "4ndo 1i 2sum 3A\n"
-    "5so = = 1E\n"
-    "4pto = = 1D\n"
-    "4rno - - 3E\n"
-    "5o = = 1E\n"
-    "5to = = 1E\n"
-    "4sso 2ivi 1um 3D\n"
-    "5to = = 1D\n"
-    "3hoo = = 1A\n"
-    "3ido 1i 3asum 3B\n"
-    "6 1i 2sum 3B\n"
-    "4lo = = 1E\n"
-    "4nero = = 1F\n"
-    "5go 2xi 2ctum 3D\n"
-    "5o - - 3E\n"
-    "4pio 4epi 4eptum 4A\n"
-    "6sso - - 3E\n"
-    "4to = = 1D\n"
-    "3lamito = = 1F\n"
-    "6o = = 1D\n"
-    "4ino = = 1B\n"
-    "4udo 2si 2sum 3B\n"
-    "3oho = = 1A\n"
-    "4lo = = 1E\n"
-    "6 1ui - 3C\n"
-    "4mmodo = = 1C\n"
-    "4ncilio = = 1E\n"
-    "4quo 3xi 3ctum 3D\n"
-    "3rasso = = 1E\n"
-    "4ebresco 4ui - 3D\n"
-    "5pito = = 1D\n"
-    "6o = = 1E\n"
-    "7 1ui 1itum 1B\n"
-    "5sco 3vi - 3D\n"
-    "4usto = = 1C\n"
-    "3ubito = = 1C\n"
-    "5o = = 1F\n"
-    "6 1ui 1itum 1B\n"
-    "4do 1i 2sum 3D\n"
-    "4lco = = 1D\n"
-    "4mbero = = 1F\n"
-    "6o 1ui 1itum 3B\n"
-    "6ro = = 1F\n"
-    "4rro 3curri 2sum 3B\n"
-    "7 1i 2sum 3B\n"
-    "5sito = = 1E\n"
-    "6o = = 1D\n"
-    "5vesco - - 3E\n"
-    "6o = = 1D\n"
-    "4so = = 1D\n"
-    "4tio 3ssi 3ssum 4D\n"
-    "2dago = = 1C\n"
-    "4udio = = 5E\n"
-    "3ecoro = = 1D\n"
-    "3ico = = 1A\n"
-    "6 2xi 1tum 3D\n"
-    "4geo = - 2D\n"
-    "5nor - 2atus 1dB\n"
-    "4piscor - 7eptus 3dD\n"
-    "3o 1edi 1itum 3D\n"
-    "4lesco 4ui - 3D\n"
-    "4rmio = = 5D\n"
-    "3ubito = = 1D\n"
-    "4co 2xi 1tum 3B\n"
-    "4lgeo 3si 3tum 2A\n"
-    "4o 1i 1tum 3A\n"
-    "4resco 4ui - 3C\n"
-    "5o = = 1D\n"
-    "4tio = = 1F\n"
-    "2ebrio = = 1C\n"
-    "3morior - 3tuus 4dF\n"
-    "3o 2ivi 2itum 0xEB\n"
-    "3ptio - - 5D\n"
-    "3quito - - 1F\n"
-    "3rro = = 1E\n"
-    "3sco = = 1F\n"
-    "2famo = = 1D\n"
-    "4tuo = = 1E\n"
-    "3elicito = = 1E\n"
-    "7o = = 1F\n"
-    "4nso = = 1D\n"
-    "4rcio 3si 3tum 5E\n"
-    "5o 4tuli illatum 0xFA\n"
-    "6 4tuli 4latum 0xFA\n"
-    "5vefacio 4eci 2tum 4D\n"
-    "7sco 4ui - 3E\n"
-    "4sto = = 1B\n"
-    "3icio 4eci 4ectum 4B\n"
-    "7r - 2atus 1dD\n"
-    "4go 2xi 2xum 3D\n"
-    "4mo = = 1D\n"
-    "4ndo 3di 3ssum 3D\n"
-    "4o - 2actus 0xIC\n"
-    "4rmo = = 1D\n"
-    "4tior - 2atus 1dD\n"
-    "3lammo = = 1D\n"
-    "4ecto 3xi 3xum 3D\n"
-    "4igo 2xi 2ctum 3D\n"
-    "4o = = 1B\n"
-    "4uo 1xi 1xum 3D\n"
-    "3odio 1 3ssum 4D\n"
-    "4rmo = = 1D\n"
-    "3remo 1ui - 3D\n"
-    "5ndo - - 3D\n"
-    "6o = = 1D\n"
-    "4ico 1ui 1tum 1E\n"
-    "5gido = = 1F\n"
-    "5ngo 4egi 4actum 3D\n"
-    "5o = = 1C\n"
-    "3ulcio 3si 3tum 5D\n"
-    "5geo 3si - 2E\n"
-    "5o = = 1E\n"
-    "4ndo 3di 3sum 3B\n"
-    "4sco = = 1D\n"
-    "2gemesco 4ui 4itum 3C\n"
-    "5ino = = 1D\n"
-    "6sco 4ui 3tum 3C\n"
-    "5o 1ui 1itum 3C\n"
-    "4nero = = 1D\n"
-    "5iculo = = 1F\n"
-    "5o - - 3E\n"
-    "4ro 2ssi 2stum 3B\n"
-    "3igno 4enui 4enitum 3D\n"
-    "3ravesco - - 3D\n"
-    "6o = = 1D\n"
-    "4edior - 4ssus 4dA\n"
-    "4uo 1i - 3D\n"
-    "3urgito = = 1D\n"
-    "2habilito = = 1E\n"
-    "6to = = 1C\n"
-    "4eredito = = 1F\n"
-    "8o = = 1F\n"
-    "7o 3si 3sum 2D\n"
-    "7sco - - 3D\n"
-    "4lo = = 1E\n"
-    "3eredito = = 1F\n"
-    "7o = = 1F\n"
-    "3ibeo = = 2D\n"
-    "4o = = 1D\n"
-    "3onesto = = 1D\n"
-    "5oro = = 1E\n"
-    "4rreo = = 2E\n"
-    "7sco 4ui - 3D\n"
-    "2icio 3eci 3ectum 4B\n"
-    "3ecto = = 1D\n"
-    "3icio 4eci 4ectum 4C\n"
-    "3mico = = 1F\n"
-    "3nnascor - 4tus 3dD\n"
-    "3tio = = 1D\n"
-    "3ungo 2xi 2ctum 3B\n"
-    "4rio = = 1E\n"
-    "7r - 2atus 1dE\n"
-    "5o = = 1F\n"
-    "2labor - 3psus 3dC\n"
-    "7o = = 1F\n"
-    "4crimo = = 1C\n"
-    "9r - 2atus 1dC\n"
-    "4go = = 1F\n"
-    "3ido 2si 2sum 3B\n"
-    "4no 3evi 2tum 3D\n"
-    "3uceo 3xi - 2E\n"
-    "4mino = = 1C\n"
-    "4stro = = 1B\n"
-    "2mitto 3si 3ssum 3B\n"
-    "2nascor - 4tus 3dD\n"
-    "4to = = 1D\n"
-    "3ecto 3xui 3xum 3D\n"
-    "3itor - 3sus 3dB\n"
-    "7 - 3xus 3dD\n"
-    "3o = = 1D\n"
-    "4co = = 1E\n"
-    "4tesco 4ui - 3D\n"
-    "4vo = = 1D\n"
-    "3ubo 2psi 2ptum 3D\n"
-    "4o 1i 1tum 3D\n"
-    "4trio = = 5E\n"
-    "2obaudio = = 5F\n"
-    "4edio 6boedivi 6boeditum 5E\n"
-    "4oedio = = 5E\n"
-    "3lesco 3vi 4itum 3D\n"
-    "2pedio = = 5D\n"
-    "4llo 4uli 4ulsum 3A\n"
-    "4to 1ivi 1itum 3E\n"
-    "5ro = = 1D\n"
-    "3inguo = = 1E\n"
-    "3lano = = 1F\n"
-    "4ico = = 1A\n"
-    "7 1ui 1itum 1A\n"
-    "3ono 2sui 2situm 3D\n"
-    "3rimo 3essi 3essum 3D\n"
-    "4obo = = 1C\n"
-    "5pero = = 1E\n"
-    "2quam - - 0xQA\n"
-    "4ieto = = 1B\n"
-    "5no = = 1D\n"
-    "5ro 2sivi 2situm 3B\n"
-    "2raucesco 5si - 3E\n"
-    "3ideo 3si 3sum 2D\n"
-    "4go = = 1B\n"
-    "3ogo = = 1C\n"
-    "3umo = = 1E\n"
-    "5po 3pi 3ptum 3A\n"
-    "4o 1i 1tum 3B\n"
-    "2sanio = = 5D\n"
-    "3cendo 1i 2sum 3E\n"
-    "4ribo 2psi 2ptum 3B\n"
-    "4ulpo 1si 1tum 3D\n"
-    "3eco 1ui 1tum 1C\n"
-    "6 2xi - 1E\n"
-    "5to = = 1D\n"
-    "7r - 2atus 1dD\n"
-    "4nesco 4ui - 3D\n"
-    "4quo - - 3F\n"
-    "7r - 4cutus 3dB\n"
-    "4ro 1ui 1tum 3B\n"
-    "5to = = 1D\n"
-    "5vio = = 5C\n"
-    "6o = = 1E\n"
-    "3ibilo = = 1E\n"
-    "4deo 2i 4essum 2B\n"
-    "5io = = 1D\n"
-    "7r - 2atus 1dB\n"
-    "5o 3edi 3essum 3B\n"
-    "6 1i 3essum 3F\n"
-    "4gnio = = 5D\n"
-    "4lio = - 5C\n"
-    "7 2ui - 5C\n"
-    "5lo 1ui - 3D\n"
-    "4mulo = = 1D\n"
-    "4nuo = = 1D\n"
-    "4pio 2ui 1tum 4E\n"
-    "5o = = 1E\n"
-    "4sto 4titi - 3D\n"
-    "4to = = 1F\n"
-    "3olesco 3vi - 3D\n"
-    "5o = = 1E\n"
-    "4no 1ui 1itum 1D\n"
-    "4rdesco 4ui - 3E\n"
-    "3pargo 2si 2sum 3E\n"
-    "4ecto = = 1D\n"
-    "5rgo 2si 2sum 3D\n"
-    "4icio 4exi 4ectum 4B\n"
-    "6o = = 1E\n"
-    "5ro = = 1D\n"
-    "4uo 1i - 3E\n"
-    "3tauro = = 1D\n"
-    "4erno 4ravi 4ratum 3D\n"
-    "4igo = = 1D\n"
-    "5llo = = 1D\n"
-    "5mulo = = 1D\n"
-    "5tuo 1i 1tum 3A\n"
-    "4o 1iti - 1A\n"
-    "4repo 1ui 1itum 3D\n"
-    "5uo 1xi 1ctum 3A\n"
-    "3udo = = 1D\n"
-    "4esco 3vi 3tum 3D\n"
-    "4fflo = = 1F\n"
-    "5lo = = 1F\n"
-    "4lio 2ui - 5C\n"
-    "5to = = 1B\n"
-    "4m 3fui 3futurus 0xSB\n"
-    "5o 1psi 1ptum 3C\n"
-    "4o 1i 1tum 3D\n"
-    "4po = = 1E\n"
-    "4rgo 2rexi 2rectum 3D\n"
-    "4surro = = 1F\n"
-    "2tabesco 4ui - 3D\n"
-    "3ego 2xi 2ctum 3D\n"
-    "5rasco - - 3E\n"
-    "6o = = 1D\n"
-    "4llego 2xi 2ctum 3A\n"
-    "6igo - - 3D\n"
-    "4ndo 1i 2tum 3A\n"
-    "5to = = 1D\n"
-    "4peo - - 2E\n"
-    "6sco 4ui - 3D\n"
-    "4rcalo = = 1D\n"
-    "6edo 2ssi 2ssum 3D\n"
-    "6ido 1i - 3D\n"
-    "9 1i 2sum 3D\n"
-    "7no - - 3E\n"
-    "7pio 4epi 4eptum 4D\n"
-    "6ludo 2si 2sum 3D\n"
-    "6urso = = 1D\n"
-    "5dico 2xi 1tum 3D\n"
-    "5emo 1i 1ptum 3C\n"
-    "6o 2ivi 2itum 0xEB\n"
-    "6quito = = 1D\n"
-    "5ficio 4eci 4ectum 4A\n"
-    "7o - 2actus 0xIC\n"
-    "6luo 1xi - 3D\n"
-    "6or - 2atus 1dC\n"
-    "5iaceo = = 2D\n"
-    "8io 3eci 3ectum 4D\n"
-    "6cio 3eci 3ectum 4D\n"
-    "6icio 4eci 4ectum 4C\n"
-    "6mo 1i 3emptum 3C\n"
-    "5labor - 3psus 3dE\n"
-    "6ino 3evi 2tum 3D\n"
-    "6oquor - 4cutus 3dC\n"
-    "6uceo 3xi 2tum 2C\n"
-    "7do 2si 2sum 3E\n"
-    "7o 1xi - 3D\n"
-    "5meo = = 1E\n"
-    "6ico 1ui - 3E\n"
-    "7nor - 2atus 1dC\n"
-    "7sceo = 4xtum 2D\n"
-    "7tto 3si 3ssum 3D\n"
-    "6orior - 3tuus 4dD\n"
-    "5nascor - 4tus 3dD\n"
-    "6iteo - - 2E\n"
-    "6osco 3vi 3tum 3D\n"
-    "5pello = = 1D\n"
-    "6olo = = 1E\n"
-    "7no 2sui 2situm 3D\n"
-    "6reto = = 1E\n"
-    "ar - 2atus 1dA\n"
-    "5quiesco 3vi 3tum 3E\n"
-    "5rado 2si 2sum 3E\n"
-    "6ogo = = 1A\n"
-    "6umpo 3pi 3ptum 3D\n"
-    "5saepio 2si 2tum 5D\n"
-    "6cindo 3di 3ssum 3D\n"
-    "6eco 1ui 1tum 3E\n"
-    "7ro 2vi 3itum 3E\n"
-    "6piro = = 1E\n"
-    "6tinguo 3xi 3ctum 3E\n"
-    "6um 3fui 3futurus 0xSB\n"
-    "5vallo = = 1E\n"
-    "6enio 1 2tum 5D\n"
-    "7rto 1i 2sum 3D\n"
-    "6iso 1i 1um 3D\n"
-    "6olo = = 1E\n"
-    "4xo 1ui 1tum 3D\n"
-    "3hronizo = = 1E\n"
-    "3imo = = 1D\n"
-    "4ngo 2xi 2ctum 3C\n"
-    "6uo 3xi 3ctum 3C\n"
-    "4tulo = = 1F\n"
-    "3ono = = 1D\n"
-    "6 1ui 1itum 1D\n"
-    "4rqueo 4si 4tum 2D\n"
-    "3remisco 4ui - 3E\n"
-    "6o - - 3D\n"
-    "4ico = = 1E\n"
-    "4o = = 1D\n"
-    "5cedo 2ssi 2ssum 3E\n"
-    "5duco 2xi 1tum 3D\n"
-    "5eo 2ivi 2itum 0xEB\n"
-    "5gredior - 4ssus 4dE\n"
-    "5mitto 3si 3ssum 3C\n"
-    "5rumpo 3pi 3ptum 3D\n"
-    "5spicio 4exi 4ectum 4D\n"
-    "3ueor - 3itus 2dA\n"
-    "4mesco 4ui - 3D\n"
-    "4or - 2itus 3dE\n"
-    "2vado 2si 2sum 3B\n"
-    "4lesco 4ui - 3C\n"
-    "3eho 2xi 2ctum 3D\n"
-    "4nio 1 2tum 5A\n"
-    "4rgo - - 3D\n"
-    "5to 1i 2sum 3D\n"
-    "4stigo = = 1D\n"
-    "7o = = 5E\n"
-    "4terasco 3vi - 3D\n"
-    "7o = = 1D\n"
-    "3icto = = 1D\n"
-    "4deo 2i 3sum 2A\n"
-    "4gilo = = 1D\n"
-    "4so 1i 1um 3D\n"
-    "4to = = 1B\n"
-    "2umbro = = 1D\n"
-    "3ndo = = 1D\n"
-    "4go 2xi 2ctum 3D\n"
-    "5uo 3xi 3ctum 3D\n"
-    "2voco = = 1D\n"
-    "4lgo = = 1E\n"
-    "5o = = 1D\n"
-    "5vo 1i 2utum 3B\n"
-    "4rto 1i 2sum 3D\n"
-    "2uro 2ssi 2stum 3B\n"
-    "2vulgo = = 1E\n"
-    "1oco = = 1F\n"
-    "4r - 2atus 1dC\n"
-    "3ulor - 2atus 1dD\n"
-    "4ndo = = 1C\n"
-    "1rascor - 4tus 3dB\n"
-    "2o = = 1D\n"
-    "2radio = = 1E\n"
-    "3epo 1si - 3D\n"
-    "4tio = = 5D\n"
-    "3ideo 3si 3sum 2D\n"
-    "4go = = 1B\n"
-    "4mo = = 1E\n"
-    "4to = = 1D\n"
-    "3ogo = = 1C\n"
-    "4ro = = 1D\n"
-    "4tulo = = 1F\n"
-    "3ugio = = 5F\n"
-    "4mo = = 1E\n"
-    "5po 3pi 3ptum 3A\n"
-    "4o 1i - 3C\n"
-    "5 1i 1tum 3B\n"
-    "1tero = = 1D\n"
-    "2inero = = 1E\n"
-    "1ubeo 3ssi 3ssum 2A\n"
-    "3ilo = = 1E\n"
-    "2cundo = = 1C\n"
-    "2dico = = 1D\n"
-    "2go = = 1A\n"
-    "3ulo = = 1D\n"
-    "2ngo 2xi 2ctum 3D\n"
-    "2reiuro = = 1E\n"
-    "3go = = 1D\n"
-    "3o = = 1A\n"
-    "2stico = = 1E\n"
-    "5fico = = 1C\n"
-    "2venesco 4ui - 3D\n"
-    "5or - 2atus 1dE\n"
-    "3o 1i 2tum 1A\n"
-    "4 1i 2tum 1iD\n"
-    "0kalo = = 1E\n"
-    "0labasco - - 3D\n"
-    "3efacio 4eci 2tum 4D\n"
-    "7to = = 1D\n"
-    "5io - 2actus 0xID\n"
-    "3o = = 1A\n"
-    "4r - 3psus 3dB\n"
-    "5o = = 1A\n"
-    "2cero = = 1B\n"
-    "4sso 1ivi 1itum 3D\n"
-    "3rimo = = 1D\n"
-    "7r - 2atus 1dD\n"
-    "3tesco - - 3F\n"
-    "4o = = 1D\n"
-    "3uno = = 1E\n"
-    "2edo 2si 2sum 3B\n"
-    "3tifico = = 1D\n"
-    "4o = = 1E\n"
-    "5r - 2atus 1dB\n"
-    "2iciso = = 1F\n"
-    "2mbo 1i - 3B\n"
-    "5 1ui 1itum 3B\n"
-    "3ento = = 1D\n"
-    "7r - 2atus 1dC\n"
-    "2ncino = = 1C\n"
-    "3guefacio 4eci 2tum 4F\n"
-    "6o - - 2B\n"
-    "6sco 4i - 3D\n"
-    "3io = = 1D\n"
-    "2pidesco - - 3F\n"
-    "5o = = 1D\n"
-    "3so = = 1D\n"
-    "2rgio = = 5F\n"
-    "6r - 2tus 5dD\n"
-    "4o = = 1F\n"
-    "3vo - 2uatum 1E\n"
-    "2scivio 1 = 5D\n"
-    "3sesco = = 1E\n"
-    "4o = = 1D\n"
-    "2teo = - 2A\n"
-    "4sco 4ui - 3E\n"
-    "3inizo = = 1F\n"
-    "5o = = 1F\n"
-    "4to = = 1D\n"
-    "3ro = = 1D\n"
-    "5cinor - 2atus 1dD\n"
-    "2udo = = 1A\n"
-    "2vo 1i 2utum 1D\n"
-    "4 1i = 1D\n"
-    "4 1i lotum 1A\n"
-    "2xo = = 1D\n"
-    "1ectito = = 1D\n"
-    "2gitimo = = 1E\n"
-    "3o = = 1B\n"
-    "4 1i 2ctum 3A\n"
-    "2nio = = 5B\n"
-    "3ocinor - 2atus 1dE\n"
-    "3tesco - - 3D\n"
-    "4o = = 1D\n"
-    "2to = = 1F\n"
-    "2vifico = = 1F\n"
-    "4go = = 1C\n"
-    "3o = = 1A\n"
-    "1ibeo = = 2iB\n"
-    "4ro = = 1A\n"
-    "5to = = 1E\n"
-    "3idinor - 2atus 1dE\n"
-    "3o = = 1B\n"
-    "3ro = = 1D\n"
-    "2centio = = 1E\n"
-    "4o = - 2D\n"
-    "5 = = 2iA\n"
-    "5r - 3itus 2dC\n"
-    "2gnor - 2atus 1dD\n"
-    "3o = = 1B\n"
-    "3urio = = 5D\n"
-    "5rio = = 5D\n"
-    "2mino = = 1I\n"
-    "4to = = 1E\n"
-    "3o = = 1D\n"
-    "2neo = = 2F\n"
-    "3go 2xi 2ctum 3A\n"
-    "3io = = 5E\n"
-    "3o levi 2tum 3C\n"
-    "3quo 4qui 4ctum 3A\n"
-    "2ppio - - 5E\n"
-    "2quefacio 4eci 2tum 4C\n"
-    "6io - 2actus 0xIC\n"
-    "5o - - 2iD\n"
-    "6 4cui - 2D\n"
-    "6 2i - 2D\n"
-    "5sco - - 3D\n"
-    "4o = = 1D\n"
-    "5r - - 3dD\n"
-    "2tigo = = 1D\n"
-    "3o = = 1D\n"
-    "2veo - - 2D\n"
-    "4sco 4ui - 3E\n"
-    "1oco = = 1A\n"
-    "3upleto = = 1D\n"
-    "2nginquo = = 1E\n"
-    "2quor - 4cutus 3dA\n"
-    "1ubeo = = 2iC\n"
-    "3idinor - 2atus 1dE\n"
-    "3rico = = 1F\n"
-    "7r - 2atus 1dF\n"
-    "2ceo 3xi - 2B\n"
-    "4sco 5xi - 3D\n"
-    "7 5xi - 3iD\n"
-    "3ido = = 1E\n"
-    "4sco 5xi - 3D\n"
-    "7 5xi - 3iD\n"
-    "3rifacio - - 4E\n"
-    "6io - 2actum 4F\n"
-    "4or - 2atus 1dD\n"
-    "3tor - 2atus 1dD\n"
-    "3ubro = = 1D\n"
-    "2difico = = 1D\n"
-    "8r - 2atus 1dD\n"
-    "3o 2si 2sum 3A\n"
-    "2geo 3xi 3ctum 2B\n"
-    "2mino = = 1C\n"
-    "2no = = 1D\n"
-    "2o - - 3E\n"
-    "3 1i 1tum 3B\n"
-    "2pio = = 5F\n"
-    "2rcho = = 1E\n"
-    "6r - 2atus 1dF\n"
-    "4o = = 1E\n"
-    "5r - 2atus 1dF\n"
-    "2sito = = 1E\n"
-    "3tro = = 1B\n"
-    "6r - 2atus 1dE\n"
-    "2tesco - - 3F\n"
-    "3ito = = 1F\n"
-    "2xo = = 1C\n"
-    "3urio = = 1B\n"
-    "7r - 2atus 1dD\n"
-    "1ympho = = 1C\n"
-    "0macero = = 1D\n"
-    "4sco - - 3D\n"
-    "3hinor - 2atus 1dD\n"
-    "3resco - - 3D\n"
-    "3to = = 1D\n"
-    "3ulo = = 1D\n"
-    "2defacio 4eci 2tum 4C\n"
-    "5io - 2actus 0xIC\n"
-    "4o = - 2D\n"
-    "4sco 4ui - 3D\n"
-    "2ereo - - 2B\n"
-    "3stifico = = 1E\n"
-    "5o = = 1E\n"
-    "2gnetizo = = 1E\n"
-    "4ifico = = 1D\n"
-    "4ufico = = 1D\n"
-    "2ledico 2xi 1tum 3D\n"
-    "4facio 4eci 2tum 4C\n"
-    "5icio - - 4F\n"
-    "6o - 2actus 0xIE\n"
-    "3igno = = 1C\n"
-    "7r - 2atus 1dC\n"
-    "3o 1ui - 0xVA\n"
-    "2ncipo = = 1D\n"
-    "3do = = 1A\n"
-    "5 1i 2sum 3D\n"
-    "4uco = = 1B\n"
-    "7r - 2atus 1dC\n"
-    "3eo 2si 2sum 2A\n"
-    "3ico = = 1F\n"
-    "4festo = = 1C\n"
-    "3o = = 1D\n"
-    "3sito = = 1D\n"
-    "4uefacio 4eci 2tum 4C\n"
-    "7io - 2actus 0xIC\n"
-    "6sco 3vi 3tum 3C\n"
-    "6to = = 1F\n"
-    "3ucapio 4epi 2tum 4F\n"
-    "4festo = = 1C\n"
-    "4mitto 3si 3ssum 3D\n"
-    "2rceo - - 2D\n"
-    "5sco 4ui - 3C\n"
-    "4o 1ui 1itum 3C\n"
-    "3gino = = 1D\n"
-    "3ito = = 1D\n"
-    "3lo = = 1D\n"
-    "2sterbor - 2atus 1dF\n"
-    "4igo = = 1F\n"
-    "4urbor - 2atus 1dE\n"
-    "2terior - 2atus 1dD\n"
-    "3uresco 4ui - 3D\n"
-    "5o = = 1D\n"
-    "2umo = = 1E\n"
-    "1edeor - - 2dD\n"
-    "3ico = = 1D\n"
-    "6r - 2atus 1dD\n"
-    "4o = = 1E\n"
-    "4to = = 1C\n"
-    "6r - 2atus 1dA\n"
-    "2io mixi mictum 4D\n"
-    "2lioro - = 1C\n"
-    "3lo - - 1E\n"
-    "2moro = = 1A\n"
-    "2ndico = = 1C\n"
-    "7r - 2atus 1dD\n"
-    "3struo = = 1D\n"
-    "4uro = = 1D\n"
-    "3tior - 2tus 5dB\n"
-    "2o = = 1B\n"
-    "2rcor - 2atus 1dD\n"
-    "3eo = = 2A\n"
-    "5r - 3itus 2dA\n"
-    "3go 2si 2sum 3B\n"
-    "3idio = = 1E\n"
-    "3so = = 1D\n"
-    "2tior - 4nsus 5dB\n"
-    "3o 2ssui 2ssum 3D\n"
-    "4r - 2atus 1dD\n"
-    "3uo 1i - 3A\n"
-    "1ico 1ui - 1B\n"
-    "2gro = = 1D\n"
-    "2lito = = 1C\n"
-    "2neo - - 2E\n"
-    "3go 2xi 2ctum 3D\n"
-    "5 3xi 3ctum 3D\n"
-    "3istro = = 1B\n"
-    "4to = = 1E\n"
-    "6r - 2atus 1dC\n"
-    "3o = = 1D\n"
-    "4r - 2atus 1dB\n"
-    "5o = = 1F\n"
-    "3uo 1i 1tum 3B\n"
-    "4rrio - - 5F\n"
-    "2o = = 1D\n"
-    "2rifico = = 1E\n"
-    "3o = = 1C\n"
-    "4r - 2atus 1dB\n"
-    "2sceo = 4xtum 2A\n"
-    "3ereo = - 2iC\n"
-    "7 = = 2B\n"
-    "7 = 2tum 2C\n"
-    "7r - 3itus 2dB\n"
-    "8 - 3tus 2dC\n"
-    "6sco - - 3D\n"
-    "5o = = 1C\n"
-    "6r - 2atus 1dD\n"
-    "3facio 4eci 2tum 4E\n"
-    "3sito = = 1D\n"
-    "2tesco - - 3D\n"
-    "3igo = = 1D\n"
-    "3to 3si 3ssum 3A\n"
-    "1obilito = = 1E\n"
-    "2dero - = 1D\n"
-    "6r - 2atus 1dB\n"
-    "3ifico = = 1E\n"
-    "3ulor - 2atus 1dB\n"
-    "2echor - 2atus 1dD\n"
-    "3reo - - 2B\n"
-    "3stifico = = 1E\n"
-    "5o = = 1E\n"
-    "2lesto = = 1D\n"
-    "3ior - 2tus 5dB\n"
-    "3lesco - - 3D\n"
-    "4io = = 5D\n"
-    "3o 1ui 1itum 3D\n"
-    "3to = = 1I\n"
-    "2neo = = 2A\n"
-    "4to = = 1F\n"
-    "3stro = = 1B\n"
-    "2rdeo 4mordi 3sum 2B\n"
-    "3igero = = 1D\n"
-    "8r - 2atus 1dD\n"
-    "4or - 2tus 5dC\n"
-    "6 - 3tuus 4dA\n"
-    "3or - 2atus 1dA\n"
-    "3tifico = = 1E\n"
-    "2to = = 1D\n"
-    "2veo 2i 3tum 2A\n"
-    "1uginor - 2atus 1dE\n"
-    "4o = = 5D\n"
-    "2lceo 3si 3sum 2B\n"
-    "4o = = 1D\n"
-    "4to = = 1C\n"
-    "3geo 3si 3ctum 2C\n"
-    "6 3si 3sum 2C\n"
-    "3tiplico = = 1B\n"
-    "4o = = 1C\n"
-    "2ndo = = 1D\n"
-    "3ero = = 1E\n"
-    "6r - 2atus 1dE\n"
-    "3io = = 5B\n"
-    "2rmuro = = 1D\n"
-    "2sinor - 2atus 1dK\n"
-    "3sito = = 1C\n"
-    "4o = = 1C\n"
-    "2tilo = = 1D\n"
-    "3o = = 1A\n"
-    "3tio = = 5C\n"
-    "3uo = = 1E\n"
-    "5r - 2atus 1dC\n"
-    "0nanciscor - 7ctus 3dD\n"
-    "9 - 5tus 3dB\n"
-    "2rro = = 1A\n"
-    "3to = = 1E\n"
-    "2scor - 4tus 3dA\n"
-    "2to = = 1B\n"
-    "3uro = = 1E\n"
-    "2ufrago = = 1D\n"
-    "2vigo = = 1B\n"
-    "3o = = 1D\n"
-    "2useo = = 1D\n"
-    "4io = = 1D\n"
-    "1ecesso = = 1E\n"
-    "3lego 2xi 2ctum 3C\n"
-    "3o = = 1B\n"
-    "4 1ui 1tum 1F\n"
-    "3to 3xui 3xum 3B\n"
-    "2gito = = 1D\n"
-    "3lego 2xi 2ctum 3A\n"
-    "4igo 2xi 2ctum 3B\n"
-    "3o = = 1A\n"
-    "4tio = = 1D\n"
-    "7r - 2atus 1dD\n"
-    "2o 1vi 1tum 2D\n"
-    "2queo 2ivi 2itum 0xEB\n"
-    "2scio = = 5A\n"
-    "2utralizo = = 1E\n"
-    "2xo 1i - 3F\n"
-    "1icto = = 1D\n"
-    "2difico = = 1E\n"
-    "2greo - - 2F\n"
-    "5sco 4ui - 3D\n"
-    "4o = = 1E\n"
-    "2ngo 2xi - 3E\n"
-    "5 2xi - 3iE\n"
-    "4uo 3xi - 3E\n"
-    "2teo = - 2B\n"
-    "4sco 4ui - 3D\n"
-    "3or - 3sus 3dB\n"
-    "5 - 3xus 3dD\n"
-    "2xor - 2atus 1dE\n"
-    "1o navi - 1B\n"
-    "2bilito = = 1C\n"
-    "2ceo = = 2A\n"
-    "3tesco - - 3F\n"
-    "2do = = 1D\n"
-    "2lo 1ui - 0xVA\n"
-    "2minito = = 1D\n"
-    "5o = = 1A\n"
-    "2scito = = 1D\n"
-    "4o 3vi 3tum 3A\n"
-    "2teo = = 2E\n"
-    "4sco 4ui - 3D\n"
-    "3o = = 1B\n"
-    "2vello = = 1F\n"
-    "3o = = 1D\n"
-    "1ubo 2psi 2ptum 3A\n"
-    "2do = = 1D\n"
-    "2gor - 2atus 1dD\n"
-    "2mero = = 1A\n"
-    "2ncio = = 1A\n"
-    "4upo = = 1D\n"
-    "3dinor - 2atus 1dD\n"
-    "3tio = = 1A\n"
-    "2o 1i 1itum 3D\n"
-    "3 1i 1tum 3D\n"
-    "2to = = 1D\n"
-    "3rico = = 1C\n"
-    "7r - 2atus 1dE\n"
-    "5o = = 5A\n"
-    "6r - 2tus 5dE\n"
-    "0obambulo = = 1D\n"
-    "3rmo = = 1D\n"
-    "4o = = 1D\n"
-    "3udio = = 5F\n"
-    "2do 1idi 1itum 3D\n"
-    "4rmio = = 5C\n"
-    "7sco - - 3C\n"
-    "3uco 2xi 1tum 3D\n"
-    "5to = = 1F\n"
-    "4resco 4ui - 3D\n"
-    "5o = = 1D\n"
-    "2edio = = 5D\n"
-    "3o 2ivi 2itum 0xEA\n"
-    "3quito = = 1D\n"
-    "2fendo 1i 2sum 3A\n"
-    "3irmo = = 1E\n"
-    "3ringo 4egi 4actum 3E\n"
-    "3usco = = 1F\n"
-    "2haeresco 5si - 3F\n"
-    "2iaceo = = 2D\n"
-    "3cio 3eci 3ectum 4A\n"
-    "3ecto = = 1D\n"
-    "3icio 4eci 4ectum 4C\n"
-    "3rascor - 4tus 3dD\n"
-    "3urgo = = 1D\n"
-    "2languesco 4i - 3F\n"
-    "4queo = = 1F\n"
-    "4tro = = 1F\n"
-    "3ecto = = 1D\n"
-    "3ido 2si 2sum 3E\n"
-    "4go = = 1D\n"
-    "4mo = = 1D\n"
-    "4no = = 1D\n"
-    "4tero = = 1D\n"
-    "6sco 4ui - 3E\n"
-    "5tero = = 1D\n"
-    "4viscor - 6tus 3dA\n"
-    "3oquor - 4cutus 3dD\n"
-    "3uctor - 2atus 1dD\n"
-    "2molior - 2tus 5dD\n"
-    "3urmuro = = 1D\n"
-    "4tesco 4ui - 3D\n"
-    "2nitor - 3xus 3dD\n"
-    "3ubilo = = 1D\n"
-    "5o 2psi 2ptum 3D\n"
-    "4ntio = = 1D\n"
-    "2oedio = = 5B\n"
-    "3leo = - 2C\n"
-    "3rior - 3tus 5dB\n"
-    "2repo 1si 1tum 3B\n"
-    "5to = = 1E\n"
-    "4tio - - 5E\n"
-    "3igesco 4ui - 3E\n"
-    "3ogo = = 1F\n"
-    "3uo 1i 1tum 3B\n"
-    "2saepio 2si 2tum 5D\n"
-    "4turo = = 1D\n"
-    "3curo = = 1D\n"
-    "3ecro = = 1B\n"
-    "5undo = = 1D\n"
-    "4quor - 4cutus 3dB\n"
-    "4ro = = 1C\n"
-    "6 2vi 3itum 3D\n"
-    "5vito = = 1C\n"
-    "6o = = 1B\n"
-    "4trico = = 1E\n"
-    "3ideo 4edi 4essum 2B\n"
-    "5o - - 3D\n"
-    "4gno = = 1D\n"
-    "4sto 4titi 4titum 3D\n"
-    "3olefacio 4eci 2tum 4D\n"
-    "7io - 2actus 0xID\n"
-    "6sco 3vi 3tum 3D\n"
-    "4no = = 1C\n"
-    "6r - 2atus 1dD\n"
-    "4rbeo = = 2D\n"
-    "3tetrico = = 1E\n"
-    "4ino = = 1D\n"
-    "5pesco 4ui - 3D\n"
-    "4o 1iti - 1B\n"
-    "4repo 1ui 1itum 3D\n"
-    "5ingo 2xi 3ctum 3D\n"
-    "5uo 1xi 1ctum 3D\n"
-    "4upefacio 4eci 2tum 4C\n"
-    "8io - 2actus 0xIC\n"
-    "7sco 4ui - 3D\n"
-    "3um 3fui 3futurus 0xSD\n"
-    "5 offui offuturus 0xSD\n"
-    "4o 1i 1tum 3D\n"
-    "4rdesco 4ui - 3E\n"
-    "2tego 2xi 2ctum 3D\n"
-    "4mpero = = 1C\n"
-    "4ndo 1i 2tum 3D\n"
-    "5ebresco - - 3F\n"
-    "8o = = 1C\n"
-    "4ro 3rivi 3ritum 3D\n"
-    "4stor - 2atus 1dD\n"
-    "4xo - - 3D\n"
-    "3iceo - - 2E\n"
-    "6sco 4ui - 3D\n"
-    "4neo = 4entum 2A\n"
-    "5go 3gi - 3C\n"
-    "3orpesco 4ui - 3D\n"
-    "5queo 4si 4tum 2D\n"
-    "3recto = = 1D\n"
-    "4unco = = 1D\n"
-    "3ueeor - 3itus 2dD\n"
-    "4ndo 3di 2sum 3D\n"
-    "7 3di 3sum 3D\n"
-    "4rgesco 5si - 3F\n"
-    "5o = = 1E\n"
-    "2venio 1 2tum 5D\n"
-    "4rsor - 2atus 1dD\n"
-    "5to 1i 2sum 3D\n"
-    "3io = = 1D\n"
-    "2umbro = = 1D\n"
-    "2volvo 1i 2utum 3C\n"
-    "1ccaeco = = 1D\n"
-    "4llesco 4ui - 3D\n"
-    "4no 1ui - 3E\n"
-    "3edo 2ssi 2ssum 3E\n"
-    "4nto = = 1E\n"
-    "3ido 1i 3asum 3D\n"
-    "6 1i 2sum 3A\n"
-    "4no 1ui - 3D\n"
-    "4pio 4epi 4eptum 4D\n"
-    "3lamito - - 1F\n"
-    "4udo 2si 2sum 3E\n"
-    "3o = = 1D\n"
-    "3ubo 1ui 1itum 1C\n"
-    "4lco = = 1D\n"
-    "5o 1ui 1tum 3D\n"
-    "5to = = 1B\n"
-    "4mbo 1ui 1itum 3D\n"
-    "4po = = 1B\n"
-    "4ro = = 1E\n"
-    "5ro 3curri 2sum 3B\n"
-    "7 1i 2sum 3B\n"
-    "5so = = 1D\n"
-    "1deo 2ivi - 0xEC\n"
-    "2io = - 5C\n"
-    "2oro = = 1D\n"
-    "5r - 2atus 1dB\n"
-    "1ffendo 1i 2sum 3A\n"
-    "5so = = 1D\n"
-    "4ro obtuli oblatum 0xFA\n"
-    "6 = = 1F\n"
-    "3icio 4eci 4ectum 4D\n"
-    "4go 2xi 2xum 3D\n"
-    "4rmo = = 1E\n"
-    "3lecto - - 3F\n"
-    "3oco = = 1E\n"
-    "3ringo 4egi 4actum 3E\n"
-    "3uco = = 1E\n"
-    "4lgeo 3si - 2D\n"
-    "4ndo 3di 3sum 3D\n"
-    "1gganio - - 5E\n"
-    "5nio - - 5F\n"
-    "3ero - - 3F\n"
-    "1lefacio 4eci 2tum 4C\n"
-    "6to = = 1E\n"
-    "3o = - 2D\n"
-    "2facio 4eci 2tum 4C\n"
-    "5to = = 1E\n"
-    "1minor - 2atus 1dD\n"
-    "3tto 3si 3ssum 3B\n"
-    "1nero = = 1B\n"
-    "1paco = = 1D\n"
-    "2erio 2ui 2tum 5A\n"
-    "4o = = 1D\n"
-    "5r - 2atus 1dB\n"
-    "2inor - 2atus 1dB\n"
-    "3tulor - 2atus 1dD\n"
-    "2orteo = - 2iA\n"
-    "7 = 2uitum 2E\n"
-    "2pando 1i 2sum 3D\n"
-    "7 1i 3ssum 3D\n"
-    "3edo - - 3D\n"
-    "4rior - 2tus 5dD\n"
-    "4to 1ivi 1itum 3D\n"
-    "3ilo = = 1D\n"
-    "3leo 1vi 1tum 2D\n"
-    "3ono 2sui 2situm 3B\n"
-    "3rimo 3essi 3essum 3A\n"
-    "4obro = = 1E\n"
-    "3ugno = = 1D\n"
-    "2repo 1si 1tum 3B\n"
-    "5to = = 1E\n"
-    "2secro = = 1B\n"
-    "5undo = = 1D\n"
-    "3ono = = 1C\n"
-    "6r - 2atus 1dD\n"
-    "3tetrico = = 1E\n"
-    "2tempero = = 1C\n"
-    "3ineo = 4entum 2A\n"
-    "5go 3gi - 3C\n"
-    "3o = = 1A\n"
-    "1rbo = = 1D\n"
-    "2dino = = 1B\n"
-    "4or - 4sus 5dD\n"
-    "2ganizo = = 1E\n"
-    "2ior - 2tus 4dB\n"
-    "5 - 3tus 5dA\n"
-    "2no = = 1A\n"
-    "2o - - 3E\n"
-    "3 = = 1A\n"
-    "2to = = 1D\n"
-    "4r - 2atus 1dF\n"
-    "1scito - - 1D\n"
-    "3ulor - 2atus 1dD\n"
-    "2tendeo 2i - 2F\n"
-    "6o 1i 2sum 3A\n"
-    "7 1i 2tum 3A\n"
-    "5to = = 1D\n"
-    "1tior - 2atus 1dD\n"
-    "1vo = = 1B\n"
-    "1xydo = = 1E\n"
-    "0pabulor - 2atus 1dD\n"
-    "2cifico = = 1D\n"
-    "4sco - 4tum 3D\n"
-    "7r - 5tus 3dD\n"
-    "3o = = 1B\n"
-    "2edico = = 1C\n"
-    "3niteo = - 2A\n"
-    "8 = - 2iB\n"
-    "2lifico = = 1E\n"
-    "3leo = - 2B\n"
-    "5sco 4ui - 3D\n"
-    "4io = = 1F\n"
-    "3or - 2atus 1dD\n"
-    "3pito = = 1D\n"
-    "4o = = 1E\n"
-    "5r - 2atus 1dE\n"
-    "2mpino = = 1E\n"
-    "2ndiculor - 2atus 1dD\n"
-    "4o 1i 3ssum 3A\n"
-    "3go 2xi 2ctum 3D\n"
-    "5 pegi 3ctum 3D\n"
-    "5 pepigi 3ctum 3A\n"
-    "2ppo = = 1E\n"
-    "2ratragoedo = = 1F\n"
-    "3co 1ui 2sum 3E\n"
-    "5 2si 2sum 3C\n"
-    "5 peperci 2sum 3A\n"
-    "3ento = = 1D\n"
-    "4o = = 2A\n"
-    "3io = = 1D\n"
-    "5 peperi = 5E\n"
-    "5 peperi 2tum 4A\n"
-    "4to = = 1F\n"
-    "3o = = 1A\n"
-    "3ticipo = = 1D\n"
-    "5o = = 5D\n"
-    "6r - 2tus 5dB\n"
-    "4urio = - 5D\n"
-    "3vipendo 3pendi 2sum 3E\n"
-    "2sco 3vi 2tum 3D\n"
-    "3tino = = 1D\n"
-    "2tefacio 4eci 2tum 4A\n"
-    "5io - 2actus 0xIA\n"
-    "4o = - 2A\n"
-    "4sco 4ui - 3D\n"
-    "3ino = = 1E\n"
-    "4or - 4ssus 4dA\n"
-    "3rizo = = 1E\n"
-    "4o = = 1D\n"
-    "5cinor - 2atus 1dE\n"
-    "2vefacio 4eci 2tum 4D\n"
-    "5io - 2actus 0xID\n"
-    "4o 2i - 2B\n"
-    "4sco - - 3D\n"
-    "3io = = 5E\n"
-    "4to - - 1D\n"
-    "2upero = = 1E\n"
-    "3so = = 1F\n"
-    "1ecco = = 1A\n"
-    "3to 3xi 1itum 3D\n"
-    "5 3xi 3xum 3D\n"
-    "2dico = = 1C\n"
-    "2iero = = 1D\n"
-    "3oresceo = = 2E\n"
-    "5o = = 1E\n"
-    "3uro = = 1D\n"
-    "2llego 1i 2ctum 3C\n"
-    "4icio 4exi 4ectum 4C\n"
-    "8 2ui 4ectum 4C\n"
-    "6o - - 3F\n"
-    "4o 3puli pulsum 3A\n"
-    "4uceeo 4xi - 2B\n"
-    "2ndeo 4pendi - 2B\n"
-    "4o 3pendi 2sum 3A\n"
-    "3etro = = 1A\n"
-    "3iteo = - 2D\n"
-    "7 = - 2iE\n"
-    "3sito = = 1C\n"
-    "4o = = 1B\n"
-    "2raccedo 2ssi 2ssum 3E\n"
-    "5esco 4ui - 3E\n"
-    "4equo = = 1D\n"
-    "4gito = = 1D\n"
-    "5o 3egi 2ctum 3A\n"
-    "5ro = = 1D\n"
-    "4mbulo = = 1D\n"
-    "5o = = 1F\n"
-    "4ro = = 1D\n"
-    "3bacchor - 2atus 1dE\n"
-    "4ibo 1i - 3D\n"
-    "5to - - 3D\n"
-    "3calesco 4ui - 3D\n"
-    "6lesco 4ui - 3D\n"
-    "4elebro = = 1D\n"
-    "6lo 4uli 4ulsum 3B\n"
-    "5nseo = = 2C\n"
-    "4ido 1i 2sum 3D\n"
-    "5eo - - 2D\n"
-    "5o = = 5D\n"
-    "5pio 4epi 4eptum 4A\n"
-    "4ontor - 2atus 1dD\n"
-    "5quo 3xi 3ctum 3D\n"
-    "4rebesco 4ui - 3D\n"
-    "7resco 4ui - 3D\n"
-    "6po 1ui - 1D\n"
-    "4upio - - 4E\n"
-    "5ro = = 1D\n"
-    "6ro 3curri 2sum 3A\n"
-    "8 1i 2sum 3A\n"
-    "6so = = 1D\n"
-    "5tio 3ssi 3ssum 4A\n"
-    "6o = = 1E\n"
-    "3depso 1ui 1tum 3F\n"
-    "4isco 3dici - 3D\n"
-    "4o 1idi 1itum 3A\n"
-    "5ceo = 2tum 2E\n"
-    "6o 1ui 1tum 3D\n"
-    "5leo = = 2D\n"
-    "7sco 4ui - 3D\n"
-    "6o = = 1F\n"
-    "5mo 1ui 1itum 1C\n"
-    "5rmisco - - 3F\n"
-    "4uco 2xi 1tum 3B\n"
-    "6to = = 1E\n"
-    "5ro = = 1E\n"
-    "3edo - - 0xDD\n"
-    "6 1i 2sum 0xDD\n"
-    "4grinor - 2atus 1dD\n"
-    "4nno = = 1E\n"
-    "4o 2ivi 2itum 0xEA\n"
-    "4quito = = 1D\n"
-    "4rro = = 1D\n"
-    "3fero 4tuli 4latum 0xFA\n"
-    "4icio 4eci 4ectum 4A\n"
-    "5go 2xi 2xum 3D\n"
-    "5nio = = 5F\n"
-    "4lo = = 1D\n"
-    "5uctuo = = 1F\n"
-    "6o 1xi 1xum 3D\n"
-    "4odio 1 3ssum 4C\n"
-    "8 = = 5E\n"
-    "5ro = = 1C\n"
-    "4remo 1ui - 1F\n"
-    "5ico = 1tum 1F\n"
-    "8 1ui = 1C\n"
-    "6gefacio - - 4D\n"
-    "8sco 5xi - 3D\n"
-    "6ngo 4egi 4actum 3D\n"
-    "5uor - 2ctus 3dD\n"
-    "4ugio 1 - 4D\n"
-    "5ndo 3di 3sum 3B\n"
-    "6gor - 3ctus 3dD\n"
-    "5ro - - 3D\n"
-    "3gaudeo - - 2D\n"
-    "4o 2rexi 2rectum 3A\n"
-    "4raecor - 2atus 1dD\n"
-    "3hibeo = = 2D\n"
-    "4orreo = = 2D\n"
-    "8sco 4ui - 3D\n"
-    "3iclitor - 2atus 1dD\n"
-    "4mo 3emi 3emptum 3B\n"
-    "4uro = = 1D\n"
-    "3labor - 3psus 3dD\n"
-    "5teo = = 2D\n"
-    "4ego 1i 2ctum 3C\n"
-    "4ibeo = = 2iD\n"
-    "6ro = = 1D\n"
-    "5cio 4exi 4ectum 4C\n"
-    "8 2ui 4ectum 4C\n"
-    "5go 1i 2ctum 3I\n"
-    "5to = = 1D\n"
-    "4uceo 3xi - 2B\n"
-    "5o 1i 1tum 3D\n"
-    "5stro = = 1D\n"
-    "3madesco 4ui - 3D\n"
-    "5nasco - - 3F\n"
-    "6eo 2si 2sum 2B\n"
-    "6o = = 1D\n"
-    "5turesco - - 3D\n"
-    "8o = = 1D\n"
-    "4eo = = 1D\n"
-    "5tior - 4nsus 5dC\n"
-    "4isceo = 4xtum 2D\n"
-    "5tto 3si 3ssum 3A\n"
-    "4oveo 2i 3tum 2D\n"
-    "4ulceo 3si 3sum 2D\n"
-    "5nio = = 5D\n"
-    "5to = = 1D\n"
-    "3nego = = 1D\n"
-    "4octo = = 1C\n"
-    "5sco 3vi 3tum 3D\n"
-    "5tesco 4ui - 3D\n"
-    "a 4ui - 3iE\n"
-    "4umero = = 1D\n"
-    "3oleo = = 2D\n"
-    "4rno = = 1D\n"
-    "5o = = 1D\n"
-    "3paco = = 1D\n"
-    "4ello 4uli 4ulsum 3D\n"
-    "5ndo 1i 2sum 3D\n"
-    "5tior - 4ssus 4dD\n"
-    "6ro = = 1D\n"
-    "4lexor - 2atus 1dE\n"
-    "5uo - - 3D\n"
-    "4olio = = 5D\n"
-    "5pulor - 2atus 1dD\n"
-    "5tior - 2tus 5dE\n"
-    "6o = = 1D\n"
-    "4rimo 3essi 3essum 3E\n"
-    "4urgo = = 1D\n"
-    "3quiro 2sivi 2situm 3D\n"
-    "3repo 1si 1tum 3D\n"
-    "6to = = 1E\n"
-    "4ogo = = 1D\n"
-    "4umpo 3pi 3ptum 3D\n"
-    "3saluto = = 1D\n"
-    "5no = = 1D\n"
-    "4cindo 3di 3ssum 3D\n"
-    "5ribo 2psi 2ptum 3D\n"
-    "6utor - 2atus 1dC\n"
-    "4eco = = 1D\n"
-    "6tor - 2atus 1dD\n"
-    "5deo 2i 3ssum 2D\n"
-    "5ntisco - - 3E\n"
-    "5quor - 4cutus 3dB\n"
-    "5vero = = 1B\n"
-    "4ido 3edi 3essum 3D\n"
-    "5gno = = 1F\n"
-    "4olvo 1i 2utum 3D\n"
-    "5nifico = = 1E\n"
-    "6o = = 1B\n"
-    "7 1ui 1itum 1B\n"
-    "4pecto = = 1D\n"
-    "7ulor - 2atus 1dD\n"
-    "6rgo - - 3E\n"
-    "5icio 4exi 4ectum 4B\n"
-    "4terno 2vi 4ratum 3D\n"
-    "5imulo = = 1D\n"
-    "5o 1iti = 1D\n"
-    "5ringo 2xi 3ctum 3D\n"
-    "4uadeo 3si 3sum 2B\n"
-    "5lto = = 1D\n"
-    "3taedeo = 3sum 2iD\n"
-    "4ego 2xi 2ctum 3E\n"
-    "5mpto = = 1D\n"
-    "5ndo 1i 2sum 3D\n"
-    "6to = = 1D\n"
-    "5rebro = = 1D\n"
-    "6go 2si 2sum 3D\n"
-    "6refacio 4eci 2tum 4C\n"
-    "8o = = 2B\n"
-    "7ito = = 1F\n"
-    "5xo 1ui 1tum 3D\n"
-    "4imesco 4ui - 3D\n"
-    "5neo = 4entum 2A\n"
-    "6go - - 3C\n"
-    "4olero = = 1D\n"
-    "5rqueo - - 2D\n"
-    "4raho 2xi 2ctum 3D\n"
-    "6nseo 2ivi 2itum 0xEK\n"
-    "4undo 3di 3sum 3D\n"
-    "5rbo = = 1D\n"
-    "3vado 2si 2sum 3D\n"
-    "5gor - 2atus 1dD\n"
-    "5sto = = 1D\n"
-    "4eho 2xi 2ctum 3D\n"
-    "5nio 1 2tum 5A\n"
-    "6or - 2atus 1dF\n"
-    "5rto 1i 2sum 3D\n"
-    "5stigo = = 1D\n"
-    "4ideo 2i 3sum 2D\n"
-    "5geo = - 2D\n"
-    "6ilo = = 1D\n"
-    "5nco 3ci 3ctum 3D\n"
-    "4olgo = = 1D\n"
-    "6ito = = 1C\n"
-    "6o = = 1D\n"
-    "6uto = = 1D\n"
-    "3urgueo - - 2E\n"
-    "5o 2ssi 2sum 3B\n"
-    "3vulgo = = 1D\n"
-    "2ssimo = = 1D\n"
-    "4umdo 1edi possumdatum 1C\n"
-    "5ndo 1edi possundatum 1C\n"
-    "2tesso - - 3E\n"
-    "3isso - - 3E\n"
-    "4turio - - 5E\n"
-    "3o 1ivi 1itum 3A\n"
-    "1hantasio = = 1E\n"
-    "9r - 2atus 1dF\n"
-    "2ilosophor - 2atus 1dD\n"
-    "2lebotomo = = 1E\n"
-    "2otocopio = = 1E\n"
-    "5grapho = = 1E\n"
-    "2ysiculo = = 1E\n"
-    "1ico = = 1E\n"
-    "2geo - = 2iD\n"
-    "3nero = = 1C\n"
-    "7r - 2atus 1dE\n"
-    "4oro = = 1D\n"
-    "7r - 2atus 1dF\n"
-    "3o 1i - 3F\n"
-    "3resco - - 3E\n"
-    "4o = = 1D\n"
-    "5r - 2atus 1dF\n"
-    "2lo = = 1F\n"
-    "2ngo 2xi 3ctum 3A\n"
-    "4uesco - - 3D\n"
-    "3so 1i 1um 3E\n"
-    "5 1i 3stum 3E\n"
-    "5 1ui 1itum 3E\n"
-    "2o = = 1D\n"
-    "2pilo = = 1E\n"
-    "4o = = 1D\n"
-    "2scor - 2atus 1dD\n"
-    "1laceo - = 2iD\n"
-    "6 = = 2A\n"
-    "4ito = = 1F\n"
-    "4o = = 1B\n"
-    "3go = - 1F\n"
-    "3ngo 2xi 2ctum 3B\n"
-    "4to = = 1E\n"
-    "3scisco 3vi 3tum 3F\n"
-    "4mo = = 1D\n"
-    "3udeo 3si 3sum 2F\n"
-    "5o 2si 2sum 3B\n"
-    "2ebesco - - 3F\n"
-    "3cto - - 3D\n"
-    "6 3xi 1um 3D\n"
-    "3gio = = 1F\n"
-    "2ico = = 1C\n"
-    "5 1ui 1itum 1C\n"
-    "3pio = = 1F\n"
-    "2o = = 1D\n"
-    "3do 2si 2sum 3E\n"
-    "3ro = = 1B\n"
-    "2umbo = = 1F\n"
-    "4esco - - 3K\n"
-    "3o 1i - 3D\n"
-    "4 1vi - 3D\n"
-    "4 1vi 1vitum 3iD\n"
-    "1oenio = = 5B\n"
-    "6r - 2tus 5dC\n"
-    "5teo = - 2A\n"
-    "8 = - 2iC\n"
-    "2lio = = 5D\n"
-    "3leo - - 2B\n"
-    "4iceor - 3itus 2dB\n"
-    "6itor - 2atus 1dD\n"
-    "5ngo 2xi 2ctum 3D\n"
-    "4uceo 3xi 2tum 2E\n"
-    "5eo = = 2E\n"
-    "5o 1i 1tum 3D\n"
-    "2mpo - = 1F\n"
-    "2ndero = = 1D\n"
-    "3o 2sivi 2stum 3D\n"
-    "4 2sui 2situm 3A\n"
-    "2pulo = = 1C\n"
-    "6r - 2atus 1dB\n"
-    "2rceo - - 2F\n"
-    "3ricio 4eci 4ectum 4C\n"
-    "5go 3exi 3ectum 3A\n"
-    "3tendo 1i 2tum 3D\n"
-    "4o = = 1A\n"
-    "2sco 3posci - 3A\n"
-    "3sideo 4edi 4essum 2B\n"
-    "6o - - 3D\n"
-    "4um 4tui - 0xPA\n"
-    "3tfero 4tuli 4latum 0xFE\n"
-    "4habeo = = 2D\n"
-    "4pono 2sui 2situm 3D\n"
-    "5uto = = 1E\n"
-    "4scribo 2psi 2ptum 3E\n"
-    "4ulo = = 1A\n"
-    "2tiono = = 1E\n"
-    "5r - 2tus 4dC\n"
-    "6 - 2tus 5dA\n"
-    "4to = = 1D\n"
-    "3o = = 1A\n"
-    "4 = 1um 1B\n"
-    "1raeambulo = = 1F\n"
-    "4beo = = 2A\n"
-    "5ibo 1i - 3F\n"
-    "4caveo 2i 3utum 2D\n"
-    "5edo 2ssi 2ssum 3B\n"
-    "6lero = = 1D\n"
-    "7lo - - 3D\n"
-    "9 = = 1D\n"
-    "6nto = = 1D\n"
-    "6rpo 1si 1tum 3D\n"
-    "5ido 1i 2sum 3D\n"
-    "6ngo 2xi 2ctum 3D\n"
-    "7o 1ui 3entum 3D\n"
-    "6pio 4epi 4eptum 4A\n"
-    "8to = = 1D\n"
-    "5ludo 2si 2sum 3D\n"
-    "5ognosco 3vi 4itum 3E\n"
-    "6nor - 2atus 1dD\n"
-    "7sumo 1pi 1ptum 3D\n"
-    "7trecto = = 1D\n"
-    "6rrumpo 3pi 3ptum 3D\n"
-    "5urro 3curri 2sum 3D\n"
-    "9 1i 2sum 3D\n"
-    "6tio 3ssi 3ssum 4E\n"
-    "4delasso = = 1E\n"
-    "6stino = = 1D\n"
-    "6termino = = 1F\n"
-    "5ico = = 1B\n"
-    "8 2xi 1tum 3B\n"
-    "6sco - - 3D\n"
-    "7poneo = = 2E\n"
-    "6vino = = 1D\n"
-    "5o = = 1D\n"
-    "6r - 2atus 1dB\n"
-    "5uco 2xi 1tum 3D\n"
-    "6ro = = 1D\n"
-    "4eo 2ivi 2itum 0xED\n"
-    "4fero 4tuli 4latum 0xFB\n"
-    "6stino = = 1E\n"
-    "5icio 4eci 4ectum 4A\n"
-    "6go 2xi 2xum 3D\n"
-    "6nio = = 5D\n"
-    "5loro = = 1E\n"
-    "6uo 1xi 1xum 3E\n"
-    "5oco = = 1E\n"
-    "6dio 1 3sum 4D\n"
-    "6r - 2atus 1dD\n"
-    "5ringo 4egi 4actum 3D\n"
-    "5ulcio 3si 3tum 5D\n"
-    "7geo 3si 3tum 2D\n"
-    "4gestio - - 5E\n"
-    "5ravo = = 1D\n"
-    "6edior - 4ssus 4dD\n"
-    "5usto = = 1D\n"
-    "4hendo 1i 2sum 3A\n"
-    "4iaceo = = 2D\n"
-    "7io 4eci 4ectum 3E\n"
-    "5cio 3eci 3ectum 3E\n"
-    "5icio 4eci 4actum 3F\n"
-    "5ntelligo 3exi 3ectum 3E\n"
-    "5udico = = 1D\n"
-    "6vo = = 1D\n"
-    "4labor - 3psus 3dD\n"
-    "6mbo - - 3D\n"
-    "5ego = = 1E\n"
-    "8 1i 2ctum 3D\n"
-    "5igo = = 1D\n"
-    "6or - 2atus 1dE\n"
-    "5oquor - 4cutus 3dC\n"
-    "5uceo 3xi - 2D\n"
-    "4mando = = 1F\n"
-    "5editor - 2atus 1dD\n"
-    "6moro = = 1E\n"
-    "6tuo - - 3D\n"
-    "5ico = = 1D\n"
-    "6neo - - 2D\n"
-    "7istro = = 1D\n"
-    "6tto 3si 3ssum 3D\n"
-    "5olior - 2tus 5dE\n"
-    "6neo = = 2D\n"
-    "6rdeo 3si 3sum 2D\n"
-    "7ior - 3tuus 4dD\n"
-    "6veo 2i 3tum 2D\n"
-    "5unio = = 5D\n"
-    "4narro = = 1D\n"
-    "6to = = 1D\n"
-    "6vigo = = 1D\n"
-    "5do 1i 2sum 3A\n"
-    "5iteo = = 2D\n"
-    "5osco - - 3D\n"
-    "6to = = 1F\n"
-    "5untio = = 1D\n"
-    "4occupo = = 1D\n"
-    "5lio - - 4iF\n"
-    "5pto = = 1D\n"
-    "4pando 1i 3ssum 3E\n"
-    "6ro = = 1A\n"
-    "5edio = = 5C\n"
-    "6ndeo - - 2D\n"
-    "5olleo - - 2D\n"
-    "6ndero = = 1D\n"
-    "7o 2sui 2situm 3B\n"
-    "6rto = = 1D\n"
-    "6ssum 4tui - 0xPD\n"
-    "5utio = = 1F\n"
-    "4queror - 3stus 3dF\n"
-    "4radio = = 1D\n"
-    "5igesco 4ui - 3F\n"
-    "6pio 2ui 4eptum 4D\n"
-    "5odo 2si 2sum 3D\n"
-    "6go = = 1D\n"
-    "5umpo 3pi 3ptum 3D\n"
-    "4saepio 2si 2tum 5D\n"
-    "6gio = - 5D\n"
-    "5cio 1vi 1tum 4C\n"
-    "8 = = 5D\n"
-    "7sco 3 3tum 3C\n"
-    "6ribo 2psi 2ptum 3D\n"
-    "5eco 1ui 1tum 1D\n"
-    "6ntio 3si 3sum 5B\n"
-    "8o = = 1E\n"
-    "6pio 2si 2tum 5D\n"
-    "6rvio = = 5D\n"
-    "5ideo 4edi - 2B\n"
-    "5pargo - - 3D\n"
-    "5terno - - 3D\n"
-    "6ino = = 1F\n"
-    "7tuo 1i 1tum 3D\n"
-    "6o = = 1C\n"
-    "7 1iti 1itum 1A\n"
-    "7 1iti 1itum 1iD\n"
-    "7lor - 2atus 1dD\n"
-    "6ringo 2xi 3ctum 3D\n"
-    "7uo 1xi 1ctum 3D\n"
-    "5ulto = = 1D\n"
-    "6m 3fui 3futurus 0xSB\n"
-    "7o 1psi 1ptum 3B\n"
-    "8 1si 1ptum 3B\n"
-    "6pponeo = = 2E\n"
-    "4tempto = = 1D\n"
-    "6ndo 1i 2tum 3D\n"
-    "7to = = 1F\n"
-    "6peo = = 2D\n"
-    "6rago - 2ctum 3D\n"
-    "7bito - - 3D\n"
-    "7duco 2xi 1tum 3D\n"
-    "7eo 2ivi 2itum 0xEA\n"
-    "7fluo - - 3D\n"
-    "7gredior - 4ssus 4dD\n"
-    "7labor - 3psus 3dD\n"
-    "7mitto 3si 3ssum 3D\n"
-    "7navigo = = 1D\n"
-    "7vehor - 3ctus 3dD\n"
-    "8olo = = 1D\n"
-    "6xo 1ui 1tum 3D\n"
-    "5imeo = - 2D\n"
-    "5orqueo 4si 4tum 2D\n"
-    "5repido = = 1E\n"
-    "6unco = = 1D\n"
-    "4valeo = - 2D\n"
-    "6rico = = 1D\n"
-    "ar - 2atus 1dD\n"
-    "5ehor - 3ctus 3dD\n"
-    "6nio 1 2tum 5B\n"
-    "6rro - - 3D\n"
-    "7to 1i - 3D\n"
-    "5ideo 2i 3sum 2D\n"
-    "6tio = = 1D\n"
-    "5olo = = 1D\n"
-    "6rto 1i - 3F\n"
-    "4uro 2ssi 2stum 3D\n"
-    "3ndeo 2i 3sum 2D\n"
-    "3vo = = 1F\n"
-    "2ebeo = = 2A\n"
-    "3concipio 4epi 4eptum 4F\n"
-    "5r - 2atus 1dA\n"
-    "3existo = = 1F\n"
-    "3hendo 1i 2sum 3A\n"
-    "8 1idi 1itum 3E\n"
-    "6so = = 1D\n"
-    "3mo 2ssi 2ssum 3A\n"
-    "3ndo 1i 2sum 3A\n"
-    "6 1idi 1itum 3E\n"
-    "4so = = 1C\n"
-    "3signio = = 5F\n"
-    "4so = = 1D\n"
-    "2incipio = = 1F\n"
-    "7or - 2atus 1dD\n"
-    "3vo = = 1B\n"
-    "2obo = = 1A\n"
-    "3cedo 2ssi 2ssum 3A\n"
-    "4ido 1i - 3D\n"
-    "5edo 4essi 4essum 3D\n"
-    "5ngo 2xi 2ctum 3F\n"
-    "4lamo = = 1D\n"
-    "5ino = = 1D\n"
-    "4o 0ravi 0ratum 1C\n"
-    "5r - 0atus 1dD\n"
-    "4rastino = = 1D\n"
-    "5eo = = 1D\n"
-    "6sco - - 3D\n"
-    "4ubo 1ui 1itum 1D\n"
-    "5do 1i 2sum 3D\n"
-    "5lco = = 1D\n"
-    "5mbo 3bui 3bitum 3D\n"
-    "5ro = = 1B\n"
-    "6ro 3curri 2sum 3B\n"
-    "8 1i 2sum 3D\n"
-    "6so = = 1D\n"
-    "3deambulo = = 1F\n"
-    "5o 2ivi 2itum 0xEA\n"
-    "4ico 2xi 1tum 3D\n"
-    "5go 3egi 3actum 3B\n"
-    "5o - - 3E\n"
-    "6 = = 5E\n"
-    "4o 1idi 1itum 3A\n"
-    "5ceo = 2tum 2E\n"
-    "4uco 2xi 1tum 3B\n"
-    "6to - - 1D\n"
-    "3elior - 2atus 1dD\n"
-    "3fano = = 1D\n"
-    "4ero 4tuli 4latum 0xFA\n"
-    "4icio 4eci 4ectum 4A\n"
-    "7scor - 7ectus 3dB\n"
-    "5sceo = = 2F\n"
-    "5teor - 5essus 2dB\n"
-    "4ligo = = 1D\n"
-    "5o = = 1D\n"
-    "5uo 1xi 1ctum 3D\n"
-    "4or - 2atus 1dD\n"
-    "4ugio 1 - 4D\n"
-    "5ndo 3di 3sum 3B\n"
-    "3genero = = 1E\n"
-    "5ro 2ssi 2stum 3D\n"
-    "4igno 1ui 1itum 3D\n"
-    "4rammo = = 1E\n"
-    "5edior - 4ssus 4dB\n"
-    "3hibeo = = 2A\n"
-    "7sseo - - 2F\n"
-    "3icio 3eci 3ectum 4A\n"
-    "4icio 4eci 4ectum 4C\n"
-    "3labor - 3psus 3dD\n"
-    "5to = = 1D\n"
-    "4ecto = = 1D\n"
-    "4icio - - 4D\n"
-    "5xo - - 1F\n"
-    "4ongo = = 1C\n"
-    "5quor - 4cutus 3dD\n"
-    "4udo 2si 2sum 3D\n"
-    "5o 1i 1tum 3D\n"
-    "3mereo = = 2D\n"
-    "8r - 3itus 2dD\n"
-    "4ineo = - 2D\n"
-    "5tto 3si 3ssum 3A\n"
-    "4o 1psi 1ptum 3B\n"
-    "5 1si 1ptum 3D\n"
-    "5no = = 1F\n"
-    "5veo 2i 3tum 2D\n"
-    "4pto = = 1D\n"
-    "4ulgo = = 1D\n"
-    "3nuntio = = 1B\n"
-    "3oemior - - 1dF\n"
-    "3pago = = 1D\n"
-    "5lo - = 1D\n"
-    "4ello 4uli 4ulsum 3D\n"
-    "5ndeo 2i 3sum 2F\n"
-    "5ro = = 1A\n"
-    "4hetizo = = 1E\n"
-    "7o = = 1C\n"
-    "4ino = = 1D\n"
-    "6quo = = 1D\n"
-    "5tio = = 1C\n"
-    "4ono 2sui 2situm 3A\n"
-    "4ugno = = 1D\n"
-    "5lluo - - 3F\n"
-    "6so = = 1D\n"
-    "3repo 1si 1tum 3D\n"
-    "4ipio 2ui 4eptum 4D\n"
-    "5to - - 1F\n"
-    "4ogo = = 1D\n"
-    "4umpo 3pi 3ptum 3D\n"
-    "5o 1i 1tum 3D\n"
-    "3scindo 3di 3ssum 3D\n"
-    "5ribo 2psi 2ptum 3D\n"
-    "7pturio - - 5E\n"
-    "4entio 3si 3sum 5F\n"
-    "5quor - 4cutus 3dB\n"
-    "5ro 2vi 3atum 3F\n"
-    "6po - - 3E\n"
-    "4ilio = - 5B\n"
-    "8 2ui - 5B\n"
-    "4pecto = = 1D\n"
-    "7ulor - 2atus 1dD\n"
-    "6ro = = 1D\n"
-    "5icio 4exi 4ectum 4B\n"
-    "4terno 4ravi 4ratum 3A\n"
-    "5ituo 1i 1tum 3C\n"
-    "5o 1iti 1itum 1D\n"
-    "4ubigo - - 3D\n"
-    "5m 3fui 3futurus 0xSA\n"
-    "3tego 2xi 2ctum 3B\n"
-    "5lo = = 1C\n"
-    "5ndo 1i 2sum 3C\n"
-    "8 1i 2tum 3C\n"
-    "5ro 3rivi 3ritum 3D\n"
-    "6reo = = 2D\n"
-    "5sto = = 1F\n"
-    "8r - 2atus 1dD\n"
-    "4ollo - - 3D\n"
-    "4raho 2xi 2ctum 3D\n"
-    "5udo 2si 2sum 3D\n"
-    "4ubero = = 1D\n"
-    "5rbero = = 1D\n"
-    "7o = = 1D\n"
-    "3veho 2xi 2ctum 3D\n"
-    "5nio 1 2tum 5D\n"
-    "4ideo 2i 3sum 2B\n"
-    "5nco 3ci 3ctum 3F\n"
-    "5vo 2xi 2ctum 3D\n"
-    "4oco = = 1B\n"
-    "5lo = = 1D\n"
-    "6vo 1i 2utum 3D\n"
-    "8r - 3utus 3dD\n"
-    "5mo 1ui 1itum 3D\n"
-    "4ulgo = = 1D\n"
-    "3ximo = = 1C\n"
-    "2urio - - 5D\n"
-    "1sallo 1i - 3D\n"
-    "1ubesco 4ui - 3D\n"
-    "3lico = = 1D\n"
-    "2deo - = 2iA\n"
-    "5 = = 2D\n"
-    "2gilo = = 1E\n"
-    "3no = = 1A\n"
-    "2lchresco - - 3F\n"
-    "3lulo = = 1D\n"
-    "3so = = 1A\n"
-    "3to = = 1E\n"
-    "3verizo = = 1E\n"
-    "2mico = = 1C\n"
-    "2ngo pepugi 2ctum 3B\n"
-    "5 3pugi 2ctum 3B\n"
-    "3io = = 5B\n"
-    "5r - 2tus 5dC\n"
-    "2rgo = = 1B\n"
-    "3ifico = = 1C\n"
-    "2teo - - 2C\n"
-    "4sco - - 3D\n"
-    "3o = = 1A\n"
-    "3refacio 4eci 2tum 4C\n"
-    "6io - 2actum 4F\n"
-    "8 - 2actus 0xIC\n"
-    "5sco - - 3F\n"
-    "4o 1ui 1itum 3C\n"
-    "1ytisso = = 1D\n"
-    "0quadro = = 1D\n"
-    "5uplico = = 1F\n"
-    "8or - 3atus 1dE\n"
-    "3erito = = 1D\n"
-    "5o 2sivi 2situm 3A\n"
-    "4so - - 3B\n"
-    "3lifico = = 1F\n"
-    "3sso = = 1D\n"
-    "3tefacio 4eci 2tum 4E\n"
-    "4io - 3ssum 4A\n"
-    "2eo 2ivi 2itum 0xEB\n"
-    "3ritor - - 1dD\n"
-    "4or - 3stus 3dA\n"
-    "2iesco 3vi 3tum 3A\n"
-    "3nquiplico = = 1E\n"
-    "3ritor - - 1dD\n"
-    "0rabio - - 4F\n"
-    "2dico = = 1E\n"
-    "4o = = 1B\n"
-    "5r - 2atus 1dE\n"
-    "3o 2si 2sum 3D\n"
-    "2pio 2ui 2tum 4A\n"
-    "3to = = 1D\n"
-    "2refacio 4eci 2tum 4D\n"
-    "4sco - - 3D\n"
-    "2sito = = 1E\n"
-    "2tifico = = 1E\n"
-    "4habeo = = 2E\n"
-    "4ocinor - 2atus 1dE\n"
-    "5nalizo = = 1E\n"
-    "1eageo = = 2E\n"
-    "2bello = = 1D\n"
-    "3ito - - 3F\n"
-    "3oo = = 1D\n"
-    "2calcitro - - 1D\n"
-    "5eo = - 2D\n"
-    "6sceo - - 2D\n"
-    "5facio 4eci 2tum 4D\n"
-    "4ndesco 4ui - 3D\n"
-    "5to = = 1D\n"
-    "4pitulo = = 1D\n"
-    "3cido 1i 3asum 3E\n"
-    "3edo 2ssi 2ssum 3A\n"
-    "4llo - - 3E\n"
-    "4nseo = = 2C\n"
-    "8 = 2um 2C\n"
-    "4pto = = 1D\n"
-    "3ido 1i 3asum 3B\n"
-    "6 1i 2sum 3C\n"
-    "4ngo - 2ctum 3D\n"
-    "5o - - 3D\n"
-    "4peo = = 2E\n"
-    "6ro = = 1D\n"
-    "5io 4epi 4eptum 4A\n"
-    "5roco = = 1E\n"
-    "4to = = 1B\n"
-    "3lamito - - 1F\n"
-    "6o = = 1D\n"
-    "4ino = = 1D\n"
-    "4udo 2si 2sum 3B\n"
-    "3ogito = = 1D\n"
-    "5nosco 3vi 4itum 3D\n"
-    "4lligo 3egi 3ectum 3D\n"
-    "5o 1ui 3ultum 3D\n"
-    "4mminiscor - 7entus 3dF\n"
-    "5penso = = 1D\n"
-    "4ncilio = = 1D\n"
-    "7nno = = 1F\n"
-    "5do 1idi 1itum 3D\n"
-    "5flo = = 1F\n"
-    "4quo 3xi 3ctum 3D\n"
-    "4rdor - 2atus 1dB\n"
-    "3reo = = 1D\n"
-    "5po 1ui - 1D\n"
-    "5sco 3vi 3tum 3D\n"
-    "4udesco 4ui - 3D\n"
-    "3tifico = = 1E\n"
-    "3ubo 1ui 1itum 1B\n"
-    "4deo = = 2E\n"
-    "4mbo 3bui - 3D\n"
-    "4pero = = 1B\n"
-    "4ro = = 1D\n"
-    "5ro 3curri 2sum 3D\n"
-    "7 1i 2sum 3D\n"
-    "5so = = 1D\n"
-    "5vo = = 1D\n"
-    "4so = = 1B\n"
-    "4tio 3ssi 3ssum 4D\n"
-    "2dambulo - - 1F\n"
-    "5o - - 1E\n"
-    "4rdesco - - 3D\n"
-    "5guo 1i - 3D\n"
-    "4uspico - - 1F\n"
-    "3do 1idi 1itum 3A\n"
-    "3eo 2ivi 2itum 0xEA\n"
-    "3halo - - 1F\n"
-    "4ibeo = = 2E\n"
-    "3icor - radicatus 1dE\n"
-    "4go 3egi 3actum 3D\n"
-    "4mio = = 5B\n"
-    "5o 3emi 3emptum 3A\n"
-    "6 1i - 3A\n"
-    "4ntegro = = 1D\n"
-    "4piscor - - 3dE\n"
-    "3oleo = - 2D\n"
-    "4no = = 1D\n"
-    "4rmio = = 5E\n"
-    "7sco - - 3F\n"
-    "3uco 2xi 1tum 3A\n"
-    "4ndo = = 1D\n"
-    "2fello 1i - 3D\n"
-    "4rcio 3si 3tum 5D\n"
-    "5io - - 5E\n"
-    "5o 4ttuli 4latum 0xFA\n"
-    "6 4tuli 4latum 0xFB\n"
-    "5veo - - 2D\n"
-    "3icio 4eci 4ectum 4B\n"
-    "4go 2xi 2xum 3D\n"
-    "4ngo - - 3F\n"
-    "3lagito - - 1D\n"
-    "4ecto 3xi 3xum 3D\n"
-    "4o = = 1D\n"
-    "4uo - - 3D\n"
-    "3ocillo = = 1D\n"
-    "7o = = 1D\n"
-    "4rmido = = 1D\n"
-    "6o = = 1D\n"
-    "4veo 2i 3tum 2D\n"
-    "3ragor - 2atus 1dC\n"
-    "4eno = = 1D\n"
-    "4ico = = 1D\n"
-    "5gero = = 1D\n"
-    "7sco 5xi - 3D\n"
-    "5ngo 4egi 4actum 3D\n"
-    "3ugio 1 - 4B\n"
-    "4lgeo 3si - 2D\n"
-    "6o 2si - 3D\n"
-    "4ndo 3di 3sum 3D\n"
-    "4to = = 1D\n"
-    "2gero 2ssi 2stum 3D\n"
-    "3igno 4enui 4enitum 3D\n"
-    "3lutino = = 1F\n"
-    "3no = = 1A\n"
-    "3o 2xi 2ctum 3A\n"
-    "3redior - 4ssus 4dB\n"
-    "3usto = = 1F\n"
-    "2hendo 1i 2sum 3D\n"
-    "2icio 3eci 3ectum 4D\n"
-    "3ecto = = 1F\n"
-    "3icio 4eci 4ectum 4C\n"
-    "3mprimeo = = 2E\n"
-    "2labor - 3psus 3dD\n"
-    "4nguesco 4i - 3D\n"
-    "4xo = = 1D\n"
-    "3ego = = 1D\n"
-    "6 1i 2ctum 3D\n"
-    "4ntesco - - 3F\n"
-    "4vo = = 1B\n"
-    "3ido 2si 2sum 3C\n"
-    "4go = = 1D\n"
-    "4no 1evi 1itum 3F\n"
-    "5quo 4qui 4ctum 3A\n"
-    "3uceo 3xi - 2D\n"
-    "6sco 5xi - 3D\n"
-    "5tor - 2atus 1dD\n"
-    "2maneo 2si 2sum 2A\n"
-    "5o = = 1E\n"
-    "3eo = = 1D\n"
-    "4tior - 4nsus 5dD\n"
-    "3igo = = 1C\n"
-    "5ro = = 1D\n"
-    "4niscor - - 3dD\n"
-    "4sceo = 3tum 2D\n"
-    "8 = 4xtum 2D\n"
-    "4tto 3si 3ssum 3A\n"
-    "3olior - 2tus 5dD\n"
-    "5lesco - - 3D\n"
-    "6io = = 5D\n"
-    "4rdeo - 3sum 2D\n"
-    "5or - 2atus 1dD\n"
-    "4veo 2i 3tum 2A\n"
-    "3ugio - - 5D\n"
-    "4lceo 3si 3sum 2D\n"
-    "4nero = = 1B\n"
-    "8r - 2atus 1dB\n"
-    "4rmuro = = 1D\n"
-    "2narro = = 1D\n"
-    "4scor - 4tus 3dD\n"
-    "4vigo = = 1D\n"
-    "3eo - - 2D\n"
-    "3ideo - - 2D\n"
-    "6sco - - 3D\n"
-    "4tor - 3sus 3dD\n"
-    "3nuo 1i 1tum 3C\n"
-    "3odo = = 1D\n"
-    "4vo = = 1B\n"
-    "3umero = = 1D\n"
-    "4ncio = = 1F\n"
-    "5tio = = 1D\n"
-    "4o 1i 1tum 3C\n"
-    "4to = = 1D\n"
-    "2or - ratus 2dA\n"
-    "2parco - - 3D\n"
-    "5o = = 1B\n"
-    "3ecto 3xi 3xum 3E\n"
-    "4do = = 1E\n"
-    "4llo 4puli 4ulsum 3A\n"
-    "7 4uli 4ulsum 3D\n"
-    "4ndo 1i 2sum 3D\n"
-    "4rco 3perci - 3E\n"
-    "7 2si - 3E\n"
-    "6utio 3ssi 3ssum 4D\n"
-    "5io 4peri 2tum 5A\n"
-    "4to 1ivi 1itum 3A\n"
-    "3legio = = 1F\n"
-    "5o 1vi 1tum 2B\n"
-    "4ico = = 1B\n"
-    "7 1ui 1itum 1E\n"
-    "3o 1si 1tum 3D\n"
-    "4no 2sui 2situm 3B\n"
-    "4rto = = 1B\n"
-    "4sco - - 3D\n"
-    "3perio 1 2tum 5A\n"
-    "3raesento = = 1D\n"
-    "4ehendo 1i 2sum 3D\n"
-    "8so = = 1D\n"
-    "4imo 3essi 3essum 3D\n"
-    "4obo = = 1E\n"
-    "5mitto 3si 3ssum 3C\n"
-    "3to = = 1B\n"
-    "3udio = = 1D\n"
-    "4erasco - - 3E\n"
-    "4gno = = 1D\n"
-    "4lso = = 1D\n"
-    "4ngo 4epugi 2ctum 3F\n"
-    "4o = = 1E\n"
-    "4rgo = = 1D\n"
-    "4to = = 1D\n"
-    "2quiesco 3vi 3tum 3B\n"
-    "5rito = = 1F\n"
-    "6o 2sivi 2situm 3A\n"
-    "2sacro = = 1E\n"
-    "4evio - - 5F\n"
-    "4luto = = 1D\n"
-    "4nesco 4ui - 3D\n"
-    "4rcio 3si 3sum 5C\n"
-    "8 3si 3tum 5C\n"
-    "3cindo 3di 3ssum 3D\n"
-    "5sco 3vi 3tum 3D\n"
-    "4ribo 2psi 2ptum 3D\n"
-    "3eco 1ui 1tum 1D\n"
-    "5ro = = 1E\n"
-    "4mino = = 1D\n"
-    "4quor - 4cutus 3dD\n"
-    "4ro = = 1B\n"
-    "5vo = = 1D\n"
-    "3ideo 4edi 4essum 2B\n"
-    "5o 1i - 3A\n"
-    "4gno = = 1D\n"
-    "4lio 2ui - 5D\n"
-    "4pio - - 4E\n"
-    "6sco 3vi - 3D\n"
-    "9 4ui - 3D\n"
-    "4sto 4titi - 3B\n"
-    "3olvo 1i 2utum 3B\n"
-    "4no = = 1B\n"
-    "4rbeo - - 2D\n"
-    "3pecto = = 1D\n"
-    "5rgo 2si 2sum 3D\n"
-    "4icio 4exi 4ectum 4A\n"
-    "5ro = = 1D\n"
-    "4lendeo = - 2C\n"
-    "4ondeo 2i 3sum 2A\n"
-    "6sito = = 1D\n"
-    "7o = = 1D\n"
-    "4uo 1i - 3D\n"
-    "3tagno = = 1D\n"
-    "5uro = = 1C\n"
-    "4inguo 3xi 3ctum 3D\n"
-    "5pulor - 2atus 1dC\n"
-    "5to = = 1D\n"
-    "6uo 1i 1tum 3B\n"
-    "4o - = 1iD\n"
-    "5 1iti - 1B\n"
-    "4ringo 2xi 3ctum 3D\n"
-    "3ulto = = 1D\n"
-    "4mo 1psi 1ptum 3B\n"
-    "4rgo 2rexi 2rectum 3B\n"
-    "4scito = = 1D\n"
-    "2tardo = = 1D\n"
-    "3ego 2xi 2ctum 3D\n"
-    "4mpto = = 1D\n"
-    "4ndo 1i 2sum 3D\n"
-    "7 1i 2tum 3D\n"
-    "5to = = 1C\n"
-    "4xo 1ui 1tum 3B\n"
-    "3iceo = - 2C\n"
-    "4neo = 4entum 2A\n"
-    "3ono = = 1F\n"
-    "4rqueo 4si 4tum 2D\n"
-    "3racto = = 1D\n"
-    "5ho 2xi 2ctum 3D\n"
-    "4ecto = = 1D\n"
-    "4ibuo 1i 1tum 3C\n"
-    "4oago 3egi 2ctum 3E\n"
-    "5traho 2xi 2ctum 3F\n"
-    "3undo 4tudi 2sum 3D\n"
-    "7 3di 3sum 3D\n"
-    "2valesco 4ui - 3D\n"
-    "3eho 2xi 2ctum 3D\n"
-    "4llo 1i 4ulsum 3A\n"
-    "7 4ulsi 4olsum 3B\n"
-    "5o = = 1D\n"
-    "4nio 1 2tum 5D\n"
-    "4rbero = = 1C\n"
-    "5eor - 3itus 2dD\n"
-    "5to 1i - 3A\n"
-    "7r - 3sus 3dD\n"
-    "3incio 3xi 2tum 5D\n"
-    "6o 3ci 3ctum 3D\n"
-    "4resco 4ui - 3D\n"
-    "4so - - 3D\n"
-    "4visco 3xi - 3D\n"
-    "5o 2xi 2ctum 3E\n"
-    "3oco = = 1A\n"
-    "4lo = = 1D\n"
-    "5vo 1i 2utum 3B\n"
-    "4mo 1ui - 3D\n"
-    "1ideo 3si 3sum 2A\n"
-    "2geo - - 2D\n"
-    "4sco 4ui - 3D\n"
-    "3o = = 1D\n"
-    "2mor - 2atus 1dD\n"
-    "2ngor - - 3dE\n"
-    "2xor - 2atus 1dD\n"
-    "1obbo = = 1F\n"
-    "3oro = = 1D\n"
-    "2do 2si 2sum 3D\n"
-    "2gito = = 1D\n"
-    "3o = = 1A\n"
-    "2ro = = 1D\n"
-    "2to = = 1D\n"
-    "3undo = = 1C\n"
-    "1ubefacio 4eci 2tum 4D\n"
-    "4o - - 2B\n"
-    "4sco 4ui - 3D\n"
-    "2cto = = 1E\n"
-    "5r - 2atus 1dE\n"
-    "2do 1ivi 1itum 3D\n"
-    "2gio = = 5F\n"
-    "3o = = 1E\n"
-    "2mifico = = 1F\n"
-    "4no = = 1D\n"
-    "6r - 2atus 1dD\n"
-    "3po 3pi 3ptum 3A\n"
-    "2ncino = = 1F\n"
-    "4o = = 1E\n"
-    "2o 1i 1tum 3A\n"
-    "2ro = = 1E\n"
-    "4r - 2atus 1dE\n"
-    "2sticor - 2atus 1dE\n"
-    "2tilo = = 1D\n"
-    "3undo = = 1C\n"
-    "0sabbatizo = = 1E\n"
-    "2cco = = 1D\n"
-    "3rifico = = 1D\n"
-    "4o = = 1B\n"
-    "2epio 2si 2tum 5A\n"
-    "3vio = = 5B\n"
-    "2gino = = 1C\n"
-    "4tto = = 1E\n"
-    "2lio = = 5D\n"
-    "5 = 2tum 5B\n"
-    "5 2ui 2tum 5B\n"
-    "3lio = = 5D\n"
-    "4o - 1sum 3D\n"
-    "3o - 1sum 3D\n"
-    "3tito = = 1F\n"
-    "4o = = 1D\n"
-    "3veo - - 2B\n"
-    "4ifico = = 1E\n"
-    "4o = = 1B\n"
-    "3uto = = 1B\n"
-    "2ncio 3xi 2tum 5A\n"
-    "4tifico = = 1D\n"
-    "3esco - - 3E\n"
-    "3o = = 1D\n"
-    "2pio 1vi - 4B\n"
-    "2rcio 3si 3tum 5D\n"
-    "3io = = 5C\n"
-    "3rio = = 5C\n"
-    "6 2ui = 5C\n"
-    "2tago 3egi 2ctum 3C\n"
-    "3io = = 1B\n"
-    "4sfacio 4eci 2tum 4A\n"
-    "6io - 2actus 0xIA\n"
-    "3uro = = 1D\n"
-    "2ucio = = 1D\n"
-    "2vior - 2atus 1dE\n"
-    "1cabo 1i - 3D\n"
-    "3lpo 1si 1tum 3B\n"
-    "3ndalizo = = 1C\n"
-    "5o 1i 2sum 3B\n"
-    "3ripho = = 1F\n"
-    "3teo - - 2D\n"
-    "4o - - 3D\n"
-    "4urrio - - 5E\n"
-    "2elero = = 1D\n"
-    "2indo 3cidi 3sum 3D\n"
-    "6 3di 3ssum 3A\n"
-    "4tillo = = 1D\n"
-    "3o = = 5A\n"
-    "3rpo = = 1D\n"
-    "4to = = 1F\n"
-    "3scitor - 2atus 1dD\n"
-    "5o 3vi 3tum 3E\n"
-    "3tor - 2atus 1dD\n"
-    "2lopeto = = 1E\n"
-    "2obo - - 3F\n"
-    "3po - - 3F\n"
-    "5 = = 1F\n"
-    "3rtor - - 1dD\n"
-    "2reo = = 1E\n"
-    "3ibo 2psi 2ptum 3A\n"
-    "4ptito = = 1F\n"
-    "6o = = 1E\n"
-    "3utino = = 1D\n"
-    "8r - 2atus 1dD\n"
-    "5o = = 1D\n"
-    "6r - 2atus 1dA\n"
-    "2ulpo 1si 1tum 3C\n"
-    "3rror - 2atus 1dF\n"
-    "1ecedo 2ssi 2ssum 3D\n"
-    "4rno 4revi 4retum 3D\n"
-    "3ludo 2si 2sum 3D\n"
-    "3o = = 1F\n"
-    "4 1ui 1tum 1A\n"
-    "4r - 2utus 3dA\n"
-    "3tor - 2atus 1dB\n"
-    "3ubo 1ui - 1D\n"
-    "4lizo = = 1C\n"
-    "4ndo = = 1C\n"
-    "2deo 2i 3ssum 2A\n"
-    "3o = = 1D\n"
-    "3uco 2xi 1tum 3D\n"
-    "2grego = = 1D\n"
-    "2iungo 2xi 2ctum 3D\n"
-    "2lego 1i 2ctum 3D\n"
-    "3igo 3egi 3ectum 3C\n"
-    "2migro = = 1F\n"
-    "4no = = 1D\n"
-    "3oveo 2i 3tum 2E\n"
-    "2neo - - 2D\n"
-    "4sco 4ui - 3D\n"
-    "3sifico = = 1E\n"
-    "3tentio = = 1F\n"
-    "4io 3si 3sum 5A\n"
-    "5sco - - 3E\n"
-    "2paro = = 1B\n"
-    "3eleo 1vi 1tum 2F\n"
-    "5io = 4ultum 5B\n"
-    "5o 1i 1itum 3E\n"
-    "3io = = 5E\n"
-    "5 2si 2tum 5A\n"
-    "3ono 2sui 2situm 3D\n"
-    "2questro = = 1E\n"
-    "4or - 4cutus 3dA\n"
-    "2reno = = 1D\n"
-    "4sco - - 3D\n"
-    "3mocinor - 2atus 1dE\n"
-    "5nizo = = 1E\n"
-    "3o 1ui 1tum 3D\n"
-    "4 2vi satum 3D\n"
-    "3po 1si 1tum 3D\n"
-    "3ro = = 1D\n"
-    "3vio = = 5A\n"
-    "4o = = 1A\n"
-    "2ssito = = 1F\n"
-    "2voco = = 1D\n"
-    "2xquartano = = 1F\n"
-    "5intano = = 1F\n"
-    "8erno = = 1F\n"
-    "1ibilo = = 1D\n"
-    "2cco = = 1D\n"
-    "2do 1i - 3D\n"
-    "2gillo = = 1E\n"
-    "3nifico = = 1A\n"
-    "4o = = 1B\n"
-    "2leo = - 2B\n"
-    "4sco 4ui - 3D\n"
-    "3vesco - - 3E\n"
-    "2milo = = 1A\n"
-    "3plifico = = 1E\n"
-    "3ulo = = 1A\n"
-    "2ngultio - 2um 5F\n"
-    "7o - = 1D\n"
-    "3o 2vi 2tum 3A\n"
-    "3uo = = 1D\n"
-    "2po = = 1F\n"
-    "2rpo = = 1D\n"
-    "2sto stiti statum 3B\n"
-    "2tio = - 5B\n"
-    "1malto = = 1E\n"
-    "1ocio = = 1B\n"
-    "2leo - 2itus 2sA\n"
-    "3idesco - - 3F\n"
-    "5o = = 1D\n"
-    "4to = = 1D\n"
-    "3lemnizo = = 1E\n"
-    "4icito = = 1B\n"
-    "3or - 2atus 1dD\n"
-    "3vo 1i 2utum 3A\n"
-    "2mnio = = 1D\n"
-    "2no = = 1A\n"
-    "4 1ui 1itum 3A\n"
-    "2pio = = 5B\n"
-    "3oro = = 1D\n"
-    "2rbeo = = 2D\n"
-    "4illo = = 1D\n"
-    "3deo = = 2B\n"
-    "5sceo = = 2E\n"
-    "3tior - 2tus 5dB\n"
-    "2spito = = 1D\n"
-    "1pargo 2si 2sum 3A\n"
-    "3tior - 2atus 1dD\n"
-    "2ecio 3xi - 4E\n"
-    "4to = = 1A\n"
-    "4ulor - 2atus 1dD\n"
-    "3rno 4revi 4retum 3A\n"
-    "4o = = 1A\n"
-    "2icio 3xi - 4E\n"
-    "4o - = 1F\n"
-    "4ulo = = 1F\n"
-    "3no = = 1F\n"
-    "3ro = = 1A\n"
-    "3ssesco - - 3D\n"
-    "5o = = 1D\n"
-    "2lendeo = - 2C\n"
-    "7sco - - 3D\n"
-    "2olio = = 1B\n"
-    "3ndeo 5epondi 3sum 2A\n"
-    "7 4pondi 3sum 2A\n"
-    "4so = = 1F\n"
-    "2umesco - - 3D\n"
-    "4o = = 1D\n"
-    "3o 1i 1tum 3D\n"
-    "3rco = = 1D\n"
-    "3to = = 1D\n"
-    "1qualeo = - 2D\n"
-    "1tabilio = = 5D\n"
-    "4ulo = = 1C\n"
-    "3gno = = 1D\n"
-    "3tuo 1i 1tum 3A\n"
-    "2ello - = 1E\n"
-    "3rcoro = = 1F\n"
-    "4ilizo = = 1E\n"
-    "4no 4ravi 4ratum 3A\n"
-    "5uo 1i - 3C\n"
-    "6to = = 1C\n"
-    "4to 1ui - 3D\n"
-    "2illo = = 1D\n"
-    "3mulo = = 1B\n"
-    "3nguo - - 3D\n"
-    "3po = = 1D\n"
-    "4ulor - 2atus 1dB\n"
-    "2o 1eti = 1A\n"
-    "3machor - 2atus 1dD\n"
-    "2rangulo = = 1B\n"
-    "3epito = = 1D\n"
-    "5o 1ui 1itum 3D\n"
-    "3ideo 2i - 2B\n"
-    "5o 1i - 3B\n"
-    "4go = = 1E\n"
-    "4ngo 2xi 3ctum 3B\n"
-    "4o - = 1F\n"
-    "3uo 1xi 1ctum 3B\n"
-    "2udeo = - 2A\n"
-    "3pefacio 4eci 2tum 4D\n"
-    "6io - 2actus 0xID\n"
-    "5o = - 2B\n"
-    "5sco - - 3E\n"
-    "4ro = = 1D\n"
-    "1uadeo 3si 3sum 2B\n"
-    "2baccuso = = 1D\n"
-    "4rrho = = 1F\n"
-    "4sso = = 1D\n"
-    "4udio = = 5E\n"
-    "5sculto = = 1E\n"
-    "3blandio = = 5D\n"
-    "3cido 1i - 3C\n"
-    "4umbo 3bui 3bitum 3A\n"
-    "3diffido - - 3D\n"
-    "5stinguo 3xi 3ctum 3D\n"
-    "4o 1idi 1itum 3B\n"
-    "4uco 2xi 1tum 3B\n"
-    "3edo - - 0xDD\n"
-    "6 1i - 0xDD\n"
-    "4o 2ivi 2itum 0xEA\n"
-    "3fervefacio 4eci 2tum 4E\n"
-    "4odio 1 3ssum 4D\n"
-    "4uro - = 1E\n"
-    "3iaceo = = 2B\n"
-    "4cio 3eci 3ectum 4B\n"
-    "4ecto = = 1D\n"
-    "4gito = = 1D\n"
-    "5o 3egi 3actum 3D\n"
-    "4icio 4eci 4ectum 4C\n"
-    "4ntellego 2xi 2ctum 3D\n"
-    "6ro = = 1E\n"
-    "8eo 2ivi 2itum 0xEE\n"
-    "5video - 3sum 2D\n"
-    "7to = = 1D\n"
-    "4rascor - 4tus 3dD\n"
-    "4ugo = = 1E\n"
-    "5ngo 2xi 2ctum 3D\n"
-    "3labor - 3psus 3dC\n"
-    "4ecto = = 1D\n"
-    "5go 1i 2ctum 3D\n"
-    "5vo = = 1D\n"
-    "4igo = = 1D\n"
-    "5mo = = 1C\n"
-    "5no 3evi 2tum 3C\n"
-    "4labor - 3psus 3dD\n"
-    "4uceo - - 2D\n"
-    "5o 1i 1tum 3D\n"
-    "3mergo 2si 2sum 3D\n"
-    "4inistro = = 1D\n"
-    "5tto 3si 3ssum 3B\n"
-    "4oneo - - 2E\n"
-    "5veo 2i 3tum 2A\n"
-    "4urmuro = = 1F\n"
-    "5to = = 1E\n"
-    "3nascor - 4tus 3dC\n"
-    "4ecto 3xui 3xum 3D\n"
-    "5go = = 1D\n"
-    "5rvio = = 1F\n"
-    "7o = = 1D\n"
-    "4oto = = 1E\n"
-    "3o = = 1E\n"
-    "4doro = = 1E\n"
-    "4ffendo - - 3D\n"
-    "4leo - - 2iD\n"
-    "6sco - - 3D\n"
-    "4rior - 3tus 5dD\n"
-    "5no = = 1D\n"
-    "3puro = = 1C\n"
-    "3remigo = = 1D\n"
-    "5po 1si 1tum 3C\n"
-    "4ideo 3si 3sum 2D\n"
-    "5go 3exi 3ectum 3E\n"
-    "5ngor - - 3dE\n"
-    "5pio 2ui 4eptum 4D\n"
-    "4ogo = = 1C\n"
-    "4ubeo - - 2D\n"
-    "5o 1i 1tum 3D\n"
-    "3sanno = = 1C\n"
-    "4cribo 2psi 2ptum 3D\n"
-    "4eco 1ui 1tum 1D\n"
-    "5ntio 3si - 5D\n"
-    "5quor - 4cutus 3dB\n"
-    "5ro - - 3E\n"
-    "7 2vi 1tum 3D\n"
-    "4ido 3edi 3essum 3D\n"
-    "5lio - - 1F\n"
-    "8 2ui - 5C\n"
-    "5sto 4titi - 3B\n"
-    "4ortior - 2tus 5dE\n"
-    "4terno 4ravi 4ratum 3D\n"
-    "5ituo 1i 1tum 3B\n"
-    "5o - - 1F\n"
-    "5ringo 2xi 3ctum 3D\n"
-    "6uo 1xi 1ctum 3D\n"
-    "4ulto = = 1D\n"
-    "5m 3fui 3futurus 0xSD\n"
-    "3tendo - 2tum 3D\n"
-    "5rduco 2xi 1tum 3D\n"
-    "6fugio 1 - 4D\n"
-    "6labor - - 3dD\n"
-    "6o 3rivi 3ritum 3D\n"
-    "5xo 1ui 1tum 3D\n"
-    "4imeo = - 2F\n"
-    "4raho 2xi 2ctum 3D\n"
-    "3vecto = = 1D\n"
-    "5ho 2xi 2ctum 3D\n"
-    "5nio 1 2tum 5B\n"
-    "6to = = 1B\n"
-    "5reor - 3itus 2dF\n"
-    "6to 1i 2sum 3D\n"
-    "4olo = = 1D\n"
-    "6vo - - 3D\n"
-    "3urgeo - - 2D\n"
-    "2ccedo 2ssi 2ssum 3B\n"
-    "5ndo 1i 2sum 3B\n"
-    "6turio = = 1F\n"
-    "4ido 1i - 3C\n"
-    "7 1i 2sum 3B\n"
-    "5ngo 2xi 2ctum 3D\n"
-    "6o - - 3E\n"
-    "4lamo = = 1D\n"
-    "4ollo = = 1D\n"
-    "4resco 3vi - 3D\n"
-    "4umbo 3bui 3bitum 3A\n"
-    "5rro 3curri 2sum 3B\n"
-    "8 1i 2sum 3B\n"
-    "5tio 3ssi 3ssum 4D\n"
-    "2do = = 1D\n"
-    "2eo 1vi - 2D\n"
-    "3sco 3vi 3tum 3B\n"
-    "2ffarcino = = 1E\n"
-    "4ero 5stuli 5blatum 0xFD\n"
-    "6vefacio 4eci 2tum 4E\n"
-    "4icio 4eci 4ectum 4A\n"
-    "5go 2xi 2xum 3B\n"
-    "5o = = 5D\n"
-    "4lo = = 1D\n"
-    "4oco = = 1E\n"
-    "5dio 1 3ssum 4D\n"
-    "4rago = = 1D\n"
-    "8r - 2atus 1dD\n"
-    "5ico = = 1F\n"
-    "6ngo - - 3E\n"
-    "4ugio 1 - 4F\n"
-    "5lcio 3si 3tum 5D\n"
-    "5migo = = 1D\n"
-    "5ndo 3di 3sum 3D\n"
-    "5ro - = 1E\n"
-    "2ggero 2ssi 2stum 3D\n"
-    "4illo = = 1D\n"
-    "4redior - 4ssus 4dE\n"
-    "3illo = = 1D\n"
-    "3o 2xi 2ctum 3D\n"
-    "2lco = = 1D\n"
-    "3laturio - - 5D\n"
-    "2m fui futurus 0xSA\n"
-    "3mergo 2si 2sum 3D\n"
-    "4inistro = = 1D\n"
-    "5tto 3si 3ssum 3D\n"
-    "4oneo - - 2E\n"
-    "6io = = 5F\n"
-    "5veo 2i 3tum 2A\n"
-    "4urmuro = = 1F\n"
-    "5to = = 1E\n"
-    "3o 1psi 1ptum 3A\n"
-    "4 1si 1tum 3E\n"
-    "2o 1i 1tum 3D\n"
-    "2perabundo = = 1D\n"
-    "6ddo 1idi 1itum 3D\n"
-    "7icio 3eci 3ectum 4D\n"
-    "6edifico = = 1D\n"
-    "6ppono 2sui 2situm 3D\n"
-    "5bio - - 5D\n"
-    "8 = = 5C\n"
-    "5dico 2xi 1tum 3E\n"
-    "6o 1edi = 1F\n"
-    "6uco 2xi 1tum 3E\n"
-    "5emineo - - 2D\n"
-    "6xalto = = 1E\n"
-    "7cedo 2ssi 2ssum 3D\n"
-    "5fio - 2actus 0xID\n"
-    "6luo 1xi 1xum 3C\n"
-    "6undo 3di 3sum 3C\n"
-    "5gredior - 4ssus 4dD\n"
-    "5iaceo - - 2F\n"
-    "8io 4eci 4ectum 4D\n"
-    "6mmineo - - 2D\n"
-    "7pendo 1i 2sum 3F\n"
-    "8ono 2sui 2situm 3D\n"
-    "6ncumbo 1ui - 3D\n"
-    "7go - 1estum 3D\n"
-    "7icio 3eci 3ectum 4D\n"
-    "8icio 4eci 4ectum 4C\n"
-    "7pendo 1i 2sum 3F\n"
-    "7sterno 4ravi 4ratum 3D\n"
-    "7valeo = = 2E\n"
-    "bsco - - 3E\n"
-    "7ungo - - 3D\n"
-    "5lino 3evi 2tum 3D\n"
-    "5mitto 3si 3ssum 3D\n"
-    "5nato = = 1D\n"
-    "5o = = 1A\n"
-    "6bruo 1i 1tum 3F\n"
-    "6ccupo = = 1D\n"
-    "6nero = = 1F\n"
-    "5pono 2sui 2situm 3D\n"
-    "5ruo - - 3D\n"
-    "5scando - - 3D\n"
-    "6edeo 2i 3ssum 2D\n"
-    "6ido 1i - 3E\n"
-    "6terno 4ravi 4ratum 3D\n"
-    "7o 1eti - 1C\n"
-    "7ruo 1xi 5tstructum 3F\n"
-    "6um 3fui 3futurus 0xSA\n"
-    "5tego 2xi 2ctum 3D\n"
-    "5vado - - 3D\n"
-    "6ehor - 3ctus 3dD\n"
-    "7nio 1 2tum 5A\n"
-    "6ivo 2xi - 3D\n"
-    "6olito = = 1D\n"
-    "8o = = 1D\n"
-    "3ino = = 1D\n"
-    "3o = = 1F\n"
-    "3palpor - 2atus 1dF\n"
-    "5rasitor - 2atus 1dD\n"
-    "4edito = = 1D\n"
-    "6o - - 3D\n"
-    "5tior - 2atus 1dE\n"
-    "6o 1ivi 1itum 3D\n"
-    "4ilo = = 1D\n"
-    "5ngo 2xi 4actum 3D\n"
-    "4lanto = = 1E\n"
-    "5eo 1vi 1tum 2D\n"
-    "5ico = = 1D\n"
-    "5odo 2si - 3E\n"
-    "4ono 2sui 2situm 3B\n"
-    "5rto = - 1D\n"
-    "4rimo 3essi 3essum 3D\n"
-    "4udeo - - 2iD\n"
-    "5llulo - - 1F\n"
-    "5ro = = 1C\n"
-    "5to = = 1E\n"
-    "3radico 2xi 1tum 3D\n"
-    "5scando - - 3D\n"
-    "7ribo 2psi 2ptum 3E\n"
-    "2rgo 2rexi 2rectum 3A\n"
-    "3po 1ui - 3F\n"
-    "3repo 1si 1tum 3C\n"
-    "4ido 2si 2sum 3F\n"
-    "5pio 2ui 4eptum 4E\n"
-    "4ogo = = 1E\n"
-    "2scenseo = 2um 2C\n"
-    "4ipio 4epi 4eptum 4A\n"
-    "5to = = 1D\n"
-    "3pecto = = 1C\n"
-    "5ndo 1i 2sum 3A\n"
-    "4icio 4exi 4ectum 4B\n"
-    "6or - 2atus 1dB\n"
-    "5ro = = 1B\n"
-    "3sulto = = 1D\n"
-    "3tento = = 1D\n"
-    "4ineo = 4entum 2A\n"
-    "4ollo - - 3D\n"
-    "3urro - - 1D\n"
-    "1ycophantor - 2atus 1dE\n"
-    "2llogizo = = 1F\n"
-    "2mbolizo = = 1E\n"
-    "2nchronizo = = 1E\n"
-    "4opo = = 1F\n"
-    "0tabefacio 1 2tum 4E\n"
-    "5io - 2actus 0xIE\n"
-    "4o - - 2C\n"
-    "4sco 4ui - 3D\n"
-    "2ceo = = 2A\n"
-    "2edeo = 3sum 2C\n"
-    "6 = 3sum 2iC\n"
-    "6r - 4sus 2dE\n"
-    "4io = = 1E\n"
-    "6r - 2atus 1dE\n"
-    "2ngo tetigi 3ctum 3A\n"
-    "2rdesco - - 3D\n"
-    "4o = = 1B\n"
-    "2xo = = 1D\n"
-    "1ego 2xi 2ctum 3A\n"
-    "2legrapho = = 1E\n"
-    "4phono = = 1E\n"
-    "2mero = = 1D\n"
-    "3no - - 3D\n"
-    "3pero = = 1A\n"
-    "4to = = 1A\n"
-    "2ndo 3tendi 2sum 3A\n"
-    "5 3tendi 2tum 3A\n"
-    "3ebrasco - - 3D\n"
-    "6esco - - 3D\n"
-    "6o = = 1E\n"
-    "4o = 2tum 2A\n"
-    "4rasco - - 3E\n"
-    "3to = = 1D\n"
-    "3uo = = 1D\n"
-    "2pefacio 4eci 2tum 4D\n"
-    "5io - 2actus 0xID\n"
-    "4o = - 2B\n"
-    "4sco 4ui - 3C\n"
-    "2rebro = = 1D\n"
-    "3geo 3si 3sum 2D\n"
-    "4iversor - 2atus 1dD\n"
-    "4o 2si 2sum 3D\n"
-    "3mino = = 1D\n"
-    "3o trivi tritum 3B\n"
-    "3reo = = 2A\n"
-    "4ifico = = 1D\n"
-    "5to = = 1D\n"
-    "3tio - = 1F\n"
-    "2stificor - 2atus 1dD\n"
-    "4or - 2atus 1dB\n"
-    "2xo 1ui 1tum 3B\n"
-    "1hermopoto = = 1E\n"
-    "3saurizo = = 1C\n"
-    "1imeo = - 2A\n"
-    "2neo = = 1F\n"
-    "3go 2xi 2ctum 3A\n"
-    "4uo 3xi 3ctum 3A\n"
-    "3nio = = 5C\n"
-    "3tinno = = 1D\n"
-    "6o = = 1D\n"
-    "2tillo = = 1D\n"
-    "4o = = 1F\n"
-    "3ubo = = 1D\n"
-    "1olero = = 1B\n"
-    "3lo sustuli sublatum 3A\n"
-    "2ndeo 4tondi 3sum 2D\n"
-    "3o - = 1iD\n"
-    "4 1ui 1itum 1B\n"
-    "2rmento = = 1D\n"
-    "3no = = 1C\n"
-    "3peo - - 2D\n"
-    "5sco 4ui - 3D\n"
-    "3queo 4si 4tum 2A\n"
-    "3reo = 4stum 2B\n"
-    "5sco - - 3F\n"
-    "3to = = 1B\n"
-    "1racto = = 1B\n"
-    "3do 1idi 1itum 3A\n"
-    "4uco 2xi 1tum 3A\n"
-    "3fero 4tuli 4latum 0xFA\n"
-    "3ho 2xi 2ctum 3A\n"
-    "3icio 3eci 3ectum 4A\n"
-    "4icio 4eci 4ectum 4D\n"
-    "3no = = 1D\n"
-    "4quillo = = 1D\n"
-    "4sabeo 2ivi 2itum 0xED\n"
-    "6digo 3egi 3actum 3D\n"
-    "5cendo 1i 2sum 3B\n"
-    "6ido 1i 2sum 3D\n"
-    "6ribo 2psi 2ptum 3B\n"
-    "6urro 3curri 2sum 3D\n"
-    "a 1i 2sum 3D\n"
-    "5do 1idi 1itum 3D\n"
-    "6uco 2xi 1tum 3A\n"
-    "5eo 2ivi 2itum 0xEA\n"
-    "5fero 4tuli 4latum 0xFA\n"
-    "6igo 2xi 2xum 3D\n"
-    "8uro = = 1C\n"
-    "6luo 1xi 1xum 3F\n"
-    "6odio 1 3ssum 4D\n"
-    "7rmo = = 1D\n"
-    "8o = = 1D\n"
-    "6reto = = 1C\n"
-    "6ugio 1 - 4D\n"
-    "7ndo 3di 3sum 3E\n"
-    "5gradior - 4ssus 4dC\n"
-    "7edior - 4ssus 4dA\n"
-    "5icio 3eci 3ectum 4D\n"
-    "6go 3egi 3actum 3D\n"
-    "6icio 4eci 4ectum 4D\n"
-    "6lio 2ui - 5D\n"
-    "5lato = = 1F\n"
-    "6uceo - - 2D\n"
-    "5meo = = 1E\n"
-    "6igro = = 1D\n"
-    "7tto 3si 3ssum 3B\n"
-    "6oveo 2i 3tum 2E\n"
-    "6uto = = 1D\n"
-    "5nato = = 1E\n"
-    "7vigo - = 1E\n"
-    "6o = = 1D\n"
-    "7mino = = 1D\n"
-    "5picio - - 3E\n"
-    "7to = = 1E\n"
-    "6lanto = = 1E\n"
-    "6orto = = 1D\n"
-    "5scendo 1i 2sum 3B\n"
-    "7ribo 2psi 2ptum 3B\n"
-    "6picio - - 3E\n"
-    "5tineo - - 2F\n"
-    "5veho 2xi 2ctum 3D\n"
-    "7nio 1 2tum 5D\n"
-    "7rbero = = 1D\n"
-    "8so = = 1D\n"
-    "8to 1i 2stum 3D\n"
-    "5ulto = = 1D\n"
-    "6o 1i 1tum 3D\n"
-    "5volito = = 1D\n"
-    "8o = = 1D\n"
-    "7ro = = 1D\n"
-    "4veho 2xi 2ctum 3D\n"
-    "2emefacio 4eci 2tum 4D\n"
-    "5sco - - 3D\n"
-    "4isco - - 3E\n"
-    "4o 1ui - 3B\n"
-    "3pido = = 1B\n"
-    "3storno = = 1F\n"
-    "3utino = = 1E\n"
-    "2ibulo = = 1E\n"
-    "5o 1i 1tum 3B\n"
-    "3co = = 1E\n"
-    "5r - 2atus 1dE\n"
-    "3plico = = 1E\n"
-    "4odo = = 1D\n"
-    "4udio = = 1D\n"
-    "3stifico = = 1E\n"
-    "5or - 2atus 1dF\n"
-    "3turo = = 1D\n"
-    "3umpho = = 1B\n"
-    "2ucido = = 1D\n"
-    "5lo = = 1F\n"
-    "3do 2si 2sum 3D\n"
-    "3nco = = 1D\n"
-    "3sito = = 1B\n"
-    "4o = = 1B\n"
-    "3tino = = 1E\n"
-    "1uburcinor - 2atus 1dF\n"
-    "2dito = = 1E\n"
-    "2eor - 3itus 2dA\n"
-    "5 - 3tus 2dD\n"
-    "2isso = = 1E\n"
-    "2mefacio 4eci 2tum 4D\n"
-    "4o - - 2D\n"
-    "4sco 4ui - 3D\n"
-    "3ulo = = 1D\n"
-    "5tuo = = 1B\n"
-    "8r - 2atus 1dB\n"
-    "2ndo 3tudi 2sum 3D\n"
-    "5 3tudi 3sum 3D\n"
-    "2or - - 1dC\n"
-    "2rbido = = 1D\n"
-    "4o = = 1A\n"
-    "3geo 3si - 2D\n"
-    "5sco - - 3D\n"
-    "3po = = 1D\n"
-    "2ssio - - 5C\n"
-    "2to = = 1D\n"
-    "4r - 2atus 1dD\n"
-    "0vacefio - 2actus 0xIF\n"
-    "3illo = = 1D\n"
-    "3o = = 1A\n"
-    "3uefacio 4eci 2tum 4C\n"
-    "4o = = 1D\n"
-    "2dio - = 1F\n"
-    "5 = = 1F\n"
-    "3o - - 1D\n"
-    "4 2si - 3B\n"
-    "4r - 2atus 1dD\n"
-    "2gio = - 5D\n"
-    "3or - 2atus 1dB\n"
-    "2ledico 2xi 1tum 3F\n"
-    "4facio 4eci 2tum 4F\n"
-    "4o - - 2iD\n"
-    "5 = = 2A\n"
-    "4sco - - 3D\n"
-    "3lo = = 1D\n"
-    "2nesco - - 3D\n"
-    "3iloquor - 4cutus 3dD\n"
-    "2poro = = 1D\n"
-    "3ulo = = 1D\n"
-    "2rico = = 1F\n"
-    "4o = = 1B\n"
-    "2sto = = 1D\n"
-    "2ticinor - 2atus 1dC\n"
-    "1ecto = = 1C\n"
-    "2geo - - 2E\n"
-    "4to = = 1C\n"
-    "2ho 2xi 2ctum 3B\n"
-    "2lifico = = 1C\n"
-    "8r - 2atus 1dD\n"
-    "4tor - 2atus 1dF\n"
-    "3lico = = 1D\n"
-    "4o 1i vulsum 3A\n"
-    "5 volsi volsum 3A\n"
-    "5 vulsi vulsum 3A\n"
-    "3o = = 1B\n"
-    "2ndico = = 1E\n"
-    "5to = = 1D\n"
-    "4o 1idi 1itum 3A\n"
-    "3eno = = 1D\n"
-    "4o 2ivi 2itum 0xEB\n"
-    "4ro = = 1D\n"
-    "6r - 2atus 1dB\n"
-    "3io 1 2tum 5A\n"
-    "3or - 2atus 1dB\n"
-    "3tilo = = 1D\n"
-    "5to = = 1D\n"
-    "3umdo 1edi = 1C\n"
-    "4ndo 1edi = 1C\n"
-    "4sto = = 1D\n"
-    "2rbero = = 1A\n"
-    "3ecundor - 2atus 1dD\n"
-    "4or - 3itus 2dD\n"
-    "3fico = = 1E\n"
-    "3go - - 3D\n"
-    "3ifico = = 1E\n"
-    "3mino = = 1F\n"
-    "3no = = 1D\n"
-    "3ro 1i 2sum 3D\n"
-    "4unco - - 3D\n"
-    "3sifico = = 1E\n"
-    "4o = = 1A\n"
-    "5r - 2atus 1dD\n"
-    "3to 1i 2sum 3A\n"
-    "2scor - - 3dD\n"
-    "3perasco - - 3D\n"
-    "a - - 3iD\n"
-    "3tigo = = 1D\n"
-    "5o = = 5B\n"
-    "2terasco - - 3E\n"
-    "5esco - - 3F\n"
-    "5o = = 1F\n"
-    "3o = = 1A\n"
-    "4 1ui 1itum 1A\n"
-    "2xo = = 1B\n"
-    "1ibro = = 1D\n"
-    "2ctimo = = 1F\n"
-    "2deo 2i 3sum 2A\n"
-    "3uo = = 1D\n"
-    "2eo - 1tum 2D\n"
-    "2geo - - 2B\n"
-    "4sco 4ui - 3D\n"
-    "3ilo = = 1A\n"
-    "3oro = = 1E\n"
-    "2lesco 4ui - 3C\n"
-    "3ico = = 1C\n"
-    "4pendo - - 3D\n"
-    "3lico = = 1C\n"
-    "2ncio 3xi 2tum 5B\n"
-    "4o 3ci 3ctum 3A\n"
-    "3demio = = 1D\n"
-    "4ico = = 1B\n"
-    "2olo = = 1B\n"
-    "2reo = - 2B\n"
-    "4sco - - 3D\n"
-    "3ido = = 1D\n"
-    "6r - 2atus 1dF\n"
-    "2sco = = 1D\n"
-    "3ito = = 1B\n"
-    "3o 1i 1um 3B\n"
-    "2tilitigo = = 1F\n"
-    "4o = = 1D\n"
-    "3o = = 1B\n"
-    "3reo = = 1E\n"
-    "3upero = = 1D\n"
-    "2vesco 5xi - 3D\n"
-    "3ifico = = 1D\n"
-    "4sco - - 3E\n"
-    "3o 2xi 2ctum 3A\n"
-    "0ulcero = = 1D\n"
-    "3iscor - 6tus 3dB\n"
-    "2ulo = = 1D\n"
-    "1mbro = = 1D\n"
-    "2ecto = = 1D\n"
-    "3o - - 2D\n"
-    "3sco - - 3D\n"
-    "1nctito = = 1C\n"
-    "2do = = 1B\n"
-    "2go 2xi 2ctum 3B\n"
-    "3ueo - - 2F\n"
-    "4o 3xi 3ctum 3B\n"
-    "2ifico = = 1E\n"
-    "3o = = 5E\n"
-    "0vociferor - 2atus 1dD\n"
-    "4to = = 1D\n"
-    "3o = = 1A\n"
-    "2lgo = = 1D\n"
-    "3ito = = 1B\n"
-    "3nero = = 1B\n"
-    "3o = = 1A\n"
-    "4 1ui - 0xVA\n"
-    "3vo 1i 2utum 3A\n"
-    "3uto = = 1D\n"
-    "2mito = = 1D\n"
-    "3o 1ui 1itum 3D\n"
-    "2ro = = 1D\n"
-    "2to 1ui 1itum 1A\n"
-    "2veo 2i 3tum 2D\n"
-    "0urco - - 1F\n"
-    "2geo 3si - 2A\n"
-    "3ueo 4si - 2A\n"
-    "2ino = = 1D\n"
-    "5r - 2atus 1dD\n"
-    "2o ussi ustum 3B\n"
-    "1sitor - 2atus 1dF\n"
-    "2tilo = = 1E\n"
-    "3ulo = = 1D\n"
-    "2ucapio 4epi 2tum 4D\n"
-    "3rpo = = 1D\n"
-    "1tlago = = 1F\n"
-    "2or - usus 3dA\n"
-    "1vesco - - 3D\n"
-    "0vulgo = = 1B\n"
-    "3nero = = 1B\n"
-    "3o - - 0xVE\n"
-    "0uxorculo = = 1F\n"
-    "0warantizo = = 1F\n"
-    "0zelo = = 1F\n"
-    "1inzio - - 1D\n"
+constexpr char kText1[] =
+    "degrumor" "" "degrumatus"
+    "degrunnio" "" ""
+    "degulo" "degulavi" "degulatum"
+    "deguno" "" ""
+    "deguno" "" ""
+    "degusto" "degustavi" "degustatum"
+    "dehabeo" "dehabui" "dehabitum"
+    "dehaurio" "dehausi" "dehaustum"
+    "dehibeo" "dehibui" "dehibitum"
+    "dehisco" "dehivi" ""
+    "dehonesto" "dehonestavi" "dehonestatum"
+    "dehonoro" "dehonoravi" "dehonoratum"
+    "dehorio" "" ""
+    "dehortor" "" "dehortatus"
+    "deicio" "deieci" "deiectum"
+    "deiecto" "deiectavi" "deiectatum"
+    "deiero" "deieravi" "deieratum"
+    "deifico" "deificavi" "deificatum"
+    "deiicio" "deieci" "deiectum"
+    "deintegro" "deintegravi" "deintegratum"
+    "deiudico" "deiudicavi" "deiudicatum"
+    "deiugo" "deiugavi" "deiugatum"
+    "deiungo" "deiunxi" "deiunctum"
+    "deiuro" "deiuravi" "deiuratum"
+    "deiuvo" "deiuvavi" "deiuvatum"
+    "delabor" "" "delapsus"
+    "delaboro" "delaboravi" "delaboratum"
+    "delacero" "delaceravi" "delaceratum"
+    "delacrimo" "delacrimavi" "delacrimatum"
+    "delacrumo" "delacrumavi" "delacrumatum"
+    "delaevo" "delaevavi" "delaevatum"
+    "delambo" "delambi" ""
+    "delamentor" "" "delamentatus"
+    "delapido" "delapidavi" "delapidatum"
+    "delargior" "" "delargitus"
+    "delasso" "delassavi" "delassatum"
+    "delavo" "delavi" "delotum"
+    "delecto" "delectavi" "delectatum"
+    "delector" "" "delectatus"
+    "delego" "delegavi" "delegatum"
+    "delenio" "delenivi" "delenitum"
+    "deleo" "delevi" "deletum"
+    "delero" "deleravi" "deleratum"
+    "delevo" "delevavi" "delevatum"
+    "delibero" "deliberavi" "deliberatum"
+    "delibo" "delibavi" "delibatum"
+    "delibro" "delibravi" "delibratum"
+    "delibuo" "delibui" "delibutum"
+    "delicio" "" ""
+    "delico" "delicavi" "delicatum"
+    "deligo" "delegi" "delectum"
+    "deligo" "deligavi" "deligatum"
+    "delimito" "delimitavi" "delimitatum"
+    "delimo" "delimavi" "delimatum"
+    "delineo" "delineavi" "delineatum"
+    "delingo" "" ""
+    "delinguo" "" ""
+    "delinio" "deliniavi" "deliniatum"
+    "delinio" "delinivi" "delinitum"
+    "delino" "delivi" "delitum"
+    "delinquo" "deliqui" "delictum"
+    "deliquesco" "delicui" ""
+    "deliquo" "deliquavi" "deliquatum"
+    "deliro" "deliravi" "deliratum"
+    "delitesco" "delitui" ""
+    "delitigo" "delitigavi" "delitigatum"
+    "delitisco" "delitui" ""
+    "delito" "delitui" ""
+    "delucto" "deluctavi" "deluctatum"
+    "deluctor" "" "deluctatus"
+    "deludifico" "deludificavi" "deludificatum"
+    "deludificor" "" "deludificatus"
+    "deludo" "delusi" "delusum"
+    "delumbo" "delumbavi" "delumbatum"
+    "deluo" "" ""
+    "delustro" "delustravi" "delustratum"
+    "deluto" "delutavi" "delutatum"
+    "demadesco" "" ""
+    "demando" "demandavi" "demandatum"
+    "demano" "demanavi" "demanatum"
+    "demarcesco" "" ""
+    "demelior" "" ""
+    "dementio" "" ""
+    "demento" "dementavi" "dementatum"
+    "demeo" "demeavi" "demeatum"
+    "demereo" "demeri" "demeritum"
+    "demereor" "" "demeritus"
+    "demergo" "demersi" "demersum"
+    "demetior" "" "demensus"
+    "demeto" "demessui" "demessum"
+    "demeto" "demetavi" "demetatum"
+    "demetor" "" "demetatus"
+    "demigro" "demigravi" "demigratum"
+    "deminoro" "deminoravi" "deminoratum"
+    "deminuo" "deminui" "deminutum"
+    "demiror" "" "demiratus"
+    "demitigo" "demitigavi" "demitigatum"
+    "demitto" "demisi" "demissum"
+    "demo" "dempsi" "demptum"
+    "demolio" "demolivi" "demolitum"
+    "demolior" "" "demolitus"
+    "demonstro" "demonstravi" "demonstratum"
+    "demordeo" "" "demorsum"
+    "demorior" "" "demortuus"
+    "demoror" "" "demoratus"
+    "demorsico" "demorsicavi" "demorsicatum"
+    "demorsito" "demorsitavi" "demorsitatum"
+    "demoveo" "demovi" "demotum"
+    "demugio" "demugivi" "demugitum"
+    "demulceo" "demulsi" "demulctum"
+    "demuneror" "" "demuneratus"
+    "demurmuro" "demurmuravi" "demurmuratum"
+    "demusso" "demussavi" "demussatum"
+    "demutilo" "demutilavi" "demutilatum"
+    "demuto" "demutavi" "demutatum"
+    "demuttio" "" ""
+    "denarro" "denarravi" "denarratum"
+    "denascor" "" ""
+    "denaso" "denasavi" "denasatum"
+    "denato" "denatavi" "denatatum"
+    "denavigo" "denavigavi" "denavigatum"
+    "denego" "denegavi" "denegatum"
+    "denigro" "denigravi" "denigratum"
+    "denomino" "denominavi" "denominatum"
+    "denormo" "denormavi" "denormatum"
+    "denoto" "denotavi" "denotatum"
+    "denseo" "" "densetum"
+    "denso" "densavi" "densatum"
+    "dentio" "" ""
+    "denubo" "denupsi" "denubtum"
+    "denubo" "denupsi" "denuptum"
+    "denudo" "denudavi" "denudatum"
+    "denumero" "denumeravi" "denumeratum"
+    "denuntio" "denuntiavi" "denuntiatum"
+    "deocco" "deoccavi" "deoccatum"
+    "deonero" "deoneravi" "deoneratum"
+    "deoperio" "deoperui" "deopertum"
+    "deopto" "deoptavi" "deoptatum"
+    "deorio" "" ""
+    "deosculor" "" "deosculatus"
+    "depaciscor" "" "depactus"
+    "depalmo" "depalmavi" "depalmatum"
+    "depalo" "depalavi" "depalatum"
+    "depango" "depegi" "depactum"
+    "depasco" "depavi" "depastum"
+    "depascor" "" "depastus"
+    "depaupero" "depauperavi" "depauperatum"
+    "depeciscor" "" "depectus"
+    "depecto" "" "depexum"
+    "depeculo" "depeculavi" "depeculatum"
+    "depeculor" "" "depeculatus"
+    "depello" "depuli" "depulsum"
+    "dependeo" "dependi" ""
+    "dependo" "dependi" "depensum"
+    "deperdo" "deperdidi" "deperditum"
+    "depereo" "deperivi" "deperitum"
+    "depilo" "depilavi" "depilatum"
+    "depingo" "depinxi" "depictum"
+    "deplaco" "deplacavi" "deplacatum"
+    "deplango" "deplanxi" ""
+    "deplano" "deplanavi" "deplanatum"
+    "deplanto" "deplantavi" "deplantatum"
+    "deplector" "" "deplexus"
+    "depleo" "deplevi" "depletum"
+    "deploro" "deploravi" "deploratum"
+    "depluo" "deplui" "deplutum"
+    "depoclo" "depoclavi" "depoclatum"
+    "depoculo" "depoculavi" "depoculatum"
+    "depolio" "depolivi" "depolitum"
+    "depompo" "depompavi" "depompatum"
+    "depondero" "deponderavi" "deponderatum"
+    "deponefacio" "deponefeci" "deponefactum"
+    "deponefio" "" "deponefactus"
+    "depono" "deposivi" "depositum"
+    "depono" "deposui" "depostum"
+    "deponto" "depontavi" "depontatum"
+    "depopulo" "depopulavi" "depopulatum"
+    "depopulor" "" "depopulatus"
+    "deporto" "deportavi" "deportatum"
+    "deposco" "depoposci" ""
+    "depostulo" "depostulavi" "depostulatum"
+    "depraedico" "depraedicavi" "depraedicatum"
+    "depraedo" "depraedavi" "depraedatum"
+    "depraedor" "" "depraedatus"
+    "depravo" "depravavi" "depravatum"
+    "deprecio" "depreciavi" "depreciatum"
+    "depreco" "deprecavi" "deprecatum"
+    "deprecor" "" "deprecatus"
+    "deprehendo" "deprehendi" "deprehensum"
+    "deprendo" "deprendi" "deprensum"
+    "depretio" "depretiavi" "depretiatum"
+    "deprimo" "depressi" "depressum"
+    "deproelior" "" "deproeliatus"
+    "depromo" "deprompsi" "depromptum"
+    "depropero" "deproperavi" "deproperatum"
+    "depso" "depsui" "depstum"
+    "depudesco" "depudui" ""
+    "depudico" "depudicavi" "depudicatum"
+    "depudo" "" ""
+    "depugno" "depugnavi" "depugnatum"
+    "depuio" "depuivi" ""
+    "depulpo" "depulpavi" "depulpatum"
+    "depulso" "depulsavi" "depulsatum"
+    "depungo" "depupugi" "depunctum"
+    "depurgo" "depurgavi" "depurgatum"
+    "depuro" "depuravi" "depuratum"
+    "deputo" "deputavi" "deputatum"
+    "depuvio" "depuvivi" ""
+    "dequeror" "" "dequestus"
+    "derado" "derasi" "derasum"
+    "deraino" "derainavi" "derainatum"
+    "derationo" "derationavi" "derationatum"
+    "derelinquo" "dereliqui" "derelictum"
+    "derepo" "derepsi" ""
+    "derideo" "derisi" "derisum"
+    "derigeo" "" ""
+    "derigesco" "derigui" ""
+    "derigo" "derexi" "derectum"
+    "deripio" "deripui" "dereptum"
+    "derivo" "derivavi" "derivatum"
+    "derodo" "derosi" "derosum"
+    "derogito" "derogitavi" "derogitatum"
+    "derogo" "derogavi" "derogatum"
+    "deruncino" "deruncinavi" "deruncinatum"
+    "deruo" "derui" "derutum"
+    "derupio" "derupui" "dereptum"
+    "desacrifico" "desacrificavi" "desacrificatum"
+    "desaevio" "desaevi" "desaevitum"
+    "desaevio" "desaevivi" "desaevitum"
+    "desalto" "desaltavi" "desaltatum"
+    "descendo" "descendi" "descensum"
+    "descindo" "descidi" "descissum"
+    "descisco" "descivi" "descitum"
+    "descobino" "descobinavi" "descobinatum"
+    "describo" "descripsi" "descriptum"
+    "descrobo" "descrobavi" "descrobatum"
+    "desculpo" "desculpi" "desculptum"
+    "deseco" "desecui" "desectum"
+    "desenesco" "desenui" ""
+    "desero" "deserui" "desertum"
+    "desero" "desevi" "desatum"
+    "deserpo" "deserpsi" "deserptum"
+    "deservio" "deservivi" "deservitum"
+    "desicco" "desiccavi" "desiccatum"
+    "desico" "desicui" "desictum"
+    "desideo" "desedi" "desessum"
+    "desidero" "desideravi" "desideratum"
+    "desido" "desedi" ""
+    "desido" "desidi" ""
+    "designo" "designavi" "designatum"
+    "desilio" "desilivi" "desultum"
+    "desilio" "desilui" "desultum"
+    "desilio" "desului" "desultum"
+    "desino" "desavi" "desatum"
+    "desino" "desivi" "desitum"
+    "desipio" "desipui" ""
+    "desisto" "destiti" "destitum"
+    "desolo" "desolavi" "desolatum"
+    "desolvo" "desolvi" "desolutum"
+    "desorbeo" "" ""
+    "despecto" "despectavi" "despectatum"
+    "despeculo" "despeculavi" "despeculatum"
+    "desperno" "desprevi" "despretum"
+    "despero" "desperavi" "desperatum"
+    "despicio" "despexi" "despectum"
+    "despicor" "" "despicatus"
+    "desplendesco" "" ""
+    "despolio" "despoliavi" "despoliatum"
+    "despolior" "" "despoliatus"
+    "despondeo" "despepondi" "desponsum"
+    "despondeo" "despondi" "desponsum"
+    "despondeo" "despopondi" "desponsum"
+    "desponso" "desponsavi" "desponsatum"
+    "desposco" "" "desposctum"
+    "despumo" "despumavi" "despumatum"
+    "despuo" "" ""
+    "desquamo" "desquamavi" "desquamatum"
+    "dessico" "" "dessectum"
+    "desterno" "destravi" "destratum"
+    "desterto" "destertui" ""
+    "destico" "desticavi" "desticatum"
+    "destillo" "destillavi" "destillatum"
+    "destimulo" "destimulavi" "destimulatum"
+    "destino" "destinavi" "destinatum"
+    "destituo" "destitui" "destitutum"
+    "destrangulo" "destrangulavi" "destrangulatum"
+    "destringo" "destrinxi" "destrictum"
+    "destruo" "destruxi" "destructum"
+    "desubulo" "desubulavi" "desubulatum"
+    "desudasco" "" ""
+    "desudo" "desudavi" "desudatum"
+    "desuefacio" "" "desuefactus"
+    "desuefio" "" "desuefactus"
+    "desuesco" "desuevi" "desuetum"
+    "desugo" "desuxi" "desuctum"
+    "desulco" "desulcavi" "desulcatum"
+    "desulto" "desultavi" "desultatum"
+    "desum" "defui" "defuturus"
+    "desumo" "desumpsi" "desumptum"
+    "desuo" "desui" "desutum"
+    "desurgo" "desurexi" "desurectum"
+    "desurgo" "desurrexi" "desurrectum"
+    "detego" "detexi" "detectum"
+    "detendo" "detendi" "detensum"
+    "detenso" "detensavi" "detensatum"
+    "detento" "detentavi" "detentatum"
+    "detepesco" "detepui" ""
+    "detergeo" "detersi" "detersum"
+    "deterioro" "deterioravi" "deterioratum"
+    "determino" "determinavi" "determinatum"
+    "detero" "detrivi" "detritum"
+    "deterreo" "deterrui" "deterritum"
+    "detesto" "" "detestatum"
+    "detestor" "" "detestatus"
+    "detexo" "detexui" "detextum"
+    "detineo" "detinui" "detentum"
+    "detondeo" "detondi" "detonsum"
+    "detondeo" "detotondi" "detonsum"
+    "detono" "detonui" "detonitum"
+    "detonso" "detonsavi" "detonsatum"
+    "detorno" "detornavi" "detornatum"
+    "detorqueo" "detorsi" "detortum"
+    "detorreo" "detorrui" "detostum"
+    "detorso" "detorsavi" "detorsatum"
+    "detracto" "detractavi" "detractatum"
+    "detraho" "detraxi" "detractum"
+    "detrecto" "detrectavi" "detrectatum"
+    "detriumpho" "detriumphavi" "detriumphatum"
+    "detrudo" "detrusi" "detrusum"
+    "detrunco" "detruncavi" "detruncatum"
+    "detumesco" "detumui" ""
+    "detundo" "detundi" "detunsum"
+    "deturbo" "deturbavi" "deturbatum"
+    "deturpo" "deturpavi" "deturpatum"
+    "devagor" "" "devagatus"
+    "devasto" "devastavi" "devastatum"
+    "devecto" "devectavi" "devectatum"
+    "deveho" "devexi" "devectum"
+    "devello" "develli" "devolsum"
+    "develo" "develavi" "develatum"
+    "deveneror" "" "deveneratus"
+    "devenio" "deveni" "deventum"
+    "devenusto" "devenustavi" "devenustatum"
+    "deverbero" "deverberavi" "deverberatum"
+    "devergo" "" ""
+    "deverro" "deverri" "deversum"
+    "deversito" "deversitavi" "deversitatum"
+    "deversor" "" "deversatus"
+    "deverto" "deverti" "deversum"
+    "devescor" "" ""
+    "devestio" "devestivi" "devestitum"
+    "devexo" "devexavi" "devexatum"
+    "devigeo" "" ""
+    "devigesco" "" ""
+    "devincio" "devinxi" "devinctum"
+    "devinco" "devici" "devictum"
+    "devio" "deviavi" "deviatum"
+    "devirgino" "devirginavi" "devirginatum"
+    "devito" "devitavi" "devitatum"
+    "devoco" "devocavi" "devocatum"
+    "devolo" "devolavi" "devolatum"
+    "devolvo" "devolvi" "devolutum"
+    "devolvor" "" "devolutus"
+    "devomo" "devomui" "devomitum"
+    "devoro" "devoravi" "devoratum"
+    "devorto" "deverti" "deversum"
+    "devorto" "devorti" "devorsum"
+    "devoto" "devotavi" "devotatum"
+    "devoveo" "devovi" "devotum"
+    "deuro" "deussi" "deustum"
+    "deutor" "" "deusus"
+    "dibalo" "dibalavi" "dibalatum"
+    "dibucino" "dibucavi" "dibucatum"
+    "dico" "dicavi" "dicatum"
+    "dico" "dixi" "dictum"
+    "dictito" "dictitavi" "dictitatum"
+    "dicto" "dictavi" "dictatum"
+    "dicturio" "" ""
+    "didasculo" "didasculavi" "didasculatum"
+    "dido" "dididi" "diditum"
+    "diduco" "diduxi" "diductum"
+    "diffamo" "diffamavi" "diffamatum"
+    "differo" "distuli" "dilatum"
+    "diffibulo" "diffibulavi" "diffibulatum"
+    "diffido" "" "diffisus"
+    "diffindo" "diffidi" "diffissum"
+    "diffingo" "diffinxi" "diffictum"
+    "diffinio" "diffinivi" "diffinitum"
+    "diffiteor" "" ""
+    "difflagito" "difflagitavi" "difflagitatum"
+    "diffleo" "difflevi" "diffletum"
+    "difflo" "difflavi" "difflatum"
+    "diffluo" "diffluxi" "diffluctum"
+    "diffluvio" "diffluviavi" "diffluviatum"
+    "diffringo" "diffregi" "diffractum"
+    "diffugio" "diffugi" "diffugitum"
+    "diffugo" "diffugavi" "diffugatum"
+    "diffulguro" "diffulguravi" "diffulguratum"
+    "diffulmino" "diffulminavi" "diffulminatum"
+    "diffumigo" "diffumigavi" "diffumigatum"
+    "diffundito" "diffunditavi" "diffunditatum"
+    "diffundo" "diffundi" "diffusum"
+    "diffutuo" "diffutui" "diffututum"
+    "difringo" "difregi" "difractum"
+    "digero" "digessi" "digestum"
+    "digladior" "" "digladiatus"
+    "digno" "dignavi" "dignatum"
+    "dignor" "" "dignatus"
+    "dignoro" "dignoravi" "dignoratum"
+    "dignosco" "dignovi" "dignotum"
+    "digrassor" "" "digrassatus"
+    "digredior" "" "digressus"
+    "digrunnio" "" ""
+    "diiudico" "diiudicavi" "diiudicatum"
+    "diiugo" "diiugavi" "diiugatum"
+    "diiungo" "diiunxi" "diiunctum"
+    "dilabor" "" "dilapsus"
+    "dilacero" "dilaceravi" "dilaceratum"
+    "dilamino" "dilaminavi" "dilaminatum"
+    "dilanio" "dilaniavi" "dilaniatum"
+    "dilapido" "dilapidavi" "dilapidatum"
+    "dilargio" "dilargivi" "dilargitum"
+    "dilargior" "" "dilargitus"
+    "dilato" "dilatavi" "dilatatum"
+    "dilaudo" "dilaudavi" "dilaudatum"
+    "dilaxo" "dilaxavi" "dilaxatum"
+    "dilibuo" "dilibui" "dilibutum"
+    "dilido" "" ""
+    "diligo" "dilexi" "dilectum"
+    "diligo" "diligavi" "diligatum"
+    "dilinio" "dilinavi" "dilinatum"
+    "dilorico" "diloricavi" "diloricatum"
+    "diluceo" "diluxi" ""
+    "dilucesco" "diluxi" ""
+    "diluculo" "diluculavi" "diluculatum"
+    "diluo" "dilui" "dilutum"
+    "diluvio" "diluviavi" "diluviatum"
+    "dimadesco" "dimadui" ""
+    "dimano" "dimanavi" "dimanatum"
+    "dimetior" "" "dimensus"
+    "dimeto" "dimetavi" "dimetatum"
+    "dimetor" "" "dimetatus"
+    "dimico" "dimicavi" "dimicatum"
+    "dimico" "dimicui" "dimicatum"
+    "dimidio" "dimidiavi" "dimidiatum"
+    "diminuo" "diminui" "diminutum"
+    "dimitto" "dimisi" "dimissum"
+    "dimminuo" "dimminui" "dimminutum"
+    "dimolio" "dimolivi" "dimolitum"
+    "dimolior" "" "dimolitus"
+    "dimoveo" "dimovi" "dimotum"
+    "dinosco" "dinovi" "dinotum"
+    "dinoto" "dinotavi" "dinotatum"
+    "dinumero" "dinumeravi" "dinumeratum"
+    "dirado" "dirasi" "dirasum"
+    "diraro" "diraravi" "diraratum"
+    "dirationo" "dirationavi" "dirationatum"
+    "diribeo" "" "diribitum"
+    "dirigo" "direxi" "directum"
+    "dirimo" "diremi" "diremptum"
+    "diripio" "diripui" "direptum"
+    "dirivo" "dirivavi" "dirivatum"
+    "dirrumpo" "dirrupi" "dirruptum"
+    "dirumpo" "dirupi" "diruptum"
+    "diruo" "dirui" "dirutum"
+    "disamo" "disamavi" "disamatum"
+    "discapedino" "discapedinavi" "discapedinatum"
+    "discaveo" "discavi" "discautum"
+    "discedo" "discessi" "discessum"
+    "discepto" "disceptavi" "disceptatum"
+    "discerno" "discrevi" "discretum"
+    "discerpo" "discerpsi" "discerptum"
+    "discido" "" ""
+    "discindo" "discidi" "discissum"
+    "discludo" "disclusi" "disclusum"
+    "disco" "didici" "discitum"
+    "disconvenio" "" ""
+    "discooperio" "discooperui" "discoopertum"
+    "discoperio" "discoperui" "discopertum"
+    "discoquo" "discoxi" "discoctum"
+    "discordo" "discordavi" "discordatum"
+    "discrepo" "discrepavi" "discrepatum"
+    "discrepo" "discrepavi" "discrepatum"
+    "discrepo" "discrepui" "discrepatum"
+    "discrepo" "discrepui" "discrepatum"
+    "discribo" "discripsi" "discriptum"
+    "discrimino" "discriminavi" "discriminatum"
+    "discrucio" "discruciavi" "discruciatum"
+    "disculcio" "disculciavi" "disculciatum"
+    "discumbo" "discubui" "discubitum"
+    "discurro" "discucurri" "discursum"
+    "discurro" "discurri" "discursum"
+    "discutio" "discussi" "discussum"
+    "discuto" "" ""
+    "disdo" "disdidi" "disditum"
+    "disgrego" "disgregavi" "disgregatum"
+    "disicio" "disieci" "disiectum"
+    "disiicio" "disieci" "disiectum"
+    "disilio" "disilivi" "disilitum"
+    "disiugo" "disiugavi" "disiugatum"
+    "disiungo" "disiunxi" "disiunctum"
+    "dismembro" "dismembravi" "dismembratum"
+    "dispando" "" "dispansus"
+    "dispareo" "disparui" "disparitum"
+    "disparo" "disparavi" "disparatum"
+    "dispartio" "dispartivi" "dispartitum"
+    "dispartior" "" "dispartitus"
+    "dispello" "dispuli" "dispulsum"
+    "dispendo" "" "dispensus"
+    "dispenso" "dispensavi" "dispensatum"
+    "disperdo" "disperdi" "disperditum"
+    "disperdo" "disperdidi" "disperditum"
+    "dispereo" "disperivi" "disperitum"
+    "dispergo" "dispersi" "dispersum"
+    "dispertio" "dispertivi" "dispertitum"
+    "dispertior" "" "dispertitus"
+    "dispesco" "dispescui" "dispestum"
+    "dispicio" "dispexi" "dispectum"
+    "displiceo" "displicui" "displicitum"
+    "displodeo" "displodui" "disploditum"
+    "displodo" "displosi" "displosum"
+    "dispolio" "dispoliavi" "dispoliatum"
+    "dispono" "disposui" "dispositum"
+    "disponso" "disponsavi" "disponsatum"
+    "dispungo" "dispunxi" "dispunctum"
+    "disputo" "disputavi" "disputatum"
+    "disquiro" "" ""
+    "disraro" "disraravi" "disraratum"
+    "disrationo" "disrationavi" "disrationatum"
+    "disrumpo" "disrupi" "disruptum"
+    "dissaepio" "dissaepsi" "dissaeptum"
+    "disseco" "" "dissectum"
+    "disseco" "dissecavi" "dissecatum"
+    "disseisio" "disseisivi" "disseisitum"
+    "dissemino" "disseminavi" "disseminatum"
+    "dissentio" "dissensi" "dissensum"
+    "dissereno" "" ""
+    "dissero" "disseravi" "disseratum"
+    "dissero" "disserui" "disseritum"
+    "dissero" "disserui" "dissertum"
+    "dissero" "dissevi" "dissitum"
+    "disserto" "dissertavi" "dissertatum"
+    "dissicio" "dissieci" "dissiectum"
+    "dissico" "dissicavi" "dissicatum"
+    "dissideo" "dissedi" "dissessum"
+    "dissigno" "dissignavi" "dissignatum"
+    "dissilio" "dissilui" ""
+    "dissilo" "dissilavi" "dissilatum"
+    "dissimulo" "dissimulavi" "dissimulatum"
+    "dissipo" "dissipavi" "dissipatum"
+    "dissocio" "dissociavi" "dissociatum"
+    "dissolvo" "dissolvi" "dissolutum"
+    "dissuadeo" "dissuasi" "dissuasum"
+    "dissuesco" "dissuevi" "dissuetum"
+    "dissulto" "dissultavi" "dissultatum"
+    "dissuo" "dissui" "dissutum"
+    "dissupo" "dissupavi" "dissupatum"
+    "distabesco" "distabui" ""
+    "distendo" "distendi" "distentum"
+    "distenno" "" "distensum"
+    "distermino" "disterminavi" "disterminatum"
+    "distillo" "distillavi" "distillatum"
+    "distimulo" "distimulavi" "distimulatum"
+    "distineo" "distinui" "distentum"
+    "distinguo" "distinxi" "distinctum"
+    "disto" "" ""
+    "distorqueo" "distorsi" "distortum"
+    "distraho" "distraxi" "distractum"
+    "distribuo" "distribui" "distributum"
+    "distringo" "distrinxi" "districtum"
+    "disturbo" "disturbavi" "disturbatum"
+    "ditesco" "" ""
+    "dito" "ditavi" "ditatum"
+    "ditto" "dittavi" "dittatum"
+    "divarico" "divaricavi" "divaricatum"
+    "divello" "divelli" "divulsum"
+    "divello" "divolsi" "divolsum"
+    "divello" "divulsi" "divulsum"
+    "divendo" "" "divenditum"
+    "diverbero" "diverberavi" "diverberatum"
+    "divergeo" "divergui" "divergitum"
+    "diverro" "diverri" "diversum"
+    "diversifico" "diversificavi" "diversificatum"
+    "diverso" "diversavi" "diversatum"
+    "diverto" "diverti" "diversum"
+    "divexo" "divexavi" "divexatum"
+    "divido" "divisi" "divisum"
+    "divino" "divinavi" "divinatum"
+    "divorto" "divorti" "divorsum"
+    "divulgo" "divulgavi" "divulgatum"
+    "do" "dedi" "datum"
+    "doceo" "docui" "doctum"
+    "dogmatizo" "dogmatizavi" "dogmatizatum"
+    "doleo" "dolui" "dolitum"
+    "dolo" "dolavi" "dolatum"
+    "domino" "dominavi" "dominatum"
+    "dominor" "" "dominatus"
+    "domito" "domitavi" "domitatum"
+    "domo" "domui" "domitum"
+    "dono" "donavi" "donatum"
+    "dormio" "dormivi" "dormitum"
+    "dormito" "dormitavi" "dormitatum"
+    "doto" "dotavi" "dotatum"
+    "dubito" "dubitavi" "dubitatum"
+    "duco" "duxi" "ductum"
+    "ducto" "ductavi" "ductatum"
+    "duello" "duellavi" "duellatum"
+    "dulcesco" "" ""
+    "dulco" "dulcavi" "dulcatum"
+    "dulcoro" "dulcoravi" "dulcoratum"
+    "duplico" "duplicavi" "duplicatum"
+    "duro" "duravi" "duratum"
+    "ebibo" "ebibi" "ebibitum"
+    "eblandior" "" "eblanditus"
+    "ebullio" "ebullivi" "ebullitum"
+    "ebullo" "ebullavi" "ebullatum"
+    "ecfio" "" "ecfactus"
+    "ecfloresco" "ecflorui" ""
+    "ecfloro" "ecflorui" ""
+    "ecfo" "ecfavi" "ecfatum"
+    "ecfor" "" "ecfatus"
+    "ecfugio" "ecfugi" "ecfugitum"
+    "ecfundo" "ecfudi" "ecfusum"
+    "edico" "edixi" "edictum"
+    "edisco" "edidici" ""
+    "edissero" "edisserui" "edissertum"
+    "edisserto" "edissertavi" "edissertatum"
+    "edo" "" ""
+    "edo" "edi" "essum"
+    "edo" "edi" "esum"
+    "edo" "edidi" "editum"
+    "edoceo" "edocui" "edoctum"
+    "edolo" "edolavi" "edolatum"
+    "edomo" "edomui" "edomitum"
+    "edormio" "edormivi" ""
+    "edormisco" "" ""
+    "educo" "educavi" "educatum"
+    "educo" "eduxi" "eductum"
+    "edulcoro" "edulcoravi" "edulcoratum"
+    "effarcio" "" "effartum"
+    "effemino" "effeminavi" "effeminatum"
+    "effercio" "" "effertum"
+    "effero" "efferavi" "efferatum"
+    "effero" "extuli" "elatum"
+    "effervesco" "efferbui" ""
+    "effervo" "" ""
+    "efficio" "effeci" "effectum"
+    "effigio" "effigiavi" "effigiatum"
+    "effingo" "effinxi" "effictum"
+    "effio" "" "effactus"
+    "efflagito" "efflagitavi" "efflagitatum"
+    "effligo" "efflixi" "efflictum"
+    "efflo" "efflavi" "efflatum"
+    "effloresco" "efflorui" ""
+    "effloro" "efflorui" ""
+    "effluo" "effluxi" ""
+    "effo" "effavi" "effatum"
+    "effodio" "effodi" "effossum"
+    "effor" "" "effatus"
+    "efformo" "efformavi" "efformatum"
+    "effreno" "effrenavi" "effrenatum"
+    "effringo" "effregi" "effractum"
+    "effugio" "effugi" "effugitum"
+    "effugo" "effugavi" "effugatum"
+    "effulgeo" "effulsi" ""
+    "effundo" "effudi" "effusum"
+    "effutio" "effutivi" "effutitum"
+    "effuttio" "effuttivi" "effuttitum"
+    "effutuo" "effutui" "effututum"
+    "egeo" "egui" ""
+    "egero" "egessi" "egestum"
+    "egredior" "" "egressus"
+    "eiaculor" "" "eiaculatus"
+    "eicio" "eici" "eictum"
+    "eicio" "eieci" "eiectum"
+    "eiecto" "eiectavi" "eiectatum"
+    "eiero" "eieravi" "eieratum"
+    "eiicio" "eieci" "eiectum"
+    "eiulo" "eiulavi" "eiulatum"
+    "eiuro" "eiuravi" "eiuratum"
+    "elabor" "" "elapsus"
+    "elaboro" "elaboravi" "elaboratum"
+    "elanguesco" "elangui" ""
+    "elargio" "" "elargitum"
+    "electrifico" "electrificavi" "electrificatum"
+    "electriso" "electrisavi" "electrisatum"
+    "elevo" "elevavi" "elevatum"
+    "elicio" "elicui" "elicitum"
+    "elido" "elisi" "elisum"
+    "eligo" "elegi" "electum"
+    "elimino" "eliminavi" "eliminatum"
+    "elimo" "elimavi" "elimatum"
+    "elingo" "elinxi" "elinctum"
+    "eliquo" "eliquavi" "eliquatum"
+    "elluor" "" "elluatus"
+    "elonginquo" "elonginquavi" "elonginquatum"
+    "elongo" "elongavi" "elongatum"
+    "eloquor" "" "elocutus"
+    "eluceo" "eluxi" ""
+    "elucesco" "" ""
+    "elucido" "elucidavi" "elucidatum"
+    "eluctor" "" "eluctatus"
+    "elucubro" "elucubravi" "elucubratum"
+    "elucubror" "" "elucubratus"
+    "eludo" "elusi" "elusum"
+    "eluo" "elui" "elutum"
+    "emaculo" "emaculavi" "emaculatum"
+    "emancipo" "emancipavi" "emancipatum"
+    "emaneo" "emansi" "emansum"
+    "emano" "emanavi" "emanatum"
+    "emarceo" "emarcui" ""
+    "emarcesco" "emarcui" ""
+    "emendico" "emendicavi" "emendicatum"
+    "emendo" "emendavi" "emendatum"
+    "ementior" "" "ementitus"
+    "emercor" "" "emercatus"
+    "emereo" "emerui" "emeritum"
+    "emereor" "" "emeritus"
+    "emergo" "emersi" "emersum"
+    "emetior" "" "emensus"
+    "emico" "emicui" "emicatum"
+    "emigro" "emigravi" "emigratum"
+    "emineo" "eminui" ""
+    "emiror" "" "emiratus"
+    "emitto" "emisi" "emissum"
+    "emo" "emi" "emptum"
+    "emoderor" "" "emoderatus"
+    "emodulor" "" "emodulatus"
+    "emolior" "" "emolitus"
+    "emollio" "emollivi" "emollitum"
+    "emoneo" "emonui" "emonitum"
+    "emorior" "" "emortuus"
+    "emoveo" "emovi" "emotum"
+    "emplastro" "emplastravi" "emplastratum"
+    "emundo" "emundavi" "emundatum"
+    "emungo" "emunxi" "emunctum"
+    "emunio" "emunivi" "emunitum"
+    "enarro" "enarravi" "enarratum"
+    "enascor" "" "enatus"
+    "enato" "enatavi" "enatatum"
+    "enavigo" "enavigavi" "enavigatum"
+    "encaenio" "encaeniavi" "encaeniatum"
+    "eneco" "enecavi" "enecatum"
+    "eneco" "enecui" "enectum"
+    "enervo" "enervavi" "enervatum"
+    "enico" "enicavi" "enicatum"
+    "enico" "enicui" "enictum"
+    "eniteo" "enitui" ""
+    "enitesco" "enitui" ""
+    "enitor" "" "enisus"
+    "enitor" "" "enixus"
+    "eno" "enavi" "enatum"
+    "enodo" "enodavi" "enodatum"
+    "enubilo" "enubilavi" "enubilatum"
+    "enubo" "enupsi" "enuptum"
+    "enucleo" "enucleavi" "enucleatum"
+    "enumero" "enumeravi" "enumeratum"
+    "enuntio" "enuntiavi" "enuntiatum"
+    "enutrio" "enutrivi" "enutritum"
+    "eo" "evi" "etum"
+    "eo" "ivi" "itum"
+    "epitomo" "epitomavi" "epitomatum"
+    "epoto" "epotavi" "epotatum"
+    "epoto" "epotavi" "epotum"
+    "epulor" "" "epulatus"
+    "equito" "equitavi" "equitatum"
+    "eradico" "eradicavi" "eradicatum"
+    "erado" "erasi" "erasum"
+    "ercisco" "" ""
+    "erigo" "erexi" "erectum"
+    "eripio" "eripui" "ereptum"
+    "erogo" "erogavi" "erogatum"
+    "erro" "erravi" "erratum"
+    "erubesco" "erubui" ""
+    "eructo" "eructavi" "eructatum"
+    "eructuo" "" ""
+    "erudero" "" "eruderatum"
+    "erudio" "erudivi" "eruditum"
+    "erugo" "" "eructum"
+    "erugo" "erugavi" "erugatum"
+    "erumpo" "erupi" "eruptum"
+    "eruo" "erui" "erutum"
+    "escendo" "escendi" "escensum"
+    "essendio" "" ""
+    "essentifico" "essentificavi" "essentificatum"
+    "essentio" "essensi" "essensum"
+    "essonio" "essoniavi" "essoniatum"
+    "estimo" "estimavi" "estimatum"
+    "esurio" "esurivi" "esuritum"
+    "evacuo" "evacuavi" "evacuatum"
+    "evado" "evasi" "evasum"
+    "evagino" "evaginavi" "evaginatum"
+    "evagor" "" "evagatus"
+    "evalesco" "evalui" ""
+    "evanesco" "evanui" ""
+    "evangelizo" "evangelizavi" "evangelizatum"
+    "evanno" "" ""
+    "evanuo" "" ""
+    "evasto" "evastavi" "evastatum"
+    "eveho" "evexi" "evectum"
+    "evello" "evelli" "evulsum"
+    "evenio" "eveni" "eventum"
+    "evenio" "eveni" "eventum"
+    "eventilo" "eventilavi" "eventilatum"
+    "everbero" "everberavi" "everberatum"
+    "everro" "everri" "eversum"
+    "everto" "everti" "eversum"
+    "evigilo" "evigilavi" "evigilatum"
+    "evilesco" "evilui" ""
+    "evincio" "evinxi" "evinctum"
+    "evinco" "evici" "evictum"
+    "eviro" "eviravi" "eviratum"
+    "eviscero" "" "evisceratum"
+    "evito" "evitavi" "evitatum"
+    "evoco" "evocavi" "evocatum"
+    "evolo" "evolavi" "evolatum"
+    "evolvo" "evolvi" "evolutum"
+    "evomo" "evomui" "evomitum"
+    "evulgo" "evulgavi" "evulgatum"
+    "exacerbesco" "" ""
+    "exacerbo" "exacerbavi" "exacerbatum"
+    "exacuo" "exacui" "exacutum"
+    "exaedifico" "exaedificavi" "exaedificatum"
+    "exaequo" "exaequavi" "exaequatum"
+    "exaestuo" "exaestuavi" "exaestuatum"
+    "exaggero" "exaggeravi" "exaggeratum"
+    "exagito" "exagitavi" "exagitatum"
+    "exalto" "exaltavi" "exaltatum"
+    "examino" "examinavi" "examinatum"
+    "exanimo" "exanimavi" "exanimatum"
+    "exantlo" "exantlavi" "exantlatum"
+    "exaperio" "exaperui" "exapertum"
+    "exardesco" "exarsi" "exarsum"
+    "exardo" "exarsi" "exarsum"
+    "exaresco" "exarui" ""
+    "exarmo" "exarmavi" "exarmatum"
+    "exaro" "exaravi" "exaratum"
+    "exaspero" "exasperavi" "exasperatum"
+    "exatio" "exatiavi" "exatiatum"
+    "exauctoro" "exauctoravi" "exauctoratum"
+    "exaudio" "exaudivi" "exauditum"
+    "excaeco" "excaecavi" "excaecatum"
+    "excalceo" "excalceavi" "excalceatum"
+    "excalceor" "" "excalceatus"
+    "excalcio" "excalciavi" "excalciatum"
+    "excandesco" "excandui" ""
+    "excardino" "excardinavi" "excardinatum"
+    "excarnifico" "excarnificavi" "excarnificatum"
+    "excavo" "excavavi" "excavatum"
+    "excedo" "excessi" "excessum"
+    "excello" "" "excelsum"
+    "excepto" "exceptavi" "exceptatum"
+    "excerebro" "excerebravi" "excerebratum"
+    "excerpo" "excerpsi" "excerptum"
+    "excido" "excidi" ""
+    "excido" "excidi" "excisum"
+    "excieo" "" ""
+    "excindo" "excidi" "excissum"
+    "excio" "excivi" "excitum"
+    "excipio" "excepi" "exceptum"
+    "excito" "excitavi" "excitatum"
+    "exclamo" "exclamavi" "exclamatum"
+    "excludo" "exclusi" "exclusum"
+    "excogito" "excogitavi" "excogitatum"
+    "excolo" "excolui" "excultum"
+    "excommunico" "excommunicavi" "excommunicatum"
+    "excoquo" "excoxi" "excoctum"
+    "excorio" "excoriavi" "excoriatum"
+    "excresco" "excrevi" "excretum"
+    "excrucio" "excruciavi" "excruciatum"
+    "excubo" "excubui" "excubitum"
+    "excudo" "excudi" "excusum"
+    "exculco" "exculcavi" "exculcatum"
+    "exculpo" "exculpsi" "exculptum"
+    "excurro" "excucurri" "excursum"
+    "excurro" "excurri" "excursum"
+    "excuso" "excusavi" "excusatum"
+    "excusso" "excussavi" "excussatum"
+    "excutio" "excussi" "excussum"
+    "execo" "execui" "exectum"
+    "execror" "" "execratus"
+    "executo" "execui" "executum"
+    "exedo" "" ""
+    "exedo" "exedi" "exesum"
+    "exemplo" "exemplavi" "exemplatum"
+    "exentero" "exenteravi" "exenteratum"
+    "exeo" "exivi" "exitum"
+    "exequior" "" "exequiatus"
+    "exequor" "" "executus"
+    "exerceo" "exercui" "exercitum"
+    "exercito" "exercitavi" "exercitatum"
+    "exero" "exerui" "exertum"
+    "exerro" "exerravi" "exerratum"
+    "exerto" "exertavi" "exertatum"
+    "exfugio" "exfugi" "exfugitum"
+    "exhalo" "exhalavi" "exhalatum"
+    "exhaurio" "exhausi" "exhaustum"
+    "exheredito" "exhereditavi" "exhereditatum"
+    "exheredo" "exheredavi" "exheredatum"
+    "exhibeo" "exhibui" "exhibitum"
+    "exhilaro" "exhilaravi" "exhilaratum"
+    "exhonoro" "exhonoravi" "exhonoratum"
+    "exhorreo" "exhorrui" ""
+    "exhorresco" "exhorrui" ""
+    "exhorto" "exhortavi" "exhortatum"
+    "exhortor" "" "exhortatus"
+    "exicco" "exiccavi" "exiccatum"
+    "exico" "exicui" "exictum"
+    "exigo" "exegi" "exactum"
+    "exilio" "exilivi" ""
+    "exilio" "exilui" ""
+    "eximo" "exemi" "exemptum"
+    "exinanio" "exinanivi" "exinanitum"
+    "existimo" "existimavi" "existimatum"
+    "existo" "existiti" "existitum"
+    "existumo" "existumavi" "existumatum"
+    "exoculo" "exoculavi" "exoculatum"
+    "exolesco" "exolevi" "exoletum"
+    "exolvo" "exolvi" "exolutum"
+    "exonero" "exoneravi" "exoneratum"
+    "exopto" "exoptavi" "exoptatum"
+    "exorbito" "exorbitavi" "exorbitatum"
+    "exorcizo" "exorcizavi" "exorcizatum"
+    "exordior" "" "exorsus"
+    "exorior" "" "exortus"
+    "exorno" "exornavi" "exornatum"
+    "exoro" "exoravi" "exoratum"
+    "exosculo" "exosculavi" "exosculatum"
+    "exosculor" "" "exosculatus"
+    "exosso" "exossavi" "exossatum"
+    "expallesco" "expallui" ""
+    "expalpo" "expalpavi" "expalpatum"
+    "expando" "expandi" "expansum"
+    "expando" "expandi" "expassum"
+    "expatior" "" "expatiatus"
+    "expavesco" "expavi" ""
+    "expecto" "expectavi" "expectatum"
+    "expectoro" "expectoravi" "expectoratum"
+    "expedio" "expedivi" "expeditum"
+    "expello" "expuli" "expulsum"
+    "expendo" "expendi" "expensum"
+    "expergefacio" "expergefeci" "expergefactum"
+    "expergefio" "" "expergefactus"
+    "expergiscor" "" "experrectus"
+    "experior" "" "expertus"
+    "expetesso" "" ""
+    "expeto" "expeti" "expetitum"
+    "expeto" "expetivi" "expetitum"
+    "expilo" "expilavi" "expilatum"
+    "expio" "expiavi" "expiatum"
+    "expiro" "expiravi" "expiratum"
+    "expiscor" "" "expiscatus"
+    "explano" "explanavi" "explanatum"
+    "explanto" "explantavi" "explantatum"
+    "explaudo" "explausi" "explausum"
+    "expleo" "explevi" "expletum"
+    "explico" "explicavi" "explicatum"
+    "explico" "explicui" "explicitum"
+    "explodeo" "explodui" "exploditum"
+    "explodo" "explosi" "explosum"
+    "exploro" "exploravi" "exploratum"
+    "expolio" "expoliavi" "expoliatum"
+    "expolio" "expolivi" "expolitum"
+    "expono" "exposui" "expositum"
+    "exporrigo" "exporrexi" "exporrectum"
+    "exporto" "exportavi" "exportatum"
+    "exposco" "expoposci" ""
+    "expostulo" "expostulavi" "expostulatum"
+    "exprimo" "expressi" "expressum"
+    "exprobro" "exprobravi" "exprobratum"
+    "expromo" "exprompsi" "expromptum"
+    "expugno" "expugnavi" "expugnatum"
+    "expuo" "expui" "exputum"
+    "expurgo" "expurgavi" "expurgatum"
+    "exquiro" "exquisivi" "exquisitum"
+    "exsatio" "exsatiavi" "exsatiatum"
+    "exsaturo" "exsaturavi" "exsaturatum"
+    "exscindo" "exscidi" "exscissum"
+    "exscreo" "exscreavi" "exscreatum"
+    "exscribo" "exscripsi" "exscriptum"
+    "exsculpo" "exsculpsi" "exsculptum"
+    "exseco" "exsecui" "exsectum"
+    "exsecror" "" "exsecratus"
+    "exsecuto" "exsecui" "exsecutum"
+    "exsequior" "" "exsequiatus"
+    "exsequor" "" "exsecutus"
+    "exsero" "exserui" "exsertum"
+    "exserto" "exsertavi" "exsertatum"
+    "exsicco" "exsiccavi" "exsiccatum"
+    "exsico" "exsicui" "exsictum"
+    "exsilio" "exsilivi" ""
+    "exsilio" "exsilui" ""
+    "exsisto" "exstiti" ""
+    "exsolvo" "exsolvi" "exsolutum"
+    "exspatior" "" "exspatiatus"
+    "exspecto" "exspectavi" "exspectatum"
+    "exspergo" "" "exspersum"
+    "exspiro" "exspiravi" "exspiratum"
+    "exsplendesco" "exsplendui" ""
+    "exspolio" "exspoliavi" "exspoliatum"
+    "exspuo" "exspui" "exsputum"
+    "exsterno" "exsternavi" "exsternatum"
+    "exstimulo" "exstimulavi" "exstimulatum"
+    "exstinguo" "exstinxi" "exstinctum"
+    "exstirpo" "exstirpavi" "exstirpatum"
+    "exsto" "" ""
+    "exstruo" "exstruxi" "exstructum"
+    "exsudo" "exsudavi" "exsudatum"
+    "exsufflo" "exsufflavi" "exsufflatum"
+    "exsuflo" "exsuflavi" "exsuflatum"
+    "exsulo" "exsulavi" "exsulatum"
+    "exsulto" "exsultavi" "exsultatum"
+    "exsupero" "exsuperavi" "exsuperatum"
+    "exsurdo" "exsurdavi" "exsurdatum"
+    "exsurgo" "exsurrexi" "exsurrectum"
+    "exsuscito" "exsuscitavi" "exsuscitatum"
+    "extendo" "extendi" "extensum"
+    "extendo" "extendi" "extentum"
+    "extentero" "extenteravi" "extenteratum"
+    "extenuo" "extenuavi" "extenuatum"
+    "extergeo" "extersi" "extersum"
+    "extergo" "extersi" "extersum"
+    "extermino" "exterminavi" "exterminatum"
+    "externo" "externavi" "externatum"
+    "exterreo" "exterrui" "exterritum"
+    "extimesco" "extimui" ""
+    "extimulo" "extimulavi" "extimulatum"
+    "extinguo" "extinxi" "extinctum"
+    "extispicio" "extipexi" ""
+    "exto" "extiti" ""
+    "extollo" "" ""
+    "extorqueo" "extorsi" "extortum"
+    "extraho" "extraxi" "extractum"
+    "extrico" "extricavi" "extricatum"
+    "extrudo" "extrusi" "extrusum"
+    "extruo" "extruxi" "extructum"
+    "extundo" "extudi" "extusum"
+    "exturbo" "exturbavi" "exturbatum"
+    "exubero" "exuberavi" "exuberatum"
+    "exudo" "exudavi" "exudatum"
+    "exulo" "exulavi" "exulatum"
+    "exulto" "exultavi" "exultatum"
+    "exululo" "exululavi" "exululatum"
+    "exundo" "exundavi" "exundatum"
+    "exuo" "exui" "exutum"
+    "exupero" "exuperavi" "exuperatum"
+    "exurgeo" "exursi" ""
+    "exurgo" "exurrexi" "exurrectum"
+    "exuro" "exussi" "exustum"
+    "fabrefacio" "fabrefeci" "fabrefactum"
+    "fabrefio" "" "fabrefactus"
+    "fabrico" "fabricavi" "fabricatum"
+    "fabricor" "" "fabricatus"
+    "fabulo" "fabulavi" "fabulatum"
+    "fabulor" "" "fabulatus"
+    "facesso" "facessi" "facessitum"
+    "facio" "feci" "factum"
+    "factito" "factitavi" "factitatum"
+    "faenero" "faeneravi" "faeneratum"
+    "faeneror" "" "faeneratus"
+    "faeteo" "" ""
+    "fallo" "fefelli" "falsum"
+    "falsifico" "falsificavi" "falsificatum"
+    "falso" "falsavi" "falsatum"
+    "famulor" "" "famulatus"
+    "fano" "fanavi" "fanatum"
+    "farcio" "farsi" "fartum"
+    "fascino" "fascinavi" "fascinatum"
+    "fastidio" "fastidivi" "fastiditum"
+    "fastigo" "fastigavi" "fastigatum"
+    "fateor" "" "fassus"
+    "fatigo" "fatigavi" "fatigatum"
+    "fatisco" "" ""
+    "fatiscor" "" ""
+    "faveo" "favi" "fautum"
+    "favillesco" "favillescui" ""
+    "febricito" "febricitavi" "febricitatum"
+    "fecundo" "fecundavi" "fecundatum"
+    "fefello" "fefellavi" "fefellatum"
+    "felio" "felivi" "felitum"
+    "fellato" "fellatavi" "fellatatum"
+    "fellico" "fellicavi" "fellicatum"
+    "fellito" "fellitavi" "fellitatum"
+    "fello" "fellavi" "fellatum"
+    "felo" "felavi" "felatum"
+    "fenero" "feneravi" "feneratum"
+    "feneror" "" "feneratus"
+    "feoffo" "feoffavi" "feoffatum"
+    "ferio" "" ""
+    "ferio" "feriavi" "feriatum"
+    "ferior" "" "feriatus"
+    "ferito" "feritavi" "feritatum"
+    "fermento" "fermentavi" "fermentatum"
+    "fero" "tuli" "latum"
+    "ferocio" "" ""
+    "ferrumino" "ferruminavi" "ferruminatum"
+    "fervefacio" "fervefeci" "fervefactum"
+    "ferveo" "ferbui" ""
+    "fervesco" "" ""
+    "ferumino" "feruminavi" "feruminatum"
+    "fervo" "fervi" ""
+    "festino" "festinavi" "festinatum"
+    "feteo" "" ""
+    "fetifico" "fetificavi" "fetificatum"
+    "feto" "fetavi" "fetatum"
+    "fibulo" "fibulavi" "fibulatum"
+    "fideicommitto" "fideicommisi" "fideicommissum"
+    "fideiubeo" "fideiussi" "fideiussum"
+    "fido" "" "fisus"
+    "figo" "fixi" "fixum"
+    "figuro" "figuravi" "figuratum"
+    "findo" "fidi" "fissum"
+    "fingo" "finxi" "fictum"
+    "fingo" "fixi" "finctum"
+    "finio" "finivi" "finitum"
+    "fio" "" "factus"
+    "firmo" "firmavi" "firmatum"
+    "flacceo" "flaccui" ""
+    "flaccesco" "flaccui" ""
+    "flagello" "flagellavi" "flagellatum"
+    "flagito" "flagitavi" "flagitatum"
+    "flagro" "flagravi" "flagratum"
+    "flammigero" "" ""
+    "flammigero" "flammigeravi" "flammigeratum"
+    "flammo" "flammavi" "flammatum"
+    "flaveo" "" ""
+    "flavesco" "" ""
+    "flecto" "flexi" "flexum"
+    "fleo" "flevi" "fletum"
+    "fligo" "" ""
+    "flo" "flavi" "flatum"
+    "floccifacio" "floccifeci" "floccifactum"
+    "floccipendo" "floccipependi" "floccipensum"
+    "floreo" "florui" ""
+    "floresco" "" ""
+    "fluctuo" "fluctuavi" "fluctuatum"
+    "fluctuor" "" "fluctuatus"
+    "fluito" "fluitavi" "fluitatum"
+    "fluo" "fluxi" "fluxum"
+    "focillo" "focillavi" "focillatum"
+    "focilo" "focilavi" "focilatum"
+    "fodico" "fodicavi" "fodicatum"
+    "fodio" "fodi" "fossum"
+    "foedero" "foederavi" "foederatum"
+    "foedo" "foedavi" "foedatum"
+    "foeteo" "" ""
+    "foetifico" "foetificavi" "foetificatum"
+    "foeto" "foetavi" "foetatum"
+    "for" "" "fatus"
+    "forisfacio" "forisfeci" "forisfactum"
+    "formido" "formidavi" "formidatum"
+    "formo" "formavi" "formatum"
+    "fornico" "fornicavi" "fornicatum"
+    "fornicor" "" "fornicatus"
+    "fortifico" "fortificavi" "fortificatum"
+    "fortuno" "fortunavi" "fortunatum"
+    "foveo" "fovi" "fotum"
+    "fracesco" "fracui" ""
+    "fragro" "fragravi" "fragratum"
+    "frango" "fregi" "fractum"
+    "fraudo" "fraudavi" "fraudatum"
+    "fremo" "fremui" "fremitum"
+    "frendeo" "" ""
+    "frendo" "frendui" "fresum"
+    "freno" "frenavi" "frenatum"
+    "frequento" "frequentavi" "frequentatum"
+    "frico" "fricui" "frictum"
+    "frigeo" "frixi" ""
+    "frigesco" "frixi" ""
+    "frigo" "frixi" "frictum"
+    "friguttio" "" ""
+    "fringulio" "" ""
+    "fringultio" "" ""
+    "frio" "friavi" "friatum"
+    "frixo" "frixavi" "frixatum"
+    "fromo" "fromavi" "fromatum"
+    "frondeo" "frondui" "fronditum"
+    "frondesco" "" ""
+    "fructifero" "fructiferavi" "fructiferatum"
+    "fructifico" "fructificavi" "fructificatum"
+    "frumentor" "" "frumentatus"
+    "frunesco" "" ""
+    "fruniscor" "" "frunitus"
+    "fruor" "" "fructus"
+    "fruor" "" "fruitus"
+    "frustro" "frustravi" "frustratum"
+    "frustror" "" "frustratus"
+    "frutico" "fruticavi" "fruticatum"
+    "fruticor" "" "fruticatus"
+    "fuco" "fucavi" "fucatum"
+    "fugio" "fugi" "fugitum"
+    "fugo" "fugavi" "fugatum"
+    "fulcio" "fulsi" "fultum"
+    "fulgeo" "fulsi" ""
+    "fulgesco" "" ""
+    "fulgueo" "fulgsi" ""
+    "fulguo" "fulgsi" ""
+    "fulguro" "fulguravi" "fulguratum"
+    "fulmino" "fulminavi" "fulminatum"
+    "fumifico" "fumificavi" "fumificatum"
+    "fumigo" "fumigavi" "fumigatum"
+    "fumo" "fumavi" ""
+    "fundo" "fudi" "fusum"
+    "fundo" "fundavi" "fundatum"
+    "funero" "funeravi" "funeratum"
+    "funesto" "funestavi" "funestatum"
+    "fungor" "" "functus"
+    "furcillo" "furcillavi" "furcillatum"
+    "furio" "furiavi" "furiatum"
+    "furo" "" ""
+    "furor" "" "furatus"
+    "fusco" "fuscavi" "fuscatum"
+    "futuo" "futui" "fututum"
+    "galeo" "galeavi" "galeatum"
+    "gannio" "" ""
+    "gargarisso" "gargarissavi" "gargarissatum"
+    "gargarizo" "gargarizavi" "gargarizatum"
+    "garrio" "garrivi" "garritum"
+    "gaudeo" "" "gavisus"
+    "gelo" "gelavi" "gelatum"
+    "gemino" "geminavi" "geminatum"
+    "gemmo" "gemmavi" "gemmatum"
+    "gemo" "gemui" "gemitum"
+    "generasco" "" ""
+    "genero" "generavi" "generatum"
+    "geno" "" ""
+    "genuflecto" "genuflexi" "genuflexum"
+    "germino" "germinavi" "germinatum"
+    "gero" "gessi" "gestum"
+    "gesticulor" "" "gesticulatus"
+    "gestio" "gestivi" "gestitum"
+    "gestito" "gestitavi" "gestitatum"
+    "gesto" "gestavi" "gestatum"
+    "gigno" "genui" "genitum"
+    "glacio" "glaciavi" "glaciatum"
+    "glisco" "" ""
+    "glomero" "glomeravi" "glomeratum"
+    "glorifico" "glorificavi" "glorificatum"
+    "glorior" "" "gloriatus"
+    "glubeo" "" ""
+    "glubo" "glupsi" "gluptum"
+    "glutino" "glutinavi" "glutinatum"
+    "glutio" "" ""
+    "gluttio" "" ""
+    "gnascor" "" "gnatus"
+    "gnosco" "gnovi" "gnotum"
+    "gradior" "" "gressus"
+    "graecisso" "graecissavi" "graecissatum"
+    "graecor" "" "graecatus"
+    "grandesco" "" ""
+    "grandino" "grandinavi" "grandinatum"
+    "grandio" "" ""
+    "grassor" "" "grassatus"
+    "gratifico" "gratificavi" "gratificatum"
+    "gratificor" "" "gratificatus"
+    "grator" "" "gratatus"
+    "gratulor" "" "gratulatus"
+    "gravido" "gravidavi" "gravidatum"
+    "gravidor" "" "gravidatus"
+    "gravito" "gravitavi" "gravitatum"
+    "gravo" "gravavi" "gravatum"
+    "gravor" "" "gravatus"
+    "grego" "gregavi" "gregatum"
+    "groccio" "" ""
+    "grundio" "" ""
+    "grunnio" "" ""
+    "guberno" "gubernavi" "gubernatum"
+    "gusto" "gustavi" "gustatum"
+    "gypso" "gypsavi" "gypsatum"
+    "gyro" "gyravi" "gyratum"
+    "habeo" "habui" "habitum"
+    "habilito" "habilitavi" "habilitatum"
+    "habito" "habitavi" "habitatum"
+    "habituo" "habituavi" "habituatum"
+    "haereo" "haesi" "haesum"
+    "haesito" "haesitavi" "haesitatum"
+    "halito" "halitavi" "halitatum"
+    "halo" "halavi" "halatum"
+    "halucinor" "" "halucinatus"
+    "haricolor" "" "haricolatus"
+    "hariolor" "" "hariolatus"
+    "haveo" "" ""
+    "haurio" "hausi" "haustum"
+    "hebeo" "" ""
+    "hebesco" "" ""
+    "hebeto" "hebetavi" "hebetatum"
+    "heiulor" "" "heiulatus"
+    "helluor" "" "helluatus"
+    "heluor" "" "heluatus"
+    "herbesco" "" ""
+    "hercisco" "" ""
+    "heredito" "hereditavi" "hereditatum"
+    "hereo" "hesi" "hesum"
+    "hiberno" "hibernavi" "hibernatum"
+    "hiemo" "hiemavi" "hiematum"
+    "hilaresco" "" ""
+    "hilarisco" "" ""
+    "hilaro" "hilaravi" "hilaratum"
+    "hinnio" "hinnivi" "hinnitum"
+    "hio" "hiavi" "hiatum"
+    "hisco" "" ""
+    "honesto" "honestavi" "honestatum"
+    "honestor" "" "honestatus"
+    "honorifico" "honorificavi" "honorificatum"
+    "honoro" "honoravi" "honoratum"
+    "horreo" "horrui" ""
+    "horresco" "horrui" ""
+    "horripilo" "horripilavi" "horripilatum"
+    "hortor" "" "hortatus"
+    "hospito" "hospitavi" "hospitatum"
+    "hospitor" "" "hospitatus"
+    "hostio" "" ""
+    "humano" "humanavi" "humanatum"
+    "humecto" "humectavi" "humectatum"
+    "humilio" "humiliavi" "humiliatum"
+    "humo" "humavi" "humatum"
+    "hymnizo" "hymnizavi" "hymnizatum"
+    "hypnotizo" "hypnotizavi" "hypnotizatum"
+    "hypotheco" "hypothecavi" "hypothecatum"
+    "iaceo" "iacui" "iacitum"
+    "iacio" "ieci" "iactum"
+    "iactito" "iactitavi" "iactitatum"
+    "iacto" "iactavi" "iactatum"
+    "iaculor" "" "iaculatus"
+    "icio" "ici" "ictum"
+    "ico" "ici" "ictum"
+    "identifico" "identificavi" "identificatum"
+    "idololatrio" "idololatriavi" "idololatriatum"
+    "ieiuno" "ieiunavi" "ieiunatum"
+    "iento" "ientavi" "ientatum"
+    "ignesco" "" ""
+    "ignio" "ignivi" "ignitum"
+    "ignoro" "ignoravi" "ignoratum"
+    "ignosco" "ignovi" "ignotum"
+    "illabor" "" "illapsus"
+    "illaboro" "illaboravi" "illaboratum"
+    "illacrimo" "illacrimavi" "illacrimatum"
+    "illacrimor" "" "illacrimatus"
+    "illaqueo" "illaqueavi" "illaqueatum"
+    "illatebro" "" ""
+    "illatro" "" ""
+    "illecto" "illectavi" "illectatum"
+    "illicio" "illexi" "illectum"
+    "illido" "illisi" "illisum"
+    "illigo" "illigavi" "illigatum"
+    "illinio" "illinevi" "illinitum"
+    "illino" "illevi" "illitum"
+    "illuceo" "illuxi" ""
+    "illucesco" "illuxi" ""
+    "illudo" "illusi" "illusum"
+    "illumino" "illuminavi" "illuminatum"
+    "illustro" "illustravi" "illustratum"
+    "imaginor" "" "imaginatus"
+    "imbibo" "imbibi" "imbitum"
+    "imbito" "" ""
+    "imbuo" "imbui" "imbutum"
+    "imito" "imitavi" "imitatum"
+    "imitor" "" "imitatus"
+    "immadesco" "immadui" ""
+    "immergo" "immersi" "immersum"
+    "immigro" "immigravi" "immigratum"
+    "immineo" "" ""
+    "imminuo" "imminui" "imminutum"
+    "immisceo" "immiscui" "immixtum"
+    "immitto" "immisi" "immissum"
+    "immolo" "immolavi" "immolatum"
+    "immorior" "" "immortuus"
+    "immortalifico" "immortalificavi" "immortalificatum"
+    "immugio" "immugivi" "immugitum"
+    "immunio" "immunivi" "immunitum"
+    "immurmuro" "immurmuravi" "immurmuratum"
+    "immuto" "immutavi" "immutatum"
+    "impartio" "impartivi" "impartitum"
+    "impedio" "impedivi" "impeditum"
+    "impello" "impuli" "impulsum"
+    "impendeo" "" ""
+    "impendo" "impendi" "impensum"
+    "imperito" "imperitavi" "imperitatum"
+    "impero" "imperavi" "imperatum"
+    "impertio" "impertivi" "impertitum"
+    "impeto" "impetivi" "impetitum"
+    "impetrio" "impetrivi" "impetritum"
+    "impetro" "impetravi" "impetratum"
+    "impingo" "impegi" "impactum"
+    "impinguo" "impinguavi" "impinguatum"
+    "impio" "impiavi" "impiatum"
+    "implacito" "implacitavi" "implacitatum"
+    "implano" "implanavi" "implanatum"
+    "implanto" "implantavi" "implantatum"
+    "impleo" "implevi" "impletum"
+    "implico" "implicavi" "implicatum"
+    "implico" "implicui" "implicitum"
+    "imploro" "imploravi" "imploratum"
+    "impluo" "implui" "implutum"
+    "impono" "imposui" "impositum"
+    "importo" "importavi" "importatum"
+    "impraegno" "" "impraegnatum"
+    "imprecor" "" "imprecatus"
+    "imprimeo" "imprimui" "imprimitum"
+    "imprimo" "impressi" "impressum"
+    "imprisono" "imprisonavi" "imprisonatum"
+    "improbo" "improbavi" "improbatum"
+    "impropero" "improperavi" "improperatum"
+    "impugno" "impugnavi" "impugnatum"
+    "imputo" "imputavi" "imputatum"
+    "inaedifico" "inaedificavi" "inaedificatum"
+    "inaequo" "inaequavi" "inaequatum"
+    "inaestuo" "inaestuavi" "inaestuatum"
+    "inalbesco" "" ""
+    "inalbo" "inalbavi" "inalbatum"
+    "inamaresco" "" ""
+    "inamarico" "inamaricavi" "inamaricatum"
+    "inambulo" "inambulavi" "inambulatum"
+    "inanio" "inanivi" "inanitum"
+    "inardesco" "inarsi" ""
+    "inargento" "inargentavi" "inargentatum"
+    "inaro" "inaravi" "inaratum"
+    "inaudio" "inaudivi" "inauditum"
+    "inauguro" "inauguravi" "inauguratum"
+    "inauro" "inauravi" "inauratum"
+    "inbibo" "inbibi" "inbitum"
+    "inbito" "" ""
+    "incalesco" "incalui" ""
+    "incandesco" "incandui" ""
+    "incanesco" "incanui" ""
+    "incanto" "incantavi" "incantatum"
+    "incapacito" "incapacitavi" "incapacitatum"
+    "incarcero" "incarceravi" "incarceratum"
+    "incardino" "incardinavi" "incardinatum"
+    "incarno" "incarnavi" "incarnatum"
+    "incaro" "incaravi" "incaratum"
+    "incedo" "incessi" "incessum"
+    "incendo" "incendi" "incensum"
+    "incenso" "incensavi" "incensatum"
+    "incepto" "inceptavi" "inceptatum"
+    "incerno" "" ""
+    "incero" "inceravi" "inceratum"
+    "incerto" "incertavi" "incertatum"
+    "incesso" "incesivi" "incessum"
+    "incesto" "incestavi" "incestatum"
+    "inchoo" "inchoavi" "inchoatum"
+    "incido" "incidi" "incasum"
+    "incido" "incidi" "incisum"
+    "incilo" "incilavi" "incilatum"
+    "incinero" "incineravi" "incineratum"
+    "incingo" "incinxi" "incinctum"
+    "incino" "" ""
+    "incipio" "incepi" "inceptum"
+    "incipisso" "" ""
+    "incito" "incitavi" "incitatum"
+    "inclamito" "inclamitavi" "inclamitatum"
+    "inclamo" "inclamavi" "inclamatum"
+    "inclino" "inclinavi" "inclinatum"
+    "includo" "inclusi" "inclusum"
+    "incoho" "incohavi" "incohatum"
+    "incolo" "incolavi" "incolatum"
+    "incolo" "incolui" ""
+    "incommodo" "incommodavi" "incommodatum"
+    "inconcilio" "inconciliavi" "inconciliatum"
+    "incoquo" "incoxi" "incoctum"
+    "incrasso" "incrassavi" "incrassatum"
+    "increbresco" "increbrui" ""
+    "increpito" "increpitavi" "increpitatum"
+    "increpo" "increpavi" "increpatum"
+    "increpo" "increpui" "increpitum"
+    "incresco" "increvi" ""
+    "incrusto" "incrustavi" "incrustatum"
+    "incubito" "incubitavi" "incubitatum"
+    "incubo" "incubavi" "incubatum"
+    "incubo" "incubui" "incubitum"
+    "incudo" "incudi" "incusum"
+    "inculco" "inculcavi" "inculcatum"
+    "incumbero" "incumberavi" "incumberatum"
+    "incumbo" "incumbui" "incumbitum"
+    "incumbro" "incumbravi" "incumbratum"
+    "incurro" "incucurri" "incursum"
+    "incurro" "incurri" "incursum"
+    "incursito" "incursitavi" "incursitatum"
+    "incurso" "incursavi" "incursatum"
+    "incurvesco" "" ""
+    "incurvo" "incurvavi" "incurvatum"
+    "incuso" "incusavi" "incusatum"
+    "incutio" "incussi" "incussum"
+    "indago" "indagavi" "indagatum"
+    "indaudio" "indaudivi" "indauditum"
+    "indecoro" "indecoravi" "indecoratum"
+    "indico" "indicavi" "indicatum"
+    "indico" "indixi" "indictum"
+    "indigeo" "indigui" ""
+    "indignor" "" "indignatus"
+    "indipiscor" "" "indeptus"
+    "indo" "indedi" "inditum"
+    "indolesco" "indolui" ""
+    "indormio" "indormivi" "indormitum"
+    "indubito" "indubitavi" "indubitatum"
+    "induco" "induxi" "inductum"
+    "indulgeo" "indulsi" "indultum"
+    "induo" "indui" "indutum"
+    "induresco" "indurui" ""
+    "induro" "induravi" "induratum"
+    "indutio" "indutiavi" "indutiatum"
+    "inebrio" "inebriavi" "inebriatum"
+    "inemorior" "" "inemortuus"
+    "ineo" "inivi" "initum"
+    "ineptio" "" ""
+    "inequito" "" ""
+    "inerro" "inerravi" "inerratum"
+    "inesco" "inescavi" "inescatum"
+    "infamo" "infamavi" "infamatum"
+    "infatuo" "infatuavi" "infatuatum"
+    "infelicito" "infelicitavi" "infelicitatum"
+    "infelico" "infelicavi" "infelicatum"
+    "infenso" "infensavi" "infensatum"
+    "infercio" "infersi" "infertum"
+    "infero" "intuli" "illatum"
+    "infero" "intuli" "inlatum"
+    "infervefacio" "infervefeci" "infervefactum"
+    "infervesco" "infervui" ""
+    "infesto" "infestavi" "infestatum"
+    "inficio" "infeci" "infectum"
+    "inficior" "" "inficiatus"
+    "infigo" "infixi" "infixum"
+    "infimo" "infimavi" "infimatum"
+    "infindo" "infidi" "infissum"
+    "infio" "" "infactus"
+    "infirmo" "infirmavi" "infirmatum"
+    "infitior" "" "infitiatus"
+    "inflammo" "inflammavi" "inflammatum"
+    "inflecto" "inflexi" "inflexum"
+    "infligo" "inflixi" "inflictum"
+    "inflo" "inflavi" "inflatum"
+    "influo" "influxi" "influxum"
+    "infodio" "infodi" "infossum"
+    "informo" "informavi" "informatum"
+    "infremo" "infremui" ""
+    "infrendo" "" ""
+    "infreno" "infrenavi" "infrenatum"
+    "infrico" "infricui" "infrictum"
+    "infrigido" "infrigidavi" "infrigidatum"
+    "infringo" "infregi" "infractum"
+    "infrio" "infriavi" "infriatum"
+    "infulcio" "infulsi" "infultum"
+    "infulgeo" "infulsi" ""
+    "infulo" "infulavi" "infulatum"
+    "infundo" "infudi" "infusum"
+    "infusco" "infuscavi" "infuscatum"
+    "ingemesco" "ingemui" "ingemitum"
+    "ingemino" "ingeminavi" "ingeminatum"
+    "ingemisco" "ingemui" "ingemitum"
+    "ingemo" "ingemui" "ingemitum"
+    "ingenero" "ingeneravi" "ingeneratum"
+    "ingeniculo" "ingeniculavi" "ingeniculatum"
+    "ingeno" "" ""
+    "ingero" "ingessi" "ingestum"
+    "ingigno" "ingenui" "ingenitum"
+    "ingravesco" "" ""
+    "ingravo" "ingravavi" "ingravatum"
+    "ingredior" "" "ingressus"
+    "ingruo" "ingrui" ""
+    "ingurgito" "ingurgitavi" "ingurgitatum"
+    "inhabilito" "inhabilitavi" "inhabilitatum"
+    "inhabito" "inhabitavi" "inhabitatum"
+    "inhaeredito" "inhaereditavi" "inhaereditatum"
+    "inhaeredo" "inhaeredavi" "inhaeredatum"
+    "inhaereo" "inhaesi" "inhaesum"
+    "inhaeresco" "" ""
+    "inhalo" "inhalavi" "inhalatum"
+    "inheredito" "inhereditavi" "inhereditatum"
+    "inheredo" "inheredavi" "inheredatum"
+    "inhibeo" "inhibui" "inhibitum"
+    "inhio" "inhiavi" "inhiatum"
+    "inhonesto" "inhonestavi" "inhonestatum"
+    "inhonoro" "inhonoravi" "inhonoratum"
+    "inhorreo" "inhorrui" "inhorritum"
+    "inhorresco" "inhorrui" ""
+    "inicio" "inieci" "iniectum"
+    "iniecto" "iniectavi" "iniectatum"
+    "iniicio" "inieci" "iniectum"
+    "inimico" "inimicavi" "inimicatum"
+    "ininnascor" "" "ininnatus"
+    "initio" "initiavi" "initiatum"
+    "iniungo" "iniunxi" "iniunctum"
+    "iniurio" "iniuriavi" "iniuriatum"
+    "iniurior" "" "iniuriatus"
+    "iniuro" "iniuravi" "iniuratum"
+    "inlabor" "" "inlapsus"
+    "inlaboro" "inlaboravi" "inlaboratum"
+    "inlacrimo" "inlacrimavi" "inlacrimatum"
+    "inlacrimor" "" "inlacrimatus"
+    "inlago" "inlagavi" "inlagatum"
+    "inlido" "inlisi" "inlisum"
+    "inlino" "inlevi" "inlitum"
+    "inluceo" "inluxi" ""
+    "inlumino" "inluminavi" "inluminatum"
+    "inlustro" "inlustravi" "inlustratum"
+    "inmitto" "inmisi" "inmissum"
+    "innascor" "" "innatus"
+    "innato" "innatavi" "innatatum"
+    "innecto" "innexui" "innexum"
+    "innitor" "" "innisus"
+    "innitor" "" "innixus"
+    "inno" "innavi" "innatum"
+    "innoco" "innocavi" "innocatum"
+    "innotesco" "innotui" ""
+    "innovo" "innovavi" "innovatum"
+    "innubo" "innupsi" "innuptum"
+    "innuo" "innui" "innutum"
+    "innutrio" "innutrivi" "innutritum"
+    "inobaudio" "inobaudivi" "inobauditum"
+    "inobedio" "inboedivi" "inboeditum"
+    "inoboedio" "inoboedivi" "inoboeditum"
+    "inolesco" "inolevi" "inolitum"
+    "inpedio" "inpedivi" "inpeditum"
+    "inpello" "inpuli" "inpulsum"
+    "inpeto" "inpetivi" "inpetitum"
+    "inpetro" "inpetravi" "inpetratum"
+    "inpinguo" "inpinguavi" "inpinguatum"
+    "inplano" "inplanavi" "inplanatum"
+    "inplico" "inplicavi" "inplicatum"
+    "inplico" "inplicui" "inplicitum"
+    "inpono" "inposui" "inpositum"
+    "inprimo" "inpressi" "inpressum"
+    "inprobo" "inprobavi" "inprobatum"
+    "inpropero" "inproperavi" "inproperatum"
+    "inquam" "" ""
+    "inquieto" "inquietavi" "inquietatum"
+    "inquino" "inquinavi" "inquinatum"
+    "inquiro" "inquisivi" "inquisitum"
+    "inraucesco" "inrausi" ""
+    "inrideo" "inrisi" "inrisum"
+    "inrigo" "inrigavi" "inrigatum"
+    "inrogo" "inrogavi" "inrogatum"
+    "inrumo" "inrumavi" "inrumatum"
+    "inrumpo" "inrupi" "inruptum"
+    "inruo" "inrui" "inrutum"
+    "insanio" "insanivi" "insanitum"
+    "inscendo" "inscendi" "inscensum"
+    "inscribo" "inscripsi" "inscriptum"
+    "insculpo" "insculpsi" "insculptum"
+    "inseco" "insecui" "insectum"
+    "inseco" "insexi" ""
+    "insecto" "insectavi" "insectatum"
+    "insector" "" "insectatus"
+    "insenesco" "insenui" ""
+    "insequo" "" ""
+    "insequor" "" "insecutus"
+    "insero" "inserui" "insertum"
+    "inserto" "insertavi" "insertatum"
+    "inservio" "inservivi" "inservitum"
+    "inservo" "inservavi" "inservatum"
+    "insibilo" "insibilavi" "insibilatum"
+    "insideo" "insidi" "insessum"
+    "insidio" "insidiavi" "insidiatum"
+    "insidior" "" "insidiatus"
+    "insido" "insedi" "insessum"
+    "insido" "insidi" "insessum"
+    "insignio" "insignivi" "insignitum"
+    "insilio" "insilivi" ""
+    "insilio" "insilui" ""
+    "insillo" "insillui" ""
+    "insimulo" "insimulavi" "insimulatum"
+    "insinuo" "insinuavi" "insinuatum"
+    "insipio" "insipui" "insipitum"
+    "insipo" "insipavi" "insipatum"
+    "insisto" "institi" ""
+    "insito" "insitavi" "insitatum"
+    "insolesco" "insolevi" ""
+    "insolo" "insolavi" "insolatum"
+    "insono" "insonui" "insonitum"
+    "insordesco" "insordui" ""
+    "inspargo" "insparsi" "insparsum"
+    "inspecto" "inspectavi" "inspectatum"
+    "inspergo" "inspersi" "inspersum"
+    "inspicio" "inspexi" "inspectum"
+    "inspico" "inspicavi" "inspicatum"
+    "inspiro" "inspiravi" "inspiratum"
+    "inspuo" "inspui" ""
+    "instauro" "instauravi" "instauratum"
+    "insterno" "instravi" "instratum"
+    "instigo" "instigavi" "instigatum"
+    "instillo" "instillavi" "instillatum"
+    "instimulo" "instimulavi" "instimulatum"
+    "instituo" "institui" "institutum"
+    "insto" "institi" ""
+    "instrepo" "instrepui" "instrepitum"
+    "instruo" "instruxi" "instructum"
+    "insudo" "insudavi" "insudatum"
+    "insuesco" "insuevi" "insuetum"
+    "insufflo" "insufflavi" "insufflatum"
+    "insuflo" "insuflavi" "insuflatum"
+    "insulio" "insului" ""
+    "insulto" "insultavi" "insultatum"
+    "insum" "infui" "infuturus"
+    "insumo" "insumpsi" "insumptum"
+    "insuo" "insui" "insutum"
+    "insupo" "insupavi" "insupatum"
+    "insurgo" "insurrexi" "insurrectum"
+    "insusurro" "insusurravi" "insusurratum"
+    "intabesco" "intabui" ""
+    "intego" "intexi" "intectum"
+    "integrasco" "" ""
+    "integro" "integravi" "integratum"
+    "intellego" "intellexi" "intellectum"
+    "intelligo" "" ""
+    "intendo" "intendi" "intentum"
+    "intento" "intentavi" "intentatum"
+    "intepeo" "intepui" ""
+    "intepesco" "intepui" ""
+    "intercalo" "intercalavi" "intercalatum"
+    "intercedo" "intercessi" "intercessum"
+    "intercido" "intercidi" ""
+    "intercido" "intercidi" "intercisum"
+    "intercino" "" ""
+    "intercipio" "intercepi" "interceptum"
+    "intercludo" "interclusi" "interclusum"
+    "intercurso" "intercursavi" "intercursatum"
+    "interdico" "interdixi" "interdictum"
+    "interemo" "interemi" "interemptum"
+    "intereo" "interivi" "interitum"
+    "interequito" "interequitavi" "interequitatum"
+    "interficio" "interfeci" "interfectum"
+    "interfio" "" "interfactus"
+    "interfluo" "interfluxi" ""
+    "interfor" "" "interfatus"
+    "interiaceo" "interiacui" "interiacitum"
+    "interiacio" "interiaeci" "interiaectum"
+    "intericio" "interieci" "interiectum"
+    "interiicio" "interieci" "interiectum"
+    "interimo" "interimi" "interemptum"
+    "interlabor" "" "interlapsus"
+    "interlino" "interlevi" "interlitum"
+    "interloquor" "" "interlocutus"
+    "interluceo" "interluxi" "interluctum"
+    "interludo" "interlusi" "interlusum"
+    "interluo" "interluxi" ""
+    "intermeo" "intermeavi" "intermeatum"
+    "intermico" "intermicui" ""
+    "interminor" "" "interminatus"
+    "intermisceo" "intermiscui" "intermixtum"
+    "intermitto" "intermisi" "intermissum"
+    "intermorior" "" "intermortuus"
+    "internascor" "" "internatus"
+    "interniteo" "" ""
+    "internosco" "internovi" "internotum"
+    "interpello" "interpellavi" "interpellatum"
+    "interpolo" "interpolavi" "interpolatum"
+    "interpono" "interposui" "interpositum"
+    "interpreto" "interpretavi" "interpretatum"
+    "interpretor" "" "interpretatus"
+    "interquiesco" "interquievi" "interquietum"
+    "interrado" "interrasi" "interrasum"
+    "interrogo" "interrogavi" "interrogatum"
+    "interrumpo" "interrupi" "interruptum"
+    "intersaepio" "intersaepsi" "intersaeptum"
+    "interscindo" "interscidi" "interscissum"
+    "interseco" "intersecui" "intersectum"
+    "intersero" "intersevi" "intersitum"
+    "interspiro" "interspiravi" "interspiratum"
+    "interstinguo" "interstinxi" "interstinctum"
+    "intersum" "interfui" "interfuturus"
+    "intervallo" "intervallavi" "intervallatum"
+    "intervenio" "interveni" "interventum"
+    "interverto" "interverti" "interversum"
+    "interviso" "intervisi" "intervisum"
+    "intervolo" "intervolavi" "intervolatum"
+    "intexo" "intexui" "intextum"
+    "inthronizo" "inthronizavi" "inthronizatum"
+    "intimo" "intimavi" "intimatum"
+    "intingo" "intinxi" "intinctum"
+    "intinguo" "intinxi" "intinctum"
+    "intitulo" "intitulavi" "intitulatum"
+    "intono" "intonavi" "intonatum"
+    "intono" "intonui" "intonitum"
+    "intorqueo" "intorsi" "intortum"
+    "intremisco" "intremui" ""
+    "intremo" "" ""
+    "intrico" "intricavi" "intricatum"
+    "intro" "intravi" "intratum"
+    "introcedo" "introcessi" "introcessum"
+    "introduco" "introduxi" "introductum"
+    "introeo" "introivi" "introitum"
+    "introgredior" "" "introgressus"
+    "intromitto" "intromisi" "intromissum"
+    "introrumpo" "introrupi" "introruptum"
+    "introspicio" "introspexi" "introspectum"
+    "intueor" "" "intuitus"
+    "intumesco" "intumui" ""
+    "intuor" "" "intuitus"
+    "invado" "invasi" "invasum"
+    "invalesco" "invalui" ""
+    "inveho" "invexi" "invectum"
+    "invenio" "inveni" "inventum"
+    "invergo" "" ""
+    "inverto" "inverti" "inversum"
+    "investigo" "investigavi" "investigatum"
+    "investio" "investivi" "investitum"
+    "inveterasco" "inveteravi" ""
+    "invetero" "inveteravi" "inveteratum"
+    "invicto" "invictavi" "invictatum"
+    "invideo" "invidi" "invisum"
+    "invigilo" "invigilavi" "invigilatum"
+    "inviso" "invisi" "invisum"
+    "invito" "invitavi" "invitatum"
+    "inumbro" "inumbravi" "inumbratum"
+    "inundo" "inundavi" "inundatum"
+    "inungo" "inunxi" "inunctum"
+    "inunguo" "inunxi" "inunctum"
+    "invoco" "invocavi" "invocatum"
+    "involgo" "involgavi" "involgatum"
+    "involo" "involavi" "involatum"
+    "involvo" "involvi" "involutum"
+    "invorto" "invorti" "invorsum"
+    "inuro" "inussi" "inustum"
+    "invulgo" "invulgavi" "invulgatum"
+    "ioco" "iocavi" "iocatum"
+    "iocor" "" "iocatus"
+    "ioculor" "" "ioculatus"
+    "iocundo" "iocundavi" "iocundatum"
+    "irascor" "" "iratus"
+    "iro" "iravi" "iratum"
+    "irradio" "irradiavi" "irradiatum"
+    "irrepo" "irrepsi" ""
+    "irretio" "irretivi" "irretitum"
+    "irrideo" "irrisi" "irrisum"
+    "irrigo" "irrigavi" "irrigatum"
+    "irrimo" "irrimavi" "irrimatum"
+    "irrito" "irritavi" "irritatum"
+    "irrogo" "irrogavi" "irrogatum"
+    "irroro" "irroravi" "irroratum"
+    "irrotulo" "irrotulavi" "irrotulatum"
+    "irrugio" "irrugivi" "irrugitum"
+    "irrumo" "irrumavi" "irrumatum"
+    "irrumpo" "irrupi" "irruptum"
+    "irruo" "irrui" ""
+    "irruo" "irrui" "irrutum"
+    "itero" "iteravi" "iteratum"
+    "itinero" "itineravi" "itineratum"
+    "iubeo" "iussi" "iussum"
+    "iubilo" "iubilavi" "iubilatum"
+    "iucundo" "iucundavi" "iucundatum"
+    "iudico" "iudicavi" "iudicatum"
+    "iugo" "iugavi" "iugatum"
+    "iugulo" "iugulavi" "iugulatum"
+    "iungo" "iunxi" "iunctum"
+    "iureiuro" "iureiuravi" "iureiuratum"
+    "iurgo" "iurgavi" "iurgatum"
+    "iuro" "iuravi" "iuratum"
+    "iustico" "iusticavi" "iusticatum"
+    "iustifico" "iustificavi" "iustificatum"
+    "iuvenesco" "iuvenui" ""
+    "iuvenor" "" "iuvenatus"
+    "iuvo" "iuvi" "iutum"
+    "iuvo" "iuvi" "iutum"
+    "kalo" "kalavi" "kalatum"
+    "labasco" "" ""
+    "labefacio" "labefeci" "labefactum"
+    "labefacto" "labefactavi" "labefactatum"
+    "labefio" "" "labefactus"
+    "labo" "labavi" "labatum"
+    "labor" "" "lapsus"
+    "laboro" "laboravi" "laboratum"
+    "lacero" "laceravi" "laceratum"
+    "lacesso" "lacessivi" "lacessitum"
+    "lacrimo" "lacrimavi" "lacrimatum"
+    "lacrimor" "" "lacrimatus"
+    "lactesco" "" ""
+    "lacto" "lactavi" "lactatum"
+    "lacuno" "lacunavi" "lacunatum"
+    "laedo" "laesi" "laesum"
+    "laetifico" "laetificavi" "laetificatum"
+    "laeto" "laetavi" "laetatum"
+    "laetor" "" "laetatus"
+    "laiciso" "laicisavi" "laicisatum"
+    "lambo" "lambi" ""
+    "lambo" "lambui" "lambitum"
+    "lamento" "lamentavi" "lamentatum"
+    "lamentor" "" "lamentatus"
+    "lancino" "lancinavi" "lancinatum"
+    "languefacio" "languefeci" "languefactum"
+    "langueo" "langui" ""
+    "languesco" "langui" ""
+    "lanio" "laniavi" "laniatum"
+    "lapidesco" "" ""
+    "lapido" "lapidavi" "lapidatum"
+    "lapso" "lapsavi" "lapsatum"
+    "largio" "largivi" "largitum"
+    "largior" "" "largitus"
+    "largo" "largavi" "largatum"
+    "larvo" "" "laruatum"
+    "lascivio" "lascivi" "lascivitum"
+    "lassesco" "lassescavi" "lassescatum"
+    "lasso" "lassavi" "lassatum"
+    "lateo" "latui" ""
+    "latesco" "latui" ""
+    "latinizo" "latinizavi" "latinizatum"
+    "latino" "latinavi" "latinatum"
+    "latito" "latitavi" "latitatum"
+    "latro" "latravi" "latratum"
+    "latrocinor" "" "latrocinatus"
+    "laudo" "laudavi" "laudatum"
+    "lavo" "lavi" "lautum"
+    "lavo" "lavi" "lavatum"
+    "lavo" "lavi" "lotum"
+    "laxo" "laxavi" "laxatum"
+    "lectito" "lectitavi" "lectitatum"
+    "legitimo" "legitimavi" "legitimatum"
+    "lego" "legavi" "legatum"
+    "lego" "legi" "lectum"
+    "lenio" "lenivi" "lenitum"
+    "lenocinor" "" "lenocinatus"
+    "lentesco" "" ""
+    "lento" "lentavi" "lentatum"
+    "leto" "letavi" "letatum"
+    "levifico" "levificavi" "levificatum"
+    "levigo" "levigavi" "levigatum"
+    "levo" "levavi" "levatum"
+    "libeo" "libui" "libitum"
+    "libero" "liberavi" "liberatum"
+    "liberto" "libertavi" "libertatum"
+    "libidinor" "" "libidinatus"
+    "libo" "libavi" "libatum"
+    "libro" "libravi" "libratum"
+    "licentio" "licentiavi" "licentiatum"
+    "liceo" "licui" ""
+    "liceo" "licui" "licitum"
+    "liceor" "" "licitus"
+    "lignor" "" "lignatus"
+    "ligo" "ligavi" "ligatum"
+    "ligurio" "ligurivi" "liguritum"
+    "ligurrio" "ligurrivi" "ligurritum"
+    "limino" "liminavi" "liminatum"
+    "limito" "limitavi" "limitatum"
+    "limo" "limavi" "limatum"
+    "lineo" "linui" "linitum"
+    "lingo" "linxi" "linctum"
+    "linio" "linivi" "linitum"
+    "lino" "levi" "litum"
+    "linquo" "liqui" "lictum"
+    "lippio" "" ""
+    "liquefacio" "liquefeci" "liquefactum"
+    "liquefio" "" "liquefactus"
+    "liqueo" "" ""
+    "liqueo" "licui" ""
+    "liqueo" "liqui" ""
+    "liquesco" "" ""
+    "liquo" "liquavi" "liquatum"
+    "liquor" "" ""
+    "litigo" "litigavi" "litigatum"
+    "lito" "litavi" "litatum"
+    "liveo" "livui" ""
+    "livesco" "livui" ""
+    "loco" "locavi" "locatum"
+    "locupleto" "locupletavi" "locupletatum"
+    "longinquo" "longinquavi" "longinquatum"
+    "loquor" "" "locutus"
+    "lubeo" "lubui" "lubitum"
+    "lubidinor" "" "lubidinatus"
+    "lubrico" "lubricavi" "lubricatum"
+    "lubricor" "" "lubricatus"
+    "luceo" "luxi" ""
+    "lucesco" "luxi" ""
+    "lucesco" "luxi" ""
+    "lucido" "lucidavi" "lucidatum"
+    "lucisco" "luxi" ""
+    "lucisco" "luxi" ""
+    "lucrifacio" "" ""
+    "lucrifio" "" "lucrifactum"
+    "lucror" "" "lucratus"
+    "luctor" "" "luctatus"
+    "lucubro" "lucubravi" "lucubratum"
+    "ludifico" "ludificavi" "ludificatum"
+    "ludificor" "" "ludificatus"
+    "ludo" "lusi" "lusum"
+    "lugeo" "luxi" "luctum"
+    "lumino" "luminavi" "luminatum"
+    "luno" "lunavi" "lunatum"
+    "luo" "" ""
+    "luo" "lui" "lutum"
+    "lupio" "lupivi" "lupitum"
+    "lurcho" "lurchavi" "lurchatum"
+    "lurchor" "" "lurchatus"
+    "lurco" "lurcavi" "lurcatum"
+    "lurcor" "" "lurcatus"
+    "lusito" "lusitavi" "lusitatum"
+    "lustro" "lustravi" "lustratum"
+    "lustror" "" "lustratus"
+    "lutesco" "" ""
+    "lutito" "lutitavi" "lutitatum"
+    "luxo" "luxavi" "luxatum"
+    "luxurio" "luxuriavi" "luxuriatum"
+    "luxurior" "" "luxuriatus"
+    "lympho" "lymphavi" "lymphatum"
+    "macero" "maceravi" "maceratum"
+    "macesco" "" ""
+    "machinor" "" "machinatus"
+    "macresco" "" ""
+    "macto" "mactavi" "mactatum"
+    "maculo" "maculavi" "maculatum"
+    "madefacio" "madefeci" "madefactum"
+    "madefio" "" "madefactus"
+    "madeo" "madui" ""
+    "madesco" "madui" ""
+    "maereo" "" ""
+    "maestifico" "maestificavi" "maestificatum"
+    "maesto" "maestavi" "maestatum"
+    "magnetizo" "magnetizavi" "magnetizatum"
+    "magnifico" "magnificavi" "magnificatum"
+    "magnufico" "magnuficavi" "magnuficatum"
+    "maledico" "maledixi" "maledictum"
+    "malefacio" "malefeci" "malefactum"
+    "maleficio" "" ""
+    "malefio" "" "malefactus"
+    "maligno" "malignavi" "malignatum"
+    "malignor" "" "malignatus"
+    "malo" "malui" ""
+    "mancipo" "mancipavi" "mancipatum"
+    "mando" "mandavi" "mandatum"
+    "mando" "mandi" "mansum"
+    "manduco" "manducavi" "manducatum"
+    "manducor" "" "manducatus"
+    "maneo" "mansi" "mansum"
+    "manico" "manicavi" "manicatum"
+    "manifesto" "manifestavi" "manifestatum"
+    "mano" "manavi" "manatum"
+    "mansito" "mansitavi" "mansitatum"
+    "mansuefacio" "mansuefeci" "mansuefactum"
+    "mansuefio" "" "mansuefactus"
+    "mansuesco" "mansuevi" "mansuetum"
+    "mansueto" "mansuetavi" "mansuetatum"
+    "manucapio" "manucepi" "manucaptum"
+    "manufesto" "manufestavi" "manufestatum"
+    "manumitto" "manumisi" "manumissum"
+    "marceo" "marcui" ""
+    "marcesco" "marcui" ""
+    "marco" "marcui" "marcitum"
+    "margino" "marginavi" "marginatum"
+    "marito" "maritavi" "maritatum"
+    "marlo" "marlavi" "marlatum"
+    "masterbor" "" "masterbatus"
+    "mastigo" "mastigavi" "mastigatum"
+    "masturbor" "" "masturbatus"
+    "materior" "" "materiatus"
+    "maturesco" "maturui" ""
+    "maturo" "maturavi" "maturatum"
+    "maumo" "maumavi" "maumatum"
+    "medeor" "" ""
+    "medico" "medicavi" "medicatum"
+    "medicor" "" "medicatus"
+    "medio" "mediavi" "mediatum"
+    "medito" "meditavi" "meditatum"
+    "meditor" "" "meditatus"
+    "meio" "mixi" "mictum"
+    "melioro" "" "melioratum"
+    "mello" "" ""
+    "memoro" "memoravi" "memoratum"
+    "mendico" "mendicavi" "mendicatum"
+    "mendicor" "" "mendicatus"
+    "menstruo" "menstruavi" "menstruatum"
+    "mensuro" "mensuravi" "mensuratum"
+    "mentior" "" "mentitus"
+    "meo" "meavi" "meatum"
+    "mercor" "" "mercatus"
+    "mereo" "merui" "meritum"
+    "mereor" "" "meritus"
+    "mergo" "mersi" "mersum"
+    "meridio" "meridiavi" "meridiatum"
+    "merso" "mersavi" "mersatum"
+    "metior" "" "mensus"
+    "meto" "messui" "messum"
+    "metor" "" "metatus"
+    "metuo" "metui" ""
+    "mico" "micui" ""
+    "migro" "migravi" "migratum"
+    "milito" "militavi" "militatum"
+    "mineo" "" ""
+    "mingo" "minxi" "minctum"
+    "mingo" "mixi" "mictum"
+    "ministro" "ministravi" "ministratum"
+    "minito" "minitavi" "minitatum"
+    "minitor" "" "minitatus"
+    "mino" "minavi" "minatum"
+    "minor" "" "minatus"
+    "minoro" "minoravi" "minoratum"
+    "minuo" "minui" "minutum"
+    "minurrio" "" ""
+    "mio" "miavi" "miatum"
+    "mirifico" "mirificavi" "mirificatum"
+    "miro" "miravi" "miratum"
+    "miror" "" "miratus"
+    "misceo" "miscui" "mixtum"
+    "misereo" "miserui" ""
+    "misereo" "miserui" "miseritum"
+    "misereo" "miserui" "misertum"
+    "misereor" "" "miseritus"
+    "misereor" "" "misertus"
+    "miseresco" "" ""
+    "misero" "miseravi" "miseratum"
+    "miseror" "" "miseratus"
+    "misfacio" "misfeci" "misfactum"
+    "missito" "missitavi" "missitatum"
+    "mitesco" "" ""
+    "mitigo" "mitigavi" "mitigatum"
+    "mitto" "misi" "missum"
+    "mobilito" "mobilitavi" "mobilitatum"
+    "modero" "" "moderatum"
+    "moderor" "" "moderatus"
+    "modifico" "modificavi" "modificatum"
+    "modulor" "" "modulatus"
+    "moechor" "" "moechatus"
+    "moereo" "" ""
+    "moestifico" "moestificavi" "moestificatum"
+    "moesto" "moestavi" "moestatum"
+    "molesto" "molestavi" "molestatum"
+    "molior" "" "molitus"
+    "mollesco" "" ""
+    "mollio" "mollivi" "mollitum"
+    "molo" "molui" "molitum"
+    "molto" "moltavi" "moltatum"
+    "moneo" "monui" "monitum"
+    "moneto" "monetavi" "monetatum"
+    "monstro" "monstravi" "monstratum"
+    "mordeo" "momordi" "morsum"
+    "morigero" "morigeravi" "morigeratum"
+    "morigeror" "" "morigeratus"
+    "morior" "" "moritus"
+    "morior" "" "mortuus"
+    "moror" "" "moratus"
+    "mortifico" "mortificavi" "mortificatum"
+    "moto" "motavi" "motatum"
+    "moveo" "movi" "motum"
+    "muginor" "" "muginatus"
+    "mugio" "mugivi" "mugitum"
+    "mulceo" "mulsi" "mulsum"
+    "mulco" "mulcavi" "mulcatum"
+    "mulcto" "mulctavi" "mulctatum"
+    "mulgeo" "mulsi" "mulctum"
+    "mulgeo" "mulsi" "mulsum"
+    "multiplico" "multiplicavi" "multiplicatum"
+    "multo" "multavi" "multatum"
+    "mundo" "mundavi" "mundatum"
+    "munero" "muneravi" "muneratum"
+    "muneror" "" "muneratus"
+    "munio" "munivi" "munitum"
+    "murmuro" "murmuravi" "murmuratum"
+    "musinor" "" "musinatus"
+    "mussito" "mussitavi" "mussitatum"
+    "musso" "mussavi" "mussatum"
+    "mutilo" "mutilavi" "mutilatum"
+    "muto" "mutavi" "mutatum"
+    "muttio" "muttivi" "muttitum"
+    "mutuo" "mutuavi" "mutuatum"
+    "mutuor" "" "mutuatus"
+    "nanciscor" "" "nactus"
+    "nanciscor" "" "nanctus"
+    "narro" "narravi" "narratum"
+    "narto" "nartavi" "nartatum"
+    "nascor" "" "natus"
+    "nato" "natavi" "natatum"
+    "naturo" "naturavi" "naturatum"
+    "naufrago" "naufragavi" "naufragatum"
+    "navigo" "navigavi" "navigatum"
+    "navo" "navavi" "navatum"
+    "nauseo" "nauseavi" "nauseatum"
+    "nausio" "nausiavi" "nausiatum"
+    "necesso" "necessavi" "necessatum"
+    "neclego" "neclexi" "neclectum"
+    "neco" "necavi" "necatum"
+    "neco" "necui" "nectum"
+    "necto" "nexui" "nexum"
+    "negito" "negitavi" "negitatum"
+    "neglego" "neglexi" "neglectum"
+    "negligo" "neglixi" "neglictum"
+    "nego" "negavi" "negatum"
+    "negotio" "negotiavi" "negotiatum"
+    "negotior" "" "negotiatus"
+    "neo" "nevi" "netum"
+    "nequeo" "nequivi" "nequitum"
+    "nescio" "nescivi" "nescitum"
+    "neutralizo" "neutralizavi" "neutralizatum"
+    "nexo" "nexi" ""
+    "nicto" "nictavi" "nictatum"
+    "nidifico" "nidificavi" "nidificatum"
+    "nigreo" "nigrui" ""
+    "nigresco" "nigrui" ""
+    "nigro" "nigravi" "nigratum"
+    "ningo" "ninxi" ""
+    "ningo" "ninxi" ""
+    "ninguo" "ninxi" ""
+    "niteo" "nitui" ""
+    "nitesco" "nitui" ""
+    "nitor" "" "nisus"
+    "nitor" "" "nixus"
+    "nixor" "" "nixatus"
+    "no" "navi" ""
+    "nobilito" "nobilitavi" "nobilitatum"
+    "noceo" "nocui" "nocitum"
+    "noctesco" "" ""
+    "nodo" "nodavi" "nodatum"
+    "nolo" "nolui" ""
+    "nominito" "nominitavi" "nominitatum"
+    "nomino" "nominavi" "nominatum"
+    "noscito" "noscitavi" "noscitatum"
+    "nosco" "novi" "notum"
+    "noteo" "notui" "notitum"
+    "notesco" "notui" ""
+    "noto" "notavi" "notatum"
+    "novello" "novellavi" "novellatum"
+    "novo" "novavi" "novatum"
+    "nubo" "nupsi" "nuptum"
+    "nudo" "nudavi" "nudatum"
+    "nugor" "" "nugatus"
+    "numero" "numeravi" "numeratum"
+    "nuncio" "nunciavi" "nunciatum"
+    "nuncupo" "nuncupavi" "nuncupatum"
+    "nundinor" "" "nundinatus"
+    "nuntio" "nuntiavi" "nuntiatum"
+    "nuo" "nui" "nuitum"
+    "nuo" "nui" "nutum"
+    "nuto" "nutavi" "nutatum"
+    "nutrico" "nutricavi" "nutricatum"
+    "nutricor" "" "nutricatus"
+    "nutrio" "nutrivi" "nutritum"
+    "nutrior" "" "nutritus"
+    "obambulo" "obambulavi" "obambulatum"
+    "obarmo" "obarmavi" "obarmatum"
+    "obaro" "obaravi" "obaratum"
+    "obaudio" "obaudivi" "obauditum"
+    "obdo" "obdidi" "obditum"
+    "obdormio" "obdormivi" "obdormitum"
+    "obdormisco" "" ""
+    "obduco" "obduxi" "obductum"
+    "obducto" "obductavi" "obductatum"
+    "obduresco" "obdurui" ""
+    "obduro" "obduravi" "obduratum"
+    "obedio" "obedivi" "obeditum"
+    "obeo" "obivi" "obitum"
+    "obequito" "obequitavi" "obequitatum"
+    "obfendo" "obfendi" "obfensum"
+    "obfirmo" "obfirmavi" "obfirmatum"
+    "obfringo" "obfregi" "obfractum"
+    "obfusco" "obfuscavi" "obfuscatum"
+    "obhaeresco" "obhaesi" ""
+    "obiaceo" "obiacui" "obiacitum"
+    "obicio" "obieci" "obiectum"
+    "obiecto" "obiectavi" "obiectatum"
+    "obiicio" "obieci" "obiectum"
+    "obirascor" "" "obiratus"
+    "obiurgo" "obiurgavi" "obiurgatum"
+    "oblanguesco" "oblangui" ""
+    "oblaqueo" "oblaqueavi" "oblaqueatum"
+    "oblatro" "oblatravi" "oblatratum"
+    "oblecto" "oblectavi" "oblectatum"
+    "oblido" "oblisi" "oblisum"
+    "obligo" "obligavi" "obligatum"
+    "oblimo" "oblimavi" "oblimatum"
+    "oblino" "oblinavi" "oblinatum"
+    "oblitero" "obliteravi" "obliteratum"
+    "oblitesco" "oblitui" ""
+    "oblittero" "oblitteravi" "oblitteratum"
+    "obliviscor" "" "oblitus"
+    "obloquor" "" "oblocutus"
+    "obluctor" "" "obluctatus"
+    "obmolior" "" "obmolitus"
+    "obmurmuro" "obmurmuravi" "obmurmuratum"
+    "obmutesco" "obmutui" ""
+    "obnitor" "" "obnixus"
+    "obnubilo" "obnubilavi" "obnubilatum"
+    "obnubo" "obnupsi" "obnuptum"
+    "obnuntio" "obnuntiavi" "obnuntiatum"
+    "oboedio" "oboedivi" "oboeditum"
+    "oboleo" "obolui" ""
+    "oborior" "" "obortus"
+    "obrepo" "obrepsi" "obreptum"
+    "obrepto" "obreptavi" "obreptatum"
+    "obretio" "" ""
+    "obrigesco" "obrigui" ""
+    "obrogo" "obrogavi" "obrogatum"
+    "obruo" "obrui" "obrutum"
+    "obsaepio" "obsaepsi" "obsaeptum"
+    "obsaturo" "obsaturavi" "obsaturatum"
+    "obscuro" "obscuravi" "obscuratum"
+    "obsecro" "obsecravi" "obsecratum"
+    "obsecundo" "obsecundavi" "obsecundatum"
+    "obsequor" "" "obsecutus"
+    "obsero" "obseravi" "obseratum"
+    "obsero" "obsevi" "obsitum"
+    "observito" "observitavi" "observitatum"
+    "observo" "observavi" "observatum"
+    "obsetrico" "obsetricavi" "obsetricatum"
+    "obsideo" "obsedi" "obsessum"
+    "obsido" "" ""
+    "obsigno" "obsignavi" "obsignatum"
+    "obsisto" "obstiti" "obstitum"
+    "obsolefacio" "obsolefeci" "obsolefactum"
+    "obsolefio" "" "obsolefactus"
+    "obsolesco" "obsolevi" "obsoletum"
+    "obsono" "obsonavi" "obsonatum"
+    "obsonor" "" "obsonatus"
+    "obsorbeo" "obsorbui" "obsorbitum"
+    "obstetrico" "obstetricavi" "obstetricatum"
+    "obstino" "obstinavi" "obstinatum"
+    "obstipesco" "obstipui" ""
+    "obsto" "obstiti" ""
+    "obstrepo" "obstrepui" "obstrepitum"
+    "obstringo" "obstrinxi" "obstrictum"
+    "obstruo" "obstruxi" "obstructum"
+    "obstupefacio" "obstupefeci" "obstupefactum"
+    "obstupefio" "" "obstupefactus"
+    "obstupesco" "obstupui" ""
+    "obsum" "obfui" "obfuturus"
+    "obsum" "offui" "offuturus"
+    "obsuo" "obsui" "obsutum"
+    "obsurdesco" "obsurdui" ""
+    "obtego" "obtexi" "obtectum"
+    "obtempero" "obtemperavi" "obtemperatum"
+    "obtendo" "obtendi" "obtentum"
+    "obtenebresco" "" ""
+    "obtenebro" "obtenebravi" "obtenebratum"
+    "obtero" "obtrivi" "obtritum"
+    "obtestor" "" "obtestatus"
+    "obtexo" "" ""
+    "obticeo" "obticui" ""
+    "obticesco" "obticui" ""
+    "obtineo" "obtinui" "obtentum"
+    "obtingo" "obtigi" ""
+    "obtorpesco" "obtorpui" ""
+    "obtorqueo" "obtorsi" "obtortum"
+    "obtrecto" "obtrectavi" "obtrectatum"
+    "obtrunco" "obtruncavi" "obtruncatum"
+    "obtueeor" "" "obtueitus"
+    "obtundo" "obtudi" "obtunsum"
+    "obtundo" "obtudi" "obtusum"
+    "obturgesco" "obtursi" ""
+    "obturo" "obturavi" "obturatum"
+    "obvenio" "obveni" "obventum"
+    "obversor" "" "obversatus"
+    "obverto" "obverti" "obversum"
+    "obvio" "obviavi" "obviatum"
+    "obumbro" "obumbravi" "obumbratum"
+    "obvolvo" "obvolvi" "obvolutum"
+    "occaeco" "occaecavi" "occaecatum"
+    "occallesco" "occallui" ""
+    "occano" "occanui" ""
+    "occedo" "occessi" "occessum"
+    "occento" "occentavi" "occentatum"
+    "occido" "occidi" "occasum"
+    "occido" "occidi" "occisum"
+    "occino" "occinui" ""
+    "occipio" "occepi" "occeptum"
+    "occlamito" "" ""
+    "occludo" "occlusi" "occlusum"
+    "occo" "occavi" "occatum"
+    "occubo" "occubui" "occubitum"
+    "occulco" "occulcavi" "occulcatum"
+    "occulo" "occului" "occultum"
+    "occulto" "occultavi" "occultatum"
+    "occumbo" "occumbui" "occumbitum"
+    "occupo" "occupavi" "occupatum"
+    "occuro" "occuravi" "occuratum"
+    "occurro" "occucurri" "occursum"
+    "occurro" "occurri" "occursum"
+    "occurso" "occursavi" "occursatum"
+    "odeo" "odivi" ""
+    "odio" "odivi" ""
+    "odoro" "odoravi" "odoratum"
+    "odoror" "" "odoratus"
+    "offendo" "offendi" "offensum"
+    "offenso" "offensavi" "offensatum"
+    "offero" "obtuli" "oblatum"
+    "offero" "offeravi" "offeratum"
+    "officio" "offeci" "offectum"
+    "offigo" "offixi" "offixum"
+    "offirmo" "offirmavi" "offirmatum"
+    "offlecto" "" ""
+    "offoco" "offocavi" "offocatum"
+    "offringo" "offregi" "offractum"
+    "offuco" "offucavi" "offucatum"
+    "offulgeo" "offulsi" ""
+    "offundo" "offudi" "offusum"
+    "ogganio" "" ""
+    "oggannio" "" ""
+    "oggero" "" ""
+    "olefacio" "olefeci" "olefactum"
+    "olefacto" "olefactavi" "olefactatum"
+    "oleo" "olui" ""
+    "olfacio" "olfeci" "olfactum"
+    "olfacto" "olfactavi" "olfactatum"
+    "ominor" "" "ominatus"
+    "omitto" "omisi" "omissum"
+    "onero" "oneravi" "oneratum"
+    "opaco" "opacavi" "opacatum"
+    "operio" "operui" "opertum"
+    "opero" "operavi" "operatum"
+    "operor" "" "operatus"
+    "opinor" "" "opinatus"
+    "opitulor" "" "opitulatus"
+    "oporteo" "oportui" ""
+    "oporteo" "oportui" "oportuitum"
+    "oppando" "oppandi" "oppansum"
+    "oppando" "oppandi" "oppassum"
+    "oppedo" "" ""
+    "opperior" "" "opperitus"
+    "oppeto" "oppetivi" "oppetitum"
+    "oppilo" "oppilavi" "oppilatum"
+    "oppleo" "opplevi" "oppletum"
+    "oppono" "opposui" "oppositum"
+    "opprimo" "oppressi" "oppressum"
+    "opprobro" "opprobravi" "opprobratum"
+    "oppugno" "oppugnavi" "oppugnatum"
+    "oprepo" "oprepsi" "opreptum"
+    "oprepto" "opreptavi" "opreptatum"
+    "opsecro" "opsecravi" "opsecratum"
+    "opsecundo" "opsecundavi" "opsecundatum"
+    "opsono" "opsonavi" "opsonatum"
+    "opsonor" "" "opsonatus"
+    "opstetrico" "opstetricavi" "opstetricatum"
+    "optempero" "optemperavi" "optemperatum"
+    "optineo" "optinui" "optentum"
+    "optingo" "optigi" ""
+    "opto" "optavi" "optatum"
+    "orbo" "orbavi" "orbatum"
+    "ordino" "ordinavi" "ordinatum"
+    "ordior" "" "orsus"
+    "organizo" "organizavi" "organizatum"
+    "orior" "" "oritus"
+    "orior" "" "ortus"
+    "orno" "ornavi" "ornatum"
+    "oro" "" ""
+    "oro" "oravi" "oratum"
+    "orto" "ortavi" "ortatum"
+    "ortor" "" "ortatus"
+    "oscito" "" ""
+    "osculor" "" "osculatus"
+    "ostendeo" "ostendi" ""
+    "ostendo" "ostendi" "ostensum"
+    "ostendo" "ostendi" "ostentum"
+    "ostento" "ostentavi" "ostentatum"
+    "otior" "" "otiatus"
+    "ovo" "ovavi" "ovatum"
+    "oxydo" "oxydavi" "oxydatum"
+    "pabulor" "" "pabulatus"
+    "pacifico" "pacificavi" "pacificatum"
+    "pacisco" "" "pactum"
+    "paciscor" "" "pactus"
+    "paco" "pacavi" "pacatum"
+    "paedico" "paedicavi" "paedicatum"
+    "paeniteo" "paenitui" ""
+    "paeniteo" "paenitui" ""
+    "palifico" "palificavi" "palificatum"
+    "palleo" "pallui" ""
+    "pallesco" "pallui" ""
+    "pallio" "palliavi" "palliatum"
+    "palor" "" "palatus"
+    "palpito" "palpitavi" "palpitatum"
+    "palpo" "palpavi" "palpatum"
+    "palpor" "" "palpatus"
+    "pampino" "pampinavi" "pampinatum"
+    "pandiculor" "" "pandiculatus"
+    "pando" "pandi" "passum"
+    "pango" "panxi" "panctum"
+    "pango" "pegi" "pactum"
+    "pango" "pepigi" "pactum"
+    "pappo" "pappavi" "pappatum"
+    "paratragoedo" "paratragoedavi" "paratragoedatum"
+    "parco" "parcui" "parsum"
+    "parco" "parsi" "parsum"
+    "parco" "peperci" "parsum"
+    "parento" "parentavi" "parentatum"
+    "pareo" "parui" "paritum"
+    "pario" "pariavi" "pariatum"
+    "pario" "peperi" "paritum"
+    "pario" "peperi" "partum"
+    "parito" "paritavi" "paritatum"
+    "paro" "paravi" "paratum"
+    "participo" "participavi" "participatum"
+    "partio" "partivi" "partitum"
+    "partior" "" "partitus"
+    "parturio" "parturivi" ""
+    "parvipendo" "parvipependi" "parvipensum"
+    "pasco" "pavi" "pastum"
+    "pastino" "pastinavi" "pastinatum"
+    "patefacio" "patefeci" "patefactum"
+    "patefio" "" "patefactus"
+    "pateo" "patui" ""
+    "patesco" "patui" ""
+    "patino" "patinavi" "patinatum"
+    "patior" "" "passus"
+    "patrizo" "patrizavi" "patrizatum"
+    "patro" "patravi" "patratum"
+    "patrocinor" "" "patrocinatus"
+    "pavefacio" "pavefeci" "pavefactum"
+    "pavefio" "" "pavefactus"
+    "paveo" "pavi" ""
+    "pavesco" "" ""
+    "pavio" "pavivi" "pavitum"
+    "pavito" "" ""
+    "paupero" "pauperavi" "pauperatum"
+    "pauso" "pausavi" "pausatum"
+    "pecco" "peccavi" "peccatum"
+    "pecto" "pexi" "pectitum"
+    "pecto" "pexi" "pexum"
+    "pedico" "pedicavi" "pedicatum"
+    "peiero" "peieravi" "peieratum"
+    "peioresceo" "peiorescui" "peiorescitum"
+    "peioro" "peioravi" "peioratum"
+    "peiuro" "peiuravi" "peiuratum"
+    "pellego" "pellegi" "pellectum"
+    "pellicio" "pellexi" "pellectum"
+    "pellicio" "pellicui" "pellectum"
+    "pellico" "" ""
+    "pello" "pepuli" "pulsum"
+    "pelluceeo" "pelluxi" ""
+    "pendeo" "pependi" ""
+    "pendo" "pependi" "pensum"
+    "penetro" "penetravi" "penetratum"
+    "peniteo" "penitui" ""
+    "peniteo" "penitui" ""
+    "pensito" "pensitavi" "pensitatum"
+    "penso" "pensavi" "pensatum"
+    "peraccedo" "peraccessi" "peraccessum"
+    "peracesco" "peracui" ""
+    "peraequo" "peraequavi" "peraequatum"
+    "peragito" "peragitavi" "peragitatum"
+    "perago" "peregi" "peractum"
+    "peragro" "peragravi" "peragratum"
+    "perambulo" "perambulavi" "perambulatum"
+    "peramo" "peramavi" "peramatum"
+    "peraro" "peraravi" "peraratum"
+    "perbacchor" "" "perbacchatus"
+    "perbibo" "perbibi" ""
+    "perbito" "" ""
+    "percalesco" "percalui" ""
+    "percallesco" "percallui" ""
+    "percelebro" "percelebravi" "percelebratum"
+    "percello" "perculi" "perculsum"
+    "percenseo" "percensui" "percensitum"
+    "percido" "percidi" "percisum"
+    "percieo" "" ""
+    "percio" "percivi" "percitum"
+    "percipio" "percepi" "perceptum"
+    "percontor" "" "percontatus"
+    "percoquo" "percoxi" "percoctum"
+    "percrebesco" "percrebui" ""
+    "percrebresco" "percrebrui" ""
+    "percrepo" "percrepui" ""
+    "percupio" "" ""
+    "percuro" "percuravi" "percuratum"
+    "percurro" "percucurri" "percursum"
+    "percurro" "percurri" "percursum"
+    "percurso" "percursavi" "percursatum"
+    "percutio" "percussi" "percussum"
+    "percuto" "percutavi" "percutatum"
+    "perdepso" "perdepsui" "perdepstum"
+    "perdisco" "perdidici" ""
+    "perdo" "perdidi" "perditum"
+    "perdoceo" "perdocui" "perdoctum"
+    "perdoco" "perdocui" "perdoctum"
+    "perdoleo" "perdolui" "perdolitum"
+    "perdolesco" "perdolui" ""
+    "perdolo" "perdolavi" "perdolatum"
+    "perdomo" "perdomui" "perdomitum"
+    "perdormisco" "" ""
+    "perduco" "perduxi" "perductum"
+    "perducto" "perductavi" "perductatum"
+    "perduro" "perduravi" "perduratum"
+    "peredo" "" ""
+    "peredo" "peredi" "peresum"
+    "peregrinor" "" "peregrinatus"
+    "perenno" "perennavi" "perennatum"
+    "pereo" "perivi" "peritum"
+    "perequito" "perequitavi" "perequitatum"
+    "pererro" "pererravi" "pererratum"
+    "perfero" "pertuli" "perlatum"
+    "perficio" "perfeci" "perfectum"
+    "perfigo" "perfixi" "perfixum"
+    "perfinio" "perfinivi" "perfinitum"
+    "perflo" "perflavi" "perflatum"
+    "perfluctuo" "perfluctuavi" "perfluctuatum"
+    "perfluo" "perfluxi" "perfluxum"
+    "perfodio" "perfodi" "perfossum"
+    "perfodio" "perfodivi" "perfoditum"
+    "perforo" "perforavi" "perforatum"
+    "perfremo" "perfremui" ""
+    "perfrico" "perfricavi" "perfrictum"
+    "perfrico" "perfricui" "perfricatum"
+    "perfrigefacio" "" ""
+    "perfrigesco" "perfrixi" ""
+    "perfringo" "perfregi" "perfractum"
+    "perfruor" "" "perfructus"
+    "perfugio" "perfugi" ""
+    "perfundo" "perfudi" "perfusum"
+    "perfungor" "" "perfunctus"
+    "perfuro" "" ""
+    "pergaudeo" "" ""
+    "pergo" "perrexi" "perrectum"
+    "pergraecor" "" "pergraecatus"
+    "perhibeo" "perhibui" "perhibitum"
+    "perhorreo" "perhorrui" "perhorritum"
+    "perhorresco" "perhorrui" ""
+    "periclitor" "" "periclitatus"
+    "perimo" "peremi" "peremptum"
+    "periuro" "periuravi" "periuratum"
+    "perlabor" "" "perlapsus"
+    "perlateo" "perlatui" "perlatitum"
+    "perlego" "perlegi" "perlectum"
+    "perlibeo" "perlibui" "perlibitum"
+    "perlibro" "perlibravi" "perlibratum"
+    "perlicio" "perlexi" "perlectum"
+    "perlicio" "perlicui" "perlectum"
+    "perligo" "perligi" "perlictum"
+    "perlito" "perlitavi" "perlitatum"
+    "perluceo" "perluxi" ""
+    "perluo" "perlui" "perlutum"
+    "perlustro" "perlustravi" "perlustratum"
+    "permadesco" "permadui" ""
+    "permanasco" "" ""
+    "permaneo" "permansi" "permansum"
+    "permano" "permanavi" "permanatum"
+    "permaturesco" "" ""
+    "permaturo" "permaturavi" "permaturatum"
+    "permeo" "permeavi" "permeatum"
+    "permetior" "" "permensus"
+    "permisceo" "permiscui" "permixtum"
+    "permitto" "permisi" "permissum"
+    "permoveo" "permovi" "permotum"
+    "permulceo" "permulsi" "permulsum"
+    "permunio" "permunivi" "permunitum"
+    "permuto" "permutavi" "permutatum"
+    "pernego" "pernegavi" "pernegatum"
+    "pernocto" "pernoctavi" "pernoctatum"
+    "pernosco" "pernovi" "pernotum"
+    "pernotesco" "pernotui" ""
+    "pernotesco" "pernotui" ""
+    "pernumero" "pernumeravi" "pernumeratum"
+    "peroleo" "perolui" "perolitum"
+    "perorno" "perornavi" "perornatum"
+    "peroro" "peroravi" "peroratum"
+    "perpaco" "perpacavi" "perpacatum"
+    "perpello" "perpuli" "perpulsum"
+    "perpendo" "perpendi" "perpensum"
+    "perpetior" "" "perpessus"
+    "perpetro" "perpetravi" "perpetratum"
+    "perplexor" "" "perplexatus"
+    "perpluo" "" ""
+    "perpolio" "perpolivi" "perpolitum"
+    "perpopulor" "" "perpopulatus"
+    "perpotior" "" "perpotitus"
+    "perpoto" "perpotavi" "perpotatum"
+    "perprimo" "perpressi" "perpressum"
+    "perpurgo" "perpurgavi" "perpurgatum"
+    "perquiro" "perquisivi" "perquisitum"
+    "perrepo" "perrepsi" "perreptum"
+    "perrepto" "perreptavi" "perreptatum"
+    "perrogo" "perrogavi" "perrogatum"
+    "perrumpo" "perrupi" "perruptum"
+    "persaluto" "persalutavi" "persalutatum"
+    "persano" "persanavi" "persanatum"
+    "perscindo" "perscidi" "perscissum"
+    "perscribo" "perscripsi" "perscriptum"
+    "perscrutor" "" "perscrutatus"
+    "perseco" "persecavi" "persecatum"
+    "persector" "" "persectatus"
+    "persedeo" "persedi" "persessum"
+    "persentisco" "" ""
+    "persequor" "" "persecutus"
+    "persevero" "perseveravi" "perseveratum"
+    "persido" "persedi" "persessum"
+    "persigno" "persignavi" "persignatum"
+    "persolvo" "persolvi" "persolutum"
+    "personifico" "personificavi" "personificatum"
+    "persono" "personavi" "personatum"
+    "persono" "personui" "personitum"
+    "perspecto" "perspectavi" "perspectatum"
+    "perspeculor" "" "perspeculatus"
+    "perspergo" "" ""
+    "perspicio" "perspexi" "perspectum"
+    "persterno" "perstervi" "perstratum"
+    "perstimulo" "perstimulavi" "perstimulatum"
+    "persto" "perstiti" "perstatum"
+    "perstringo" "perstrinxi" "perstrictum"
+    "persuadeo" "persuasi" "persuasum"
+    "persulto" "persultavi" "persultatum"
+    "pertaedeo" "pertaedui" "pertaesum"
+    "pertego" "pertexi" "pertectum"
+    "pertempto" "pertemptavi" "pertemptatum"
+    "pertendo" "pertendi" "pertensum"
+    "pertento" "pertentavi" "pertentatum"
+    "perterebro" "perterebravi" "perterebratum"
+    "pertergo" "pertersi" "pertersum"
+    "perterrefacio" "perterrefeci" "perterrefactum"
+    "perterreo" "perterrui" "perterritum"
+    "perterrito" "perterritavi" "perterritatum"
+    "pertexo" "pertexui" "pertextum"
+    "pertimesco" "pertimui" ""
+    "pertineo" "pertinui" "pertentum"
+    "pertingo" "" ""
+    "pertolero" "pertoleravi" "pertoleratum"
+    "pertorqueo" "" ""
+    "pertraho" "pertraxi" "pertractum"
+    "pertranseo" "pertransivi" "pertransitum"
+    "pertundo" "pertudi" "pertusum"
+    "perturbo" "perturbavi" "perturbatum"
+    "pervado" "pervasi" "pervasum"
+    "pervagor" "" "pervagatus"
+    "pervasto" "pervastavi" "pervastatum"
+    "perveho" "pervexi" "pervectum"
+    "pervenio" "perveni" "perventum"
+    "pervenor" "" "pervenatus"
+    "perverto" "perverti" "perversum"
+    "pervestigo" "pervestigavi" "pervestigatum"
+    "pervideo" "pervidi" "pervisum"
+    "pervigeo" "pervigui" ""
+    "pervigilo" "pervigilavi" "pervigilatum"
+    "pervinco" "pervici" "pervictum"
+    "pervolgo" "pervolgavi" "pervolgatum"
+    "pervolito" "pervolitavi" "pervolitatum"
+    "pervolo" "pervolavi" "pervolatum"
+    "pervoluto" "pervolutavi" "pervolutatum"
+    "perurgueo" "" ""
+    "peruro" "perussi" "perusum"
+    "pervulgo" "pervulgavi" "pervulgatum"
+    "pessimo" "pessimavi" "pessimatum"
+    "pessumdo" "pessumdedi" "possumdatum"
+    "pessundo" "pessundedi" "possundatum"
+    "petesso" "" ""
+    "petisso" "" ""
+    "petiturio" "" ""
+    "peto" "petivi" "petitum"
+    "phantasio" "phantasiavi" "phantasiatum"
+    "phantasior" "" "phantasiatus"
+    "philosophor" "" "philosophatus"
+    "phlebotomo" "phlebotomavi" "phlebotomatum"
+    "photocopio" "photocopiavi" "photocopiatum"
+    "photographo" "photographavi" "photographatum"
+    "physiculo" "physiculavi" "physiculatum"
+    "pico" "picavi" "picatum"
+    "pigeo" "" "pigitum"
+    "pignero" "pigneravi" "pigneratum"
+    "pigneror" "" "pigneratus"
+    "pignoro" "pignoravi" "pignoratum"
+    "pignoror" "" "pignoratus"
+    "pigo" "pigi" ""
+    "pigresco" "" ""
+    "pigro" "pigravi" "pigratum"
+    "pigror" "" "pigratus"
+    "pilo" "pilavi" "pilatum"
+    "pingo" "pinxi" "pictum"
+    "pinguesco" "" ""
+    "pinso" "pinsi" "pinsum"
+    "pinso" "pinsi" "pistum"
+    "pinso" "pinsui" "pinsitum"
+    "pio" "piavi" "piatum"
+    "pipilo" "pipilavi" "pipilatum"
+    "pipio" "pipiavi" "pipiatum"
+    "piscor" "" "piscatus"
+    "placeo" "" "placitum"
+    "placeo" "placui" "placitum"
+    "placito" "placitavi" "placitatum"
+    "placo" "placavi" "placatum"
+    "plago" "plagavi" ""
+    "plango" "planxi" "planctum"
+    "planto" "plantavi" "plantatum"
+    "plascisco" "plascivi" "plascitum"
+    "plasmo" "plasmavi" "plasmatum"
+    "plaudeo" "plausi" "plausum"
+    "plaudo" "plausi" "plausum"
+    "plebesco" "" ""
+    "plecto" "" ""
+    "plecto" "plexi" "plectum"
+    "plegio" "plegiavi" "plegiatum"
+    "plico" "plicavi" "plicatum"
+    "plico" "plicui" "plicitum"
+    "plipio" "plipiavi" "plipiatum"
+    "plo" "plavi" "platum"
+    "plodo" "plosi" "plosum"
+    "ploro" "ploravi" "ploratum"
+    "plumbo" "plumbavi" "plumbatum"
+    "plumesco" "" ""
+    "pluo" "plui" ""
+    "pluo" "pluvi" ""
+    "pluo" "pluvi" "pluvitum"
+    "poenio" "poenivi" "poenitum"
+    "poenior" "" "poenitus"
+    "poeniteo" "poenitui" ""
+    "poeniteo" "poenitui" ""
+    "polio" "polivi" "politum"
+    "polleo" "" ""
+    "polliceor" "" "pollicitus"
+    "pollicitor" "" "pollicitatus"
+    "pollingo" "pollinxi" "pollinctum"
+    "polluceo" "polluxi" "polluctum"
+    "pollueo" "polluui" "polluitum"
+    "polluo" "pollui" "pollutum"
+    "pompo" "" "pompatum"
+    "pondero" "ponderavi" "ponderatum"
+    "pono" "posivi" "postum"
+    "pono" "posui" "positum"
+    "populo" "populavi" "populatum"
+    "populor" "" "populatus"
+    "porceo" "" ""
+    "porricio" "porreci" "porrectum"
+    "porrigo" "porrexi" "porrectum"
+    "portendo" "portendi" "portentum"
+    "porto" "portavi" "portatum"
+    "posco" "poposci" ""
+    "possideo" "possedi" "possessum"
+    "possido" "" ""
+    "possum" "potui" ""
+    "postfero" "posttuli" "postlatum"
+    "posthabeo" "posthabui" "posthabitum"
+    "postpono" "postposui" "postpositum"
+    "postputo" "postputavi" "postputatum"
+    "postscribo" "postscripsi" "postscriptum"
+    "postulo" "postulavi" "postulatum"
+    "potiono" "potionavi" "potionatum"
+    "potior" "" "potitus"
+    "potior" "" "potitus"
+    "potito" "potitavi" "potitatum"
+    "poto" "potavi" "potatum"
+    "poto" "potavi" "potum"
+    "praeambulo" "praeambulavi" "praeambulatum"
+    "praebeo" "praebui" "praebitum"
+    "praebibo" "praebibi" ""
+    "praecaveo" "praecavi" "praecautum"
+    "praecedo" "praecessi" "praecessum"
+    "praecelero" "praeceleravi" "praeceleratum"
+    "praecello" "" ""
+    "praecello" "praecellavi" "praecellatum"
+    "praecento" "praecentavi" "praecentatum"
+    "praecerpo" "praecerpsi" "praecerptum"
+    "praecido" "praecidi" "praecisum"
+    "praecingo" "praecinxi" "praecinctum"
+    "praecino" "praecinui" "praecentum"
+    "praecipio" "praecepi" "praeceptum"
+    "praecipito" "praecipitavi" "praecipitatum"
+    "praecludo" "praeclusi" "praeclusum"
+    "praecognosco" "praecognovi" "praecognitum"
+    "praeconor" "" "praeconatus"
+    "praeconsumo" "praeconsumpi" "praeconsumptum"
+    "praecontrecto" "praecontrectavi" "praecontrectatum"
+    "praecorrumpo" "praecorrupi" "praecorruptum"
+    "praecurro" "praecucurri" "praecursum"
+    "praecurro" "praecurri" "praecursum"
+    "praecutio" "praecussi" "praecussum"
+    "praedelasso" "praedelassavi" "praedelassatum"
+    "praedestino" "praedestinavi" "praedestinatum"
+    "praedetermino" "praedeterminavi" "praedeterminatum"
+    "praedico" "praedicavi" "praedicatum"
+    "praedico" "praedixi" "praedictum"
+    "praedisco" "" ""
+    "praedisponeo" "praedisponui" "praedisponitum"
+    "praedivino" "praedivinavi" "praedivinatum"
+    "praedo" "praedavi" "praedatum"
+    "praedor" "" "praedatus"
+    "praeduco" "praeduxi" "praeductum"
+    "praeduro" "praeduravi" "praeduratum"
+    "praeeo" "praeivi" "praeitum"
+    "praefero" "praetuli" "praelatum"
+    "praefestino" "praefestinavi" "praefestinatum"
+    "praeficio" "praefeci" "praefectum"
+    "praefigo" "praefixi" "praefixum"
+    "praefinio" "praefinivi" "praefinitum"
+    "praefloro" "praefloravi" "praefloratum"
+    "praefluo" "praefluxi" "praefluxum"
+    "praefoco" "praefocavi" "praefocatum"
+    "praefodio" "praefodi" "praefosum"
+    "praefor" "" "praefatus"
+    "praefringo" "praefregi" "praefractum"
+    "praefulcio" "praefulsi" "praefultum"
+    "praefulgeo" "praefulsi" "praefultum"
+    "praegestio" "" ""
+    "praegravo" "praegravavi" "praegravatum"
+    "praegredior" "" "praegressus"
+    "praegusto" "praegustavi" "praegustatum"
+    "praehendo" "praehendi" "praehensum"
+    "praeiaceo" "praeiacui" "praeiacitum"
+    "praeiacio" "praeieci" "praeiectum"
+    "praeicio" "praeieci" "praeiectum"
+    "praeiicio" "praeieci" "praeiactum"
+    "praeintelligo" "praeintellexi" "praeintellectum"
+    "praeiudico" "praeiudicavi" "praeiudicatum"
+    "praeiuvo" "praeiuvavi" "praeiuvatum"
+    "praelabor" "" "praelapsus"
+    "praelambo" "" ""
+    "praelego" "praelegavi" "praelegatum"
+    "praelego" "praelegi" "praelectum"
+    "praeligo" "praeligavi" "praeligatum"
+    "praelior" "" "praeliatus"
+    "praeloquor" "" "praelocutus"
+    "praeluceo" "praeluxi" ""
+    "praemando" "praemandavi" "praemandatum"
+    "praemeditor" "" "praemeditatus"
+    "praememoro" "praememoravi" "praememoratum"
+    "praemetuo" "" ""
+    "praemico" "praemicavi" "praemicatum"
+    "praemineo" "" ""
+    "praeministro" "praeministravi" "praeministratum"
+    "praemitto" "praemisi" "praemissum"
+    "praemolior" "" "praemolitus"
+    "praemoneo" "praemonui" "praemonitum"
+    "praemordeo" "praemorsi" "praemorsum"
+    "praemorior" "" "praemortuus"
+    "praemoveo" "praemovi" "praemotum"
+    "praemunio" "praemunivi" "praemunitum"
+    "praenarro" "praenarravi" "praenarratum"
+    "praenato" "praenatavi" "praenatatum"
+    "praenavigo" "praenavigavi" "praenavigatum"
+    "praendo" "praendi" "praensum"
+    "praeniteo" "praenitui" "praenititum"
+    "praenosco" "" ""
+    "praenoto" "praenotavi" "praenotatum"
+    "praenuntio" "praenuntiavi" "praenuntiatum"
+    "praeoccupo" "praeoccupavi" "praeoccupatum"
+    "praeolio" "" ""
+    "praeopto" "praeoptavi" "praeoptatum"
+    "praepando" "praepandi" "praepassum"
+    "praeparo" "praeparavi" "praeparatum"
+    "praepedio" "praepedivi" "praepeditum"
+    "praependeo" "" ""
+    "praepolleo" "" ""
+    "praepondero" "praeponderavi" "praeponderatum"
+    "praepono" "praeposui" "praepositum"
+    "praeporto" "praeportavi" "praeportatum"
+    "praepossum" "praepotui" ""
+    "praeputio" "praeputiavi" "praeputiatum"
+    "praequeror" "" "praequestus"
+    "praeradio" "praeradiavi" "praeradiatum"
+    "praerigesco" "praerigui" ""
+    "praeripio" "praeripui" "praereptum"
+    "praerodo" "praerosi" "praerosum"
+    "praerogo" "praerogavi" "praerogatum"
+    "praerumpo" "praerupi" "praeruptum"
+    "praesaepio" "praesaepsi" "praesaeptum"
+    "praesagio" "praesagivi" ""
+    "praescio" "praescivi" "praescitum"
+    "praescio" "praescivi" "praescitum"
+    "praescisco" "praesci" "praescitum"
+    "praescribo" "praescripsi" "praescriptum"
+    "praeseco" "praesecui" "praesectum"
+    "praesentio" "praesensi" "praesensum"
+    "praesento" "praesentavi" "praesentatum"
+    "praesepio" "praesepsi" "praeseptum"
+    "praeservio" "praeservivi" "praeservitum"
+    "praesideo" "praesedi" ""
+    "praespargo" "" ""
+    "praesterno" "" ""
+    "praestino" "praestinavi" "praestinatum"
+    "praestituo" "praestitui" "praestitutum"
+    "praesto" "praestavi" "praestatum"
+    "praesto" "praestiti" "praestitum"
+    "praesto" "praestiti" "praestitum"
+    "praestolor" "" "praestolatus"
+    "praestringo" "praestrinxi" "praestrictum"
+    "praestruo" "praestruxi" "praestructum"
+    "praesulto" "praesultavi" "praesultatum"
+    "praesum" "praefui" "praefuturus"
+    "praesumo" "praesumpsi" "praesumptum"
+    "praesumo" "praesumsi" "praesumptum"
+    "praesupponeo" "praesupponui" "praesupponitum"
+    "praetempto" "praetemptavi" "praetemptatum"
+    "praetendo" "praetendi" "praetentum"
+    "praetento" "praetentavi" "praetentatum"
+    "praetepeo" "praetepui" "praetepitum"
+    "praeterago" "" "praeteractum"
+    "praeterbito" "" ""
+    "praeterduco" "praeterduxi" "praeterductum"
+    "praetereo" "praeterivi" "praeteritum"
+    "praeterfluo" "" ""
+    "praetergredior" "" "praetergressus"
+    "praeterlabor" "" "praeterlapsus"
+    "praetermitto" "praetermisi" "praetermissum"
+    "praeternavigo" "praeternavigavi" "praeternavigatum"
+    "praetervehor" "" "praetervectus"
+    "praetervolo" "praetervolavi" "praetervolatum"
+    "praetexo" "praetexui" "praetextum"
+    "praetimeo" "praetimui" ""
+    "praetorqueo" "praetorsi" "praetortum"
+    "praetrepido" "praetrepidavi" "praetrepidatum"
+    "praetrunco" "praetruncavi" "praetruncatum"
+    "praevaleo" "praevalui" ""
+    "praevarico" "praevaricavi" "praevaricatum"
+    "praevaricor" "" "praevaricatus"
+    "praevehor" "" "praevectus"
+    "praevenio" "praeveni" "praeventum"
+    "praeverro" "" ""
+    "praeverto" "praeverti" ""
+    "praevideo" "praevidi" "praevisum"
+    "praevitio" "praevitiavi" "praevitiatum"
+    "praevolo" "praevolavi" "praevolatum"
+    "praevorto" "praevorti" ""
+    "praeuro" "praeussi" "praeustum"
+    "prandeo" "prandi" "pransum"
+    "pravo" "pravavi" "pravatum"
+    "prebeo" "prebui" "prebitum"
+    "preconcipio" "preconcepi" "preconceptum"
+    "precor" "" "precatus"
+    "preexisto" "preexistavi" "preexistatum"
+    "prehendo" "prehendi" "prehensum"
+    "prehendo" "prehendidi" "prehenditum"
+    "prehenso" "prehensavi" "prehensatum"
+    "premo" "pressi" "pressum"
+    "prendo" "prendi" "prensum"
+    "prendo" "prendidi" "prenditum"
+    "prenso" "prensavi" "prensatum"
+    "presignio" "presignivi" "presignitum"
+    "presso" "pressavi" "pressatum"
+    "principio" "principiavi" "principiatum"
+    "principor" "" "principatus"
+    "privo" "privavi" "privatum"
+    "probo" "probavi" "probatum"
+    "procedo" "processi" "processum"
+    "procido" "procidi" ""
+    "prociedo" "processi" "processum"
     ;
+constexpr char kText2[] =
+    "procingo" "procinxi" "procinctum"
+    "proclamo" "proclamavi" "proclamatum"
+    "proclino" "proclinavi" "proclinatum"
+    "proco" "procoravi" "procoratum"
+    "procor" "" "procoratus"
+    "procrastino" "procrastinavi" "procrastinatum"
+    "procreo" "procreavi" "procreatum"
+    "procresco" "" ""
+    "procubo" "procubui" "procubitum"
+    "procudo" "procudi" "procusum"
+    "proculco" "proculcavi" "proculcatum"
+    "procumbo" "procubui" "procubitum"
+    "procuro" "procuravi" "procuratum"
+    "procurro" "procucurri" "procursum"
+    "procurro" "procurri" "procursum"
+    "procurso" "procursavi" "procursatum"
+    "prodeambulo" "prodeambulavi" "prodeambulatum"
+    "prodeo" "prodivi" "proditum"
+    "prodico" "prodixi" "prodictum"
+    "prodigo" "prodegi" "prodactum"
+    "prodio" "" ""
+    "prodio" "prodivi" "proditum"
+    "prodo" "prodidi" "proditum"
+    "prodoceo" "prodocui" "prodoctum"
+    "produco" "produxi" "productum"
+    "producto" "" ""
+    "proelior" "" "proeliatus"
+    "profano" "profanavi" "profanatum"
+    "profero" "protuli" "prolatum"
+    "proficio" "profeci" "profectum"
+    "proficiscor" "" "profectus"
+    "profisceo" "profiscui" "profiscitum"
+    "profiteor" "" "professus"
+    "profligo" "profligavi" "profligatum"
+    "proflo" "proflavi" "proflatum"
+    "profluo" "profluxi" "profluctum"
+    "profor" "" "profatus"
+    "profugio" "profugi" ""
+    "profundo" "profudi" "profusum"
+    "progenero" "progeneravi" "progeneratum"
+    "progero" "progessi" "progestum"
+    "progigno" "progignui" "progignitum"
+    "programmo" "programmavi" "programmatum"
+    "progredior" "" "progressus"
+    "prohibeo" "prohibui" "prohibitum"
+    "prohibesseo" "" ""
+    "proicio" "proieci" "proiectum"
+    "proiicio" "proieci" "proiectum"
+    "prolabor" "" "prolapsus"
+    "prolato" "prolatavi" "prolatatum"
+    "prolecto" "prolectavi" "prolectatum"
+    "prolicio" "" ""
+    "prolixo" "" ""
+    "prolongo" "prolongavi" "prolongatum"
+    "proloquor" "" "prolocutus"
+    "proludo" "prolusi" "prolusum"
+    "proluo" "prolui" "prolutum"
+    "promereo" "promerui" "promeritum"
+    "promereor" "" "promeritus"
+    "promineo" "prominui" ""
+    "promitto" "promisi" "promissum"
+    "promo" "prompsi" "promptum"
+    "promo" "promsi" "promptum"
+    "promono" "promonavi" "promonatum"
+    "promoveo" "promovi" "promotum"
+    "prompto" "promptavi" "promptatum"
+    "promulgo" "promulgavi" "promulgatum"
+    "pronuntio" "pronuntiavi" "pronuntiatum"
+    "prooemior" "" ""
+    "propago" "propagavi" "propagatum"
+    "propalo" "" "propalatum"
+    "propello" "propuli" "propulsum"
+    "propendeo" "propendi" "propensum"
+    "propero" "properavi" "properatum"
+    "prophetizo" "prophetizavi" "prophetizatum"
+    "propheto" "prophetavi" "prophetatum"
+    "propino" "propinavi" "propinatum"
+    "propinquo" "propinquavi" "propinquatum"
+    "propitio" "propitiavi" "propitiatum"
+    "propono" "proposui" "propositum"
+    "propugno" "propugnavi" "propugnatum"
+    "propulluo" "" ""
+    "propulso" "propulsavi" "propulsatum"
+    "prorepo" "prorepsi" "proreptum"
+    "proripio" "proripui" "proreptum"
+    "prorito" "" ""
+    "prorogo" "prorogavi" "prorogatum"
+    "prorumpo" "prorupi" "proruptum"
+    "proruo" "prorui" "prorutum"
+    "proscindo" "proscidi" "proscissum"
+    "proscribo" "proscripsi" "proscriptum"
+    "proscripturio" "" ""
+    "prosentio" "prosensi" "prosensum"
+    "prosequor" "" "prosecutus"
+    "prosero" "prosevi" "prosatum"
+    "proserpo" "" ""
+    "prosilio" "prosilivi" ""
+    "prosilio" "prosilui" ""
+    "prospecto" "prospectavi" "prospectatum"
+    "prospeculor" "" "prospeculatus"
+    "prospero" "prosperavi" "prosperatum"
+    "prospicio" "prospexi" "prospectum"
+    "prosterno" "prostravi" "prostratum"
+    "prostituo" "prostitui" "prostitutum"
+    "prosto" "prostiti" "prostitum"
+    "prosubigo" "" ""
+    "prosum" "profui" "profuturus"
+    "protego" "protexi" "protectum"
+    "protelo" "protelavi" "protelatum"
+    "protendo" "protendi" "protensum"
+    "protendo" "protendi" "protentum"
+    "protero" "protrivi" "protritum"
+    "proterreo" "proterrui" "proterritum"
+    "protesto" "protestavi" "protestatum"
+    "protestor" "" "protestatus"
+    "protollo" "" ""
+    "protraho" "protraxi" "protractum"
+    "protrudo" "protrusi" "protrusum"
+    "protubero" "protuberavi" "protuberatum"
+    "proturbero" "proturberavi" "proturberatum"
+    "proturbo" "proturbavi" "proturbatum"
+    "proveho" "provexi" "provectum"
+    "provenio" "proveni" "proventum"
+    "provideo" "providi" "provisum"
+    "provinco" "provici" "provictum"
+    "provivo" "provixi" "provictum"
+    "provoco" "provocavi" "provocatum"
+    "provolo" "provolavi" "provolatum"
+    "provolvo" "provolvi" "provolutum"
+    "provolvor" "" "provolutus"
+    "provomo" "provomui" "provomitum"
+    "provulgo" "provulgavi" "provulgatum"
+    "proximo" "proximavi" "proximatum"
+    "prurio" "" ""
+    "psallo" "psalli" ""
+    "pubesco" "pubui" ""
+    "publico" "publicavi" "publicatum"
+    "pudeo" "" "puditum"
+    "pudeo" "pudui" "puditum"
+    "pugilo" "pugilavi" "pugilatum"
+    "pugno" "pugnavi" "pugnatum"
+    "pulchresco" "" ""
+    "pullulo" "pullulavi" "pullulatum"
+    "pulso" "pulsavi" "pulsatum"
+    "pulto" "pultavi" "pultatum"
+    "pulverizo" "pulverizavi" "pulverizatum"
+    "pumico" "pumicavi" "pumicatum"
+    "pungo" "pepugi" "punctum"
+    "pungo" "pupugi" "punctum"
+    "punio" "punivi" "punitum"
+    "punior" "" "punitus"
+    "purgo" "purgavi" "purgatum"
+    "purifico" "purificavi" "purificatum"
+    "puteo" "" ""
+    "putesco" "" ""
+    "puto" "putavi" "putatum"
+    "putrefacio" "putrefeci" "putrefactum"
+    "putrefio" "" "putrefactum"
+    "putrefio" "" "putrefactus"
+    "putresco" "" ""
+    "putro" "putrui" "putritum"
+    "pytisso" "pytissavi" "pytissatum"
+    "quadro" "quadravi" "quadratum"
+    "quadruplico" "quadruplicavi" "quadruplicatum"
+    "quadruplor" "" "quadrupatus"
+    "quaerito" "quaeritavi" "quaeritatum"
+    "quaero" "quaesivi" "quaesitum"
+    "quaeso" "" ""
+    "qualifico" "qualificavi" "qualificatum"
+    "quasso" "quassavi" "quassatum"
+    "quatefacio" "quatefeci" "quatefactum"
+    "quatio" "" "quassum"
+    "queo" "quivi" "quitum"
+    "queritor" "" ""
+    "queror" "" "questus"
+    "quiesco" "quievi" "quietum"
+    "quinquiplico" "quinquiplicavi" "quinquiplicatum"
+    "quiritor" "" ""
+    "rabio" "" ""
+    "radico" "radicavi" "radicatum"
+    "radio" "radiavi" "radiatum"
+    "radior" "" "radiatus"
+    "rado" "rasi" "rasum"
+    "rapio" "rapui" "raptum"
+    "rapto" "raptavi" "raptatum"
+    "rarefacio" "rarefeci" "rarefactum"
+    "raresco" "" ""
+    "rasito" "rasitavi" "rasitatum"
+    "ratifico" "ratificavi" "ratificatum"
+    "ratihabeo" "ratihabui" "ratihabitum"
+    "ratiocinor" "" "ratiocinatus"
+    "rationalizo" "rationalizavi" "rationalizatum"
+    "reageo" "reagui" "reagitum"
+    "rebello" "rebellavi" "rebellatum"
+    "rebito" "" ""
+    "reboo" "reboavi" "reboatum"
+    "recalcitro" "" ""
+    "recaleo" "recalui" ""
+    "recalesceo" "" ""
+    "recalfacio" "recalfeci" "recalfactum"
+    "recandesco" "recandui" ""
+    "recanto" "recantavi" "recantatum"
+    "recapitulo" "recapitulavi" "recapitulatum"
+    "reccido" "reccidi" "reccasum"
+    "recedo" "recessi" "recessum"
+    "recello" "" ""
+    "recenseo" "recensui" "recensitum"
+    "recenseo" "recensui" "recensum"
+    "recepto" "receptavi" "receptatum"
+    "recido" "recidi" "recasum"
+    "recido" "recidi" "recisum"
+    "recingo" "" "recinctum"
+    "recino" "" ""
+    "recipeo" "recipui" "recipitum"
+    "recipero" "reciperavi" "reciperatum"
+    "recipio" "recepi" "receptum"
+    "reciproco" "reciprocavi" "reciprocatum"
+    "recito" "recitavi" "recitatum"
+    "reclamito" "" ""
+    "reclamo" "reclamavi" "reclamatum"
+    "reclino" "reclinavi" "reclinatum"
+    "recludo" "reclusi" "reclusum"
+    "recogito" "recogitavi" "recogitatum"
+    "recognosco" "recognovi" "recognitum"
+    "recolligo" "recollegi" "recollectum"
+    "recolo" "recolui" "recultum"
+    "recomminiscor" "" "recommentus"
+    "recompenso" "recompensavi" "recompensatum"
+    "reconcilio" "reconciliavi" "reconciliatum"
+    "reconcinno" "reconcinnavi" "reconcinnatum"
+    "recondo" "recondidi" "reconditum"
+    "reconflo" "reconflavi" "reconflatum"
+    "recoquo" "recoxi" "recoctum"
+    "recordor" "" "recordatus"
+    "recreo" "recreavi" "recreatum"
+    "recrepo" "recrepui" ""
+    "recresco" "recrevi" "recretum"
+    "recrudesco" "recrudui" ""
+    "rectifico" "rectificavi" "rectificatum"
+    "recubo" "recubui" "recubitum"
+    "recudeo" "recudui" "recuditum"
+    "recumbo" "recubui" ""
+    "recupero" "recuperavi" "recuperatum"
+    "recuro" "recuravi" "recuratum"
+    "recurro" "recucurri" "recursum"
+    "recurro" "recurri" "recursum"
+    "recurso" "recursavi" "recursatum"
+    "recurvo" "recurvavi" "recurvatum"
+    "recuso" "recusavi" "recusatum"
+    "recutio" "recussi" "recussum"
+    "redambulo" "" ""
+    "redamo" "" ""
+    "redardesco" "" ""
+    "redarguo" "redargui" ""
+    "redauspico" "" ""
+    "reddo" "reddidi" "redditum"
+    "redeo" "redivi" "reditum"
+    "redhalo" "" ""
+    "redhibeo" "redhibui" "redhibitum"
+    "redicor" "" "radicatus"
+    "redigo" "redegi" "redactum"
+    "redimio" "redimivi" "redimitum"
+    "redimo" "redemi" "redemptum"
+    "redimo" "redimi" ""
+    "redintegro" "redintegravi" "redintegratum"
+    "redipiscor" "" ""
+    "redoleo" "redolui" ""
+    "redono" "redonavi" "redonatum"
+    "redormio" "redormivi" "redormitum"
+    "redormisco" "" ""
+    "reduco" "reduxi" "reductum"
+    "redundo" "redundavi" "redundatum"
+    "refello" "refelli" ""
+    "refercio" "refersi" "refertum"
+    "referio" "" ""
+    "refero" "rettuli" "relatum"
+    "refero" "retuli" "relatum"
+    "referveo" "" ""
+    "reficio" "refeci" "refectum"
+    "refigo" "refixi" "refixum"
+    "refingo" "" ""
+    "reflagito" "" ""
+    "reflecto" "reflexi" "reflexum"
+    "reflo" "reflavi" "reflatum"
+    "refluo" "" ""
+    "refocillo" "refocillavi" "refocillatum"
+    "refocilo" "refocilavi" "refocilatum"
+    "reformido" "reformidavi" "reformidatum"
+    "reformo" "reformavi" "reformatum"
+    "refoveo" "refovi" "refotum"
+    "refragor" "" "refragatus"
+    "refreno" "refrenavi" "refrenatum"
+    "refrico" "refricavi" "refricatum"
+    "refrigero" "refrigeravi" "refrigeratum"
+    "refrigesco" "refrixi" ""
+    "refringo" "refregi" "refractum"
+    "refugio" "refugi" ""
+    "refulgeo" "refulsi" ""
+    "refulgo" "refulsi" ""
+    "refundo" "refudi" "refusum"
+    "refuto" "refutavi" "refutatum"
+    "regero" "regessi" "regestum"
+    "regigno" "regenui" "regenitum"
+    "reglutino" "reglutinavi" "reglutinatum"
+    "regno" "regnavi" "regnatum"
+    "rego" "rexi" "rectum"
+    "regredior" "" "regressus"
+    "regusto" "regustavi" "regustatum"
+    "rehendo" "rehendi" "rehensum"
+    "reicio" "reieci" "reiectum"
+    "reiecto" "reiectavi" "reiectatum"
+    "reiicio" "reieci" "reiectum"
+    "reimprimeo" "reimprimui" "reimprimitum"
+    "relabor" "" "relapsus"
+    "relanguesco" "relangui" ""
+    "relaxo" "relaxavi" "relaxatum"
+    "relego" "relegavi" "relegatum"
+    "relego" "relegi" "relectum"
+    "relentesco" "" ""
+    "relevo" "relevavi" "relevatum"
+    "relido" "relisi" "relisum"
+    "religo" "religavi" "religatum"
+    "relino" "relinevi" "relinitum"
+    "relinquo" "reliqui" "relictum"
+    "reluceo" "reluxi" ""
+    "relucesco" "reluxi" ""
+    "reluctor" "" "reluctatus"
+    "remaneo" "remansi" "remansum"
+    "remano" "remanavi" "remanatum"
+    "remeo" "remeavi" "remeatum"
+    "remetior" "" "remensus"
+    "remigo" "remigavi" "remigatum"
+    "remigro" "remigravi" "remigratum"
+    "reminiscor" "" ""
+    "remisceo" "remiscui" "remistum"
+    "remisceo" "remiscui" "remixtum"
+    "remitto" "remisi" "remissum"
+    "remolior" "" "remolitus"
+    "remollesco" "" ""
+    "remollio" "remollivi" "remollitum"
+    "remordeo" "" "remorsum"
+    "remoror" "" "remoratus"
+    "removeo" "removi" "remotum"
+    "remugio" "" ""
+    "remulceo" "remulsi" "remulsum"
+    "remunero" "remuneravi" "remuneratum"
+    "remuneror" "" "remuneratus"
+    "remurmuro" "remurmuravi" "remurmuratum"
+    "renarro" "renarravi" "renarratum"
+    "renascor" "" "renatus"
+    "renavigo" "renavigavi" "renavigatum"
+    "reneo" "" ""
+    "renideo" "" ""
+    "renidesco" "" ""
+    "renitor" "" "renisus"
+    "rennuo" "rennui" "rennutum"
+    "renodo" "renodavi" "renodatum"
+    "renovo" "renovavi" "renovatum"
+    "renumero" "renumeravi" "renumeratum"
+    "renuncio" "renunciavi" "renunciatum"
+    "renuntio" "renuntiavi" "renuntiatum"
+    "renuo" "renui" "renutum"
+    "renuto" "renutavi" "renutatum"
+    "reor" "" "ratus"
+    "reparco" "" ""
+    "reparo" "reparavi" "reparatum"
+    "repecto" "repexi" "repexum"
+    "repedo" "repedavi" "repedatum"
+    "repello" "reppuli" "repulsum"
+    "repello" "repuli" "repulsum"
+    "rependo" "rependi" "repensum"
+    "reperco" "repeperci" ""
+    "reperco" "repersi" ""
+    "repercutio" "repercussi" "repercussum"
+    "reperio" "repperi" "repertum"
+    "repeto" "repetivi" "repetitum"
+    "replegio" "replegiavi" "replegiatum"
+    "repleo" "replevi" "repletum"
+    "replico" "replicavi" "replicatum"
+    "replico" "replicui" "replicitum"
+    "repo" "repsi" "reptum"
+    "repono" "reposui" "repositum"
+    "reporto" "reportavi" "reportatum"
+    "reposco" "" ""
+    "repperio" "repperi" "reppertum"
+    "repraesento" "repraesentavi" "repraesentatum"
+    "reprehendo" "reprehendi" "reprehensum"
+    "reprehenso" "reprehensavi" "reprehensatum"
+    "reprimo" "repressi" "repressum"
+    "reprobo" "reprobavi" "reprobatum"
+    "repromitto" "repromisi" "repromissum"
+    "repto" "reptavi" "reptatum"
+    "repudio" "repudiavi" "repudiatum"
+    "repuerasco" "" ""
+    "repugno" "repugnavi" "repugnatum"
+    "repulso" "repulsavi" "repulsatum"
+    "repungo" "repepugi" "repunctum"
+    "repuo" "repuavi" "repuatum"
+    "repurgo" "repurgavi" "repurgatum"
+    "reputo" "reputavi" "reputatum"
+    "requiesco" "requievi" "requietum"
+    "requirito" "requiritavi" "requiritatum"
+    "requiro" "requisivi" "requisitum"
+    "resacro" "resacravi" "resacratum"
+    "resaevio" "" ""
+    "resaluto" "resalutavi" "resalutatum"
+    "resanesco" "resanui" ""
+    "resarcio" "resarsi" "resarsum"
+    "resarcio" "resarsi" "resartum"
+    "rescindo" "rescidi" "rescissum"
+    "rescisco" "rescivi" "rescitum"
+    "rescribo" "rescripsi" "rescriptum"
+    "reseco" "resecui" "resectum"
+    "resecro" "resecravi" "resecratum"
+    "resemino" "reseminavi" "reseminatum"
+    "resequor" "" "resecutus"
+    "resero" "reseravi" "reseratum"
+    "reservo" "reservavi" "reservatum"
+    "resideo" "resedi" "resessum"
+    "resido" "residi" ""
+    "resigno" "resignavi" "resignatum"
+    "resilio" "resilui" ""
+    "resipio" "" ""
+    "resipisco" "resipivi" ""
+    "resipisco" "resipui" ""
+    "resisto" "restiti" ""
+    "resolvo" "resolvi" "resolutum"
+    "resono" "resonavi" "resonatum"
+    "resorbeo" "" ""
+    "respecto" "respectavi" "respectatum"
+    "respergo" "respersi" "respersum"
+    "respicio" "respexi" "respectum"
+    "respiro" "respiravi" "respiratum"
+    "resplendeo" "resplendui" ""
+    "respondeo" "respondi" "responsum"
+    "responsito" "responsitavi" "responsitatum"
+    "responso" "responsavi" "responsatum"
+    "respuo" "respui" ""
+    "restagno" "restagnavi" "restagnatum"
+    "restauro" "restauravi" "restauratum"
+    "restinguo" "restinxi" "restinctum"
+    "restipulor" "" "restipulatus"
+    "restito" "restitavi" "restitatum"
+    "restituo" "restitui" "restitutum"
+    "resto" "" "restatum"
+    "resto" "restiti" ""
+    "restringo" "restrinxi" "restrictum"
+    "resulto" "resultavi" "resultatum"
+    "resumo" "resumpsi" "resumptum"
+    "resurgo" "resurrexi" "resurrectum"
+    "resuscito" "resuscitavi" "resuscitatum"
+    "retardo" "retardavi" "retardatum"
+    "retego" "retexi" "retectum"
+    "retempto" "retemptavi" "retemptatum"
+    "retendo" "retendi" "retensum"
+    "retendo" "retendi" "retentum"
+    "retento" "retentavi" "retentatum"
+    "retexo" "retexui" "retextum"
+    "reticeo" "reticui" ""
+    "retineo" "retinui" "retentum"
+    "retono" "retonavi" "retonatum"
+    "retorqueo" "retorsi" "retortum"
+    "retracto" "retractavi" "retractatum"
+    "retraho" "retraxi" "retractum"
+    "retrecto" "retrectavi" "retrectatum"
+    "retribuo" "retribui" "retributum"
+    "retroago" "retroegi" "retroactum"
+    "retrotraho" "retrotraxi" "retrotractum"
+    "retundo" "rettudi" "retunsum"
+    "retundo" "retudi" "retusum"
+    "revalesco" "revalui" ""
+    "reveho" "revexi" "revectum"
+    "revello" "revelli" "revulsum"
+    "revello" "revulsi" "revolsum"
+    "revelo" "revelavi" "revelatum"
+    "revenio" "reveni" "reventum"
+    "reverbero" "reverberavi" "reverberatum"
+    "revereor" "" "reveritus"
+    "reverto" "reverti" ""
+    "revertor" "" "reversus"
+    "revincio" "revinxi" "revinctum"
+    "revinco" "revici" "revictum"
+    "reviresco" "revirui" ""
+    "reviso" "" ""
+    "revivisco" "revivixi" ""
+    "revivo" "revixi" "revictum"
+    "revoco" "revocavi" "revocatum"
+    "revolo" "revolavi" "revolatum"
+    "revolvo" "revolvi" "revolutum"
+    "revomo" "revomui" ""
+    "rideo" "risi" "risum"
+    "rigeo" "rigui" ""
+    "rigesco" "rigui" ""
+    "rigo" "rigavi" "rigatum"
+    "rimor" "" "rimatus"
+    "ringor" "" ""
+    "rixor" "" "rixatus"
+    "robbo" "robbavi" "robbatum"
+    "roboro" "roboravi" "roboratum"
+    "rodo" "rosi" "rosum"
+    "rogito" "rogitavi" "rogitatum"
+    "rogo" "rogavi" "rogatum"
+    "roro" "roravi" "roratum"
+    "roto" "rotavi" "rotatum"
+    "rotundo" "rotundavi" "rotundatum"
+    "rubefacio" "rubefeci" "rubefactum"
+    "rubeo" "rubui" ""
+    "rubesco" "rubui" ""
+    "ructo" "ructavi" "ructatum"
+    "ructor" "" "ructatus"
+    "rudo" "rudivi" "ruditum"
+    "rugio" "rugivi" "rugitum"
+    "rugo" "rugavi" "rugatum"
+    "rumifico" "rumificavi" "rumificatum"
+    "rumino" "ruminavi" "ruminatum"
+    "ruminor" "" "ruminatus"
+    "rumpo" "rupi" "ruptum"
+    "runcino" "runcinavi" "runcinatum"
+    "runco" "runcavi" "runcatum"
+    "ruo" "rui" "rutum"
+    "ruro" "ruravi" "ruratum"
+    "ruror" "" "ruratus"
+    "rusticor" "" "rusticatus"
+    "rutilo" "rutilavi" "rutilatum"
+    "rutundo" "rutundavi" "rutundatum"
+    "sabbatizo" "sabbatizavi" "sabbatizatum"
+    "sacco" "saccavi" "saccatum"
+    "sacrifico" "sacrificavi" "sacrificatum"
+    "sacro" "sacravi" "sacratum"
+    "saepio" "saepsi" "saeptum"
+    "saevio" "saevivi" "saevitum"
+    "sagino" "saginavi" "saginatum"
+    "sagitto" "sagittavi" "sagittatum"
+    "salio" "salivi" "salitum"
+    "salio" "salivi" "saltum"
+    "salio" "salui" "saltum"
+    "sallio" "sallivi" "sallitum"
+    "sallo" "" "sallsum"
+    "salo" "" "salsum"
+    "saltito" "saltitavi" "saltitatum"
+    "salto" "saltavi" "saltatum"
+    "salveo" "" ""
+    "salvifico" "salvificavi" "salvificatum"
+    "salvo" "salvavi" "salvatum"
+    "saluto" "salutavi" "salutatum"
+    "sancio" "sanxi" "sanctum"
+    "sanctifico" "sanctificavi" "sanctificatum"
+    "sanesco" "" ""
+    "sano" "sanavi" "sanatum"
+    "sapio" "sapivi" ""
+    "sarcio" "sarsi" "sartum"
+    "sario" "sarivi" "saritum"
+    "sarrio" "sarrivi" "sarritum"
+    "sarrio" "sarrui" "sarritum"
+    "satago" "sategi" "satactum"
+    "satio" "satiavi" "satiatum"
+    "satisfacio" "satisfeci" "satisfactum"
+    "satisfio" "" "satisfactus"
+    "saturo" "saturavi" "saturatum"
+    "saucio" "sauciavi" "sauciatum"
+    "savior" "" "saviatus"
+    "scabo" "scabi" ""
+    "scalpo" "scalpsi" "scalptum"
+    "scandalizo" "scandalizavi" "scandalizatum"
+    "scando" "scandi" "scansum"
+    "scaripho" "scariphavi" "scariphatum"
+    "scateo" "" ""
+    "scato" "" ""
+    "scaturrio" "" ""
+    "scelero" "sceleravi" "sceleratum"
+    "scindo" "scicidi" "scisum"
+    "scindo" "scidi" "scissum"
+    "scintillo" "scintillavi" "scintillatum"
+    "scio" "scivi" "scitum"
+    "scirpo" "scirpavi" "scirpatum"
+    "scirto" "scirtavi" "scirtatum"
+    "sciscitor" "" "sciscitatus"
+    "scisco" "scivi" "scitum"
+    "scitor" "" "scitatus"
+    "sclopeto" "sclopetavi" "sclopetatum"
+    "scobo" "" ""
+    "scopo" "" ""
+    "scopo" "scopavi" "scopatum"
+    "scortor" "" ""
+    "screo" "screavi" "screatum"
+    "scribo" "scripsi" "scriptum"
+    "scriptito" "scriptitavi" "scriptitatum"
+    "scripto" "scriptavi" "scriptatum"
+    "scrutino" "scrutinavi" "scrutinatum"
+    "scrutinor" "" "scrutinatus"
+    "scruto" "scrutavi" "scrutatum"
+    "scrutor" "" "scrutatus"
+    "sculpo" "sculpsi" "sculptum"
+    "scurror" "" "scurratus"
+    "secedo" "secessi" "secessum"
+    "secerno" "secrevi" "secretum"
+    "secludo" "seclusi" "seclusum"
+    "seco" "secavi" "secatum"
+    "seco" "secui" "sectum"
+    "secor" "" "secutus"
+    "sector" "" "sectatus"
+    "secubo" "secubui" ""
+    "seculizo" "seculizavi" "seculizatum"
+    "secundo" "secundavi" "secundatum"
+    "sedeo" "sedi" "sessum"
+    "sedo" "sedavi" "sedatum"
+    "seduco" "seduxi" "seductum"
+    "segrego" "segregavi" "segregatum"
+    "seiungo" "seiunxi" "seiunctum"
+    "selego" "selegi" "selectum"
+    "seligo" "selegi" "selectum"
+    "semigro" "semigravi" "semigratum"
+    "semino" "seminavi" "seminatum"
+    "semoveo" "semovi" "semotum"
+    "seneo" "senui" ""
+    "senesco" "senui" ""
+    "sensifico" "sensificavi" "sensificatum"
+    "sententio" "sententiavi" "sententiatum"
+    "sentio" "sensi" "sensum"
+    "sentisco" "" ""
+    "separo" "separavi" "separatum"
+    "sepeleo" "sepelevi" "sepeletum"
+    "sepelio" "sepelivi" "sepultum"
+    "sepelo" "sepeli" "sepelitum"
+    "sepio" "sepivi" "sepitum"
+    "sepio" "sepsi" "septum"
+    "sepono" "seposui" "sepositum"
+    "sequestro" "sequestravi" "sequestratum"
+    "sequor" "" "secutus"
+    "sereno" "serenavi" "serenatum"
+    "seresco" "" ""
+    "sermocinor" "" "sermocinatus"
+    "sermonizo" "sermonizavi" "sermonizatum"
+    "sero" "serui" "sertum"
+    "sero" "sevi" "satum"
+    "serpo" "serpsi" "serptum"
+    "serro" "serravi" "serratum"
+    "servio" "servivi" "servitum"
+    "servo" "servavi" "servatum"
+    "sessito" "sessitavi" "sessitatum"
+    "sevoco" "sevocavi" "sevocatum"
+    "sexquartano" "sexquartanavi" "sexquartanatum"
+    "sexquintano" "sexquintanavi" "sexquintanatum"
+    "sexquinterno" "sexquinternavi" "sexquinternatum"
+    "sibilo" "sibilavi" "sibilatum"
+    "sicco" "siccavi" "siccatum"
+    "sido" "sidi" ""
+    "sigillo" "sigillavi" "sigillatum"
+    "significo" "significavi" "significatum"
+    "signo" "signavi" "signatum"
+    "sileo" "silui" ""
+    "silesco" "silui" ""
+    "silvesco" "" ""
+    "similo" "similavi" "similatum"
+    "simplifico" "simplificavi" "simplificatum"
+    "simulo" "simulavi" "simulatum"
+    "singultio" "" "singultum"
+    "singulto" "" "singultatum"
+    "sino" "sivi" "situm"
+    "sinuo" "sinuavi" "sinuatum"
+    "sipo" "sipavi" "sipatum"
+    "sirpo" "sirpavi" "sirpatum"
+    "sisto" "stiti" "statum"
+    "sitio" "sitivi" ""
+    "smalto" "smaltavi" "smaltatum"
+    "socio" "sociavi" "sociatum"
+    "soleo" "" "solitus"
+    "solidesco" "" ""
+    "solido" "solidavi" "solidatum"
+    "solito" "solitavi" "solitatum"
+    "sollemnizo" "sollemnizavi" "sollemnizatum"
+    "sollicito" "sollicitavi" "sollicitatum"
+    "solor" "" "solatus"
+    "solvo" "solvi" "solutum"
+    "somnio" "somniavi" "somniatum"
+    "sono" "sonavi" "sonatum"
+    "sono" "sonui" "sonitum"
+    "sopio" "sopivi" "sopitum"
+    "soporo" "soporavi" "soporatum"
+    "sorbeo" "sorbui" "sorbitum"
+    "sorbillo" "sorbillavi" "sorbillatum"
+    "sordeo" "sordui" "sorditum"
+    "sordesceo" "sordescui" "sordescitum"
+    "sortior" "" "sortitus"
+    "sospito" "sospitavi" "sospitatum"
+    "spargo" "sparsi" "sparsum"
+    "spatior" "" "spatiatus"
+    "specio" "spexi" ""
+    "specto" "spectavi" "spectatum"
+    "speculor" "" "speculatus"
+    "sperno" "sprevi" "spretum"
+    "spero" "speravi" "speratum"
+    "spicio" "spixi" ""
+    "spico" "" "spicatum"
+    "spiculo" "spiculavi" "spiculatum"
+    "spino" "spinavi" "spinatum"
+    "spiro" "spiravi" "spiratum"
+    "spissesco" "" ""
+    "spisso" "spissavi" "spissatum"
+    "splendeo" "splendui" ""
+    "splendesco" "" ""
+    "spolio" "spoliavi" "spoliatum"
+    "spondeo" "spepondi" "sponsum"
+    "spondeo" "spopondi" "sponsum"
+    "sponso" "sponsavi" "sponsatum"
+    "spumesco" "" ""
+    "spumo" "spumavi" "spumatum"
+    "spuo" "spui" "sputum"
+    "spurco" "spurcavi" "spurcatum"
+    "sputo" "sputavi" "sputatum"
+    "squaleo" "squalui" ""
+    "stabilio" "stabilivi" "stabilitum"
+    "stabulo" "stabulavi" "stabulatum"
+    "stagno" "stagnavi" "stagnatum"
+    "statuo" "statui" "statutum"
+    "stello" "" "stellatum"
+    "stercoro" "stercoravi" "stercoratum"
+    "sterilizo" "sterilizavi" "sterilizatum"
+    "sterno" "stravi" "stratum"
+    "sternuo" "sternui" ""
+    "sternuto" "sternutavi" "sternutatum"
+    "sterto" "stertui" ""
+    "stillo" "stillavi" "stillatum"
+    "stimulo" "stimulavi" "stimulatum"
+    "stinguo" "" ""
+    "stipo" "stipavi" "stipatum"
+    "stipulor" "" "stipulatus"
+    "sto" "steti" "statum"
+    "stomachor" "" "stomachatus"
+    "strangulo" "strangulavi" "strangulatum"
+    "strepito" "strepitavi" "strepitatum"
+    "strepo" "strepui" "strepitum"
+    "strideo" "stridi" ""
+    "strido" "stridi" ""
+    "strigo" "strigavi" "strigatum"
+    "stringo" "strinxi" "strictum"
+    "strio" "" "striatum"
+    "struo" "struxi" "structum"
+    "studeo" "studui" ""
+    "stupefacio" "stupefeci" "stupefactum"
+    "stupefio" "" "stupefactus"
+    "stupeo" "stupui" ""
+    "stupesco" "" ""
+    "stupro" "stupravi" "stupratum"
+    "suadeo" "suasi" "suasum"
+    "subaccuso" "subaccusavi" "subaccusatum"
+    "subarrho" "subarrhavi" "subarrhatum"
+    "subasso" "subassavi" "subassatum"
+    "subaudio" "subaudivi" "subauditum"
+    "subausculto" "subauscultavi" "subauscultatum"
+    "subblandio" "subblandivi" "subblanditum"
+    "subcido" "subcidi" ""
+    "subcumbo" "subcubui" "subcubitum"
+    "subdiffido" "" ""
+    "subdistinguo" "subdistinxi" "subdistinctum"
+    "subdo" "subdidi" "subditum"
+    "subduco" "subduxi" "subductum"
+    "subedo" "" ""
+    "subedo" "subedi" ""
+    "subeo" "subivi" "subitum"
+    "subfervefacio" "subfervefeci" "subfervefactum"
+    "subfodio" "subfodi" "subfossum"
+    "subfuro" "" "subfuratum"
+    "subiaceo" "subiacui" "subiacitum"
+    "subicio" "subieci" "subiectum"
+    "subiecto" "subiectavi" "subiectatum"
+    "subigito" "subigitavi" "subigitatum"
+    "subigo" "subegi" "subactum"
+    "subiicio" "subieci" "subiectum"
+    "subintellego" "subintellexi" "subintellectum"
+    "subintro" "subintravi" "subintratum"
+    "subintroeo" "subintroivi" "subintroitum"
+    "subinvideo" "" "subinvisum"
+    "subinvito" "subinvitavi" "subinvitatum"
+    "subirascor" "" "subiratus"
+    "subiugo" "subiugavi" "subiugatum"
+    "subiungo" "subiunxi" "subiunctum"
+    "sublabor" "" "sublapsus"
+    "sublecto" "sublectavi" "sublectatum"
+    "sublego" "sublegi" "sublectum"
+    "sublevo" "sublevavi" "sublevatum"
+    "subligo" "subligavi" "subligatum"
+    "sublimo" "sublimavi" "sublimatum"
+    "sublino" "sublevi" "sublitum"
+    "subllabor" "" "subllapsus"
+    "subluceo" "" ""
+    "subluo" "sublui" "sublutum"
+    "submergo" "submersi" "submersum"
+    "subministro" "subministravi" "subministratum"
+    "submitto" "submisi" "submissum"
+    "submoneo" "" ""
+    "submoveo" "submovi" "submotum"
+    "submurmuro" "submurmuravi" "submurmuratum"
+    "submuto" "submutavi" "submutatum"
+    "subnascor" "" "subnatus"
+    "subnecto" "subnexui" "subnexum"
+    "subnego" "subnegavi" "subnegatum"
+    "subnervio" "subnerviavi" "subnerviatum"
+    "subnervo" "subnervavi" "subnervatum"
+    "subnoto" "subnotavi" "subnotatum"
+    "subo" "subavi" "subatum"
+    "subodoro" "subodoravi" "subodoratum"
+    "suboffendo" "" ""
+    "suboleo" "" ""
+    "subolesco" "" ""
+    "suborior" "" "subortus"
+    "suborno" "subornavi" "subornatum"
+    "subpuro" "subpuravi" "subpuratum"
+    "subremigo" "subremigavi" "subremigatum"
+    "subrepo" "subrepsi" "subreptum"
+    "subrideo" "subrisi" "subrisum"
+    "subrigo" "subrexi" "subrectum"
+    "subringor" "" ""
+    "subripio" "subripui" "subreptum"
+    "subrogo" "subrogavi" "subrogatum"
+    "subrubeo" "" ""
+    "subruo" "subrui" "subrutum"
+    "subsanno" "subsannavi" "subsannatum"
+    "subscribo" "subscripsi" "subscriptum"
+    "subseco" "subsecui" "subsectum"
+    "subsentio" "subsensi" ""
+    "subsequor" "" "subsecutus"
+    "subsero" "" ""
+    "subsero" "subsevi" "subsertum"
+    "subsido" "subsedi" "subsessum"
+    "subsilio" "" ""
+    "subsilio" "subsilui" ""
+    "subsisto" "substiti" ""
+    "subsortior" "" "subsortitus"
+    "substerno" "substravi" "substratum"
+    "substituo" "substitui" "substitutum"
+    "substo" "" ""
+    "substringo" "substrinxi" "substrictum"
+    "substruo" "substruxi" "substructum"
+    "subsulto" "subsultavi" "subsultatum"
+    "subsum" "subfui" "subfuturus"
+    "subtendo" "" "subtentum"
+    "subterduco" "subterduxi" "subterductum"
+    "subterfugio" "subterfugi" ""
+    "subterlabor" "" ""
+    "subtero" "subtrivi" "subtritum"
+    "subtexo" "subtexui" "subtextum"
+    "subtimeo" "subtimui" ""
+    "subtraho" "subtraxi" "subtractum"
+    "subvecto" "subvectavi" "subvectatum"
+    "subveho" "subvexi" "subvectum"
+    "subvenio" "subveni" "subventum"
+    "subvento" "subventavi" "subventatum"
+    "subvereor" "" "subveritus"
+    "subverto" "subverti" "subversum"
+    "subvolo" "subvolavi" "subvolatum"
+    "subvolvo" "" ""
+    "suburgeo" "" ""
+    "succedo" "successi" "successum"
+    "succendo" "succendi" "succensum"
+    "succenturio" "succenturiavi" "succenturiatum"
+    "succido" "succidi" ""
+    "succido" "succidi" "succisum"
+    "succingo" "succinxi" "succinctum"
+    "succino" "" ""
+    "succlamo" "succlamavi" "succlamatum"
+    "succollo" "succollavi" "succollatum"
+    "succresco" "succrevi" ""
+    "succumbo" "succubui" "succubitum"
+    "succurro" "succucurri" "succursum"
+    "succurro" "succurri" "succursum"
+    "succutio" "succussi" "succussum"
+    "sudo" "sudavi" "sudatum"
+    "sueo" "suevi" ""
+    "suesco" "suevi" "suetum"
+    "suffarcino" "suffarcinavi" "suffarcinatum"
+    "suffero" "sustuli" "sublatum"
+    "suffervefacio" "suffervefeci" "suffervefactum"
+    "sufficio" "suffeci" "suffectum"
+    "suffigo" "suffixi" "suffixum"
+    "suffio" "suffivi" "suffitum"
+    "sufflo" "sufflavi" "sufflatum"
+    "suffoco" "suffocavi" "suffocatum"
+    "suffodio" "suffodi" "suffossum"
+    "suffrago" "suffragavi" "suffragatum"
+    "suffragor" "" "suffragatus"
+    "suffrico" "suffricavi" "suffricatum"
+    "suffringo" "" ""
+    "suffugio" "suffugi" ""
+    "suffulcio" "suffulsi" "suffultum"
+    "suffumigo" "suffumigavi" "suffumigatum"
+    "suffundo" "suffudi" "suffusum"
+    "suffuro" "" "suffuratum"
+    "suggero" "suggessi" "suggestum"
+    "suggillo" "suggillavi" "suggillatum"
+    "suggredior" "" "suggressus"
+    "sugillo" "sugillavi" "sugillatum"
+    "sugo" "suxi" "suctum"
+    "sulco" "sulcavi" "sulcatum"
+    "sullaturio" "" ""
+    "sum" "fui" "futurus"
+    "summergo" "summersi" "summersum"
+    "sumministro" "sumministravi" "sumministratum"
+    "summitto" "summisi" "summissum"
+    "summoneo" "" ""
+    "summonio" "summonivi" "summonitum"
+    "summoveo" "summovi" "summotum"
+    "summurmuro" "summurmuravi" "summurmuratum"
+    "summuto" "summutavi" "summutatum"
+    "sumo" "sumpsi" "sumptum"
+    "sumo" "sumsi" "sumtum"
+    "suo" "sui" "sutum"
+    "superabundo" "superabundavi" "superabundatum"
+    "superaddo" "superaddidi" "superadditum"
+    "superadicio" "superadieci" "superadiectum"
+    "superaedifico" "superaedificavi" "superaedificatum"
+    "superappono" "superapposui" "superappositum"
+    "superbio" "" ""
+    "superbio" "superbivi" "superbitum"
+    "superdico" "superdixi" "superdictum"
+    "superdo" "superdedi" "superdatum"
+    "superduco" "superduxi" "superductum"
+    "superemineo" "" ""
+    "superexalto" "superexaltavi" "superexaltatum"
+    "superexcedo" "superexcessi" "superexcessum"
+    "superfio" "" "superfactus"
+    "superfluo" "superfluxi" "superfluxum"
+    "superfundo" "superfudi" "superfusum"
+    "supergredior" "" "supergressus"
+    "superiaceo" "" ""
+    "superiacio" "superieci" "superiectum"
+    "superimmineo" "" ""
+    "superimpendo" "superimpendi" "superimpensum"
+    "superimpono" "superimposui" "superimpositum"
+    "superincumbo" "superincumbui" ""
+    "superingo" "" "superingestum"
+    "superinicio" "superinieci" "superiniectum"
+    "superiniicio" "superinieci" "superiniectum"
+    "superinpendo" "superinpendi" "superinpensum"
+    "superinsterno" "superinstravi" "superinstratum"
+    "superinvaleo" "superinvalui" "superinvalitum"
+    "superinvalesco" "" ""
+    "superinungo" "" ""
+    "superlino" "superlevi" "superlitum"
+    "supermitto" "supermisi" "supermissum"
+    "supernato" "supernatavi" "supernatatum"
+    "supero" "superavi" "superatum"
+    "superobruo" "superobrui" "superobrutum"
+    "superoccupo" "superoccupavi" "superoccupatum"
+    "superonero" "superoneravi" "superoneratum"
+    "superpono" "superposui" "superpositum"
+    "superruo" "" ""
+    "superscando" "" ""
+    "supersedeo" "supersedi" "supersessum"
+    "supersido" "supersidi" ""
+    "supersterno" "superstravi" "superstratum"
+    "supersto" "supersteti" ""
+    "superstruo" "superstruxi" "supertstructum"
+    "supersum" "superfui" "superfuturus"
+    "supertego" "supertexi" "supertectum"
+    "supervado" "" ""
+    "supervehor" "" "supervectus"
+    "supervenio" "superveni" "superventum"
+    "supervivo" "supervixi" ""
+    "supervolito" "supervolitavi" "supervolitatum"
+    "supervolo" "supervolavi" "supervolatum"
+    "supino" "supinavi" "supinatum"
+    "supo" "supavi" "supatum"
+    "suppalpor" "" "suppalpatus"
+    "supparasitor" "" "supparasitatus"
+    "suppedito" "suppeditavi" "suppeditatum"
+    "suppedo" "" ""
+    "suppetior" "" "suppetiatus"
+    "suppeto" "suppetivi" "suppetitum"
+    "suppilo" "suppilavi" "suppilatum"
+    "suppingo" "suppinxi" "suppactum"
+    "supplanto" "supplantavi" "supplantatum"
+    "suppleo" "supplevi" "suppletum"
+    "supplico" "supplicavi" "supplicatum"
+    "supplodo" "supplosi" ""
+    "suppono" "supposui" "suppositum"
+    "supporto" "supportavi" ""
+    "supprimo" "suppressi" "suppressum"
+    "suppudeo" "" ""
+    "suppullulo" "" ""
+    "suppuro" "suppuravi" "suppuratum"
+    "supputo" "supputavi" "supputatum"
+    "supradico" "supradixi" "supradictum"
+    "suprascando" "" ""
+    "suprascribo" "suprascripsi" "suprascriptum"
+    "surgo" "surrexi" "surrectum"
+    "surpo" "surpui" ""
+    "surrepo" "surrepsi" "surreptum"
+    "surrido" "surrisi" "surrisum"
+    "surripio" "surripui" "surreptum"
+    "surrogo" "surrogavi" "surrogatum"
+    "suscenseo" "suscensui" "suscensum"
+    "suscipio" "suscepi" "susceptum"
+    "suscito" "suscitavi" "suscitatum"
+    "suspecto" "suspectavi" "suspectatum"
+    "suspendo" "suspendi" "suspensum"
+    "suspicio" "suspexi" "suspectum"
+    "suspicor" "" "suspicatus"
+    "suspiro" "suspiravi" "suspiratum"
+    "sussulto" "sussultavi" "sussultatum"
+    "sustento" "sustentavi" "sustentatum"
+    "sustineo" "sustinui" "sustentum"
+    "sustollo" "" ""
+    "susurro" "" ""
+    "sycophantor" "" "sycophantatus"
+    "syllogizo" "syllogizavi" "syllogizatum"
+    "symbolizo" "symbolizavi" "symbolizatum"
+    "synchronizo" "synchronizavi" "synchronizatum"
+    "syncopo" "syncopavi" "syncopatum"
+    "tabefacio" "tabefaci" "tabefactum"
+    "tabefio" "" "tabefactus"
+    "tabeo" "tabui" ""
+    "tabesco" "tabui" ""
+    "taceo" "tacui" "tacitum"
+    "taedeo" "taedui" "taesum"
+    "taedeo" "taedui" "taesum"
+    "taedeor" "" "taesus"
+    "taedio" "taediavi" "taediatum"
+    "taedior" "" "taediatus"
+    "tango" "tetigi" "tactum"
+    "tardesco" "" ""
+    "tardo" "tardavi" "tardatum"
+    "taxo" "taxavi" "taxatum"
+    "tego" "texi" "tectum"
+    "telegrapho" "telegraphavi" "telegraphatum"
+    "telephono" "telephonavi" "telephonatum"
+    "temero" "temeravi" "temeratum"
+    "temno" "" ""
+    "tempero" "temperavi" "temperatum"
+    "tempto" "temptavi" "temptatum"
+    "tendo" "tetendi" "tensum"
+    "tendo" "tetendi" "tentum"
+    "tenebrasco" "" ""
+    "tenebresco" "" ""
+    "tenebro" "tenebravi" "tenebratum"
+    "teneo" "tenui" "tentum"
+    "tenerasco" "" ""
+    "tento" "tentavi" "tentatum"
+    "tenuo" "tenuavi" "tenuatum"
+    "tepefacio" "tepefeci" "tepefactum"
+    "tepefio" "" "tepefactus"
+    "tepeo" "tepui" ""
+    "tepesco" "tepui" ""
+    "terebro" "terebravi" "terebratum"
+    "tergeo" "tersi" "tersum"
+    "tergiversor" "" "tergiversatus"
+    "tergo" "tersi" "tersum"
+    "termino" "terminavi" "terminatum"
+    "tero" "trivi" "tritum"
+    "terreo" "terrui" "territum"
+    "terrifico" "terrificavi" "terrificatum"
+    "territo" "territavi" "territatum"
+    "tertio" "" "tertiatum"
+    "testificor" "" "testificatus"
+    "testor" "" "testatus"
+    "texo" "texui" "textum"
+    "thermopoto" "thermopotavi" "thermopotatum"
+    "thesaurizo" "thesaurizavi" "thesaurizatum"
+    "timeo" "timui" ""
+    "tineo" "tineavi" "tineatum"
+    "tingo" "tinxi" "tinctum"
+    "tinguo" "tinxi" "tinctum"
+    "tinnio" "tinnivi" "tinnitum"
+    "tintinno" "tintinnavi" "tintinnatum"
+    "tintino" "tintinavi" "tintinatum"
+    "titillo" "titillavi" "titillatum"
+    "titio" "titiavi" "titiatum"
+    "titubo" "titubavi" "titubatum"
+    "tolero" "toleravi" "toleratum"
+    "tollo" "sustuli" "sublatum"
+    "tondeo" "totondi" "tonsum"
+    "tono" "" "tonatum"
+    "tono" "tonui" "tonitum"
+    "tormento" "tormentavi" "tormentatum"
+    "torno" "tornavi" "tornatum"
+    "torpeo" "torpui" ""
+    "torpesco" "torpui" ""
+    "torqueo" "torsi" "tortum"
+    "torreo" "torrui" "tostum"
+    "torresco" "" ""
+    "torto" "tortavi" "tortatum"
+    "tracto" "tractavi" "tractatum"
+    "trado" "tradidi" "traditum"
+    "traduco" "traduxi" "traductum"
+    "trafero" "tratuli" "tralatum"
+    "traho" "traxi" "tractum"
+    "traicio" "traieci" "traiectum"
+    "traiicio" "traieci" "traiectum"
+    "trano" "tranavi" "tranatum"
+    "tranquillo" "tranquillavi" "tranquillatum"
+    "transabeo" "transabivi" "transabitum"
+    "transadigo" "transadegi" "transadactum"
+    "transcendo" "transcendi" "transcensum"
+    "transcido" "transcidi" "transcisum"
+    "transcribo" "transcripsi" "transcriptum"
+    "transcurro" "transcucurri" "transcursum"
+    "transcurro" "transcurri" "transcursum"
+    "transdo" "transdidi" "transditum"
+    "transduco" "transduxi" "transductum"
+    "transeo" "transivi" "transitum"
+    "transfero" "transtuli" "translatum"
+    "transfigo" "transfixi" "transfixum"
+    "transfiguro" "transfiguravi" "transfiguratum"
+    "transfluo" "transfluxi" "transfluxum"
+    "transfodio" "transfodi" "transfossum"
+    "transformo" "transformavi" "transformatum"
+    "transforo" "transforavi" "transforatum"
+    "transfreto" "transfretavi" "transfretatum"
+    "transfugio" "transfugi" ""
+    "transfundo" "transfudi" "transfusum"
+    "transgradior" "" "transgrassus"
+    "transgredior" "" "transgressus"
+    "transicio" "transieci" "transiectum"
+    "transigo" "transegi" "transactum"
+    "transiicio" "transieci" "transiectum"
+    "transilio" "transilui" ""
+    "translato" "translatavi" "translatatum"
+    "transluceo" "" ""
+    "transmeo" "transmeavi" "transmeatum"
+    "transmigro" "transmigravi" "transmigratum"
+    "transmitto" "transmisi" "transmissum"
+    "transmoveo" "transmovi" "transmotum"
+    "transmuto" "transmutavi" "transmutatum"
+    "transnato" "transnatavi" "transnatatum"
+    "transnavigo" "" "transnavigatum"
+    "transno" "transnavi" "transnatum"
+    "transnomino" "transnominavi" "transnominatum"
+    "transpicio" "" ""
+    "transpito" "transpitavi" "transpitatum"
+    "transplanto" "transplantavi" "transplantatum"
+    "transporto" "transportavi" "transportatum"
+    "transscendo" "transscendi" "transscensum"
+    "transscribo" "transscripsi" "transscriptum"
+    "transspicio" "" ""
+    "transtineo" "" ""
+    "transveho" "transvexi" "transvectum"
+    "transvenio" "transveni" "transventum"
+    "transverbero" "transverberavi" "transverberatum"
+    "transverso" "transversavi" "transversatum"
+    "transverto" "transverti" "transverstum"
+    "transulto" "transultavi" "transultatum"
+    "transuo" "transui" "transutum"
+    "transvolito" "transvolitavi" "transvolitatum"
+    "transvolo" "transvolavi" "transvolatum"
+    "transvoro" "transvoravi" "transvoratum"
+    "tranveho" "tranvexi" "tranvectum"
+    "tremefacio" "tremefeci" "tremefactum"
+    "tremesco" "" ""
+    "tremisco" "" ""
+    "tremo" "tremui" ""
+    "trepido" "trepidavi" "trepidatum"
+    "trestorno" "trestornavi" "trestornatum"
+    "treutino" "treutinavi" "treutinatum"
+    "tribulo" "tribulavi" "tribulatum"
+    "tribuo" "tribui" "tributum"
+    "trico" "tricavi" "tricatum"
+    "tricor" "" "tricatus"
+    "triplico" "triplicavi" "triplicatum"
+    "tripodo" "tripodavi" "tripodatum"
+    "tripudio" "tripudiavi" "tripudiatum"
+    "tristifico" "tristificavi" "tristificatum"
+    "tristor" "" "tristatus"
+    "trituro" "trituravi" "trituratum"
+    "triumpho" "triumphavi" "triumphatum"
+    "trucido" "trucidavi" "trucidatum"
+    "trucilo" "trucilavi" "trucilatum"
+    "trudo" "trusi" "trusum"
+    "trunco" "truncavi" "truncatum"
+    "trusito" "trusitavi" "trusitatum"
+    "truso" "trusavi" "trusatum"
+    "trutino" "trutinavi" "trutinatum"
+    "tuburcinor" "" "tuburcinatus"
+    "tudito" "tuditavi" "tuditatum"
+    "tueor" "" "tuitus"
+    "tueor" "" "tutus"
+    "tuisso" "tuissavi" "tuissatum"
+    "tumefacio" "tumefeci" "tumefactum"
+    "tumeo" "tumui" ""
+    "tumesco" "tumui" ""
+    "tumulo" "tumulavi" "tumulatum"
+    "tumultuo" "tumultuavi" "tumultuatum"
+    "tumultuor" "" "tumultuatus"
+    "tundo" "tutudi" "tunsum"
+    "tundo" "tutudi" "tusum"
+    "tuor" "" ""
+    "turbido" "turbidavi" "turbidatum"
+    "turbo" "turbavi" "turbatum"
+    "turgeo" "tursi" ""
+    "turgesco" "" ""
+    "turpo" "turpavi" "turpatum"
+    "tussio" "" ""
+    "tuto" "tutavi" "tutatum"
+    "tutor" "" "tutatus"
+    "vacefio" "" "vacefactus"
+    "vacillo" "vacillavi" "vacillatum"
+    "vaco" "vacavi" "vacatum"
+    "vacuefacio" "vacuefeci" "vacuefactum"
+    "vacuo" "vacuavi" "vacuatum"
+    "vadio" "" "vadiatum"
+    "vadio" "vadiavi" "vadiatum"
+    "vado" "" ""
+    "vado" "vasi" ""
+    "vador" "" "vadatus"
+    "vagio" "vagivi" ""
+    "vagor" "" "vagatus"
+    "valedico" "valedixi" "valedictum"
+    "valefacio" "valefeci" "valefactum"
+    "valeo" "" ""
+    "valeo" "valui" "valitum"
+    "valesco" "" ""
+    "vallo" "vallavi" "vallatum"
+    "vanesco" "" ""
+    "vaniloquor" "" "vanilocutus"
+    "vaporo" "vaporavi" "vaporatum"
+    "vapulo" "vapulavi" "vapulatum"
+    "varico" "varicavi" "varicatum"
+    "vario" "variavi" "variatum"
+    "vasto" "vastavi" "vastatum"
+    "vaticinor" "" "vaticinatus"
+    "vecto" "vectavi" "vectatum"
+    "vegeo" "" ""
+    "vegeto" "vegetavi" "vegetatum"
+    "veho" "vexi" "vectum"
+    "velifico" "velificavi" "velificatum"
+    "velificor" "" "velificatus"
+    "velitor" "" "velitatus"
+    "vellico" "vellicavi" "vellicatum"
+    "vello" "velli" "vulsum"
+    "vello" "volsi" "volsum"
+    "vello" "vulsi" "vulsum"
+    "velo" "velavi" "velatum"
+    "vendico" "vendicavi" "vendicatum"
+    "vendito" "venditavi" "venditatum"
+    "vendo" "vendidi" "venditum"
+    "veneno" "venenavi" "venenatum"
+    "veneo" "venivi" "venitum"
+    "venero" "veneravi" "veneratum"
+    "veneror" "" "veneratus"
+    "venio" "veni" "ventum"
+    "venor" "" "venatus"
+    "ventilo" "ventilavi" "ventilatum"
+    "ventito" "ventitavi" "ventitatum"
+    "venumdo" "venumdedi" "venumdatum"
+    "venundo" "venundedi" "venundatum"
+    "venusto" "venustavi" "venustatum"
+    "verbero" "verberavi" "verberatum"
+    "verecundor" "" "verecundatus"
+    "vereor" "" "veritus"
+    "verfico" "verficavi" "verficatum"
+    "vergo" "" ""
+    "verifico" "verificavi" "verificatum"
+    "vermino" "verminavi" "verminatum"
+    "verno" "vernavi" "vernatum"
+    "verro" "verri" "versum"
+    "verrunco" "" ""
+    "versifico" "versificavi" "versificatum"
+    "verso" "versavi" "versatum"
+    "versor" "" "versatus"
+    "verto" "verti" "versum"
+    "vescor" "" ""
+    "vesperasco" "" ""
+    "vesperasco" "" ""
+    "vestigo" "vestigavi" "vestigatum"
+    "vestio" "vestivi" "vestitum"
+    "veterasco" "" ""
+    "veteresco" "" ""
+    "vetero" "veteravi" "veteratum"
+    "veto" "vetavi" "vetatum"
+    "veto" "vetui" "vetitum"
+    "vexo" "vexavi" "vexatum"
+    "vibro" "vibravi" "vibratum"
+    "victimo" "victimavi" "victimatum"
+    "video" "vidi" "visum"
+    "viduo" "viduavi" "viduatum"
+    "vieo" "" "vietum"
+    "vigeo" "vigui" ""
+    "vigesco" "vigui" ""
+    "vigilo" "vigilavi" "vigilatum"
+    "vigoro" "vigoravi" "vigoratum"
+    "vilesco" "vilui" ""
+    "vilico" "vilicavi" "vilicatum"
+    "vilipendo" "" ""
+    "villico" "villicavi" "villicatum"
+    "vincio" "vinxi" "vinctum"
+    "vinco" "vici" "victum"
+    "vindemio" "vindemiavi" "vindemiatum"
+    "vindico" "vindicavi" "vindicatum"
+    "violo" "violavi" "violatum"
+    "vireo" "virui" ""
+    "viresco" "" ""
+    "virido" "viridavi" "viridatum"
+    "viridor" "" "viridatus"
+    "visco" "viscavi" "viscatum"
+    "visito" "visitavi" "visitatum"
+    "viso" "visi" "visum"
+    "vitilitigo" "vitilitigavi" "vitilitigatum"
+    "vitio" "vitiavi" "vitiatum"
+    "vito" "vitavi" "vitatum"
+    "vitreo" "vitreavi" "vitreatum"
+    "vitupero" "vituperavi" "vituperatum"
+    "vivesco" "vixi" ""
+    "vivifico" "vivificavi" "vivificatum"
+    "vivisco" "" ""
+    "vivo" "vixi" "victum"
+    "ulcero" "ulceravi" "ulceratum"
+    "ulciscor" "" "ultus"
+    "ululo" "ululavi" "ululatum"
+    "umbro" "umbravi" "umbratum"
+    "umecto" "umectavi" "umectatum"
+    "umeo" "" ""
+    "umesco" "" ""
+    "unctito" "unctitavi" "unctitatum"
+    "undo" "undavi" "undatum"
+    "ungo" "unxi" "unctum"
+    "ungueo" "" ""
+    "unguo" "unxi" "unctum"
+    "unifico" "unificavi" "unificatum"
+    "unio" "univi" "unitum"
+    "vociferor" "" "vociferatus"
+    "vocito" "vocitavi" "vocitatum"
+    "voco" "vocavi" "vocatum"
+    "volgo" "volgavi" "volgatum"
+    "volito" "volitavi" "volitatum"
+    "volnero" "volneravi" "volneratum"
+    "volo" "volavi" "volatum"
+    "volo" "volui" ""
+    "volvo" "volvi" "volutum"
+    "voluto" "volutavi" "volutatum"
+    "vomito" "vomitavi" "vomitatum"
+    "vomo" "vomui" "vomitum"
+    "voro" "voravi" "voratum"
+    "voto" "votui" "votitum"
+    "voveo" "vovi" "votum"
+    "urco" "" ""
+    "urgeo" "ursi" ""
+    "urgueo" "ursi" ""
+    "urino" "urinavi" "urinatum"
+    "urinor" "" "urinatus"
+    "uro" "ussi" "ustum"
+    "usitor" "" "usitatus"
+    "ustilo" "ustilavi" "ustilatum"
+    "ustulo" "ustulavi" "ustulatum"
+    "usucapio" "usucepi" "usucaptum"
+    "usurpo" "usurpavi" "usurpatum"
+    "utlago" "utlagavi" "utlagatum"
+    "utor" "" "usus"
+    "uvesco" "" ""
+    "vulgo" "vulgavi" "vulgatum"
+    "vulnero" "vulneravi" "vulneratum"
+    "vulo" "" ""
+    "uxorculo" "uxorculavi" "uxorculatum"
+    "warantizo" "warantizavi" "warantizatum"
+    "zelo" "zelavi" "zelatum"
+    "zinzio" "" ""
+    ;
+
+// Sorted by the present's key (v read as u): offset, piece, the parts' lengths,
+// class, irregular model, kinds, frequency.
+constexpr std::array<VerbRecord, 7195> kVerbs = {{
+    {0, 0, 0, 8, 10, 2, 0, 12, 'C'},
+    {18, 0, 0, 8, 10, 2, 0, 12, 'C'},
+    {36, 0, 0, 9, 0, 2, 0, 8, 'C'},
+    {45, 0, 0, 8, 10, 2, 0, 12, 'C'},
+    {63, 0, 0, 8, 10, 2, 0, 12, 'C'},
+    {81, 0, 0, 9, 0, 2, 0, 8, 'C'},
+    {90, 0, 0, 5, 6, 3, 0, 8, 'D'},
+    {101, 0, 0, 6, 0, 2, 0, 8, 'A'},
+    {107, 0, 0, 4, 5, 3, 0, 8, 'D'},
+    {116, 0, 0, 3, 4, 3, 0, 8, 'B'},
+    {123, 0, 0, 6, 7, 3, 0, 8, 'D'},
+    {136, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {165, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {194, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {223, 0, 7, 0, 0, 2, 0, 0, 'E'},
+    {230, 0, 8, 0, 0, 1, 0, 0, 'F'},
+    {238, 0, 6, 6, 0, 3, 0, 0, 'D'},
+    {250, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {256, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {285, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {308, 0, 6, 6, 8, 3, 0, 0, 'E'},
+    {328, 0, 4, 6, 7, 3, 0, 0, 'A'},
+    {345, 0, 6, 6, 8, 3, 0, 0, 'A'},
+    {365, 0, 4, 5, 6, 0, 'E', 0, 'A'},
+    {380, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {409, 0, 7, 0, 0, 2, 0, 0, 'E'},
+    {416, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {439, 0, 6, 0, 0, 0, 'F', 0, 'C'},
+    {445, 0, 6, 7, 0, 3, 0, 0, 'E'},
+    {458, 0, 7, 6, 0, 4, 0, 0, 'C'},
+    {471, 0, 7, 0, 0, 2, 0, 0, 'E'},
+    {478, 0, 8, 8, 0, 2, 0, 0, 'A'},
+    {494, 0, 10, 8, 0, 3, 0, 0, 'F'},
+    {512, 0, 6, 6, 8, 4, 0, 0, 'A'},
+    {532, 0, 5, 0, 0, 3, 0, 0, 'C'},
+    {537, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {563, 0, 5, 5, 7, 3, 0, 0, 'B'},
+    {580, 0, 5, 5, 7, 3, 0, 0, 'B'},
+    {597, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {618, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {638, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {667, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {690, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {713, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {739, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {762, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {788, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {814, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {843, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {866, 0, 9, 10, 11, 5, 0, 0, 'E'},
+    {896, 0, 10, 11, 12, 5, 0, 0, 'F'},
+    {929, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {952, 0, 6, 0, 0, 3, 0, 0, 'E'},
+    {958, 0, 5, 5, 7, 3, 0, 0, 'B'},
+    {975, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {998, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {1021, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {1047, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {1070, 0, 6, 0, 0, 2, 0, 0, 'A'},
+    {1076, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {1105, 0, 5, 5, 8, 3, 0, 0, 'A'},
+    {1123, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {1146, 0, 10, 9, 11, 4, 0, 0, 'F'},
+    {1176, 0, 8, 0, 11, 0, 'I', 0, 'F'},
+    {1195, 0, 6, 7, 8, 2, 0, 0, 'B'},
+    {1216, 0, 8, 7, 0, 3, 0, 0, 'C'},
+    {1231, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {1257, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {1275, 0, 7, 0, 7, 5, 0, 1, 'C'},
+    {1289, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {1297, 0, 7, 0, 0, 5, 0, 0, 'F'},
+    {1304, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {1327, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {1346, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {1381, 0, 7, 7, 8, 4, 0, 0, 'B'},
+    {1403, 0, 6, 6, 7, 3, 0, 0, 'E'},
+    {1422, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {1445, 0, 7, 6, 8, 3, 0, 0, 'A'},
+    {1466, 0, 7, 8, 9, 3, 0, 0, 'A'},
+    {1490, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {1512, 0, 8, 7, 9, 3, 0, 0, 'B'},
+    {1536, 0, 9, 9, 11, 2, 0, 0, 'E'},
+    {1565, 0, 8, 8, 11, 3, 0, 0, 'B'},
+    {1592, 0, 8, 10, 11, 3, 0, 0, 'D'},
+    {1621, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {1647, 0, 7, 0, 0, 5, 0, 0, 'D'},
+    {1654, 0, 7, 9, 0, 3, 0, 0, 'C'},
+    {1670, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {1693, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {1716, 0, 8, 8, 9, 2, 0, 0, 'C'},
+    {1741, 0, 8, 8, 9, 2, 0, 0, 'D'},
+    {1766, 0, 9, 8, 9, 2, 0, 0, 'C'},
+    {1792, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {1817, 0, 9, 9, 11, 2, 0, 0, 'C'},
+    {1846, 0, 8, 8, 9, 2, 0, 0, 'A'},
+    {1871, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {1891, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {1917, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {1942, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {1949, 0, 5, 5, 9, 0, 'S', 0, 'D'},
+    {1968, 0, 5, 4, 8, 0, 'S', 0, 'A'},
+    {1985, 0, 6, 8, 9, 3, 0, 0, 'A'},
+    {2008, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {2030, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {2053, 0, 6, 0, 6, 3, 0, 1, 'A'},
+    {2065, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {2071, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {2078, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {2107, 0, 6, 7, 8, 3, 0, 0, 'A'},
+    {2128, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {2157, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {2179, 0, 8, 8, 8, 2, 0, 0, 'E'},
+    {2203, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {2210, 0, 5, 0, 0, 2, 0, 0, 'E'},
+    {2215, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {2241, 0, 8, 0, 0, 5, 0, 0, 'D'},
+    {2249, 0, 7, 7, 0, 3, 0, 0, 'C'},
+    {2263, 0, 7, 9, 10, 3, 0, 0, 'A'},
+    {2289, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {2321, 0, 6, 6, 0, 3, 0, 0, 'A'},
+    {2333, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {2352, 0, 6, 6, 7, 3, 0, 4, 'C'},
+    {2371, 0, 6, 6, 7, 2, 0, 0, 'E'},
+    {2390, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {2413, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {2419, 0, 5, 6, 7, 5, 0, 0, 'B'},
+    {2437, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {2458, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {2490, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {2516, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {2542, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {2568, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {2590, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {2600, 0, 6, 7, 8, 3, 0, 0, 'C'},
+    {2621, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {2653, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {2682, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {2714, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {2740, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {2772, 0, 7, 9, 10, 3, 0, 0, 'C'},
+    {2798, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {2821, 0, 6, 7, 9, 1, 0, 0, 'F'},
+    {2843, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {2849, 0, 7, 8, 10, 3, 0, 0, 'B'},
+    {2874, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {2903, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {2926, 0, 7, 9, 8, 3, 0, 0, 'B'},
+    {2950, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {2972, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {3001, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {3024, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {3050, 0, 7, 0, 9, 1, 0, 1, 'F'},
+    {3066, 0, 4, 4, 0, 2, 0, 0, 'F'},
+    {3074, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {3097, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {3120, 0, 6, 4, 0, 3, 0, 0, 'C'},
+    {3130, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {3159, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {3188, 0, 9, 7, 9, 3, 0, 0, 'B'},
+    {3213, 0, 9, 8, 9, 3, 0, 0, 'B'},
+    {3239, 0, 7, 9, 10, 3, 0, 0, 'B'},
+    {3265, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {3288, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {3308, 0, 5, 5, 7, 2, 0, 0, 'E'},
+    {3325, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {3351, 0, 4, 4, 6, 3, 0, 0, 'A'},
+    {3365, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {3391, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {3414, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {3443, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {3472, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {3501, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {3530, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {3550, 0, 8, 10, 11, 1, 0, 0, 'I'},
+    {3579, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {3606, 0, 8, 8, 9, 4, 0, 0, 'B'},
+    {3631, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {3654, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {3677, 0, 7, 0, 9, 1, 0, 1, 'F'},
+    {3693, 0, 8, 8, 0, 3, 0, 0, 'F'},
+    {3709, 0, 5, 7, 8, 1, 0, 0, 'K'},
+    {3729, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {3755, 0, 7, 6, 8, 2, 0, 0, 'B'},
+    {3776, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {3785, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {3811, 0, 6, 6, 0, 3, 0, 0, 'D'},
+    {3823, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {3829, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {3861, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {3890, 0, 6, 7, 8, 3, 0, 0, 'A'},
+    {3911, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {3940, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {3966, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {3992, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {4018, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {4040, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {4050, 0, 6, 7, 8, 3, 0, 0, 'C'},
+    {4071, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {4103, 0, 7, 9, 10, 3, 0, 0, 'C'},
+    {4129, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {4152, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {4158, 0, 7, 8, 10, 3, 0, 0, 'B'},
+    {4183, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {4212, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {4235, 0, 7, 9, 8, 3, 0, 0, 'B'},
+    {4259, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {4281, 0, 7, 0, 0, 2, 0, 4, 'C'},
+    {4288, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {4317, 0, 8, 0, 0, 2, 0, 0, 'F'},
+    {4325, 0, 7, 0, 0, 1, 0, 0, 'F'},
+    {4332, 0, 6, 6, 8, 3, 0, 0, 'A'},
+    {4352, 0, 7, 8, 0, 3, 0, 0, 'C'},
+    {4367, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {4396, 0, 4, 6, 7, 3, 0, 0, 'A'},
+    {4413, 0, 7, 7, 0, 2, 0, 0, 'F'},
+    {4427, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {4454, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {4464, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {4493, 0, 6, 6, 8, 3, 0, 0, 'A'},
+    {4513, 0, 5, 0, 0, 0, 'D', 0, 'C'},
+    {4518, 0, 5, 5, 6, 0, 'D', 0, 'C'},
+    {4534, 0, 4, 5, 6, 0, 'E', 0, 'A'},
+    {4549, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {4578, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {4601, 0, 6, 0, 0, 1, 0, 0, 'F'},
+    {4607, 0, 9, 10, 11, 5, 0, 0, 'F'},
+    {4637, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {4664, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {4690, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {4708, 0, 6, 6, 7, 0, 'F', 0, 'A'},
+    {4727, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {4748, 0, 6, 6, 7, 3, 0, 0, 'A'},
+    {4767, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {4796, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {4818, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {4844, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {4873, 0, 6, 7, 8, 2, 0, 0, 'F'},
+    {4894, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {4923, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {4946, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {4966, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {4987, 0, 7, 0, 0, 4, 0, 0, 'K'},
+    {4994, 0, 5, 0, 7, 1, 0, 1, 'C'},
+    {5006, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {5038, 0, 8, 0, 0, 3, 0, 0, 'E'},
+    {5046, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {5053, 0, 7, 8, 10, 1, 0, 0, 'F'},
+    {5078, 0, 7, 8, 9, 1, 0, 0, 'F'},
+    {5102, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {5110, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {5133, 0, 8, 7, 0, 2, 0, 0, 'C'},
+    {5148, 0, 7, 6, 7, 3, 0, 0, 'B'},
+    {5168, 0, 8, 0, 7, 3, 0, 1, 'C'},
+    {5183, 0, 5, 6, 0, 3, 0, 0, 'E'},
+    {5194, 0, 8, 0, 0, 2, 0, 0, 'E'},
+    {5202, 0, 6, 0, 0, 3, 0, 0, 'E'},
+    {5208, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {5237, 0, 11, 0, 13, 1, 0, 1, 'E'},
+    {5261, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {5284, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {5305, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {5337, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {5369, 0, 9, 0, 8, 3, 0, 1, 'B'},
+    {5386, 0, 8, 7, 8, 3, 0, 0, 'A'},
+    {5409, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {5431, 0, 10, 0, 0, 3, 0, 0, 'D'},
+    {5441, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {5467, 0, 8, 8, 9, 4, 0, 0, 'D'},
+    {5492, 0, 9, 0, 9, 4, 0, 1, 'A'},
+    {5510, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {5536, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {5568, 0, 8, 7, 8, 2, 0, 0, 'A'},
+    {5591, 0, 10, 7, 0, 3, 0, 0, 'B'},
+    {5608, 0, 6, 8, 9, 1, 0, 0, 'K'},
+    {5631, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {5654, 0, 7, 6, 7, 2, 0, 0, 'A'},
+    {5674, 0, 9, 6, 7, 3, 0, 0, 'D'},
+    {5696, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {5719, 0, 8, 9, 10, 5, 0, 0, 'C'},
+    {5746, 0, 8, 8, 0, 2, 0, 0, 'F'},
+    {5762, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {5780, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {5812, 0, 7, 7, 9, 2, 0, 0, 'C'},
+    {5835, 0, 6, 6, 8, 4, 0, 0, 'A'},
+    {5855, 0, 5, 5, 7, 3, 0, 0, 'A'},
+    {5872, 0, 7, 0, 0, 4, 0, 0, 'A'},
+    {5879, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {5900, 0, 5, 5, 8, 3, 0, 0, 'A'},
+    {5918, 0, 8, 9, 10, 2, 0, 0, 'E'},
+    {5945, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {5955, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {5961, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {5987, 0, 8, 9, 10, 3, 0, 0, 'F'},
+    {6014, 0, 9, 9, 12, 3, 0, 0, 'F'},
+    {6044, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {6079, 0, 9, 8, 10, 5, 0, 0, 'F'},
+    {6106, 0, 9, 0, 7, 3, 0, 1, 'B'},
+    {6122, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {6142, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {6171, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {6194, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {6217, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {6240, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {6263, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {6279, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {6302, 0, 6, 6, 7, 1, 0, 0, 'A'},
+    {6321, 0, 7, 0, 8, 3, 0, 1, 'C'},
+    {6336, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {6365, 0, 9, 0, 0, 1, 0, 0, 'E'},
+    {6374, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {6381, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {6407, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {6433, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {6456, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {6482, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {6505, 0, 6, 6, 8, 3, 0, 0, 'C'},
+    {6525, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {6551, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {6574, 0, 9, 0, 0, 3, 0, 0, 'D'},
+    {6583, 0, 11, 10, 12, 4, 0, 0, 'E'},
+    {6616, 0, 9, 0, 12, 0, 'I', 0, 'E'},
+    {6637, 0, 7, 6, 8, 3, 0, 0, 'B'},
+    {6658, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {6677, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {6700, 0, 6, 8, 9, 3, 0, 0, 'C'},
+    {6723, 0, 8, 0, 9, 3, 0, 1, 'C'},
+    {6740, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {6749, 0, 7, 6, 0, 2, 0, 0, 'D'},
+    {6762, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {6780, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {6806, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {6825, 0, 5, 5, 0, 3, 0, 0, 'C'},
+    {6835, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {6864, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {6884, 0, 8, 0, 8, 5, 0, 1, 'C'},
+    {6900, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {6926, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {6961, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {6985, 0, 10, 12, 13, 1, 0, 0, 'B'},
+    {7020, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {7036, 0, 8, 8, 8, 2, 0, 0, 'E'},
+    {7060, 0, 8, 8, 8, 2, 0, 0, 'B'},
+    {7084, 0, 7, 6, 8, 3, 0, 0, 'A'},
+    {7105, 0, 9, 0, 0, 1, 0, 1, 'F'},
+    {7114, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {7134, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {7161, 0, 8, 0, 9, 5, 0, 1, 'D'},
+    {7178, 0, 11, 10, 12, 4, 0, 0, 'F'},
+    {7211, 0, 9, 0, 12, 0, 'I', 0, 'F'},
+    {7232, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {7255, 0, 8, 7, 8, 2, 0, 0, 'D'},
+    {7278, 0, 7, 6, 7, 2, 0, 0, 'A'},
+    {7298, 0, 7, 0, 0, 5, 0, 0, 'F'},
+    {7305, 0, 7, 0, 0, 1, 0, 0, 'F'},
+    {7312, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {7344, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {7366, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {7395, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {7421, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {7444, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {7473, 0, 7, 7, 7, 3, 0, 0, 'B'},
+    {7494, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {7517, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {7543, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {7572, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {7601, 0, 7, 0, 7, 3, 0, 1, 'B'},
+    {7615, 0, 7, 0, 7, 3, 0, 1, 'C'},
+    {7629, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {7646, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {7669, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {7692, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {7721, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {7747, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {7776, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {7805, 0, 5, 5, 7, 3, 0, 0, 'B'},
+    {7822, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {7845, 0, 8, 0, 0, 5, 0, 0, 'F'},
+    {7853, 0, 7, 7, 9, 3, 0, 0, 'E'},
+    {7876, 0, 6, 0, 0, 2, 0, 0, 'F'},
+    {7882, 0, 6, 6, 9, 2, 0, 0, 'B'},
+    {7903, 0, 13, 0, 15, 1, 0, 1, 'F'},
+    {7931, 0, 14, 0, 0, 5, 0, 0, 'F'},
+    {7945, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {7953, 0, 8, 7, 7, 3, 0, 0, 'B'},
+    {7975, 0, 8, 6, 7, 3, 0, 0, 'D'},
+    {7996, 0, 6, 0, 8, 1, 0, 1, 'B'},
+    {8010, 0, 8, 8, 9, 5, 0, 0, 'E'},
+    {8035, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {8053, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {8076, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {8105, 0, 6, 0, 8, 5, 0, 0, 'B'},
+    {8119, 0, 7, 0, 7, 5, 0, 1, 'B'},
+    {8133, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {8156, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {8176, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {8196, 0, 7, 6, 8, 3, 0, 0, 'F'},
+    {8217, 0, 7, 0, 0, 2, 0, 4, 'B'},
+    {8224, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {8247, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {8256, 0, 7, 0, 0, 4, 0, 0, 'F'},
+    {8263, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {8286, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {8318, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {8350, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {8376, 0, 7, 6, 8, 3, 0, 0, 'B'},
+    {8397, 0, 8, 7, 0, 2, 0, 0, 'F'},
+    {8412, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {8434, 0, 10, 10, 0, 2, 0, 0, 'F'},
+    {8454, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {8463, 0, 6, 8, 9, 3, 0, 0, 'A'},
+    {8486, 0, 10, 0, 0, 3, 0, 1, 'F'},
+    {8496, 0, 7, 0, 0, 3, 0, 0, 'C'},
+    {8503, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {8528, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {8554, 0, 7, 8, 10, 1, 0, 0, 'A'},
+    {8579, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {8601, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {8627, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {8656, 0, 6, 7, 9, 3, 0, 0, 'A'},
+    {8678, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {8704, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {8711, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {8743, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {8761, 0, 10, 10, 11, 3, 0, 0, 'A'},
+    {8792, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {8817, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {8846, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {8875, 0, 7, 8, 9, 3, 0, 0, 'E'},
+    {8899, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {8925, 0, 10, 9, 11, 3, 0, 0, 'E'},
+    {8955, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {8981, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {9013, 0, 11, 13, 14, 1, 0, 0, 'C'},
+    {9051, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {9080, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {9112, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {9144, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {9170, 0, 9, 7, 9, 3, 0, 0, 'B'},
+    {9195, 0, 9, 8, 9, 3, 0, 0, 'B'},
+    {9221, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {9250, 0, 7, 9, 10, 3, 0, 0, 'B'},
+    {9276, 0, 6, 6, 7, 3, 0, 0, 'E'},
+    {9295, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {9324, 0, 6, 7, 8, 3, 0, 0, 'C'},
+    {9345, 0, 7, 6, 7, 2, 0, 0, 'C'},
+    {9365, 0, 6, 6, 8, 3, 0, 0, 'B'},
+    {9385, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {9408, 0, 7, 7, 8, 4, 0, 0, 'A'},
+    {9430, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {9449, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {9472, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {9495, 0, 5, 5, 7, 3, 0, 0, 'F'},
+    {9512, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {9537, 0, 6, 0, 0, 5, 0, 0, 'D'},
+    {9543, 0, 8, 7, 8, 3, 0, 0, 'A'},
+    {9566, 0, 8, 9, 10, 3, 0, 0, 'A'},
+    {9593, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {9611, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {9629, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {9638, 0, 8, 7, 8, 5, 0, 0, 'C'},
+    {9661, 0, 9, 0, 8, 5, 0, 1, 'B'},
+    {9678, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {9696, 0, 8, 0, 9, 3, 0, 1, 'A'},
+    {9713, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {9734, 0, 6, 6, 7, 3, 0, 0, 'D'},
+    {9753, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {9780, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {9806, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {9835, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {9864, 0, 10, 8, 0, 3, 0, 0, 'F'},
+    {9882, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {9908, 0, 7, 6, 8, 2, 0, 0, 'B'},
+    {9929, 0, 6, 6, 0, 3, 0, 0, 'C'},
+    {9941, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {9967, 0, 11, 13, 14, 1, 0, 0, 'D'},
+    {10005, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {10031, 0, 7, 7, 8, 5, 0, 0, 'B'},
+    {10053, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {10082, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {10111, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {10133, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {10159, 0, 7, 0, 0, 2, 0, 0, 'C'},
+    {10166, 0, 7, 0, 0, 2, 0, 4, 'C'},
+    {10173, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {10196, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {10219, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {10244, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {10273, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {10298, 0, 8, 7, 9, 4, 0, 0, 'A'},
+    {10322, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {10348, 0, 6, 6, 8, 3, 0, 0, 'K'},
+    {10368, 0, 8, 8, 9, 3, 0, 0, 'E'},
+    {10393, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {10425, 0, 10, 0, 12, 1, 0, 1, 'D'},
+    {10447, 0, 8, 8, 10, 3, 0, 0, 'D'},
+    {10473, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {10493, 0, 5, 7, 0, 1, 0, 0, 'B'},
+    {10505, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {10543, 0, 8, 9, 0, 3, 0, 0, 'C'},
+    {10560, 0, 9, 0, 0, 2, 0, 0, 'F'},
+    {10569, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {10577, 0, 9, 9, 10, 3, 0, 0, 'A'},
+    {10605, 0, 7, 8, 10, 3, 0, 0, 'B'},
+    {10630, 0, 8, 0, 0, 2, 0, 0, 'D'},
+    {10638, 0, 9, 0, 0, 3, 0, 0, 'K'},
+    {10647, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {10656, 0, 10, 9, 11, 4, 0, 0, 'C'},
+    {10686, 0, 8, 0, 11, 0, 'I', 0, 'C'},
+    {10705, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {10728, 0, 6, 6, 8, 3, 0, 0, 'F'},
+    {10748, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {10774, 0, 5, 5, 9, 0, 'S', 0, 'A'},
+    {10793, 0, 5, 5, 9, 0, 'S', 0, 'C'},
+    {10812, 0, 6, 8, 9, 3, 0, 0, 'A'},
+    {10835, 0, 5, 5, 7, 3, 0, 0, 'E'},
+    {10852, 0, 7, 9, 11, 3, 0, 0, 'A'},
+    {10879, 0, 9, 0, 0, 3, 0, 0, 'I'},
+    {10888, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {10920, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {10952, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {10981, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {11003, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {11029, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {11055, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {11087, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {11108, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {11126, 0, 6, 7, 8, 3, 0, 0, 'C'},
+    {11147, 0, 6, 6, 8, 3, 0, 0, 'A'},
+    {11167, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {11193, 0, 7, 7, 8, 2, 0, 0, 'A'},
+    {11215, 0, 7, 6, 8, 3, 0, 0, 'A'},
+    {11236, 0, 7, 7, 9, 3, 0, 0, 'F'},
+    {11259, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {11267, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {11296, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {11325, 0, 7, 0, 0, 3, 0, 0, 'A'},
+    {11332, 0, 8, 7, 8, 2, 0, 0, 'C'},
+    {11355, 0, 6, 7, 9, 1, 0, 0, 'E'},
+    {11377, 0, 9, 7, 8, 2, 0, 0, 'E'},
+    {11401, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {11430, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {11453, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {11482, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {11489, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {11521, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {11553, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {11579, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {11585, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {11614, 0, 6, 0, 0, 3, 0, 1, 'F'},
+    {11620, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {11646, 0, 6, 6, 8, 3, 0, 0, 'B'},
+    {11666, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {11689, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {11709, 0, 7, 6, 8, 5, 0, 0, 'A'},
+    {11730, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {11756, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {11788, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {11795, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {11821, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {11839, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {11861, 0, 12, 11, 0, 3, 0, 4, 'C'},
+    {11884, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {11913, 0, 6, 6, 8, 3, 0, 0, 'D'},
+    {11933, 0, 13, 0, 15, 1, 0, 1, 'F'},
+    {11961, 0, 14, 0, 0, 5, 0, 0, 'F'},
+    {11975, 0, 5, 7, 8, 1, 0, 0, 'D'},
+    {11995, 0, 6, 0, 8, 1, 0, 1, 'C'},
+    {12009, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {12038, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {12064, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {12084, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {12107, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {12130, 0, 7, 7, 9, 3, 0, 0, 'C'},
+    {12153, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {12179, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {12197, 0, 7, 7, 8, 3, 0, 0, 'D'},
+    {12219, 0, 7, 6, 0, 2, 0, 0, 'E'},
+    {12232, 0, 5, 6, 7, 3, 0, 0, 'B'},
+    {12250, 0, 7, 0, 9, 1, 0, 1, 'F'},
+    {12266, 0, 9, 8, 10, 4, 0, 0, 'E'},
+    {12293, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {12322, 0, 7, 0, 10, 0, 'I', 0, 'E'},
+    {12339, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {12359, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {12379, 0, 7, 9, 10, 1, 0, 0, 'I'},
+    {12405, 0, 6, 0, 0, 2, 0, 0, 'E'},
+    {12411, 0, 8, 0, 0, 3, 0, 0, 'C'},
+    {12419, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {12445, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {12468, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {12484, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {12519, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {12554, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {12586, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {12618, 0, 10, 0, 0, 2, 0, 0, 'F'},
+    {12628, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {12648, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {12677, 0, 7, 0, 0, 1, 0, 0, 'E'},
+    {12684, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {12710, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {12736, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {12762, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {12785, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {12811, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {12837, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {12855, 0, 6, 6, 7, 0, 'F', 0, 'A'},
+    {12874, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {12895, 0, 6, 6, 7, 3, 0, 0, 'A'},
+    {12914, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {12943, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {12965, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {12991, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {13020, 0, 6, 7, 8, 2, 0, 0, 'F'},
+    {13041, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {13070, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {13093, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {13113, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {13134, 0, 7, 0, 0, 4, 0, 0, 'K'},
+    {13141, 0, 5, 0, 7, 1, 0, 1, 'C'},
+    {13153, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {13185, 0, 8, 0, 0, 3, 0, 0, 'E'},
+    {13193, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {13200, 0, 7, 8, 10, 1, 0, 0, 'F'},
+    {13225, 0, 7, 8, 9, 1, 0, 0, 'C'},
+    {13249, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {13257, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {13280, 0, 8, 7, 0, 2, 0, 0, 'C'},
+    {13295, 0, 7, 6, 7, 3, 0, 0, 'B'},
+    {13315, 0, 8, 0, 7, 3, 0, 1, 'C'},
+    {13330, 0, 5, 6, 0, 3, 0, 0, 'E'},
+    {13341, 0, 5, 6, 0, 3, 0, 0, 'E'},
+    {13352, 0, 5, 0, 0, 3, 0, 0, 'E'},
+    {13357, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {13377, 0, 8, 0, 0, 2, 0, 0, 'E'},
+    {13385, 0, 6, 0, 0, 3, 0, 0, 'E'},
+    {13391, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {13420, 0, 11, 0, 13, 1, 0, 1, 'E'},
+    {13444, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {13467, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {13488, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {13520, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {13552, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {13574, 0, 10, 0, 0, 3, 0, 0, 'D'},
+    {13584, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {13610, 0, 8, 8, 9, 4, 0, 0, 'D'},
+    {13635, 0, 9, 0, 9, 4, 0, 1, 'A'},
+    {13653, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {13679, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {13711, 0, 5, 0, 0, 1, 0, 0, 'F'},
+    {13716, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {13736, 0, 8, 0, 7, 3, 0, 1, 'B'},
+    {13751, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {13780, 0, 7, 6, 7, 3, 0, 0, 'A'},
+    {13800, 0, 3, 3, 5, 3, 0, 0, 'A'},
+    {13811, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {13834, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {13860, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {13880, 0, 3, 0, 0, 0, 'A', 0, 'A'},
+    {13883, 0, 5, 0, 0, 2, 0, 0, 'C'},
+    {13888, 0, 7, 0, 0, 3, 0, 0, 'C'},
+    {13895, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {13904, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {13927, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {13943, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {13960, 0, 6, 0, 0, 3, 0, 0, 'E'},
+    {13966, 0, 5, 4, 0, 2, 0, 0, 'C'},
+    {13975, 0, 7, 4, 0, 3, 0, 0, 'C'},
+    {13986, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {14009, 0, 7, 0, 9, 1, 0, 1, 'C'},
+    {14025, 0, 7, 0, 8, 3, 0, 1, 'C'},
+    {14040, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {14069, 0, 9, 0, 0, 1, 0, 0, 'E'},
+    {14078, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {14085, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {14111, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {14137, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {14160, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {14186, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {14209, 0, 6, 6, 8, 3, 0, 0, 'C'},
+    {14229, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {14264, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {14290, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {14313, 0, 9, 0, 0, 3, 0, 0, 'D'},
+    {14322, 0, 11, 10, 12, 4, 0, 0, 'E'},
+    {14355, 0, 9, 0, 12, 0, 'I', 0, 'E'},
+    {14376, 0, 7, 6, 8, 4, 0, 0, 'B'},
+    {14397, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {14416, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {14439, 0, 6, 8, 9, 3, 0, 0, 'C'},
+    {14462, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {14485, 0, 8, 0, 9, 3, 0, 1, 'C'},
+    {14502, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {14511, 0, 7, 6, 0, 2, 0, 0, 'D'},
+    {14524, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {14542, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {14568, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {14587, 0, 5, 5, 0, 3, 0, 0, 'C'},
+    {14597, 0, 3, 4, 6, 3, 0, 0, 'A'},
+    {14610, 0, 3, 4, 5, 3, 0, 0, 'A'},
+    {14622, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {14648, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {14666, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {14692, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {14709, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {14727, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {14750, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {14766, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {14789, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {14797, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {14823, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {14841, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {14847, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {14874, 0, 8, 0, 0, 0, 'D', 0, 'E'},
+    {14882, 0, 8, 8, 9, 0, 'D', 0, 'E'},
+    {14907, 0, 6, 0, 0, 0, 'D', 0, 'C'},
+    {14913, 0, 6, 6, 7, 0, 'D', 0, 'C'},
+    {14932, 0, 6, 0, 0, 3, 0, 0, 'B'},
+    {14938, 0, 5, 6, 7, 5, 0, 0, 'A'},
+    {14956, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {14979, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {15000, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {15023, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {15049, 0, 6, 6, 7, 5, 0, 0, 'B'},
+    {15068, 0, 6, 5, 7, 5, 0, 0, 'B'},
+    {15086, 0, 5, 0, 0, 1, 0, 0, 'F'},
+    {15091, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {15114, 0, 6, 5, 7, 3, 0, 0, 'A'},
+    {15132, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {15161, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {15187, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {15207, 0, 8, 0, 8, 5, 0, 1, 'C'},
+    {15223, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {15249, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {15284, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {15308, 0, 10, 12, 13, 1, 0, 0, 'B'},
+    {15343, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {15359, 0, 8, 8, 8, 2, 0, 0, 'B'},
+    {15383, 0, 7, 6, 8, 3, 0, 0, 'A'},
+    {15404, 0, 9, 0, 0, 1, 0, 1, 'F'},
+    {15413, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {15433, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {15460, 0, 8, 0, 9, 5, 0, 1, 'D'},
+    {15477, 0, 11, 10, 12, 4, 0, 0, 'F'},
+    {15510, 0, 9, 0, 12, 0, 'I', 0, 'F'},
+    {15531, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {15554, 0, 8, 7, 8, 2, 0, 0, 'D'},
+    {15577, 0, 7, 6, 7, 2, 0, 0, 'A'},
+    {15597, 0, 7, 0, 0, 5, 0, 0, 'F'},
+    {15604, 0, 7, 0, 0, 1, 0, 0, 'F'},
+    {15611, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {15643, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {15665, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {15694, 0, 3, 5, 6, 1, 0, 0, 'A'},
+    {15708, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {15731, 0, 7, 0, 8, 5, 0, 1, 'B'},
+    {15746, 0, 6, 5, 6, 2, 0, 0, 'A'},
+    {15763, 0, 9, 0, 8, 3, 0, 1, 'A'},
+    {15780, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {15806, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {15824, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {15856, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {15879, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {15899, 0, 9, 0, 8, 3, 0, 1, 'A'},
+    {15916, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {15942, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {15960, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {15983, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {16006, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {16035, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {16055, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {16081, 0, 12, 14, 15, 1, 0, 0, 'C'},
+    {16122, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {16151, 0, 8, 0, 10, 1, 0, 1, 'D'},
+    {16169, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {16189, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {16212, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {16235, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {16261, 0, 4, 4, 6, 3, 0, 0, 'A'},
+    {16275, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {16301, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {16324, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {16353, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {16373, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {16399, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {16422, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {16448, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {16466, 0, 11, 11, 12, 3, 0, 0, 'A'},
+    {16500, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {16520, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {16543, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {16572, 0, 7, 7, 7, 3, 0, 0, 'B'},
+    {16593, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {16616, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {16642, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {16671, 0, 7, 0, 7, 3, 0, 1, 'C'},
+    {16685, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {16702, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {16725, 0, 7, 0, 9, 1, 0, 1, 'F'},
+    {16741, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {16764, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {16793, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {16819, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {16848, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {16877, 0, 5, 5, 7, 3, 0, 0, 'B'},
+    {16894, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {16917, 0, 8, 0, 0, 5, 0, 0, 'K'},
+    {16925, 0, 7, 9, 10, 3, 0, 0, 'C'},
+    {16951, 0, 7, 8, 10, 3, 0, 0, 'E'},
+    {16976, 0, 7, 7, 9, 3, 0, 0, 'E'},
+    {16999, 0, 9, 8, 10, 4, 0, 0, 'C'},
+    {17026, 0, 8, 9, 10, 3, 0, 0, 'A'},
+    {17053, 0, 9, 0, 0, 3, 0, 0, 'C'},
+    {17062, 0, 9, 11, 10, 3, 0, 0, 'F'},
+    {17092, 0, 9, 9, 10, 3, 0, 0, 'F'},
+    {17120, 0, 6, 7, 8, 0, 'E', 0, 'A'},
+    {17141, 0, 8, 8, 9, 0, 'F', 0, 'B'},
+    {17166, 0, 11, 0, 11, 4, 0, 1, 'D'},
+    {17188, 0, 9, 9, 11, 2, 0, 0, 'E'},
+    {17217, 0, 9, 8, 11, 3, 0, 0, 'D'},
+    {17245, 0, 10, 11, 12, 5, 0, 0, 'F'},
+    {17278, 0, 5, 6, 7, 0, 'E', 0, 'A'},
+    {17296, 0, 10, 0, 0, 2, 0, 0, 'E'},
+    {17306, 0, 8, 9, 11, 3, 0, 0, 'B'},
+    {17334, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {17360, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {17378, 0, 9, 8, 10, 5, 0, 0, 'C'},
+    {17405, 0, 9, 9, 10, 3, 0, 0, 'C'},
+    {17433, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {17459, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {17488, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {17517, 0, 7, 8, 9, 0, 'E', 0, 'C'},
+    {17541, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {17567, 0, 7, 8, 0, 1, 0, 0, 'C'},
+    {17582, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {17608, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {17628, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {17651, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {17671, 0, 6, 0, 8, 1, 0, 1, 'E'},
+    {17685, 0, 6, 7, 7, 3, 0, 0, 'E'},
+    {17705, 0, 6, 6, 7, 5, 0, 0, 'A'},
+    {17724, 0, 7, 0, 9, 1, 0, 1, 'E'},
+    {17740, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {17763, 0, 4, 0, 5, 4, 0, 0, 'E'},
+    {17772, 0, 7, 0, 5, 3, 0, 1, 'C'},
+    {17784, 0, 3, 0, 5, 3, 0, 0, 'E'},
+    {17792, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {17818, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {17853, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {17879, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {17902, 0, 7, 0, 9, 1, 0, 1, 'C'},
+    {17918, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {17947, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {17976, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {18002, 0, 7, 6, 8, 3, 0, 0, 'F'},
+    {18023, 0, 7, 0, 0, 2, 0, 4, 'B'},
+    {18030, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {18053, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {18062, 0, 7, 0, 0, 4, 0, 0, 'F'},
+    {18069, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {18092, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {18124, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {18156, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {18182, 0, 7, 9, 10, 3, 0, 0, 'E'},
+    {18208, 0, 7, 6, 8, 3, 0, 0, 'B'},
+    {18229, 0, 8, 7, 0, 2, 0, 0, 'F'},
+    {18244, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {18266, 0, 10, 10, 0, 2, 0, 0, 'F'},
+    {18286, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {18295, 0, 6, 8, 9, 3, 0, 0, 'A'},
+    {18318, 0, 10, 0, 0, 3, 0, 1, 'F'},
+    {18328, 0, 7, 0, 0, 3, 0, 0, 'C'},
+    {18335, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {18360, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {18386, 0, 7, 8, 10, 1, 0, 0, 'A'},
+    {18411, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {18433, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {18459, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {18488, 0, 6, 7, 9, 3, 0, 0, 'A'},
+    {18510, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {18536, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {18543, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {18575, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {18604, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {18622, 0, 10, 10, 11, 3, 0, 0, 'A'},
+    {18653, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {18678, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {18707, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {18736, 0, 7, 8, 9, 3, 0, 0, 'E'},
+    {18760, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {18786, 0, 10, 9, 11, 3, 0, 0, 'E'},
+    {18816, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {18842, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {18874, 0, 11, 13, 14, 1, 0, 0, 'B'},
+    {18912, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {18941, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {18973, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {19005, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {19031, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {19054, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {19070, 0, 7, 8, 9, 3, 0, 0, 'A'},
+    {19094, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {19116, 0, 8, 7, 9, 3, 0, 0, 'B'},
+    {19140, 0, 8, 8, 11, 3, 0, 0, 'B'},
+    {19167, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {19193, 0, 7, 0, 0, 5, 0, 0, 'D'},
+    {19200, 0, 7, 9, 0, 3, 0, 0, 'C'},
+    {19216, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {19239, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {19262, 0, 8, 8, 9, 2, 0, 0, 'C'},
+    {19287, 0, 8, 8, 9, 2, 0, 0, 'D'},
+    {19312, 0, 9, 8, 9, 2, 0, 0, 'C'},
+    {19338, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {19363, 0, 9, 9, 11, 2, 0, 0, 'C'},
+    {19392, 0, 8, 8, 9, 2, 0, 0, 'A'},
+    {19417, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {19437, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {19463, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {19488, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {19495, 0, 5, 4, 8, 0, 'S', 0, 'A'},
+    {19512, 0, 6, 8, 9, 3, 0, 0, 'A'},
+    {19535, 0, 4, 6, 7, 1, 0, 0, 'A'},
+    {19552, 0, 5, 0, 7, 1, 0, 1, 'C'},
+    {19564, 0, 6, 8, 9, 1, 0, 0, 'K'},
+    {19587, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {19613, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {19631, 0, 9, 0, 0, 3, 0, 0, 'K'},
+    {19640, 0, 7, 9, 10, 1, 0, 0, 'K'},
+    {19666, 0, 5, 5, 0, 2, 0, 0, 'A'},
+    {19676, 0, 8, 9, 10, 5, 0, 0, 'C'},
+    {19703, 0, 7, 9, 10, 3, 0, 0, 'D'},
+    {19729, 0, 8, 9, 9, 5, 0, 0, 'C'},
+    {19755, 0, 7, 9, 10, 3, 0, 0, 'A'},
+    {19781, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {19816, 0, 11, 0, 13, 1, 0, 1, 'D'},
+    {19840, 0, 4, 5, 0, 3, 0, 0, 'C'},
+    {19849, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {19869, 0, 5, 7, 8, 1, 0, 0, 'K'},
+    {19889, 0, 5, 4, 5, 2, 0, 0, 'A'},
+    {19903, 0, 7, 4, 0, 3, 0, 0, 'C'},
+    {19914, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {19920, 0, 8, 7, 9, 4, 0, 0, 'D'},
+    {19944, 0, 4, 4, 0, 2, 0, 0, 'C'},
+    {19952, 0, 6, 7, 0, 3, 0, 0, 'D'},
+    {19965, 0, 6, 4, 0, 3, 0, 0, 'C'},
+    {19975, 0, 7, 0, 8, 4, 0, 2, 'D'},
+    {19990, 0, 10, 0, 12, 1, 0, 1, 'B'},
+    {20012, 0, 5, 5, 7, 3, 0, 0, 'A'},
+    {20029, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {20052, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {20068, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {20086, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {20109, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {20132, 0, 4, 6, 7, 1, 0, 0, 'A'},
+    {20149, 0, 3, 5, 6, 1, 0, 0, 'B'},
+    {20163, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {20195, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {20221, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {20250, 0, 6, 7, 8, 3, 0, 0, 'C'},
+    {20271, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {20297, 0, 7, 6, 7, 2, 0, 0, 'C'},
+    {20317, 0, 6, 6, 8, 3, 0, 0, 'B'},
+    {20337, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {20360, 0, 7, 7, 8, 4, 0, 0, 'A'},
+    {20382, 0, 6, 6, 7, 3, 0, 0, 'C'},
+    {20401, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {20424, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {20447, 0, 5, 5, 7, 3, 0, 0, 'F'},
+    {20464, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {20493, 0, 5, 6, 0, 5, 0, 0, 'E'},
+    {20504, 0, 4, 6, 7, 1, 0, 0, 'A'},
+    {20521, 0, 5, 7, 8, 1, 0, 0, 'K'},
+    {20541, 0, 6, 6, 8, 3, 0, 0, 'E'},
+    {20561, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {20568, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {20590, 0, 5, 0, 0, 1, 0, 0, 'F'},
+    {20595, 0, 5, 0, 0, 5, 0, 0, 'D'},
+    {20600, 0, 7, 6, 7, 3, 0, 0, 'A'},
+    {20620, 0, 7, 8, 9, 3, 0, 0, 'A'},
+    {20644, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {20666, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {20692, 0, 7, 0, 0, 3, 0, 0, 'C'},
+    {20699, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {20721, 0, 8, 0, 10, 1, 0, 1, 'A'},
+    {20739, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {20762, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {20783, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {20806, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {20832, 0, 5, 5, 7, 3, 0, 0, 'K'},
+    {20849, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {20867, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {20885, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {20894, 0, 8, 7, 8, 5, 0, 0, 'C'},
+    {20917, 0, 9, 0, 8, 5, 0, 1, 'B'},
+    {20934, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {20952, 0, 8, 0, 9, 3, 0, 1, 'A'},
+    {20969, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {20990, 0, 6, 6, 7, 3, 0, 0, 'D'},
+    {21009, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {21036, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {21062, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {21091, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {21120, 0, 10, 8, 0, 3, 0, 0, 'F'},
+    {21138, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {21164, 0, 7, 6, 8, 2, 0, 0, 'B'},
+    {21185, 0, 6, 6, 0, 3, 0, 0, 'C'},
+    {21197, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {21223, 0, 11, 13, 14, 1, 0, 0, 'D'},
+    {21261, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {21287, 0, 7, 7, 8, 5, 0, 0, 'B'},
+    {21309, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {21338, 0, 9, 0, 11, 1, 0, 1, 'D'},
+    {21358, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {21387, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {21409, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {21426, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {21452, 0, 7, 0, 0, 2, 0, 0, 'C'},
+    {21459, 0, 7, 0, 0, 2, 0, 4, 'C'},
+    {21466, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {21489, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {21512, 0, 9, 0, 0, 3, 0, 0, 'K'},
+    {21521, 0, 9, 0, 0, 3, 0, 0, 'E'},
+    {21530, 0, 10, 9, 11, 4, 0, 0, 'C'},
+    {21560, 0, 8, 0, 11, 0, 'I', 0, 'C'},
+    {21579, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {21602, 0, 6, 6, 8, 3, 0, 0, 'F'},
+    {21622, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {21648, 0, 5, 5, 9, 0, 'S', 0, 'A'},
+    {21667, 0, 5, 5, 7, 3, 0, 0, 'E'},
+    {21684, 0, 7, 9, 11, 3, 0, 0, 'A'},
+    {21711, 0, 10, 0, 0, 4, 0, 0, 'I'},
+    {21721, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {21753, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {21775, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {21804, 0, 9, 0, 11, 1, 0, 1, 'D'},
+    {21824, 0, 7, 7, 9, 3, 0, 0, 'D'},
+    {21847, 0, 4, 6, 0, 1, 0, 0, 'B'},
+    {21857, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {21892, 0, 7, 8, 0, 3, 0, 0, 'C'},
+    {21907, 0, 8, 0, 0, 2, 0, 0, 'F'},
+    {21915, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {21922, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {21954, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {21979, 0, 6, 7, 9, 3, 0, 0, 'B'},
+    {22001, 0, 7, 0, 0, 2, 0, 0, 'D'},
+    {22008, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {22031, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {22054, 0, 8, 9, 10, 5, 0, 0, 'F'},
+    {22081, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {22110, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {22136, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {22168, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {22197, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {22219, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {22245, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {22271, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {22303, 0, 6, 7, 8, 3, 0, 0, 'B'},
+    {22324, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {22342, 0, 6, 7, 8, 3, 0, 0, 'C'},
+    {22363, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {22395, 0, 6, 6, 8, 3, 0, 0, 'A'},
+    {22415, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {22441, 0, 7, 7, 8, 2, 0, 0, 'A'},
+    {22463, 0, 7, 6, 8, 3, 0, 0, 'A'},
+    {22484, 0, 7, 7, 9, 3, 0, 0, 'F'},
+    {22507, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {22515, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {22544, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {22573, 0, 7, 0, 0, 3, 0, 0, 'A'},
+    {22580, 0, 8, 7, 8, 2, 0, 0, 'C'},
+    {22603, 0, 6, 7, 9, 1, 0, 0, 'E'},
+    {22625, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {22651, 0, 9, 0, 0, 2, 0, 0, 'F'},
+    {22660, 0, 8, 0, 0, 2, 0, 0, 'F'},
+    {22668, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {22697, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {22720, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {22749, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {22756, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {22788, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {22820, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {22846, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {22852, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {22881, 0, 6, 0, 0, 3, 0, 1, 'F'},
+    {22887, 0, 5, 5, 7, 2, 0, 0, 'F'},
+    {22904, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {22936, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {22965, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {22985, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {23011, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {23031, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {23063, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {23089, 0, 8, 0, 10, 1, 0, 1, 'D'},
+    {23107, 0, 11, 0, 0, 3, 0, 4, 'F'},
+    {23118, 0, 11, 0, 0, 3, 0, 4, 'F'},
+    {23129, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {23158, 0, 6, 0, 9, 1, 0, 0, 'B'},
+    {23173, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {23189, 0, 5, 0, 5, 2, 0, 2, 'A'},
+    {23199, 0, 5, 6, 7, 5, 0, 0, 'A'},
+    {23217, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {23240, 0, 5, 5, 7, 3, 0, 0, 'C'},
+    {23257, 0, 6, 6, 7, 3, 0, 0, 'B'},
+    {23276, 0, 6, 6, 7, 3, 0, 0, 'B'},
+    {23295, 0, 6, 6, 7, 3, 0, 0, 'B'},
+    {23314, 0, 4, 0, 0, 2, 0, 0, 'B'},
+    {23318, 0, 6, 6, 7, 3, 0, 0, 'E'},
+    {23337, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {23369, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {23385, 0, 6, 6, 7, 3, 0, 0, 'A'},
+    {23404, 0, 6, 7, 7, 0, 'F', 0, 'A'},
+    {23424, 0, 6, 7, 7, 0, 'F', 0, 'A'},
+    {23444, 0, 7, 6, 0, 4, 0, 0, 'C'},
+    {23457, 0, 5, 4, 6, 2, 0, 0, 'A'},
+    {23472, 0, 7, 0, 0, 3, 0, 0, 'B'},
+    {23479, 0, 8, 0, 0, 1, 0, 0, 'F'},
+    {23487, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {23516, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {23539, 0, 7, 0, 9, 1, 0, 1, 'C'},
+    {23555, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {23581, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {23601, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {23621, 0, 6, 6, 7, 3, 0, 0, 'E'},
+    {23640, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {23656, 0, 6, 6, 7, 3, 0, 0, 'D'},
+    {23675, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {23682, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {23705, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {23721, 0, 4, 6, 7, 1, 0, 0, 'E'},
+    {23738, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {23761, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {23790, 0, 8, 0, 9, 1, 0, 1, 'D'},
+    {23807, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {23836, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {23862, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {23880, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {23915, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {23947, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {23973, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {23991, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {24026, 0, 10, 0, 0, 3, 0, 4, 'F'},
+    {24036, 0, 10, 0, 0, 3, 0, 4, 'F'},
+    {24046, 0, 7, 9, 10, 1, 0, 0, 'K'},
+    {24072, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {24095, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {24121, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {24139, 0, 7, 0, 9, 1, 0, 1, 'C'},
+    {24155, 0, 6, 0, 8, 1, 0, 1, 'E'},
+    {24169, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {24195, 0, 6, 0, 0, 1, 0, 0, 'F'},
+    {24201, 0, 5, 0, 0, 3, 0, 0, 'E'},
+    {24206, 0, 7, 0, 0, 1, 0, 0, 'D'},
+    {24213, 0, 6, 0, 0, 1, 0, 0, 'D'},
+    {24219, 0, 8, 0, 0, 5, 0, 0, 'C'},
+    {24227, 0, 9, 0, 0, 5, 0, 0, 'C'},
+    {24236, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {24259, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {24279, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {24296, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {24322, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {24330, 0, 6, 7, 8, 5, 0, 0, 'E'},
+    {24351, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {24371, 0, 6, 0, 0, 5, 0, 0, 'F'},
+    {24377, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {24397, 0, 5, 0, 0, 3, 0, 0, 'D'},
+    {24402, 0, 6, 0, 0, 3, 0, 0, 'D'},
+    {24408, 0, 5, 0, 0, 3, 0, 0, 'D'},
+    {24413, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {24433, 0, 6, 0, 8, 1, 0, 1, 'E'},
+    {24447, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {24479, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {24496, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {24528, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {24550, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {24570, 0, 6, 0, 0, 1, 0, 1, 'C'},
+    {24576, 0, 4, 6, 7, 1, 0, 0, 'E'},
+    {24593, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {24619, 0, 9, 8, 10, 4, 0, 0, 'C'},
+    {24646, 0, 7, 0, 10, 0, 'I', 0, 'C'},
+    {24663, 0, 10, 10, 12, 2, 0, 0, 'E'},
+    {24695, 0, 8, 0, 0, 1, 0, 1, 'F'},
+    {24703, 0, 3, 5, 6, 1, 0, 0, 'C'},
+    {24717, 0, 7, 0, 0, 1, 0, 0, 'F'},
+    {24724, 0, 6, 0, 0, 1, 0, 0, 'F'},
+    {24730, 0, 4, 0, 0, 3, 0, 0, 'F'},
+    {24734, 0, 4, 4, 7, 3, 0, 0, 'A'},
+    {24749, 0, 5, 0, 0, 3, 0, 0, 'F'},
+    {24754, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {24771, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {24798, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {24825, 0, 4, 0, 0, 3, 0, 0, 'C'},
+    {24829, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {24858, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {24887, 0, 7, 8, 9, 5, 0, 0, 'B'},
+    {24911, 0, 8, 0, 9, 5, 0, 1, 'B'},
+    {24928, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {24960, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {24986, 0, 6, 0, 0, 5, 0, 0, 'E'},
+    {24992, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {25021, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {25044, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {25076, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {25105, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {25131, 0, 6, 7, 8, 5, 0, 0, 'F'},
+    {25152, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {25178, 0, 3, 0, 0, 3, 0, 0, 'C'},
+    {25181, 0, 3, 5, 6, 1, 0, 0, 'C'},
+    {25195, 0, 6, 7, 8, 5, 0, 0, 'F'},
+    {25216, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {25239, 0, 7, 0, 0, 1, 0, 1, 'F'},
+    {25246, 0, 4, 0, 0, 3, 0, 0, 'C'},
+    {25250, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {25267, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {25290, 0, 6, 0, 0, 4, 0, 0, 'E'},
+    {25296, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {25319, 0, 8, 0, 0, 3, 0, 0, 'C'},
+    {25327, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {25350, 0, 4, 0, 0, 3, 0, 0, 'F'},
+    {25354, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {25386, 0, 10, 0, 12, 1, 0, 1, 'C'},
+    {25408, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {25431, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {25457, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {25480, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {25503, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {25511, 0, 6, 7, 8, 5, 0, 0, 'C'},
+    {25532, 0, 5, 7, 8, 1, 0, 0, 'D'},
+    {25552, 0, 6, 7, 8, 5, 0, 0, 'F'},
+    {25573, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {25596, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {25619, 0, 9, 10, 11, 5, 0, 0, 'E'},
+    {25649, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {25678, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {25695, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {25724, 0, 4, 6, 5, 3, 0, 0, 'A'},
+    {25739, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {25759, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {25788, 0, 8, 0, 0, 5, 0, 0, 'E'},
+    {25796, 0, 9, 0, 0, 5, 0, 0, 'E'},
+    {25805, 0, 5, 7, 6, 3, 0, 0, 'C'},
+    {25823, 0, 5, 6, 6, 3, 0, 0, 'A'},
+    {25840, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {25860, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {25889, 0, 10, 0, 0, 5, 0, 0, 'F'},
+    {25899, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {25925, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {25945, 0, 11, 0, 0, 1, 0, 1, 'F'},
+    {25956, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {25985, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {26002, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {26025, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {26048, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {26077, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {26097, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {26123, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {26146, 0, 9, 8, 10, 4, 0, 0, 'B'},
+    {26173, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {26205, 0, 7, 0, 10, 0, 'I', 0, 'B'},
+    {26222, 0, 5, 5, 0, 2, 0, 0, 'A'},
+    {26232, 0, 7, 0, 0, 3, 0, 0, 'C'},
+    {26239, 0, 8, 7, 9, 4, 0, 0, 'B'},
+    {26263, 0, 8, 0, 0, 4, 0, 0, 'E'},
+    {26271, 0, 6, 0, 9, 0, 'I', 0, 'B'},
+    {26286, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {26309, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {26332, 0, 6, 6, 0, 2, 0, 0, 'C'},
+    {26344, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {26370, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {26378, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {26395, 0, 6, 0, 0, 2, 0, 0, 'K'},
+    {26401, 0, 8, 0, 0, 3, 0, 0, 'E'},
+    {26409, 0, 6, 7, 8, 5, 0, 0, 'E'},
+    {26430, 0, 9, 0, 11, 1, 0, 1, 'B'},
+    {26450, 0, 5, 0, 0, 3, 0, 0, 'E'},
+    {26455, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {26475, 0, 6, 0, 0, 3, 0, 1, 'C'},
+    {26481, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {26504, 0, 6, 0, 0, 1, 0, 0, 'F'},
+    {26510, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {26533, 0, 6, 6, 8, 5, 0, 0, 'F'},
+    {26553, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {26576, 0, 6, 8, 9, 1, 0, 0, 'K'},
+    {26599, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {26622, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {26651, 0, 10, 9, 10, 3, 0, 0, 'E'},
+    {26680, 0, 10, 9, 11, 4, 0, 0, 'E'},
+    {26710, 0, 8, 0, 11, 0, 'I', 0, 'E'},
+    {26729, 0, 6, 6, 0, 2, 0, 0, 'C'},
+    {26741, 0, 8, 6, 0, 3, 0, 0, 'C'},
+    {26755, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {26781, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {26807, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {26816, 0, 5, 5, 0, 2, 0, 0, 'C'},
+    {26826, 0, 7, 0, 0, 3, 0, 0, 'C'},
+    {26833, 0, 4, 4, 7, 3, 0, 0, 'F'},
+    {26848, 0, 4, 6, 6, 3, 0, 0, 'A'},
+    {26864, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {26893, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {26922, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {26948, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {26974, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {26994, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {27021, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {27047, 0, 7, 9, 10, 3, 0, 0, 'A'},
+    {27073, 0, 7, 9, 10, 3, 0, 0, 'A'},
+    {27099, 0, 5, 4, 6, 4, 0, 0, 'A'},
+    {27114, 0, 7, 9, 10, 3, 0, 0, 'A'},
+    {27140, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {27169, 0, 9, 0, 0, 1, 0, 0, 'K'},
+    {27178, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {27204, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {27230, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {27250, 0, 6, 8, 9, 1, 0, 0, 'K'},
+    {27273, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {27283, 0, 10, 12, 13, 1, 0, 0, 'K'},
+    {27318, 0, 11, 0, 13, 1, 0, 1, 'K'},
+    {27342, 0, 5, 5, 7, 2, 0, 0, 'A'},
+    {27359, 0, 6, 0, 7, 2, 0, 1, 'A'},
+    {27372, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {27379, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {27402, 0, 7, 0, 0, 1, 0, 1, 'E'},
+    {27409, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {27435, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {27467, 0, 10, 0, 0, 1, 0, 1, 'F'},
+    {27477, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {27509, 0, 10, 0, 0, 1, 0, 1, 'F'},
+    {27519, 0, 4, 0, 0, 3, 0, 0, 'E'},
+    {27523, 0, 5, 6, 7, 3, 0, 0, 'A'},
+    {27541, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {27567, 0, 5, 0, 0, 3, 0, 0, 'E'},
+    {27572, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {27595, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {27621, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {27641, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {27673, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {27699, 0, 12, 0, 14, 1, 0, 1, 'D'},
+    {27725, 0, 11, 0, 13, 1, 0, 1, 'C'},
+    {27749, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {27771, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {27794, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {27829, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {27864, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {27896, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {27925, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {27948, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {27974, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {28006, 0, 7, 0, 0, 5, 0, 0, 'E'},
+    {28013, 0, 9, 8, 10, 4, 0, 0, 'I'},
+    {28040, 0, 7, 0, 10, 0, 'I', 0, 'I'},
+    {28057, 0, 5, 4, 6, 2, 0, 0, 'A'},
+    {28072, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {28098, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {28116, 0, 4, 6, 7, 1, 0, 0, 'B'},
+    {28133, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {28151, 0, 6, 0, 0, 5, 0, 0, 'F'},
+    {28157, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {28179, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {28199, 0, 6, 0, 8, 1, 0, 1, 'C'},
+    {28213, 0, 7, 0, 9, 1, 0, 1, 'C'},
+    {28229, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {28258, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {28290, 0, 4, 5, 6, 3, 0, 0, 'A'},
+    {28305, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {28315, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {28341, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {28364, 0, 4, 6, 7, 1, 0, 0, 'A'},
+    {28381, 0, 9, 0, 0, 5, 0, 0, 'F'},
+    {28390, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {28413, 0, 4, 6, 7, 1, 0, 0, 'B'},
+    {28430, 0, 6, 6, 8, 2, 0, 0, 'C'},
+    {28450, 0, 6, 6, 6, 2, 0, 0, 'A'},
+    {28468, 0, 10, 0, 0, 1, 0, 0, 'F'},
+    {28478, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {28513, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {28548, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {28577, 0, 10, 0, 0, 1, 0, 1, 'E'},
+    {28587, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {28616, 0, 10, 0, 0, 1, 0, 1, 'E'},
+    {28626, 0, 5, 5, 6, 3, 0, 0, 'A'},
+    {28642, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {28668, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {28691, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {28708, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {28740, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {28769, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {28777, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {28797, 0, 6, 0, 8, 1, 0, 1, 'F'},
+    {28811, 0, 7, 10, 11, 1, 0, 0, 'F'},
+    {28839, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {28859, 0, 5, 4, 0, 2, 0, 0, 'E'},
+    {28868, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {28888, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {28914, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {28943, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {28975, 0, 4, 6, 7, 1, 0, 0, 'E'},
+    {28992, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {29024, 0, 10, 0, 12, 1, 0, 1, 'C'},
+    {29046, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {29069, 0, 4, 4, 5, 2, 0, 0, 'A'},
+    {29082, 0, 5, 0, 0, 3, 0, 0, 'F'},
+    {29087, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {29093, 0, 14, 16, 17, 1, 0, 0, 'E'},
+    {29140, 0, 9, 0, 0, 3, 0, 0, 'I'},
+    {29149, 0, 5, 5, 7, 3, 0, 0, 'A'},
+    {29166, 0, 3, 4, 5, 5, 0, 0, 'A'},
+    {29178, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {29204, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {29230, 0, 5, 7, 8, 1, 0, 0, 'I'},
+    {29250, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {29276, 0, 7, 8, 9, 0, 'E', 0, 'A'},
+    {29300, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {29326, 0, 8, 0, 10, 1, 0, 1, 'D'},
+    {29344, 0, 14, 16, 17, 1, 0, 0, 'F'},
+    {29391, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {29432, 0, 9, 9, 11, 3, 0, 0, 'A'},
+    {29461, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {29502, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {29534, 0, 13, 0, 0, 4, 0, 0, 'E'},
+    {29547, 0, 11, 11, 12, 3, 0, 0, 'E'},
+    {29581, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {29619, 0, 10, 10, 11, 3, 0, 0, 'B'},
+    {29650, 0, 11, 11, 13, 3, 0, 0, 'D'},
+    {29685, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {29723, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {29761, 0, 12, 12, 13, 3, 0, 0, 'F'},
+    {29798, 0, 11, 11, 12, 3, 0, 0, 'C'},
+    {29832, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {29842, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {29880, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {29918, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {29959, 0, 11, 13, 12, 3, 0, 0, 'F'},
+    {29995, 0, 11, 11, 12, 3, 0, 0, 'F'},
+    {30029, 0, 11, 13, 14, 1, 0, 0, 'D'},
+    {30067, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {30096, 0, 11, 11, 13, 2, 0, 0, 'E'},
+    {30131, 0, 10, 12, 13, 1, 0, 0, 'K'},
+    {30166, 0, 10, 10, 12, 3, 0, 0, 'B'},
+    {30198, 0, 8, 9, 10, 0, 'E', 0, 'A'},
+    {30225, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {30266, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {30301, 0, 12, 11, 12, 5, 0, 0, 'K'},
+    {30336, 0, 10, 10, 11, 0, 'F', 0, 'A'},
+    {30367, 0, 10, 10, 11, 3, 0, 0, 'E'},
+    {30398, 0, 11, 11, 12, 3, 0, 0, 'F'},
+    {30432, 0, 11, 12, 13, 5, 0, 0, 'F'},
+    {30468, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {30506, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {30547, 0, 12, 11, 12, 3, 0, 0, 'E'},
+    {30582, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {30614, 0, 10, 11, 12, 3, 0, 0, 'C'},
+    {30647, 0, 11, 10, 12, 4, 0, 0, 'C'},
+    {30680, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {30715, 0, 11, 12, 14, 3, 0, 0, 'E'},
+    {30752, 0, 11, 12, 14, 1, 0, 0, 'F'},
+    {30789, 0, 11, 12, 13, 1, 0, 0, 'F'},
+    {30825, 0, 12, 11, 12, 5, 0, 0, 'F'},
+    {30860, 0, 12, 11, 0, 2, 0, 0, 'K'},
+    {30883, 0, 11, 10, 11, 3, 0, 0, 'F'},
+    {30915, 0, 11, 11, 11, 3, 0, 0, 'A'},
+    {30948, 0, 10, 12, 13, 1, 0, 0, 'K'},
+    {30983, 0, 10, 11, 13, 3, 0, 0, 'F'},
+    {31017, 0, 11, 13, 14, 1, 0, 0, 'E'},
+    {31055, 0, 11, 13, 14, 1, 0, 0, 'K'},
+    {31093, 0, 13, 0, 13, 4, 0, 1, 'E'},
+    {31119, 0, 11, 0, 0, 3, 0, 0, 'F'},
+    {31130, 0, 11, 0, 0, 2, 0, 0, 'E'},
+    {31141, 0, 11, 11, 13, 2, 0, 0, 'E'},
+    {31176, 0, 10, 10, 12, 4, 0, 0, 'C'},
+    {31208, 0, 11, 10, 12, 4, 0, 0, 'C'},
+    {31241, 0, 12, 12, 14, 4, 0, 0, 'F'},
+    {31279, 0, 13, 12, 14, 4, 0, 0, 'F'},
+    {31318, 0, 13, 13, 15, 3, 0, 0, 'F'},
+    {31359, 0, 8, 0, 0, 4, 0, 0, 'F'},
+    {31367, 0, 11, 11, 0, 3, 0, 0, 'K'},
+    {31389, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {31430, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {31468, 0, 10, 0, 11, 3, 0, 0, 'E'},
+    {31489, 0, 10, 10, 12, 1, 0, 0, 'E'},
+    {31521, 0, 10, 10, 12, 3, 0, 0, 'F'},
+    {31553, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {31588, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {31623, 0, 11, 0, 0, 5, 0, 0, 'C'},
+    {31634, 0, 10, 10, 11, 3, 0, 0, 'C'},
+    {31665, 0, 12, 0, 13, 3, 0, 1, 'F'},
+    {31690, 0, 11, 10, 0, 2, 0, 0, 'F'},
+    {31711, 0, 9, 9, 11, 3, 0, 0, 'E'},
+    {31740, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {31781, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {31813, 0, 11, 0, 12, 5, 0, 0, 'F'},
+    {31836, 0, 11, 10, 12, 3, 0, 0, 'F'},
+    {31869, 0, 11, 10, 12, 3, 0, 0, 'C'},
+    {31902, 0, 12, 13, 14, 5, 0, 0, 'D'},
+    {31941, 0, 11, 12, 13, 5, 0, 0, 'E'},
+    {31977, 0, 12, 11, 12, 2, 0, 0, 'E'},
+    {32012, 0, 11, 12, 13, 5, 0, 0, 'D'},
+    {32048, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {32089, 0, 11, 11, 11, 3, 0, 0, 'E'},
+    {32122, 0, 8, 10, 0, 1, 0, 0, 'F'},
+    {32140, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {32175, 0, 11, 11, 13, 3, 0, 0, 'K'},
+    {32210, 0, 11, 12, 13, 5, 0, 0, 'K'},
+    {32246, 0, 12, 11, 0, 2, 0, 0, 'E'},
+    {32269, 0, 12, 12, 13, 3, 0, 0, 'F'},
+    {32306, 0, 12, 11, 12, 3, 0, 0, 'C'},
+    {32341, 0, 13, 0, 12, 3, 0, 1, 'C'},
+    {32366, 0, 11, 13, 14, 1, 0, 0, 'E'},
+    {32404, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {32445, 0, 10, 11, 13, 3, 0, 0, 'C'},
+    {32479, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {32517, 0, 11, 11, 13, 3, 0, 0, 'E'},
+    {32552, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {32590, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {32625, 0, 10, 10, 11, 3, 0, 0, 'E'},
+    {32656, 0, 12, 12, 13, 0, 'F', 0, 'F'},
+    {32693, 0, 11, 12, 13, 5, 0, 0, 'E'},
+    {32729, 0, 10, 10, 11, 3, 0, 0, 'D'},
+    {32760, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {32795, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {32830, 0, 12, 12, 13, 4, 0, 0, 'F'},
+    {32867, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {32905, 0, 12, 13, 14, 3, 0, 0, 'K'},
+    {32944, 0, 16, 18, 19, 1, 0, 0, 'K'},
+    {32997, 0, 14, 16, 17, 1, 0, 0, 'K'},
+    {33044, 0, 12, 12, 13, 3, 0, 0, 'F'},
+    {33081, 0, 12, 13, 14, 3, 0, 0, 'A'},
+    {33120, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {33155, 0, 11, 10, 12, 2, 0, 0, 'C'},
+    {33188, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {33229, 0, 11, 11, 12, 4, 0, 0, 'F'},
+    {33263, 0, 10, 10, 11, 3, 0, 0, 'K'},
+    {33294, 0, 11, 10, 12, 2, 0, 0, 'C'},
+    {33327, 0, 10, 10, 12, 3, 0, 0, 'E'},
+    {33359, 0, 11, 13, 14, 1, 0, 0, 'E'},
+    {33397, 0, 11, 0, 0, 5, 0, 0, 'E'},
+    {33408, 0, 11, 11, 12, 3, 0, 0, 'B'},
+    {33442, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {33477, 0, 12, 12, 13, 3, 0, 0, 'E'},
+    {33514, 0, 12, 14, 15, 1, 0, 0, 'B'},
+    {33555, 0, 12, 12, 13, 3, 0, 0, 'E'},
+    {33592, 0, 12, 11, 13, 4, 0, 0, 'A'},
+    {33628, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {33669, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {33701, 0, 12, 13, 15, 3, 0, 0, 'C'},
+    {33741, 0, 13, 13, 14, 3, 0, 0, 'E'},
+    {33781, 0, 11, 12, 14, 3, 0, 0, 'D'},
+    {33818, 0, 12, 12, 0, 2, 0, 0, 'F'},
+    {33842, 0, 10, 12, 13, 1, 0, 0, 'K'},
+    {33877, 0, 11, 13, 15, 3, 0, 0, 'F'},
+    {33916, 0, 10, 10, 12, 3, 0, 0, 'C'},
+    {33948, 0, 11, 13, 12, 3, 0, 0, 'F'},
+    {33984, 0, 11, 11, 12, 2, 0, 0, 'F'},
+    {34018, 0, 12, 11, 12, 2, 0, 0, 'F'},
+    {34053, 0, 13, 15, 16, 1, 0, 0, 'F'},
+    {34097, 0, 10, 11, 12, 3, 0, 0, 'F'},
+    {34130, 0, 12, 13, 14, 5, 0, 0, 'F'},
+    {34169, 0, 11, 0, 0, 3, 0, 0, 'F'},
+    {34180, 0, 12, 13, 12, 2, 0, 0, 'F'},
+    {34217, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {34252, 0, 13, 10, 12, 2, 0, 0, 'F'},
+    {34287, 0, 11, 12, 0, 3, 0, 0, 'F'},
+    {34310, 0, 11, 0, 11, 2, 0, 1, 'F'},
+    {34332, 0, 10, 10, 0, 3, 0, 0, 'E'},
+    {34352, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {34376, 0, 11, 13, 14, 1, 0, 0, 'C'},
+    {34414, 0, 14, 0, 16, 1, 0, 1, 'F'},
+    {34444, 0, 11, 0, 14, 1, 0, 0, 'C'},
+    {34469, 0, 12, 0, 14, 1, 0, 1, 'D'},
+    {34495, 0, 11, 0, 12, 3, 0, 1, 'C'},
+    {34518, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {34553, 0, 11, 10, 12, 5, 0, 0, 'B'},
+    {34586, 0, 11, 11, 12, 3, 0, 0, 'F'},
+    {34620, 0, 12, 0, 14, 1, 0, 1, 'F'},
+    {34646, 0, 11, 11, 12, 3, 0, 0, 'C'},
+    {34680, 0, 12, 13, 14, 5, 0, 0, 'E'},
+    {34719, 0, 12, 11, 13, 5, 0, 0, 'E'},
+    {34755, 0, 10, 10, 11, 3, 0, 0, 'F'},
+    {34786, 0, 12, 14, 15, 1, 0, 0, 'C'},
+    {34827, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {34862, 0, 11, 11, 13, 3, 0, 0, 'C'},
+    {34897, 0, 13, 0, 15, 1, 0, 1, 'K'},
+    {34925, 0, 12, 0, 14, 1, 0, 1, 'F'},
+    {34951, 0, 11, 11, 12, 3, 0, 0, 'C'},
+    {34985, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {35014, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {35046, 0, 4, 6, 7, 1, 0, 0, 'A'},
+    {35063, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {35092, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {35118, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {35138, 0, 6, 7, 0, 3, 0, 0, 'C'},
+    {35151, 0, 6, 6, 0, 2, 0, 0, 'D'},
+    {35163, 0, 8, 6, 0, 3, 0, 0, 'C'},
+    {35177, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {35209, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {35235, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {35267, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {35299, 0, 7, 9, 10, 1, 0, 0, 'K'},
+    {35325, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {35345, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {35368, 0, 7, 6, 7, 2, 0, 0, 'C'},
+    {35388, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {35417, 0, 6, 6, 7, 3, 0, 0, 'A'},
+    {35436, 0, 5, 0, 8, 1, 0, 0, 'C'},
+    {35449, 0, 5, 6, 7, 3, 0, 0, 'C'},
+    {35467, 0, 6, 6, 8, 3, 0, 0, 'F'},
+    {35487, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {35507, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {35530, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {35553, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {35579, 0, 5, 5, 6, 3, 0, 0, 'K'},
+    {35595, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {35621, 0, 5, 5, 6, 3, 0, 0, 'A'},
+    {35637, 0, 5, 0, 0, 2, 0, 0, 'C'},
+    {35642, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {35662, 0, 6, 0, 0, 2, 0, 1, 'C'},
+    {35668, 0, 4, 0, 0, 3, 0, 0, 'C'},
+    {35672, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {35695, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {35718, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {35753, 0, 8, 9, 10, 3, 0, 0, 'F'},
+    {35780, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {35809, 0, 8, 6, 0, 3, 0, 0, 'C'},
+    {35823, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {35846, 0, 6, 0, 0, 3, 0, 0, 'F'},
+    {35852, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {35881, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {35907, 0, 10, 9, 9, 3, 0, 0, 'F'},
+    {35935, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {35961, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {35996, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {36006, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {36038, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {36064, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {36096, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {36128, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {36157, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {36183, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {36215, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {36241, 0, 8, 6, 8, 3, 0, 0, 'B'},
+    {36263, 0, 5, 6, 8, 3, 0, 0, 'F'},
+    {36282, 0, 5, 6, 7, 3, 0, 0, 'F'},
+    {36300, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {36329, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {36361, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {36384, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {36410, 0, 8, 6, 0, 3, 0, 0, 'F'},
+    {36424, 0, 7, 7, 0, 3, 0, 0, 'B'},
+    {36438, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {36461, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {36496, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {36519, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {36542, 0, 8, 10, 11, 3, 0, 0, 'F'},
+    {36571, 0, 7, 8, 9, 5, 0, 0, 'E'},
+    {36595, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {36624, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {36644, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {36667, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {36685, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {36708, 0, 4, 4, 6, 3, 0, 0, 'A'},
+    {36722, 0, 5, 5, 8, 3, 0, 0, 'C'},
+    {36740, 0, 10, 0, 0, 5, 0, 0, 'F'},
+    {36750, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {36776, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {36796, 0, 4, 5, 6, 0, 'E', 0, 'A'},
+    {36811, 0, 6, 0, 0, 4, 0, 0, 'E'},
+    {36817, 0, 6, 5, 7, 4, 0, 0, 'A'},
+    {36835, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {36858, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {36876, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {36899, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {36922, 0, 9, 9, 10, 3, 0, 0, 'F'},
+    {36950, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {36973, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {37005, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {37027, 0, 8, 7, 8, 3, 0, 0, 'A'},
+    {37050, 0, 4, 5, 7, 3, 0, 0, 'A'},
+    {37066, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {37089, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {37118, 0, 8, 7, 8, 2, 0, 0, 'A'},
+    {37141, 0, 10, 0, 0, 3, 0, 0, 'C'},
+    {37151, 0, 8, 8, 10, 2, 0, 0, 'A'},
+    {37177, 0, 7, 6, 7, 2, 0, 0, 'A'},
+    {37197, 0, 9, 0, 0, 3, 0, 0, 'C'},
+    {37206, 0, 7, 7, 9, 2, 0, 0, 'A'},
+    {37229, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {37261, 0, 10, 8, 0, 3, 0, 0, 'D'},
+    {37279, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {37305, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {37323, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {37352, 0, 6, 6, 8, 4, 0, 0, 'A'},
+    {37372, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {37398, 0, 8, 8, 0, 3, 0, 0, 'F'},
+    {37414, 0, 9, 9, 11, 2, 0, 0, 'E'},
+    {37443, 0, 8, 8, 9, 3, 0, 0, 'E'},
+    {37468, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {37500, 0, 8, 0, 0, 5, 0, 0, 'I'},
+    {37508, 0, 7, 0, 0, 3, 0, 0, 'I'},
+    {37515, 0, 11, 0, 0, 3, 0, 0, 'E'},
+    {37526, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {37558, 0, 7, 5, 7, 3, 0, 0, 'C'},
+    {37577, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {37600, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {37610, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {37651, 0, 10, 0, 13, 0, 'I', 0, 'D'},
+    {37674, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {37709, 0, 8, 0, 9, 3, 0, 1, 'B'},
+    {37726, 0, 8, 0, 9, 3, 0, 1, 'B'},
+    {37743, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {37775, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {37807, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {37842, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {37877, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {37897, 0, 8, 8, 0, 3, 0, 0, 'E'},
+    {37913, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {37945, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {37974, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {38003, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {38029, 0, 8, 7, 0, 3, 0, 0, 'E'},
+    {38044, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {38070, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {38099, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {38121, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {38144, 0, 7, 7, 9, 3, 0, 0, 'F'},
+    {38167, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {38193, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {38225, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {38247, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {38273, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {38302, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {38331, 0, 7, 7, 8, 3, 0, 0, 'D'},
+    {38353, 0, 13, 12, 14, 4, 0, 0, 'E'},
+    {38392, 0, 11, 0, 14, 0, 'I', 0, 'E'},
+    {38417, 0, 11, 8, 0, 3, 0, 0, 'D'},
+    {38436, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {38462, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {38503, 0, 9, 0, 10, 3, 0, 1, 'B'},
+    {38522, 0, 8, 7, 0, 2, 0, 0, 'C'},
+    {38537, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {38563, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {38583, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {38605, 0, 8, 7, 0, 2, 0, 0, 'F'},
+    {38620, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {38652, 0, 6, 6, 8, 3, 0, 0, 'C'},
+    {38672, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {38704, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {38736, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {38774, 0, 4, 6, 7, 1, 0, 0, 'C'},
+    {38791, 0, 4, 5, 6, 3, 0, 0, 'A'},
+    {38806, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {38829, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {38847, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {38874, 0, 7, 7, 0, 3, 0, 0, 'B'},
+    {38888, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {38914, 0, 9, 10, 11, 5, 0, 0, 'F'},
+    {38944, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {38967, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {38991, 0, 6, 0, 0, 0, 'D', 0, 'B'},
+    {38997, 0, 6, 6, 8, 0, 'D', 0, 'B'},
+    {39017, 0, 6, 6, 8, 0, 'D', 0, 'B'},
+    {39037, 0, 6, 6, 7, 0, 'D', 0, 'B'},
+    {39056, 0, 7, 0, 9, 1, 0, 1, 'C'},
+    {39072, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {39090, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {39116, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {39139, 0, 7, 0, 9, 1, 0, 1, 'A'},
+    {39155, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {39187, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {39197, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {39229, 0, 8, 8, 0, 2, 0, 0, 'F'},
+    {39245, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {39277, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {39309, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {39347, 0, 8, 8, 9, 3, 0, 0, 'E'},
+    {39372, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {39407, 0, 11, 0, 13, 1, 0, 1, 'E'},
+    {39431, 0, 8, 8, 9, 2, 0, 0, 'C'},
+    {39456, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {39497, 0, 9, 0, 0, 2, 0, 0, 'E'},
+    {39506, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {39541, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {39576, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {39611, 0, 12, 10, 0, 3, 0, 0, 'F'},
+    {39633, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {39655, 0, 7, 8, 10, 3, 0, 0, 'E'},
+    {39680, 0, 7, 7, 9, 3, 0, 0, 'E'},
+    {39703, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {39735, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {39767, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {39796, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {39831, 0, 10, 0, 11, 5, 0, 1, 'D'},
+    {39852, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {39881, 0, 9, 0, 11, 1, 0, 1, 'B'},
+    {39901, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {39924, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {39946, 0, 9, 0, 11, 1, 0, 1, 'D'},
+    {39966, 0, 8, 8, 10, 2, 0, 0, 'C'},
+    {39992, 0, 9, 0, 10, 2, 0, 1, 'C'},
+    {40011, 0, 9, 0, 9, 5, 0, 1, 'D'},
+    {40029, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {40055, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {40084, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {40116, 0, 8, 8, 10, 3, 0, 0, 'D'},
+    {40142, 0, 11, 0, 9, 3, 0, 1, 'B'},
+    {40162, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {40188, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {40206, 0, 8, 8, 10, 3, 0, 0, 'B'},
+    {40232, 0, 9, 9, 9, 2, 0, 0, 'B'},
+    {40259, 0, 10, 0, 0, 2, 0, 4, 'E'},
+    {40269, 0, 11, 0, 12, 2, 0, 1, 'E'},
+    {40292, 0, 12, 0, 0, 3, 0, 0, 'C'},
+    {40304, 0, 12, 0, 0, 3, 0, 4, 'D'},
+    {40316, 0, 10, 0, 12, 1, 0, 1, 'C'},
+    {40338, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {40356, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {40376, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {40408, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {40432, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {40458, 0, 9, 10, 11, 5, 0, 0, 'C'},
+    {40488, 0, 9, 0, 10, 5, 0, 1, 'D'},
+    {40507, 0, 9, 0, 0, 5, 0, 0, 'F'},
+    {40516, 0, 7, 8, 10, 3, 0, 0, 'E'},
+    {40541, 0, 12, 11, 13, 4, 0, 0, 'C'},
+    {40577, 0, 10, 0, 13, 0, 'I', 0, 'C'},
+    {40600, 0, 8, 8, 10, 2, 0, 0, 'C'},
+    {40626, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {40661, 0, 9, 8, 9, 2, 0, 0, 'E'},
+    {40687, 0, 9, 0, 10, 4, 0, 1, 'C'},
+    {40706, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {40732, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {40750, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {40785, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {40820, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {40852, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {40878, 0, 8, 7, 8, 2, 0, 0, 'A'},
+    {40901, 0, 9, 8, 9, 2, 0, 0, 'D'},
+    {40927, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {40956, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {40985, 0, 9, 11, 12, 1, 0, 0, 'A'},
+    {41017, 0, 10, 0, 12, 1, 0, 1, 'D'},
+    {41039, 0, 8, 9, 10, 5, 0, 0, 'C'},
+    {41066, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {41101, 0, 11, 0, 13, 1, 0, 1, 'D'},
+    {41125, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {41149, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {41175, 0, 4, 0, 0, 1, 0, 0, 'E'},
+    {41179, 0, 4, 6, 7, 3, 0, 0, 'C'},
+    {41196, 0, 4, 5, 6, 3, 0, 0, 'C'},
+    {41211, 0, 11, 0, 9, 3, 0, 1, 'F'},
+    {41231, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {41257, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {41289, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {41318, 0, 8, 9, 9, 3, 0, 0, 'C'},
+    {41344, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {41369, 0, 8, 10, 9, 3, 0, 0, 'C'},
+    {41396, 0, 8, 8, 0, 2, 0, 0, 'B'},
+    {41412, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {41438, 0, 10, 0, 0, 4, 0, 1, 'I'},
+    {41448, 0, 11, 12, 13, 5, 0, 0, 'E'},
+    {41484, 0, 8, 7, 9, 3, 0, 0, 'C'},
+    {41508, 0, 9, 0, 9, 4, 0, 1, 'D'},
+    {41526, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {41536, 0, 8, 0, 10, 5, 0, 0, 'F'},
+    {41554, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {41583, 0, 11, 0, 9, 3, 0, 1, 'F'},
+    {41603, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {41630, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {41659, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {41683, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {41715, 0, 8, 10, 9, 3, 0, 0, 'F'},
+    {41742, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {41771, 0, 8, 9, 9, 3, 0, 0, 'C'},
+    {41797, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {41822, 0, 12, 14, 15, 1, 0, 0, 'C'},
+    {41863, 0, 8, 9, 10, 0, 'E', 0, 'F'},
+    {41890, 0, 8, 7, 9, 5, 0, 0, 'A'},
+    {41914, 0, 9, 0, 9, 5, 0, 1, 'D'},
+    {41932, 0, 8, 9, 0, 3, 0, 0, 'A'},
+    {41949, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {41971, 0, 7, 9, 10, 3, 0, 0, 'B'},
+    {41997, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {42023, 0, 8, 7, 9, 3, 0, 0, 'B'},
+    {42047, 0, 8, 8, 9, 3, 0, 0, 'F'},
+    {42072, 0, 12, 0, 0, 3, 0, 0, 'F'},
+    {42084, 0, 9, 9, 11, 2, 0, 0, 'C'},
+    {42113, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {42142, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {42171, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {42203, 0, 9, 9, 10, 3, 0, 0, 'F'},
+    {42231, 0, 10, 0, 9, 3, 0, 1, 'A'},
+    {42250, 0, 7, 8, 9, 2, 0, 0, 'A'},
+    {42274, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {42303, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {42323, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {42352, 0, 8, 9, 11, 1, 0, 0, 'C'},
+    {42380, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {42405, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {42434, 0, 7, 0, 0, 3, 0, 4, 'F'},
+    {42441, 0, 8, 0, 9, 3, 0, 1, 'E'},
+    {42458, 0, 7, 8, 10, 3, 0, 0, 'A'},
+    {42483, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {42512, 0, 8, 9, 10, 5, 0, 0, 'D'},
+    {42539, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {42565, 0, 11, 11, 12, 3, 0, 0, 'F'},
+    {42599, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {42619, 0, 11, 11, 12, 3, 0, 0, 'A'},
+    {42653, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {42691, 0, 9, 9, 10, 3, 0, 0, 'A'},
+    {42719, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {42751, 0, 8, 9, 10, 3, 0, 0, 'A'},
+    {42778, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {42807, 0, 11, 10, 12, 3, 0, 0, 'C'},
+    {42840, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {42869, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {42898, 0, 8, 8, 10, 3, 0, 0, 'C'},
+    {42924, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {42953, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {42971, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {42997, 0, 11, 9, 0, 3, 0, 0, 'C'},
+    {43017, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {43052, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {43084, 0, 7, 7, 0, 3, 0, 0, 'B'},
+    {43098, 0, 9, 10, 11, 5, 0, 0, 'F'},
+    {43128, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {43151, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {43175, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {43201, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {43208, 0, 12, 11, 13, 4, 0, 0, 'D'},
+    {43244, 0, 10, 0, 13, 0, 'I', 0, 'D'},
+    {43267, 0, 8, 8, 0, 2, 0, 0, 'F'},
+    {43283, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {43301, 0, 11, 10, 12, 4, 0, 0, 'E'},
+    {43334, 0, 9, 0, 12, 0, 'I', 0, 'E'},
+    {43355, 0, 11, 9, 0, 3, 0, 0, 'E'},
+    {43375, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {43401, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {43433, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {43465, 0, 13, 12, 14, 4, 0, 0, 'F'},
+    {43504, 0, 11, 0, 14, 0, 'I', 0, 'F'},
+    {43529, 0, 11, 9, 0, 3, 0, 0, 'F'},
+    {43549, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {43578, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {43613, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {43645, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {43671, 0, 7, 8, 9, 3, 0, 0, 'A'},
+    {43695, 0, 10, 12, 13, 1, 0, 0, 'B'},
+    {43730, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {43756, 0, 11, 13, 14, 1, 0, 0, 'E'},
+    {43794, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {43823, 0, 8, 8, 9, 3, 0, 0, 'F'},
+    {43848, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {43874, 0, 8, 9, 10, 3, 0, 0, 'C'},
+    {43901, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {43930, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {43950, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {43979, 0, 7, 7, 0, 3, 0, 0, 'A'},
+    {43993, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {44015, 0, 7, 7, 8, 0, 'E', 0, 'B'},
+    {44037, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {44066, 0, 8, 8, 10, 3, 0, 0, 'F'},
+    {44092, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {44121, 0, 7, 8, 0, 3, 0, 0, 'B'},
+    {44136, 0, 6, 7, 8, 5, 0, 0, 'C'},
+    {44157, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {44177, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {44209, 0, 8, 7, 9, 4, 0, 0, 'A'},
+    {44233, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {44259, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {44294, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {44323, 0, 8, 0, 11, 1, 0, 0, 'F'},
+    {44342, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {44367, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {44389, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {44421, 0, 8, 7, 9, 3, 0, 0, 'B'},
+    {44445, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {44474, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {44509, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {44541, 0, 12, 10, 0, 3, 0, 0, 'F'},
+    {44563, 0, 8, 10, 11, 3, 0, 0, 'C'},
+    {44592, 0, 9, 9, 11, 3, 0, 0, 'D'},
+    {44621, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {44650, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {44676, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {44714, 0, 8, 9, 11, 1, 0, 0, 'C'},
+    {44742, 0, 9, 8, 9, 3, 0, 0, 'B'},
+    {44768, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {44792, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {44824, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {44865, 0, 12, 12, 13, 3, 0, 0, 'E'},
+    {44902, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {44934, 0, 8, 8, 10, 2, 0, 0, 'D'},
+    {44960, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {44986, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {45015, 0, 8, 9, 11, 3, 0, 0, 'C'},
+    {45043, 0, 8, 9, 10, 4, 0, 0, 'F'},
+    {45070, 0, 10, 9, 10, 3, 0, 0, 'C'},
+    {45099, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {45125, 0, 8, 10, 9, 3, 0, 0, 'A'},
+    {45152, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {45177, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {45206, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {45235, 0, 11, 12, 13, 5, 0, 0, 'D'},
+    {45271, 0, 8, 8, 9, 4, 0, 0, 'B'},
+    {45296, 0, 8, 0, 0, 2, 0, 0, 'E'},
+    {45304, 0, 8, 0, 0, 2, 0, 4, 'C'},
+    {45312, 0, 10, 10, 11, 3, 0, 0, 'F'},
+    {45343, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {45375, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {45410, 0, 13, 10, 0, 3, 0, 0, 'F'},
+    {45433, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {45462, 0, 9, 0, 0, 2, 0, 0, 'F'},
+    {45471, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {45500, 0, 8, 9, 10, 3, 0, 0, 'F'},
+    {45527, 0, 11, 11, 12, 3, 0, 0, 'E'},
+    {45561, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {45584, 0, 6, 7, 8, 5, 0, 0, 'C'},
+    {45605, 0, 8, 9, 0, 3, 0, 0, 'C'},
+    {45622, 0, 5, 7, 8, 3, 0, 0, 'A'},
+    {45642, 0, 12, 11, 13, 4, 0, 0, 'E'},
+    {45678, 0, 10, 0, 13, 0, 'I', 0, 'E'},
+    {45701, 0, 8, 8, 9, 2, 0, 0, 'F'},
+    {45726, 0, 8, 8, 10, 2, 0, 0, 'C'},
+    {45752, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {45770, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {45796, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {45822, 0, 9, 10, 11, 5, 0, 0, 'E'},
+    {45852, 0, 11, 9, 0, 3, 0, 0, 'D'},
+    {45872, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {45895, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {45924, 0, 8, 10, 11, 1, 0, 0, 'I'},
+    {45953, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {45988, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {46014, 0, 7, 6, 7, 3, 0, 0, 'B'},
+    {46034, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {46060, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {46084, 0, 10, 0, 12, 1, 0, 1, 'D'},
+    {46106, 0, 8, 7, 9, 4, 0, 0, 'F'},
+    {46130, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {46162, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {46194, 0, 9, 8, 9, 5, 0, 0, 'C'},
+    {46220, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {46258, 0, 7, 7, 8, 0, 'F', 0, 'A'},
+    {46280, 0, 7, 7, 8, 0, 'F', 0, 'A'},
+    {46302, 0, 12, 14, 15, 1, 0, 0, 'K'},
+    {46343, 0, 13, 12, 14, 4, 0, 0, 'E'},
+    {46382, 0, 11, 0, 14, 0, 'I', 0, 'E'},
+    {46407, 0, 11, 9, 0, 3, 0, 0, 'E'},
+    {46427, 0, 11, 9, 0, 3, 0, 0, 'E'},
+    {46447, 0, 11, 13, 14, 1, 0, 0, 'K'},
+    {46485, 0, 8, 9, 0, 3, 0, 0, 'E'},
+    {46502, 0, 8, 9, 0, 3, 0, 0, 'E'},
+    {46519, 0, 8, 7, 9, 4, 0, 0, 'A'},
+    {46543, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {46572, 0, 8, 0, 8, 2, 0, 2, 'F'},
+    {46588, 0, 7, 0, 8, 3, 0, 2, 'B'},
+    {46603, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {46625, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {46657, 0, 8, 7, 9, 3, 0, 0, 'F'},
+    {46681, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {46706, 0, 6, 0, 9, 0, 'I', 0, 'C'},
+    {46721, 0, 8, 10, 11, 1, 0, 0, 'A'},
+    {46750, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {46779, 0, 9, 0, 9, 2, 0, 1, 'B'},
+    {46797, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {46835, 0, 12, 0, 0, 3, 0, 0, 'F'},
+    {46847, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {46879, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {46911, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {46943, 0, 10, 0, 12, 1, 0, 1, 'C'},
+    {46965, 0, 8, 8, 10, 3, 0, 0, 'B'},
+    {46991, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {47014, 0, 9, 9, 0, 2, 0, 0, 'E'},
+    {47032, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {47067, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {47091, 0, 8, 7, 9, 4, 0, 0, 'C'},
+    {47115, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {47150, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {47179, 0, 8, 9, 0, 5, 0, 0, 'F'},
+    {47196, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {47225, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {47260, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {47289, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {47309, 0, 8, 7, 8, 2, 0, 0, 'E'},
+    {47332, 0, 11, 9, 0, 3, 0, 0, 'F'},
+    {47352, 0, 8, 9, 0, 3, 0, 0, 'D'},
+    {47369, 0, 12, 14, 15, 1, 0, 0, 'C'},
+    {47410, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {47439, 0, 8, 8, 10, 3, 0, 0, 'E'},
+    {47465, 0, 9, 8, 10, 3, 0, 0, 'C'},
+    {47492, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {47518, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {47547, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {47579, 0, 8, 7, 10, 4, 0, 0, 'B'},
+    {47604, 0, 9, 8, 9, 5, 0, 0, 'F'},
+    {47630, 0, 9, 8, 0, 2, 0, 0, 'F'},
+    {47647, 0, 8, 7, 8, 3, 0, 0, 'A'},
+    {47670, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {47702, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {47728, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {47757, 0, 9, 10, 11, 5, 0, 0, 'F'},
+    {47787, 0, 9, 9, 10, 2, 0, 0, 'E'},
+    {47815, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {47825, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {47851, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {47883, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {47893, 0, 7, 8, 10, 3, 0, 0, 'C'},
+    {47918, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {47950, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {47985, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {48020, 0, 13, 0, 0, 3, 0, 0, 'E'},
+    {48033, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {48068, 0, 7, 8, 9, 3, 0, 0, 'A'},
+    {48092, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {48121, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {48153, 0, 10, 0, 12, 1, 0, 1, 'D'},
+    {48175, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {48184, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {48213, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {48248, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {48289, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {48324, 0, 11, 0, 13, 1, 0, 1, 'D'},
+    {48348, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {48380, 0, 11, 0, 13, 1, 0, 1, 'E'},
+    {48404, 0, 10, 0, 10, 4, 0, 1, 'B'},
+    {48424, 0, 10, 0, 10, 5, 0, 1, 'E'},
+    {48444, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {48473, 0, 7, 7, 0, 3, 0, 0, 'B'},
+    {48487, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {48513, 0, 8, 8, 10, 2, 0, 0, 'F'},
+    {48539, 0, 7, 7, 9, 4, 0, 0, 'A'},
+    {48562, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {48591, 0, 8, 7, 9, 4, 0, 0, 'E'},
+    {48615, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {48650, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {48658, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {48684, 0, 7, 0, 7, 3, 0, 1, 'B'},
+    {48698, 0, 7, 0, 7, 3, 0, 1, 'B'},
+    {48712, 0, 8, 0, 0, 2, 0, 0, 'F'},
+    {48720, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {48744, 0, 7, 6, 0, 2, 0, 0, 'B'},
+    {48757, 0, 7, 6, 0, 2, 0, 0, 'B'},
+    {48770, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {48796, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {48822, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {48848, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {48858, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {48899, 0, 10, 0, 13, 0, 'I', 0, 'C'},
+    {48922, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {48957, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {48983, 0, 8, 0, 9, 3, 0, 1, 'E'},
+    {49000, 0, 8, 0, 9, 3, 0, 1, 'B'},
+    {49017, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {49049, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {49084, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {49119, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {49139, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {49171, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {49200, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {49229, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {49255, 0, 8, 7, 0, 3, 0, 0, 'E'},
+    {49270, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {49296, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {49325, 0, 7, 7, 8, 3, 0, 0, 'B'},
+    {49347, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {49370, 0, 7, 7, 9, 3, 0, 0, 'F'},
+    {49393, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {49419, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {49451, 0, 10, 0, 0, 1, 0, 1, 'E'},
+    {49461, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {49487, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {49516, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {49545, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {49567, 0, 13, 12, 14, 4, 0, 0, 'E'},
+    {49606, 0, 11, 0, 14, 0, 'I', 0, 'E'},
+    {49631, 0, 11, 8, 0, 3, 0, 0, 'D'},
+    {49650, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {49676, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {49717, 0, 9, 0, 10, 3, 0, 1, 'B'},
+    {49736, 0, 8, 7, 0, 2, 0, 0, 'B'},
+    {49751, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {49777, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {49797, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {49819, 0, 8, 7, 0, 2, 0, 0, 'F'},
+    {49834, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {49866, 0, 6, 6, 8, 3, 0, 0, 'C'},
+    {49886, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {49918, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {49950, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {49988, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {50020, 0, 9, 0, 11, 1, 0, 1, 'D'},
+    {50040, 0, 8, 8, 10, 2, 0, 0, 'C'},
+    {50066, 0, 9, 0, 10, 2, 0, 1, 'C'},
+    {50085, 0, 9, 0, 9, 5, 0, 1, 'D'},
+    {50103, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {50135, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {50159, 0, 9, 0, 10, 5, 0, 1, 'D'},
+    {50178, 0, 12, 11, 13, 4, 0, 0, 'C'},
+    {50214, 0, 10, 0, 13, 0, 'I', 0, 'C'},
+    {50237, 0, 8, 8, 10, 2, 0, 0, 'C'},
+    {50263, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {50298, 0, 9, 0, 10, 4, 0, 1, 'C'},
+    {50317, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {50343, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {50361, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {50393, 0, 8, 7, 8, 2, 0, 0, 'A'},
+    {50416, 0, 9, 11, 12, 1, 0, 0, 'A'},
+    {50448, 0, 10, 0, 12, 1, 0, 1, 'D'},
+    {50470, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {50494, 0, 9, 0, 8, 3, 0, 1, 'C'},
+    {50511, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {50534, 0, 8, 0, 8, 3, 0, 1, 'D'},
+    {50550, 0, 8, 0, 8, 3, 0, 1, 'D'},
+    {50566, 0, 8, 7, 0, 2, 0, 0, 'D'},
+    {50581, 0, 8, 7, 0, 2, 0, 0, 'D'},
+    {50596, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {50628, 0, 5, 0, 7, 1, 0, 1, 'B'},
+    {50640, 0, 11, 0, 9, 3, 0, 1, 'F'},
+    {50660, 0, 8, 9, 9, 3, 0, 0, 'C'},
+    {50686, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {50711, 0, 8, 10, 9, 3, 0, 0, 'C'},
+    {50738, 0, 8, 8, 0, 2, 0, 0, 'B'},
+    {50754, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {50780, 0, 10, 0, 0, 4, 0, 1, 'I'},
+    {50790, 0, 8, 7, 9, 3, 0, 0, 'C'},
+    {50814, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {50824, 0, 8, 0, 10, 5, 0, 0, 'F'},
+    {50842, 0, 11, 0, 9, 3, 0, 1, 'F'},
+    {50862, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {50889, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {50918, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {50942, 0, 8, 10, 9, 3, 0, 0, 'F'},
+    {50969, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {50998, 0, 8, 9, 9, 3, 0, 0, 'C'},
+    {51024, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {51049, 0, 12, 14, 15, 1, 0, 0, 'C'},
+    {51090, 0, 8, 7, 9, 5, 0, 0, 'A'},
+    {51114, 0, 9, 0, 9, 5, 0, 1, 'D'},
+    {51132, 0, 8, 9, 0, 3, 0, 0, 'A'},
+    {51149, 0, 7, 9, 10, 3, 0, 0, 'B'},
+    {51175, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {51201, 0, 8, 7, 9, 3, 0, 0, 'B'},
+    {51225, 0, 8, 8, 9, 3, 0, 0, 'F'},
+    {51250, 0, 9, 9, 11, 2, 0, 0, 'C'},
+    {51279, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {51308, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {51337, 0, 10, 0, 9, 3, 0, 1, 'A'},
+    {51356, 0, 7, 8, 9, 2, 0, 0, 'A'},
+    {51380, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {51409, 0, 8, 9, 11, 1, 0, 0, 'C'},
+    {51437, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {51462, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {51491, 0, 7, 0, 0, 3, 0, 4, 'F'},
+    {51498, 0, 8, 0, 9, 3, 0, 1, 'E'},
+    {51515, 0, 7, 8, 10, 3, 0, 0, 'A'},
+    {51540, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {51569, 0, 8, 9, 10, 5, 0, 0, 'D'},
+    {51596, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {51622, 0, 11, 11, 12, 3, 0, 0, 'F'},
+    {51656, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {51676, 0, 11, 11, 12, 3, 0, 0, 'A'},
+    {51710, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {51748, 0, 9, 9, 10, 3, 0, 0, 'A'},
+    {51776, 0, 8, 9, 10, 3, 0, 0, 'A'},
+    {51803, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {51832, 0, 11, 10, 12, 3, 0, 0, 'C'},
+    {51865, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {51894, 0, 8, 8, 10, 3, 0, 0, 'C'},
+    {51920, 0, 8, 10, 11, 1, 0, 0, 'K'},
+    {51949, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {51967, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {51993, 0, 11, 9, 0, 3, 0, 0, 'C'},
+    {52013, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {52045, 0, 9, 11, 12, 3, 0, 0, 'B'},
+    {52077, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {52109, 0, 9, 0, 10, 3, 0, 1, 'B'},
+    {52128, 0, 10, 9, 10, 3, 0, 0, 'B'},
+    {52157, 0, 11, 8, 0, 3, 0, 0, 'D'},
+    {52176, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {52205, 0, 8, 10, 11, 3, 0, 0, 'B'},
+    {52234, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {52256, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {52285, 0, 7, 8, 9, 3, 0, 0, 'C'},
+    {52309, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {52338, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {52379, 0, 8, 7, 8, 2, 0, 0, 'F'},
+    {52402, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {52425, 0, 8, 8, 9, 4, 0, 0, 'A'},
+    {52450, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {52476, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {52508, 0, 7, 7, 8, 3, 0, 0, 'D'},
+    {52530, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {52556, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {52591, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {52617, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {52641, 0, 6, 6, 8, 3, 0, 0, 'B'},
+    {52661, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {52681, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {52716, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {52745, 0, 9, 9, 10, 5, 0, 0, 'C'},
+    {52773, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {52805, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {52837, 0, 10, 8, 10, 3, 0, 0, 'E'},
+    {52865, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {52891, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {52926, 0, 8, 9, 10, 5, 0, 0, 'E'},
+    {52953, 0, 8, 8, 10, 5, 0, 0, 'C'},
+    {52979, 0, 9, 10, 11, 5, 0, 0, 'E'},
+    {53009, 0, 9, 9, 11, 5, 0, 0, 'E'},
+    {53038, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {53070, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {53099, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {53119, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {53154, 0, 9, 9, 10, 3, 0, 0, 'B'},
+    {53182, 0, 9, 8, 10, 3, 0, 0, 'C'},
+    {53209, 0, 7, 8, 0, 5, 0, 0, 'E'},
+    {53224, 0, 9, 8, 9, 3, 0, 0, 'C'},
+    {53250, 0, 9, 0, 11, 1, 0, 1, 'F'},
+    {53270, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {53311, 0, 9, 10, 11, 3, 0, 0, 'B'},
+    {53341, 0, 7, 8, 9, 1, 0, 0, 'C'},
+    {53365, 0, 8, 0, 0, 3, 0, 1, 'E'},
+    {53373, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {53402, 0, 9, 0, 11, 1, 0, 1, 'B'},
+    {53422, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {53448, 0, 10, 8, 0, 3, 0, 0, 'B'},
+    {53466, 0, 9, 8, 9, 5, 0, 0, 'A'},
+    {53492, 0, 10, 10, 11, 5, 0, 0, 'F'},
+    {53523, 0, 8, 8, 9, 5, 0, 0, 'C'},
+    {53548, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {53577, 0, 9, 0, 10, 3, 0, 1, 'A'},
+    {53596, 0, 11, 0, 13, 1, 0, 1, 'F'},
+    {53620, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {53644, 0, 7, 8, 9, 3, 0, 0, 'F'},
+    {53668, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {53690, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {53712, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {53741, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {53773, 0, 7, 7, 9, 3, 0, 0, 'A'},
+    {53796, 0, 7, 7, 9, 3, 0, 0, 'D'},
+    {53819, 0, 12, 14, 15, 1, 0, 0, 'F'},
+    {53860, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {53889, 0, 10, 8, 0, 3, 0, 0, 'E'},
+    {53907, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {53927, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {53959, 0, 8, 0, 0, 4, 0, 0, 'E'},
+    {53967, 0, 8, 8, 9, 5, 0, 0, 'C'},
+    {53992, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {54017, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {54046, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {54078, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {54104, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {54122, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {54154, 0, 7, 8, 0, 1, 0, 0, 'C'},
+    {54169, 0, 8, 9, 10, 5, 0, 0, 'C'},
+    {54196, 0, 9, 9, 10, 3, 0, 0, 'B'},
+    {54224, 0, 9, 0, 10, 5, 0, 0, 'F'},
+    {54243, 0, 9, 9, 10, 3, 0, 0, 'B'},
+    {54271, 0, 9, 8, 10, 4, 0, 0, 'B'},
+    {54298, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {54318, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {54347, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {54379, 0, 13, 0, 0, 3, 0, 0, 'F'},
+    {54392, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {54424, 0, 10, 9, 10, 2, 0, 0, 'D'},
+    {54453, 0, 7, 7, 9, 3, 0, 0, 'C'},
+    {54476, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {54508, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {54537, 0, 11, 12, 13, 5, 0, 0, 'E'},
+    {54573, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {54605, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {54637, 0, 9, 9, 10, 3, 0, 0, 'B'},
+    {54665, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {54694, 0, 9, 9, 11, 3, 0, 0, 'A'},
+    {54723, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {54746, 0, 6, 8, 9, 1, 0, 4, 'C'},
+    {54769, 0, 9, 10, 12, 3, 0, 0, 'C'},
+    {54800, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {54835, 0, 10, 10, 11, 3, 0, 0, 'B'},
+    {54866, 0, 8, 9, 11, 3, 0, 0, 'B'},
+    {54894, 0, 9, 9, 0, 2, 0, 0, 'F'},
+    {54912, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {54944, 0, 9, 8, 9, 2, 0, 0, 'E'},
+    {54970, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {55002, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {55024, 0, 9, 9, 11, 3, 0, 0, 'F'},
+    {55053, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {55063, 0, 10, 0, 0, 3, 0, 0, 'F'},
+    {55073, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {55099, 0, 11, 10, 12, 4, 0, 0, 'C'},
+    {55132, 0, 9, 0, 12, 0, 'I', 0, 'C'},
+    {55153, 0, 7, 8, 9, 2, 0, 0, 'E'},
+    {55177, 0, 9, 8, 9, 3, 0, 0, 'B'},
+    {55203, 0, 7, 8, 9, 3, 0, 0, 'A'},
+    {55227, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {55256, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {55276, 0, 6, 6, 10, 0, 'S', 0, 'E'},
+    {55298, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {55327, 0, 7, 9, 10, 3, 0, 0, 'A'},
+    {55353, 0, 6, 6, 8, 3, 0, 0, 'C'},
+    {55373, 0, 8, 10, 12, 3, 0, 0, 'A'},
+    {55403, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {55435, 0, 12, 11, 13, 4, 0, 0, 'F'},
+    {55471, 0, 10, 8, 0, 3, 0, 0, 'D'},
+    {55489, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {55521, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {55553, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {55575, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {55598, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {55630, 0, 8, 9, 10, 3, 0, 0, 'B'},
+    {55657, 0, 8, 8, 9, 3, 0, 0, 'D'},
+    {55682, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {55717, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {55749, 0, 10, 0, 12, 1, 0, 1, 'B'},
+    {55771, 0, 9, 9, 10, 3, 0, 0, 'B'},
+    {55799, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {55834, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {55859, 0, 13, 12, 0, 3, 0, 0, 'F'},
+    {55884, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {55919, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {55939, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {55974, 0, 8, 8, 10, 2, 0, 0, 'C'},
+    {56000, 0, 9, 0, 0, 1, 0, 0, 'C'},
+    {56009, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {56044, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {56073, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {56097, 0, 9, 9, 11, 2, 0, 0, 'C'},
+    {56126, 0, 10, 0, 0, 1, 0, 0, 'C'},
+    {56136, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {56171, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {56191, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {56215, 0, 8, 8, 0, 2, 0, 0, 'F'},
+    {56231, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {56249, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {56267, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {56296, 0, 8, 8, 9, 2, 0, 0, 'A'},
+    {56321, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {56345, 0, 8, 7, 9, 3, 0, 4, 'C'},
+    {56369, 0, 8, 0, 10, 1, 0, 1, 'D'},
+    {56387, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {56416, 0, 9, 0, 11, 1, 0, 1, 'D'},
+    {56436, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {56456, 0, 8, 0, 0, 3, 0, 0, 'E'},
+    {56464, 0, 7, 9, 0, 1, 0, 4, 'F'},
+    {56480, 0, 6, 0, 8, 1, 0, 1, 'F'},
+    {56494, 0, 6, 0, 9, 1, 0, 1, 'B'},
+    {56509, 0, 10, 8, 9, 2, 0, 0, 'B'},
+    {56536, 0, 9, 9, 9, 2, 0, 0, 'F'},
+    {56563, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {56595, 0, 10, 10, 12, 3, 0, 0, 'C'},
+    {56627, 0, 8, 10, 11, 3, 0, 0, 'E'},
+    {56656, 0, 8, 9, 10, 0, 'E', 0, 'E'},
+    {56683, 0, 11, 10, 12, 4, 0, 0, 'F'},
+    {56716, 0, 10, 10, 12, 3, 0, 0, 'C'},
+    {56748, 0, 8, 8, 10, 3, 0, 0, 'A'},
+    {56774, 0, 10, 11, 13, 3, 0, 0, 'E'},
+    {56808, 0, 10, 0, 12, 1, 0, 1, 'E'},
+    {56830, 0, 12, 13, 14, 3, 0, 0, 'F'},
+    {56869, 0, 11, 10, 12, 5, 0, 0, 'F'},
+    {56902, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {56934, 0, 11, 9, 0, 3, 0, 0, 'C'},
+    {56954, 0, 11, 9, 0, 3, 0, 0, 'C'},
+    {56974, 0, 8, 0, 0, 3, 0, 0, 'E'},
+    {56982, 0, 7, 8, 9, 0, 'E', 0, 'F'},
+    {57006, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {57041, 0, 9, 9, 11, 3, 0, 0, 'C'},
+    {57070, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {57099, 0, 7, 0, 0, 5, 0, 0, 'F'},
+    {57106, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {57138, 0, 12, 0, 14, 1, 0, 1, 'F'},
+    {57164, 0, 11, 11, 12, 3, 0, 0, 'E'},
+    {57198, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {57233, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {57258, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {57290, 0, 8, 0, 9, 2, 0, 1, 'C'},
+    {57307, 0, 10, 12, 13, 1, 0, 0, 'I'},
+    {57342, 0, 10, 7, 0, 3, 0, 0, 'F'},
+    {57359, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {57391, 0, 8, 7, 8, 3, 0, 0, 'C'},
+    {57414, 0, 6, 0, 0, 3, 0, 0, 'E'},
+    {57420, 0, 7, 0, 0, 3, 0, 1, 'C'},
+    {57427, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {57456, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {57485, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {57503, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {57521, 0, 10, 8, 10, 3, 0, 0, 'C'},
+    {57549, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {57581, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {57610, 0, 7, 8, 10, 3, 0, 0, 'C'},
+    {57635, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {57664, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {57690, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {57719, 0, 7, 7, 9, 3, 0, 0, 'C'},
+    {57742, 0, 8, 8, 9, 3, 0, 0, 'B'},
+    {57767, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {57793, 0, 8, 7, 9, 5, 0, 0, 'A'},
+    {57817, 0, 8, 7, 9, 5, 0, 4, 'C'},
+    {57841, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {57876, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {57911, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {57919, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {57944, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {57973, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {57993, 0, 8, 8, 9, 3, 0, 0, 'A'},
+    {58018, 0, 9, 0, 9, 3, 0, 1, 'C'},
+    {58036, 0, 9, 0, 0, 3, 0, 1, 'F'},
+    {58045, 0, 9, 10, 11, 5, 0, 0, 'C'},
+    {58075, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {58101, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {58130, 0, 9, 0, 11, 1, 0, 1, 'C'},
+    {58150, 0, 8, 7, 9, 3, 0, 0, 'B'},
+    {58174, 0, 8, 10, 11, 1, 0, 0, 'I'},
+    {58203, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {58213, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {58245, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {58267, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {58296, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {58316, 0, 11, 13, 14, 1, 0, 0, 'E'},
+    {58354, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {58380, 0, 7, 7, 9, 3, 0, 0, 'C'},
+    {58403, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {58421, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {58447, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {58482, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {58508, 0, 8, 8, 10, 3, 0, 0, 'B'},
+    {58534, 0, 9, 0, 12, 1, 0, 0, 'E'},
+    {58555, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {58587, 0, 7, 8, 10, 3, 0, 0, 'E'},
+    {58612, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {58638, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {58663, 0, 8, 7, 8, 2, 0, 0, 'I'},
+    {58686, 0, 10, 12, 13, 1, 0, 0, 'C'},
+    {58721, 0, 8, 8, 9, 5, 0, 0, 'C'},
+    {58746, 0, 9, 0, 9, 5, 0, 1, 'D'},
+    {58764, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {58790, 0, 8, 0, 10, 1, 0, 1, 'D'},
+    {58808, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {58831, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {58860, 0, 7, 0, 7, 5, 0, 1, 'C'},
+    {58874, 0, 7, 7, 8, 5, 0, 0, 'D'},
+    {58896, 0, 7, 0, 9, 1, 0, 1, 'D'},
+    {58912, 0, 6, 0, 8, 1, 0, 1, 'F'},
+    {58926, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {58946, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {58969, 0, 7, 0, 9, 1, 0, 1, 'E'},
+    {58985, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {59011, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {59037, 0, 5, 4, 6, 3, 0, 0, 'A'},
+    {59052, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {59081, 0, 6, 0, 6, 5, 0, 1, 'C'},
+    {59093, 0, 8, 0, 0, 3, 0, 0, 'K'},
+    {59101, 0, 8, 0, 10, 1, 0, 1, 'E'},
+    {59119, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {59142, 0, 10, 0, 0, 3, 0, 0, 'E'},
+    {59152, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {59178, 0, 7, 7, 8, 3, 0, 0, 'C'},
+    {59200, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {59229, 0, 7, 8, 9, 3, 0, 0, 'C'},
+    {59253, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {59282, 0, 12, 11, 12, 2, 0, 0, 'D'},
+    {59317, 0, 12, 14, 15, 1, 0, 0, 'E'},
+    {59358, 0, 8, 7, 8, 2, 0, 0, 'F'},
+    {59381, 0, 7, 7, 9, 3, 0, 0, 'B'},
+    {59404, 0, 8, 8, 9, 4, 0, 0, 'A'},
+    {59429, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {59455, 0, 9, 11, 12, 1, 0, 0, 'B'},
+    {59487, 0, 7, 7, 8, 3, 0, 0, 'D'},
+    {59509, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {59535, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {59570, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {59596, 0, 8, 7, 9, 3, 0, 0, 'A'},
+    {59620, 0, 6, 6, 8, 3, 0, 0, 'B'},
+    {59640, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {59660, 0, 10, 12, 13, 1, 0, 0, 'D'},
+    {59695, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {59721, 0, 8, 7, 8, 5, 0, 0, 'I'},
+    {59744, 0, 8, 10, 11, 1, 0, 0, 'I'},
+    {59773, 0, 7, 9, 10, 1, 0, 0, 'I'},
+    {59799, 0, 8, 7, 9, 3, 0, 0, 'C'},
+    {59823, 0, 6, 0, 6, 3, 0, 1, 'F'},
+    {59835, 0, 9, 0, 0, 3, 0, 0, 'C'},
+    {59844, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {59867, 0, 6, 7, 8, 5, 0, 0, 'K'},
+    {59888, 0, 8, 6, 0, 3, 0, 0, 'C'},
+    {59902, 0, 9, 7, 0, 3, 0, 0, 'C'},
+    {59918, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {59944, 0, 5, 7, 8, 3, 0, 0, 'A'},
+    {59964, 0, 6, 0, 0, 3, 0, 0, 'E'},
+    {59970, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {59996, 0, 5, 7, 8, 1, 0, 0, 'B'},
+    {60016, 0, 4, 6, 7, 1, 0, 0, 'B'},
+    {60033, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {60059, 0, 5, 6, 8, 1, 0, 0, 'B'},
+    {60078, 0, 6, 5, 6, 3, 0, 0, 'A'},
+    {60095, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {60118, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {60147, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {60170, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {60196, 0, 8, 0, 10, 1, 0, 1, 'B'},
+    {60214, 0, 6, 0, 8, 5, 0, 0, 'E'},
+    {60228, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {60248, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {60277, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {60300, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {60323, 0, 7, 0, 0, 5, 0, 0, 'E'},
+    {60330, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {60356, 0, 6, 0, 0, 5, 0, 0, 'E'},
+    {60362, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {60388, 0, 5, 7, 8, 1, 0, 0, 'F'},
+    {60408, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {60443, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {60469, 0, 9, 9, 10, 3, 0, 0, 'E'},
+    {60497, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {60520, 0, 8, 6, 0, 3, 0, 0, 'C'},
+    {60534, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {60560, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {60586, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {60612, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {60635, 0, 11, 13, 14, 1, 0, 0, 'E'},
+    {60673, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {60696, 0, 4, 5, 7, 1, 0, 0, 'B'},
+    {60712, 0, 8, 0, 0, 5, 0, 0, 'F'},
+    {60720, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {60743, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {60766, 0, 8, 0, 0, 5, 0, 0, 'F'},
+    {60774, 0, 4, 4, 5, 3, 0, 0, 'C'},
+    {60787, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {60804, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {60830, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {60850, 0, 8, 10, 11, 1, 0, 0, 'D'},
+    {60879, 0, 6, 8, 9, 1, 0, 0, 'A'},
+    {60902, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {60925, 0, 7, 0, 9, 1, 0, 1, 'B'},
+    {60941, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {60961, 0, 5, 0, 0, 5, 0, 0, 'F'},
+    {60966, 0, 5, 6, 7, 4, 0, 0, 'B'},
+    {60984, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {60991, 0, 6, 6, 8, 3, 0, 0, 'I'},
+    {61011, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {61034, 0, 4, 6, 7, 1, 0, 0, 'A'},
+    {61051, 0, 5, 7, 6, 3, 0, 0, 'A'},
+    {61069, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {61095, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {61115, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {61135, 0, 8, 0, 0, 3, 0, 0, 'D'},
+    {61143, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {61163, 0, 4, 6, 7, 1, 0, 0, 'F'},
+    {61180, 0, 7, 9, 10, 1, 0, 0, 'K'},
+    {61206, 0, 8, 9, 10, 5, 0, 0, 'A'},
+    {61233, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {61265, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {61300, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {61332, 0, 5, 7, 8, 1, 0, 0, 'A'},
+    {61352, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {61375, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {61398, 0, 4, 6, 7, 1, 0, 0, 'D'},
+    {61415, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {61441, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {61470, 0, 5, 5, 7, 3, 0, 0, 'F'},
+    {61487, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {61510, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {61539, 0, 5, 7, 8, 1, 0, 0, 'C'},
+    {61559, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {61591, 0, 12, 0, 14, 1, 0, 1, 'F'},
+    {61617, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {61640, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {61666, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {61692, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {61718, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {61741, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {61761, 0, 8, 0, 0, 3, 0, 0, 'F'},
+    {61769, 0, 7, 0, 0, 3, 0, 0, 'F'},
+    {61776, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {61802, 0, 5, 5, 7, 2, 0, 0, 'A'},
+    {61819, 0, 6, 6, 0, 3, 0, 0, 'F'},
+    {61831, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {61860, 0, 9, 11, 12, 1, 0, 0, 'D'},
+    {61892, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {61915, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {61947, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {61976, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {62011, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {62037, 0, 10, 12, 13, 1, 0, 0, 'E'},
+    {62072, 0, 11, 13, 14, 1, 0, 0, 'F'},
+    {62110, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {62136, 0, 9, 0, 0, 3, 0, 0, 'F'},
+    {62145, 0, 11, 10, 12, 4, 0, 0, 'F'},
+    {62178, 0, 9, 0, 12, 0, 'I', 0, 'F'},
+    {62199, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {62225, 0, 6, 8, 8, 3, 0, 0, 'F'},
+    {62247, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {62273, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {62302, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {62334, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {62360, 0, 7, 8, 9, 3, 0, 0, 'E'},
+    {62384, 0, 10, 0, 0, 3, 0, 0, 'K'},
+    {62394, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {62420, 0, 6, 7, 8, 3, 0, 0, 'A'},
+    {62441, 0, 7, 0, 0, 3, 0, 0, 'E'},
+    {62448, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {62483, 0, 5, 5, 0, 2, 0, 4, 'B'},
+    {62493, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {62515, 0, 7, 8, 9, 3, 0, 0, 'B'},
+    {62539, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {62565, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {62600, 0, 6, 6, 0, 3, 0, 0, 'B'},
+    {62612, 0, 6, 6, 7, 3, 0, 0, 'B'},
+    {62631, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {62654, 0, 11, 0, 0, 3, 0, 0, 'F'},
+    {62665, 0, 7, 6, 8, 4, 0, 0, 'B'},
+    {62686, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {62718, 0, 9, 11, 12, 1, 0, 0, 'C'},
+    {62750, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {62776, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {62802, 0, 7, 9, 10, 1, 0, 0, 'A'},
+    {62828, 0, 7, 7, 8, 3, 0, 0, 'F'},
+    {62850, 0, 6, 6, 8, 3, 0, 0, 'B'},
+    {62870, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {62896, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {62919, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {62948, 0, 10, 12, 13, 1, 0, 0, 'F'},
+    {62983, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {63003, 0, 7, 9, 10, 3, 0, 0, 'F'},
+    {63029, 0, 8, 0, 10, 1, 0, 1, 'F'},
+    {63047, 0, 7, 6, 8, 3, 0, 0, 'B'},
+    {63068, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {63094, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {63117, 0, 9, 11, 12, 1, 0, 0, 'K'},
+    {63149, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {63175, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {63198, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {63230, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {63259, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {63282, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {63308, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {63334, 0, 7, 8, 0, 3, 0, 0, 'C'},
+    {63349, 0, 6, 8, 9, 1, 0, 0, 'D'},
+    {63372, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {63392, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {63418, 0, 7, 9, 8, 3, 0, 0, 'A'},
+    {63442, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {63464, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {63490, 0, 7, 9, 10, 1, 0, 0, 'D'},
+    {63516, 0, 7, 0, 0, 5, 0, 0, 'F'},
+    {63523, 0, 7, 7, 8, 4, 0, 0, 'C'},
+    {63545, 0, 6, 7, 0, 3, 0, 4, 'C'},
+    {63558, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {63587, 0, 6, 8, 9, 1, 0, 0, 'B'},
+    {63610, 0, 6, 6, 8, 3, 0, 0, 'E'},
+    {63630, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {63656, 0, 8, 0, 10, 1, 0, 1, 'C'},
+    {63674, 0, 7, 8, 0, 3, 0, 0, 'C'},
+    {63689, 0, 4, 6, 7, 3, 0, 0, 'B'},
+    {63706, 0, 7, 7, 8, 2, 0, 0, 'C'},
+    {63728, 0, 7, 7, 0, 2, 0, 0, 'F'},
+    {63742, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {63765, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {63788, 0, 6, 6, 8, 3, 0, 0, 'A'},
+    {63808, 0, 6, 8, 9, 1, 0, 0, 'C'},
+    {63831, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {63857, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {63889, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {63918, 0, 10, 0, 8, 3, 0, 1, 'E'},
+    {63936, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {63959, 0, 9, 11, 12, 1, 0, 0, 'E'},
+    {63991, 0, 7, 7, 8, 3, 0, 0, 'A'},
+    {64013, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {64042, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {64068, 0, 6, 6, 7, 0, 'F', 0, 'A'},
+    {64087, 0, 12, 11, 13, 4, 0, 0, 'D'},
+    {64123, 0, 10, 0, 13, 0, 'I', 0, 'D'},
+    {64146, 0, 8, 8, 0, 2, 0, 0, 'D'},
+    {64162, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {64180, 0, 10, 7, 0, 3, 0, 0, 'C'},
+    {64197, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {64215, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {64244, 0, 10, 0, 8, 3, 0, 1, 'C'},
+    {64262, 0, 7, 6, 8, 4, 0, 0, 'A'},
+    {64283, 0, 6, 8, 9, 1, 0, 0, 'E'},
+    {64306, 0, 6, 6, 7, 3, 0, 0, 'B'},
+    {64325, 0, 7, 6, 8, 3, 0, 0, 'F'},
+    {64346, 0, 7, 7, 8, 3, 0, 0, 'E'},
+    {64368, 0, 7, 8, 9, 5, 0, 0, 'B'},
+    {64392, 0, 5, 0, 8, 0, 'I', 0, 'C'},
+    {64405, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {64434, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {64463, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {64492, 0, 8, 7, 8, 3, 0, 0, 'B'},
+    {64515, 0, 6, 7, 8, 2, 0, 0, 'C'},
+    {64536, 0, 5, 7, 8, 1, 0, 0, 'E'},
+    {64556, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {64585, 0, 8, 8, 0, 2, 0, 0, 'E'},
+    {64601, 0, 10, 8, 0, 3, 0, 0, 'C'},
+    {64619, 0, 8, 0, 0, 4, 0, 0, 'F'},
+    {64627, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {64653, 0, 6, 7, 8, 3, 0, 0, 'A'},
+    {64674, 0, 7, 6, 8, 4, 0, 0, 'B'},
+    {64695, 0, 7, 9, 10, 1, 0, 0, 'F'},
+    {64721, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {64750, 0, 7, 9, 10, 1, 0, 0, 'B'},
+    {64776, 0, 8, 10, 11, 1, 0, 0, 'C'},
+    {64805, 0, 7, 8, 10, 3, 0, 0, 'F'},
+    {64830, 0, 7, 8, 10, 1, 0, 0, 'C'},
+    {64855, 0, 7, 8, 9, 1, 0, 0, 'C'},
+    {64879, 0, 10, 7, 0, 3, 0, 0, 'F'},
+    {64896, 0, 8, 8, 9, 3, 0, 0, 'C'},
+    {64921, 0, 7, 9, 10, 1, 0, 0, 'C'},
+    {64947, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {64973, 0, 7, 0, 0, 3, 0, 1, 'F'},
+    {64980, 0, 8, 10, 11, 1, 0, 0, 'E'},
+    {65009, 0, 10, 0, 12, 1, 0, 1, 'F'},
+    {65031, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {65057, 0, 7, 6, 0, 4, 0, 0, 'C'},
+    {65070, 0, 6, 8, 9, 1, 0, 0, 'F'},
+    {65093, 0, 9, 11, 12, 1, 0, 0, 'F'},
+    {65125, 0, 7, 6, 7, 3, 0, 0, 'C'},
+    {65145, 0, 8, 0, 9, 3, 0, 1, 'B'},
+    {65162, 0, 7, 7, 9, 3, 0, 0, 'F'},
+    {65185, 0, 8, 10, 11, 1, 0, 0, 'B'},
+    {65214, 0, 6, 7, 8, 3, 0, 0, 'E'},
+    {65235, 0, 8, 10, 11, 1, 0, 0, 'F'},
+    {65264, 0, 7, 8, 9, 3, 0, 0, 'D'},
+    {65288, 0, 9, 11, 12, 1, 0, 0, 'K'},
+    {65320, 0, 8, 9, 10, 5, 0, 0, 'C'},
+    {65347, 0, 9, 10, 11, 5, 0, 0, 'C'},
+    {65377, 0, 4, 4, 0, 3, 0, 0, 'C'},
+    {65385, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {65411, 0, 10, 12, 13, 1, 0, 4, 'F'},
+    {65446, 0, 9, 0, 11, 1, 0, 1, 'E'},
+    {65466, 0, 7, 0, 10, 1, 0, 0, 'C'},
+    {65483, 0, 9, 0, 9, 4, 0, 1, 'B'},
+    {65501, 0, 7, 9, 10, 1, 0, 0, 'E'},
+    {0, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {18, 1, 9, 0, 0, 5, 0, 0, 'F'},
+    {27, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {50, 1, 6, 0, 0, 1, 0, 0, 'F'},
+    {56, 1, 6, 0, 0, 3, 0, 0, 'F'},
+    {62, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {88, 1, 7, 7, 9, 2, 0, 0, 'F'},
+    {111, 1, 8, 7, 9, 5, 0, 0, 'F'},
+    {135, 1, 7, 7, 9, 2, 0, 0, 'A'},
+    {158, 1, 7, 6, 0, 3, 0, 0, 'C'},
+    {171, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {203, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {232, 1, 7, 0, 0, 5, 0, 0, 'F'},
+    {239, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {257, 1, 6, 6, 8, 4, 0, 0, 'A'},
+    {277, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {303, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {326, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {352, 1, 7, 6, 8, 4, 0, 0, 'A'},
+    {373, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {405, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {434, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {457, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {480, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {503, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {526, 1, 7, 0, 8, 3, 0, 1, 'A'},
+    {541, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {570, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {599, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {631, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {663, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {689, 1, 7, 7, 0, 3, 0, 0, 'F'},
+    {703, 1, 10, 0, 12, 1, 0, 1, 'F'},
+    {725, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {754, 1, 9, 0, 10, 5, 0, 1, 'F'},
+    {773, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {799, 1, 6, 6, 7, 1, 0, 0, 'E'},
+    {818, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {844, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {862, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {885, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {909, 1, 5, 6, 7, 2, 0, 0, 'B'},
+    {927, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {950, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {973, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {1002, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {1025, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {1051, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {1074, 1, 7, 0, 0, 4, 0, 0, 'F'},
+    {1081, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {1104, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {1124, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {1147, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {1176, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {1199, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {1225, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {1232, 1, 8, 0, 0, 3, 0, 0, 'F'},
+    {1240, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {1266, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {1290, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {1309, 1, 8, 7, 8, 3, 0, 0, 'B'},
+    {1332, 1, 10, 7, 0, 3, 0, 0, 'E'},
+    {1349, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {1375, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {1398, 1, 9, 7, 0, 3, 0, 0, 'C'},
+    {1414, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {1443, 1, 9, 7, 0, 3, 0, 0, 'B'},
+    {1459, 1, 6, 7, 0, 3, 0, 0, 'D'},
+    {1472, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {1498, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {1516, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {1551, 1, 11, 0, 13, 1, 0, 1, 'E'},
+    {1575, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {1594, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {1620, 1, 5, 0, 0, 3, 0, 0, 'F'},
+    {1625, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {1654, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {1677, 1, 9, 0, 0, 3, 0, 0, 'F'},
+    {1686, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {1712, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {1735, 1, 10, 0, 0, 3, 0, 0, 'F'},
+    {1745, 1, 8, 0, 0, 5, 0, 1, 'E'},
+    {1753, 1, 8, 0, 0, 5, 0, 0, 'E'},
+    {1761, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {1787, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {1807, 1, 7, 6, 9, 2, 0, 0, 'C'},
+    {1829, 1, 8, 0, 9, 2, 0, 1, 'C'},
+    {1846, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {1868, 1, 8, 0, 8, 5, 0, 1, 'C'},
+    {1884, 1, 6, 8, 8, 3, 0, 0, 'C'},
+    {1906, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {1929, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {1945, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {1971, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {2000, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {2023, 1, 7, 0, 9, 1, 0, 1, 'C'},
+    {2039, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {2068, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {2089, 1, 4, 6, 7, 3, 0, 0, 'B'},
+    {2106, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {2130, 1, 8, 0, 9, 5, 0, 1, 'C'},
+    {2147, 1, 9, 11, 12, 1, 0, 0, 'B'},
+    {2179, 1, 8, 0, 8, 2, 0, 0, 'K'},
+    {2195, 1, 8, 0, 9, 4, 0, 1, 'C'},
+    {2212, 1, 7, 0, 9, 1, 0, 1, 'C'},
+    {2228, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {2260, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {2292, 1, 7, 6, 7, 2, 0, 0, 'C'},
+    {2312, 1, 7, 8, 9, 5, 0, 0, 'F'},
+    {2336, 1, 8, 7, 9, 2, 0, 0, 'D'},
+    {2360, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {2380, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {2412, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {2438, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {2467, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {2490, 1, 8, 0, 0, 5, 0, 0, 'F'},
+    {2498, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {2524, 1, 8, 0, 0, 3, 0, 1, 'D'},
+    {2532, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {2555, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {2578, 1, 8, 10, 11, 1, 0, 0, 'I'},
+    {2607, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {2630, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {2656, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {2685, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {2711, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {2734, 1, 6, 0, 8, 2, 0, 0, 'C'},
+    {2748, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {2768, 1, 6, 0, 0, 5, 0, 0, 'E'},
+    {2774, 1, 6, 7, 8, 3, 0, 0, 'C'},
+    {2795, 1, 6, 7, 8, 3, 0, 0, 'C'},
+    {2816, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {2839, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {2868, 1, 8, 10, 11, 1, 0, 0, 'A'},
+    {2897, 1, 6, 8, 9, 1, 0, 0, 'K'},
+    {2920, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {2946, 1, 8, 8, 9, 5, 0, 0, 'K'},
+    {2971, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {2994, 1, 6, 0, 0, 5, 0, 0, 'F'},
+    {3000, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {3020, 1, 10, 0, 8, 3, 0, 1, 'E'},
+    {3038, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {3064, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {3087, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {3108, 1, 7, 6, 8, 3, 0, 0, 'B'},
+    {3129, 1, 8, 0, 8, 3, 0, 1, 'D'},
+    {3145, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {3177, 1, 10, 0, 8, 3, 0, 1, 'C'},
+    {3195, 1, 7, 0, 7, 3, 0, 0, 'D'},
+    {3209, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {3238, 1, 9, 0, 11, 1, 0, 1, 'C'},
+    {3258, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {3279, 1, 8, 7, 0, 2, 0, 0, 'C'},
+    {3294, 1, 7, 7, 8, 3, 0, 0, 'C'},
+    {3316, 1, 7, 9, 10, 3, 0, 0, 'C'},
+    {3342, 1, 7, 8, 9, 0, 'E', 0, 'C'},
+    {3366, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {3389, 1, 7, 7, 8, 3, 0, 0, 'C'},
+    {3411, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {3437, 1, 8, 8, 0, 3, 0, 0, 'E'},
+    {3453, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {3479, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {3508, 1, 9, 0, 8, 3, 0, 1, 'F'},
+    {3525, 1, 6, 7, 8, 2, 0, 0, 'C'},
+    {3546, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {3572, 1, 6, 6, 8, 3, 0, 0, 'E'},
+    {3592, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {3618, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {3647, 1, 7, 8, 9, 5, 0, 0, 'E'},
+    {3671, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {3697, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {3729, 1, 11, 10, 12, 4, 0, 0, 'F'},
+    {3762, 1, 9, 0, 12, 0, 'I', 0, 'F'},
+    {3783, 1, 6, 8, 9, 3, 0, 0, 'C'},
+    {3806, 1, 6, 7, 8, 3, 0, 0, 'A'},
+    {3827, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {3853, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {3882, 1, 9, 0, 11, 1, 0, 1, 'C'},
+    {3902, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {3928, 1, 7, 9, 0, 3, 0, 0, 'C'},
+    {3944, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {3976, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {4011, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {4040, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {4060, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {4086, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {4115, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {4141, 1, 8, 0, 10, 1, 0, 1, 'A'},
+    {4159, 1, 10, 10, 11, 3, 0, 0, 'A'},
+    {4190, 1, 8, 8, 9, 3, 0, 0, 'A'},
+    {4215, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {4244, 1, 7, 8, 9, 3, 0, 0, 'A'},
+    {4268, 1, 10, 0, 12, 1, 0, 1, 'F'},
+    {4290, 1, 7, 9, 10, 3, 0, 0, 'C'},
+    {4316, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {4348, 1, 5, 6, 7, 3, 0, 0, 'D'},
+    {4366, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {4382, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {4411, 1, 6, 0, 0, 3, 0, 4, 'F'},
+    {4417, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {4443, 1, 6, 7, 0, 5, 0, 0, 'F'},
+    {4456, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {4482, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {4508, 1, 7, 8, 9, 3, 0, 0, 'F'},
+    {4532, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {4558, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {4581, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {4604, 1, 7, 8, 0, 5, 0, 0, 'E'},
+    {4619, 1, 8, 0, 9, 3, 0, 1, 'E'},
+    {4636, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {4655, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {4681, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {4713, 1, 10, 9, 10, 3, 0, 0, 'B'},
+    {4742, 1, 6, 7, 0, 3, 0, 0, 'D'},
+    {4755, 1, 7, 6, 7, 2, 0, 0, 'C'},
+    {4775, 1, 7, 0, 0, 2, 0, 0, 'F'},
+    {4782, 1, 9, 7, 0, 3, 0, 0, 'C'},
+    {4798, 1, 6, 6, 8, 3, 0, 0, 'A'},
+    {4818, 1, 7, 7, 8, 4, 0, 0, 'B'},
+    {4840, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {4863, 1, 6, 6, 7, 3, 0, 0, 'K'},
+    {4882, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {4911, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {4934, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {4966, 1, 5, 5, 7, 3, 0, 0, 'E'},
+    {4983, 1, 7, 7, 8, 4, 0, 0, 'D'},
+    {5005, 1, 11, 13, 14, 1, 0, 0, 'I'},
+    {5043, 1, 8, 7, 10, 5, 0, 0, 'E'},
+    {5068, 1, 8, 9, 10, 5, 0, 0, 'C'},
+    {5095, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {5121, 1, 8, 8, 9, 3, 0, 0, 'A'},
+    {5146, 1, 8, 7, 9, 3, 0, 0, 'F'},
+    {5170, 1, 8, 7, 8, 3, 0, 0, 'B'},
+    {5193, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {5225, 1, 8, 9, 10, 3, 0, 0, 'B'},
+    {5252, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {5281, 1, 8, 8, 10, 3, 0, 0, 'F'},
+    {5307, 1, 6, 7, 8, 1, 0, 0, 'C'},
+    {5328, 1, 9, 7, 0, 3, 0, 0, 'F'},
+    {5344, 1, 6, 7, 8, 3, 0, 0, 'A'},
+    {5365, 1, 6, 6, 7, 3, 0, 0, 'F'},
+    {5384, 1, 7, 8, 9, 3, 0, 0, 'E'},
+    {5408, 1, 8, 9, 10, 5, 0, 0, 'C'},
+    {5435, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {5461, 1, 6, 7, 8, 1, 0, 0, 'E'},
+    {5482, 1, 7, 6, 8, 2, 0, 0, 'C'},
+    {5503, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {5532, 1, 6, 6, 0, 3, 0, 0, 'C'},
+    {5544, 1, 6, 6, 0, 3, 0, 0, 'E'},
+    {5556, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {5582, 1, 7, 8, 8, 5, 0, 0, 'D'},
+    {5605, 1, 7, 7, 8, 5, 0, 0, 'C'},
+    {5627, 1, 7, 7, 8, 5, 0, 0, 'F'},
+    {5649, 1, 6, 6, 7, 1, 0, 0, 'F'},
+    {5668, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {5687, 1, 7, 7, 0, 4, 0, 0, 'C'},
+    {5701, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {5723, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {5746, 1, 7, 7, 9, 3, 0, 0, 'F'},
+    {5769, 1, 8, 0, 0, 2, 0, 0, 'E'},
+    {5777, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {5806, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {5838, 1, 8, 8, 9, 3, 0, 0, 'E'},
+    {5863, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {5889, 1, 8, 7, 9, 4, 0, 0, 'B'},
+    {5913, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {5931, 1, 12, 0, 0, 3, 0, 0, 'F'},
+    {5943, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {5972, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {5992, 1, 9, 10, 9, 2, 0, 0, 'I'},
+    {6020, 1, 9, 8, 9, 2, 0, 0, 'B'},
+    {6046, 1, 9, 10, 9, 2, 0, 0, 'E'},
+    {6074, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {6103, 1, 8, 0, 10, 3, 0, 0, 'E'},
+    {6121, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {6147, 1, 6, 0, 0, 3, 0, 0, 'C'},
+    {6153, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {6182, 1, 7, 0, 9, 3, 0, 0, 'F'},
+    {6198, 1, 8, 8, 9, 3, 0, 0, 'F'},
+    {6223, 1, 8, 9, 0, 3, 0, 0, 'F'},
+    {6240, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {6266, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {6295, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {6327, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {6353, 1, 8, 8, 10, 3, 0, 0, 'A'},
+    {6379, 1, 11, 13, 14, 1, 0, 0, 'F'},
+    {6417, 1, 9, 9, 10, 3, 0, 0, 'B'},
+    {6445, 1, 7, 8, 10, 3, 0, 0, 'C'},
+    {6470, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {6499, 1, 9, 0, 0, 3, 0, 0, 'F'},
+    {6508, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {6531, 1, 10, 0, 11, 4, 0, 2, 'E'},
+    {6552, 1, 8, 0, 11, 0, 'I', 0, 'E'},
+    {6571, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {6594, 1, 6, 6, 8, 3, 0, 0, 'F'},
+    {6614, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {6640, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {6666, 1, 5, 5, 9, 0, 'S', 0, 'B'},
+    {6685, 1, 6, 8, 9, 3, 0, 0, 'C'},
+    {6708, 1, 5, 5, 7, 3, 0, 0, 'F'},
+    {6725, 1, 7, 8, 10, 3, 0, 0, 'E'},
+    {6750, 1, 7, 9, 11, 3, 0, 0, 'F'},
+    {6777, 1, 6, 6, 8, 3, 0, 0, 'C'},
+    {6797, 1, 7, 7, 8, 3, 0, 0, 'E'},
+    {6819, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {6845, 1, 7, 9, 10, 3, 0, 0, 'E'},
+    {6871, 1, 9, 7, 0, 3, 0, 0, 'F'},
+    {6887, 1, 8, 7, 8, 2, 0, 0, 'C'},
+    {6910, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {6942, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {6974, 1, 6, 7, 8, 3, 0, 0, 'C'},
+    {6995, 1, 8, 8, 10, 2, 0, 0, 'B'},
+    {7021, 1, 7, 0, 10, 1, 0, 0, 'F'},
+    {7038, 1, 8, 0, 10, 1, 0, 1, 'B'},
+    {7056, 1, 6, 7, 8, 3, 0, 0, 'C'},
+    {7077, 1, 7, 7, 8, 2, 0, 0, 'A'},
+    {7099, 1, 8, 7, 8, 2, 0, 0, 'C'},
+    {7122, 1, 8, 9, 8, 2, 0, 0, 'F'},
+    {7147, 1, 6, 7, 9, 1, 0, 0, 'D'},
+    {7169, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {7195, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {7221, 1, 9, 7, 8, 2, 0, 0, 'B'},
+    {7245, 1, 8, 8, 8, 2, 0, 0, 'F'},
+    {7269, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {7295, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {7324, 1, 7, 7, 9, 3, 0, 0, 'A'},
+    {7347, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {7376, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {7411, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {7433, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {7462, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {7478, 1, 7, 7, 8, 3, 0, 0, 'F'},
+    {7500, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {7526, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {7552, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {7568, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {7594, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {7620, 1, 6, 6, 8, 3, 0, 0, 'C'},
+    {7640, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {7662, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {7685, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {7705, 1, 7, 6, 8, 5, 0, 0, 'B'},
+    {7726, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {7758, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {7790, 1, 7, 0, 0, 3, 0, 0, 'F'},
+    {7797, 1, 7, 7, 8, 3, 0, 0, 'E'},
+    {7819, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {7851, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {7869, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {7891, 1, 8, 0, 0, 3, 0, 1, 'F'},
+    {7899, 1, 8, 9, 10, 5, 0, 0, 'F'},
+    {7926, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {7949, 1, 7, 0, 0, 2, 0, 0, 'F'},
+    {7956, 1, 9, 0, 0, 3, 0, 0, 'F'},
+    {7965, 1, 8, 7, 9, 5, 0, 0, 'B'},
+    {7989, 1, 7, 6, 8, 3, 0, 0, 'C'},
+    {8010, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {8030, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {8062, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {8085, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {8108, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {8131, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {8154, 1, 8, 0, 9, 3, 0, 1, 'D'},
+    {8171, 1, 6, 7, 9, 3, 0, 0, 'F'},
+    {8193, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {8216, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {8238, 1, 7, 7, 8, 3, 0, 0, 'C'},
+    {8260, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {8283, 1, 7, 6, 7, 2, 0, 0, 'B'},
+    {8303, 1, 5, 6, 7, 3, 0, 0, 'C'},
+    {8321, 1, 6, 0, 6, 3, 0, 1, 'F'},
+    {8333, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {8356, 1, 8, 8, 9, 1, 0, 0, 'E'},
+    {8381, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {8398, 1, 4, 4, 6, 3, 0, 0, 'A'},
+    {8412, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {8438, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {8458, 1, 8, 0, 0, 5, 0, 0, 'F'},
+    {8466, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {8498, 1, 4, 6, 7, 3, 0, 0, 'C'},
+    {8515, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {8535, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {8561, 1, 7, 7, 7, 0, 'F', 0, 'A'},
+    {8582, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {8614, 1, 7, 0, 8, 3, 0, 2, 'B'},
+    {8629, 1, 8, 7, 9, 3, 0, 0, 'C'},
+    {8653, 1, 8, 8, 9, 3, 0, 0, 'F'},
+    {8678, 1, 8, 9, 10, 5, 0, 0, 'F'},
+    {8705, 1, 9, 0, 0, 2, 0, 1, 'C'},
+    {8714, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {8749, 1, 7, 8, 9, 2, 0, 0, 'F'},
+    {8773, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {8796, 1, 7, 8, 10, 3, 0, 0, 'B'},
+    {8821, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {8853, 1, 9, 8, 10, 1, 0, 0, 'D'},
+    {8880, 1, 8, 7, 10, 4, 0, 0, 'C'},
+    {8905, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {8931, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {8966, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {9001, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {9033, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {9068, 1, 8, 8, 8, 3, 0, 0, 'B'},
+    {9092, 1, 8, 8, 10, 3, 0, 0, 'E'},
+    {9118, 1, 8, 7, 9, 1, 0, 0, 'E'},
+    {9142, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {9163, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {9183, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {9203, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {9217, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {9243, 1, 8, 7, 8, 3, 0, 0, 'C'},
+    {9266, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {9286, 1, 9, 0, 9, 4, 0, 1, 'C'},
+    {9304, 1, 9, 0, 0, 5, 0, 0, 'F'},
+    {9313, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {9342, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {9365, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {9388, 1, 7, 0, 8, 3, 0, 1, 'B'},
+    {9403, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {9432, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {9461, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {9487, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {9516, 1, 8, 9, 10, 5, 0, 0, 'E'},
+    {9543, 1, 9, 0, 10, 5, 0, 1, 'D'},
+    {9562, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {9585, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {9611, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {9634, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {9657, 1, 6, 0, 0, 3, 0, 0, 'F'},
+    {9663, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {9683, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {9706, 1, 7, 8, 9, 1, 0, 0, 'E'},
+    {9730, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {9759, 1, 7, 6, 0, 2, 0, 0, 'D'},
+    {9772, 1, 9, 6, 0, 3, 0, 0, 'D'},
+    {9787, 1, 8, 10, 11, 1, 0, 4, 'F'},
+    {9816, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {9833, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {9859, 1, 9, 7, 0, 3, 0, 0, 'F'},
+    {9875, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {9898, 1, 8, 0, 8, 5, 0, 1, 'C'},
+    {9914, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {9937, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {9953, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {9976, 1, 6, 7, 9, 1, 0, 0, 'E'},
+    {9998, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {10024, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {10047, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {10068, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {10094, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {10118, 1, 8, 0, 9, 5, 0, 1, 'C'},
+    {10135, 1, 7, 6, 7, 2, 0, 0, 'B'},
+    {10155, 1, 7, 6, 7, 3, 0, 0, 'C'},
+    {10175, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {10198, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {10227, 1, 6, 6, 7, 3, 0, 0, 'F'},
+    {10246, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {10269, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {10301, 1, 7, 0, 9, 2, 0, 0, 'D'},
+    {10317, 1, 6, 6, 8, 3, 0, 0, 'A'},
+    {10337, 1, 6, 6, 9, 3, 0, 0, 'B'},
+    {10358, 1, 7, 7, 8, 4, 0, 0, 'B'},
+    {10380, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {10403, 1, 8, 7, 9, 3, 0, 0, 'C'},
+    {10427, 1, 7, 6, 8, 3, 0, 0, 'C'},
+    {10448, 1, 5, 5, 7, 3, 0, 0, 'C'},
+    {10465, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {10488, 1, 11, 13, 14, 1, 0, 0, 'F'},
+    {10526, 1, 8, 7, 9, 2, 0, 0, 'F'},
+    {10550, 1, 7, 8, 9, 3, 0, 0, 'A'},
+    {10574, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {10603, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {10628, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {10655, 1, 7, 0, 0, 3, 0, 0, 'E'},
+    {10662, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {10686, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {10711, 1, 5, 6, 8, 3, 0, 0, 'A'},
+    {10730, 1, 11, 0, 0, 5, 0, 0, 'D'},
+    {10741, 1, 11, 11, 12, 5, 0, 0, 'D'},
+    {10775, 1, 10, 10, 11, 5, 0, 0, 'D'},
+    {10806, 1, 8, 7, 9, 3, 0, 0, 'F'},
+    {10830, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {10859, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {10888, 1, 8, 10, 11, 1, 0, 4, 'D'},
+    {10917, 1, 8, 9, 11, 1, 0, 0, 'B'},
+    {10945, 1, 8, 9, 11, 1, 0, 4, 'D'},
+    {10973, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {11000, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {11035, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {11067, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {11099, 1, 8, 8, 10, 3, 0, 0, 'B'},
+    {11125, 1, 8, 10, 9, 3, 0, 0, 'E'},
+    {11152, 1, 8, 8, 9, 3, 0, 0, 'B'},
+    {11177, 1, 8, 8, 9, 4, 0, 0, 'C'},
+    {11202, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {11209, 1, 5, 7, 8, 3, 0, 0, 'C'},
+    {11229, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {11258, 1, 7, 7, 9, 4, 0, 0, 'B'},
+    {11281, 1, 8, 7, 9, 4, 0, 0, 'C'},
+    {11305, 1, 7, 8, 9, 5, 0, 0, 'E'},
+    {11329, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {11355, 1, 8, 8, 10, 3, 0, 0, 'B'},
+    {11381, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {11413, 1, 8, 0, 9, 3, 0, 2, 'D'},
+    {11430, 1, 8, 8, 10, 2, 0, 0, 'C'},
+    {11456, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {11482, 1, 9, 10, 11, 5, 0, 0, 'D'},
+    {11512, 1, 10, 0, 11, 5, 0, 1, 'E'},
+    {11533, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {11557, 1, 8, 0, 9, 3, 0, 2, 'D'},
+    {11574, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {11603, 1, 8, 8, 11, 3, 0, 0, 'C'},
+    {11630, 1, 8, 10, 11, 3, 0, 0, 'C'},
+    {11659, 1, 8, 9, 10, 0, 'E', 0, 'C'},
+    {11686, 1, 8, 8, 9, 3, 0, 0, 'B'},
+    {11711, 1, 9, 10, 11, 5, 0, 0, 'C'},
+    {11741, 1, 10, 0, 11, 5, 0, 1, 'E'},
+    {11762, 1, 8, 9, 9, 3, 0, 0, 'F'},
+    {11788, 1, 8, 7, 9, 4, 0, 0, 'D'},
+    {11812, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {11841, 1, 9, 9, 11, 2, 0, 0, 'E'},
+    {11870, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {11895, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {11924, 1, 7, 8, 10, 3, 0, 0, 'B'},
+    {11949, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {11978, 1, 8, 8, 10, 3, 0, 0, 'E'},
+    {12004, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {12030, 1, 8, 0, 0, 3, 0, 0, 'E'},
+    {12038, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {12064, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {12099, 1, 8, 7, 9, 3, 0, 0, 'C'},
+    {12123, 1, 9, 9, 10, 4, 0, 0, 'D'},
+    {12151, 1, 7, 0, 9, 3, 0, 0, 'F'},
+    {12167, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {12193, 1, 9, 10, 11, 5, 0, 0, 'F'},
+    {12223, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {12255, 1, 9, 8, 9, 5, 0, 0, 'D'},
+    {12281, 1, 9, 0, 0, 1, 0, 4, 'E'},
+    {12290, 1, 7, 9, 10, 3, 0, 0, 'F'},
+    {12316, 1, 7, 8, 10, 3, 0, 0, 'C'},
+    {12341, 1, 7, 8, 9, 3, 0, 0, 'C'},
+    {12365, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {12387, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {12416, 1, 8, 8, 10, 4, 0, 0, 'C'},
+    {12442, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {12468, 1, 8, 7, 9, 2, 0, 0, 'D'},
+    {12492, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {12521, 1, 8, 8, 0, 5, 0, 0, 'D'},
+    {12537, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {12563, 1, 9, 11, 12, 1, 0, 0, 'B'},
+    {12595, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {12621, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {12650, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {12676, 1, 9, 8, 9, 2, 0, 0, 'D'},
+    {12702, 1, 9, 8, 9, 3, 0, 0, 'F'},
+    {12728, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {12757, 1, 6, 6, 8, 3, 0, 0, 'E'},
+    {12777, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {12803, 1, 10, 8, 0, 3, 0, 0, 'E'},
+    {12821, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {12846, 1, 8, 0, 9, 3, 0, 0, 'D'},
+    {12863, 1, 10, 12, 13, 1, 0, 0, 'C'},
+    {12898, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {12927, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {12959, 1, 8, 8, 9, 2, 0, 0, 'D'},
+    {12984, 1, 9, 8, 10, 3, 0, 0, 'D'},
+    {13011, 1, 5, 0, 0, 1, 0, 0, 'D'},
+    {13016, 1, 10, 8, 9, 2, 0, 0, 'D'},
+    {13043, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {13069, 1, 9, 9, 11, 3, 0, 0, 'D'},
+    {13098, 1, 9, 9, 10, 3, 0, 0, 'C'},
+    {13126, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {13155, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {13162, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {13179, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {13199, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {13228, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {13250, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {13272, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {13294, 1, 7, 0, 10, 3, 0, 0, 'D'},
+    {13311, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {13343, 1, 8, 8, 10, 2, 0, 0, 'E'},
+    {13369, 1, 7, 7, 8, 3, 0, 0, 'E'},
+    {13391, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {13429, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {13455, 1, 7, 7, 8, 3, 0, 0, 'C'},
+    {13477, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {13500, 1, 6, 6, 7, 3, 0, 0, 'A'},
+    {13519, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {13542, 1, 7, 7, 8, 3, 0, 0, 'C'},
+    {13564, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {13590, 1, 2, 4, 5, 1, 0, 0, 'A'},
+    {13601, 1, 5, 5, 6, 2, 0, 0, 'A'},
+    {13617, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {13649, 1, 5, 5, 7, 2, 0, 0, 'B'},
+    {13666, 1, 4, 6, 7, 1, 0, 0, 'C'},
+    {13683, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {13706, 1, 7, 0, 9, 1, 0, 1, 'B'},
+    {13722, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {13745, 1, 4, 5, 7, 1, 0, 0, 'B'},
+    {13761, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {13778, 1, 6, 7, 8, 5, 0, 0, 'B'},
+    {13799, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {13825, 1, 4, 6, 7, 1, 0, 0, 'E'},
+    {13842, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {13865, 1, 4, 4, 6, 3, 0, 0, 'A'},
+    {13879, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {13899, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {13922, 1, 8, 0, 0, 3, 0, 0, 'E'},
+    {13930, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {13950, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {13976, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {14002, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {14019, 1, 5, 5, 8, 3, 0, 0, 'D'},
+    {14037, 1, 9, 0, 10, 5, 0, 1, 'D'},
+    {14056, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {14080, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {14103, 1, 5, 0, 8, 0, 'I', 0, 'D'},
+    {14116, 1, 10, 8, 0, 3, 0, 0, 'C'},
+    {14134, 1, 7, 8, 0, 3, 0, 0, 'C'},
+    {14149, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {14166, 1, 5, 0, 7, 1, 0, 1, 'C'},
+    {14178, 1, 7, 6, 9, 4, 0, 0, 'A'},
+    {14200, 1, 7, 6, 7, 3, 0, 0, 'A'},
+    {14220, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {14237, 1, 6, 7, 0, 3, 0, 0, 'D'},
+    {14250, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {14277, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {14309, 1, 3, 0, 0, 0, 'D', 0, 'C'},
+    {14312, 1, 3, 3, 5, 0, 'D', 0, 'C'},
+    {14323, 1, 3, 3, 4, 0, 'D', 0, 'C'},
+    {14333, 1, 3, 5, 6, 3, 0, 0, 'A'},
+    {14347, 1, 6, 6, 7, 2, 0, 0, 'D'},
+    {14366, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {14386, 1, 5, 6, 8, 1, 0, 0, 'C'},
+    {14405, 1, 7, 8, 0, 5, 0, 0, 'D'},
+    {14420, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {14429, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {14449, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {14466, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {14495, 1, 8, 0, 8, 5, 0, 0, 'E'},
+    {14511, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {14540, 1, 8, 0, 8, 5, 0, 0, 'E'},
+    {14556, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {14579, 1, 6, 6, 6, 0, 'F', 0, 'D'},
+    {14597, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {14615, 1, 7, 0, 0, 3, 0, 0, 'E'},
+    {14622, 1, 7, 6, 8, 4, 0, 0, 'A'},
+    {14643, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {14669, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {14691, 1, 5, 0, 8, 0, 'I', 0, 'D'},
+    {14704, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {14736, 1, 7, 7, 9, 3, 0, 0, 'E'},
+    {14759, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {14779, 1, 10, 8, 0, 3, 0, 0, 'C'},
+    {14797, 1, 7, 8, 0, 3, 0, 0, 'C'},
+    {14812, 1, 6, 7, 0, 3, 0, 0, 'D'},
+    {14825, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {14842, 1, 7, 6, 8, 4, 0, 0, 'D'},
+    {14863, 1, 5, 0, 7, 1, 0, 1, 'C'},
+    {14875, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {14901, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {14927, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {14951, 1, 7, 6, 9, 4, 0, 0, 'A'},
+    {14973, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {14996, 1, 8, 7, 0, 2, 0, 0, 'D'},
+    {15011, 1, 7, 6, 7, 3, 0, 0, 'A'},
+    {15031, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {15055, 1, 8, 9, 10, 5, 0, 0, 'C'},
+    {15082, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {15105, 1, 4, 4, 0, 2, 0, 0, 'B'},
+    {15113, 1, 5, 6, 7, 3, 0, 0, 'D'},
+    {15131, 1, 8, 0, 8, 4, 0, 1, 'A'},
+    {15147, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {15165, 1, 5, 4, 6, 4, 0, 0, 'D'},
+    {15180, 1, 5, 5, 7, 4, 0, 0, 'D'},
+    {15197, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {15220, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {15240, 1, 6, 5, 7, 4, 0, 0, 'C'},
+    {15258, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {15278, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {15298, 1, 6, 0, 7, 3, 0, 1, 'B'},
+    {15311, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {15337, 1, 10, 7, 0, 3, 0, 0, 'D'},
+    {15354, 1, 7, 0, 9, 5, 0, 0, 'F'},
+    {15370, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {15408, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {15440, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {15460, 1, 6, 6, 8, 4, 0, 0, 'D'},
+    {15480, 1, 5, 5, 6, 3, 0, 0, 'D'},
+    {15496, 1, 5, 5, 7, 3, 0, 0, 'A'},
+    {15513, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {15539, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {15559, 1, 6, 6, 8, 3, 0, 0, 'F'},
+    {15579, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {15602, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {15616, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {15651, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {15674, 1, 7, 0, 8, 3, 0, 1, 'B'},
+    {15689, 1, 6, 5, 0, 2, 0, 0, 'D'},
+    {15700, 1, 8, 0, 0, 3, 0, 0, 'E'},
+    {15708, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {15734, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {15750, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {15779, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {15799, 1, 5, 5, 6, 3, 0, 0, 'D'},
+    {15815, 1, 4, 4, 6, 3, 0, 0, 'D'},
+    {15829, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {15855, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {15884, 1, 6, 6, 7, 2, 0, 0, 'E'},
+    {15903, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {15923, 1, 7, 7, 0, 2, 0, 0, 'E'},
+    {15937, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {15953, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {15982, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {16005, 1, 8, 0, 9, 5, 0, 1, 'D'},
+    {16022, 1, 7, 0, 9, 1, 0, 1, 'C'},
+    {16038, 1, 6, 6, 8, 2, 0, 0, 'B'},
+    {16058, 1, 7, 0, 8, 2, 0, 1, 'B'},
+    {16073, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {16092, 1, 7, 0, 7, 5, 0, 1, 'D'},
+    {16106, 1, 5, 6, 8, 1, 0, 0, 'B'},
+    {16125, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {16148, 1, 6, 6, 0, 2, 0, 0, 'B'},
+    {16160, 1, 6, 0, 8, 1, 0, 1, 'F'},
+    {16174, 1, 6, 5, 7, 3, 0, 0, 'B'},
+    {16192, 1, 3, 3, 6, 3, 0, 0, 'B'},
+    {16204, 1, 8, 0, 10, 1, 0, 1, 'F'},
+    {16222, 1, 8, 0, 10, 1, 0, 1, 'F'},
+    {16240, 1, 7, 0, 8, 5, 0, 1, 'D'},
+    {16255, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {16279, 1, 6, 6, 8, 2, 0, 0, 'F'},
+    {16299, 1, 7, 0, 8, 4, 0, 1, 'D'},
+    {16314, 1, 6, 5, 6, 2, 0, 0, 'D'},
+    {16331, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {16363, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {16386, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {16406, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {16427, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {16450, 1, 7, 0, 6, 1, 0, 1, 'C'},
+    {16463, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {16483, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {16509, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {16538, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {16558, 1, 5, 6, 7, 1, 0, 0, 'C'},
+    {16576, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {16599, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {16619, 1, 5, 6, 7, 1, 0, 0, 'C'},
+    {16637, 1, 6, 6, 0, 2, 0, 0, 'D'},
+    {16649, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {16663, 1, 6, 0, 6, 3, 0, 1, 'B'},
+    {16675, 1, 6, 0, 6, 3, 0, 1, 'D'},
+    {16687, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {16701, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {16721, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {16747, 1, 5, 6, 7, 3, 0, 0, 'D'},
+    {16765, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {16791, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {16817, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {16843, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {16867, 1, 2, 3, 4, 0, 'E', 0, 'F'},
+    {16876, 1, 2, 3, 4, 0, 'E', 0, 'A'},
+    {16885, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {16911, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {16931, 1, 5, 7, 6, 1, 0, 0, 'C'},
+    {16949, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {16963, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {16986, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {17012, 1, 5, 5, 6, 3, 0, 0, 'C'},
+    {17028, 1, 7, 0, 0, 3, 0, 0, 'E'},
+    {17035, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {17052, 1, 6, 6, 7, 4, 0, 0, 'A'},
+    {17071, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {17091, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {17108, 1, 8, 6, 0, 3, 0, 0, 'B'},
+    {17122, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {17145, 1, 7, 0, 0, 1, 0, 0, 'F'},
+    {17152, 1, 7, 0, 10, 1, 0, 0, 'F'},
+    {17169, 1, 6, 7, 8, 5, 0, 0, 'B'},
+    {17190, 1, 5, 0, 7, 3, 0, 0, 'E'},
+    {17202, 1, 5, 7, 8, 1, 0, 0, 'K'},
+    {17222, 1, 6, 5, 7, 3, 0, 0, 'A'},
+    {17240, 1, 4, 4, 6, 3, 0, 0, 'D'},
+    {17254, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {17276, 1, 8, 0, 0, 5, 0, 0, 'E'},
+    {17284, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {17322, 1, 8, 7, 8, 5, 0, 0, 'E'},
+    {17345, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {17371, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {17394, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {17415, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {17438, 1, 5, 5, 6, 3, 0, 0, 'B'},
+    {17454, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {17480, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {17494, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {17508, 1, 8, 6, 0, 3, 0, 0, 'C'},
+    {17522, 1, 10, 12, 13, 1, 0, 0, 'C'},
+    {17557, 1, 6, 0, 0, 3, 0, 0, 'F'},
+    {17563, 1, 6, 0, 0, 3, 0, 0, 'E'},
+    {17569, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {17592, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {17609, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {17628, 1, 6, 5, 7, 5, 0, 0, 'A'},
+    {17646, 1, 6, 5, 7, 5, 0, 4, 'D'},
+    {17664, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {17693, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {17722, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {17741, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {17760, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {17786, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {17800, 1, 7, 6, 8, 4, 0, 0, 'D'},
+    {17821, 1, 6, 5, 7, 3, 0, 0, 'D'},
+    {17839, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {17859, 1, 8, 0, 11, 1, 0, 0, 'D'},
+    {17878, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {17898, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {17918, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {17938, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {17958, 1, 5, 6, 8, 3, 0, 0, 'D'},
+    {17977, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {18000, 1, 11, 0, 0, 3, 0, 0, 'F'},
+    {18011, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {18040, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {18060, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {18095, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {18121, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {18150, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {18179, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {18205, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {18228, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {18254, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {18280, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {18306, 1, 8, 8, 9, 5, 0, 0, 'E'},
+    {18331, 1, 9, 6, 7, 3, 0, 0, 'D'},
+    {18353, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {18372, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {18386, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {18409, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {18429, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {18458, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {18481, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {18513, 1, 7, 8, 9, 5, 0, 0, 'B'},
+    {18537, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {18563, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {18592, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {18612, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {18641, 1, 10, 8, 0, 3, 0, 0, 'C'},
+    {18659, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {18691, 1, 11, 13, 14, 1, 0, 0, 'C'},
+    {18729, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {18752, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {18773, 1, 7, 0, 8, 3, 0, 0, 'D'},
+    {18788, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {18814, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {18846, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {18870, 1, 6, 6, 0, 3, 0, 0, 'B'},
+    {18882, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {18901, 1, 6, 0, 0, 2, 0, 0, 'D'},
+    {18907, 1, 7, 6, 8, 3, 0, 0, 'C'},
+    {18928, 1, 5, 6, 7, 5, 0, 0, 'D'},
+    {18946, 1, 7, 6, 8, 4, 0, 0, 'A'},
+    {18967, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {18990, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {19016, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {19038, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {19067, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {19088, 1, 11, 13, 14, 1, 0, 0, 'D'},
+    {19126, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {19147, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {19173, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {19196, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {19225, 1, 6, 7, 9, 1, 0, 0, 'D'},
+    {19247, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {19266, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {19292, 1, 7, 8, 9, 3, 0, 0, 'E'},
+    {19316, 1, 7, 9, 8, 3, 0, 0, 'D'},
+    {19340, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {19362, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {19385, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {19411, 1, 7, 7, 8, 4, 0, 0, 'B'},
+    {19433, 1, 5, 6, 7, 1, 0, 0, 'C'},
+    {19451, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {19467, 1, 7, 6, 8, 3, 0, 0, 'E'},
+    {19488, 1, 5, 0, 0, 0, 'D', 0, 'D'},
+    {19493, 1, 5, 5, 6, 0, 'D', 0, 'D'},
+    {19509, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {19535, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {19564, 1, 4, 5, 6, 0, 'E', 0, 'A'},
+    {19579, 1, 8, 0, 10, 1, 0, 1, 'F'},
+    {19597, 1, 7, 0, 8, 3, 0, 1, 'B'},
+    {19612, 1, 7, 7, 9, 2, 0, 0, 'A'},
+    {19635, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {19664, 1, 5, 6, 7, 3, 0, 0, 'D'},
+    {19682, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {19705, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {19728, 1, 7, 6, 9, 4, 0, 0, 'A'},
+    {19750, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {19773, 1, 8, 7, 9, 5, 0, 0, 'D'},
+    {19797, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {19832, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {19861, 1, 7, 7, 9, 2, 0, 0, 'B'},
+    {19884, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {19913, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {19942, 1, 8, 8, 0, 2, 0, 0, 'F'},
+    {19958, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {19976, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {20002, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {20020, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {20043, 1, 5, 6, 7, 1, 0, 0, 'C'},
+    {20061, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {20078, 1, 6, 7, 0, 5, 0, 0, 'D'},
+    {20091, 1, 6, 6, 0, 5, 0, 0, 'B'},
+    {20103, 1, 5, 5, 8, 3, 0, 0, 'B'},
+    {20121, 1, 8, 9, 10, 5, 0, 0, 'C'},
+    {20148, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {20177, 1, 6, 8, 9, 3, 0, 0, 'D'},
+    {20200, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {20229, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {20255, 1, 8, 7, 8, 3, 0, 0, 'C'},
+    {20278, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {20298, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {20324, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {20347, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {20376, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {20405, 1, 8, 0, 7, 5, 0, 1, 'D'},
+    {20420, 1, 7, 0, 7, 5, 0, 1, 'B'},
+    {20434, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {20457, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {20477, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {20506, 1, 9, 0, 11, 1, 0, 1, 'C'},
+    {20526, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {20549, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {20567, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {20593, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {20615, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {20637, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {20655, 1, 9, 6, 0, 3, 0, 0, 'D'},
+    {20670, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {20696, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {20728, 1, 7, 8, 9, 5, 0, 0, 'B'},
+    {20752, 1, 7, 6, 8, 3, 0, 0, 'B'},
+    {20773, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {20795, 1, 12, 11, 13, 4, 0, 0, 'C'},
+    {20831, 1, 10, 0, 13, 0, 'I', 0, 'C'},
+    {20854, 1, 11, 0, 11, 3, 0, 1, 'D'},
+    {20876, 1, 8, 0, 8, 5, 0, 1, 'D'},
+    {20892, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {20901, 1, 6, 6, 9, 3, 0, 0, 'D'},
+    {20922, 1, 6, 8, 9, 3, 0, 0, 'D'},
+    {20945, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {20968, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {20988, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {21011, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {21029, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21055, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {21084, 1, 8, 8, 9, 3, 0, 0, 'C'},
+    {21109, 1, 6, 7, 8, 2, 0, 0, 'B'},
+    {21130, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {21156, 1, 7, 8, 10, 1, 0, 0, 'D'},
+    {21181, 1, 8, 8, 10, 2, 0, 0, 'E'},
+    {21207, 1, 7, 7, 8, 3, 0, 0, 'C'},
+    {21229, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {21255, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21281, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {21305, 1, 6, 7, 9, 3, 0, 0, 'B'},
+    {21327, 1, 9, 9, 11, 3, 0, 0, 'C'},
+    {21356, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21382, 1, 7, 9, 0, 3, 0, 0, 'D'},
+    {21398, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {21430, 1, 7, 8, 9, 3, 0, 0, 'B'},
+    {21454, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {21483, 1, 7, 9, 10, 3, 0, 0, 'C'},
+    {21509, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21535, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {21552, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21578, 1, 7, 9, 10, 3, 0, 0, 'D'},
+    {21604, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21630, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {21659, 1, 8, 7, 9, 3, 0, 0, 'C'},
+    {21683, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {21709, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {21736, 1, 8, 9, 10, 3, 0, 0, 'E'},
+    {21763, 1, 6, 7, 8, 1, 0, 0, 'C'},
+    {21784, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {21802, 1, 8, 7, 9, 3, 0, 0, 'E'},
+    {21826, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {21846, 1, 8, 0, 9, 3, 0, 1, 'B'},
+    {21863, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {21884, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {21910, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {21936, 1, 6, 7, 8, 1, 0, 0, 'C'},
+    {21957, 1, 7, 8, 0, 5, 0, 0, 'D'},
+    {21972, 1, 7, 7, 0, 5, 0, 0, 'B'},
+    {21986, 1, 7, 7, 0, 3, 0, 0, 'A'},
+    {22000, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {22023, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {22043, 1, 8, 10, 11, 1, 0, 0, 'A'},
+    {22072, 1, 8, 0, 9, 3, 0, 0, 'E'},
+    {22089, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {22115, 1, 12, 10, 0, 3, 0, 0, 'D'},
+    {22137, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {22166, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {22186, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {22215, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {22247, 1, 9, 8, 10, 3, 0, 0, 'B'},
+    {22274, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {22303, 1, 5, 0, 0, 1, 0, 0, 'B'},
+    {22308, 1, 7, 8, 10, 3, 0, 0, 'B'},
+    {22333, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {22356, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {22385, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {22411, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {22434, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {22460, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {22489, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {22515, 1, 7, 9, 11, 3, 0, 0, 'B'},
+    {22542, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {22574, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {22596, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {22618, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {22650, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {22676, 1, 8, 7, 8, 2, 0, 0, 'E'},
+    {22699, 1, 7, 7, 8, 3, 0, 0, 'E'},
+    {22721, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {22753, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {22779, 1, 8, 8, 10, 2, 0, 0, 'D'},
+    {22805, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {22821, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {22850, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {22874, 1, 10, 8, 0, 4, 0, 0, 'F'},
+    {22892, 1, 4, 6, 0, 1, 0, 0, 'D'},
+    {22902, 1, 7, 0, 0, 3, 0, 0, 'B'},
+    {22909, 1, 9, 7, 8, 2, 0, 0, 'B'},
+    {22933, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {22956, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {22982, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {23004, 1, 6, 7, 9, 3, 0, 0, 'D'},
+    {23026, 1, 7, 6, 7, 3, 0, 0, 'D'},
+    {23046, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23072, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23098, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {23118, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {23138, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {23161, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23187, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {23210, 1, 4, 4, 6, 3, 0, 0, 'B'},
+    {23224, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23250, 1, 7, 6, 0, 2, 0, 0, 'E'},
+    {23263, 1, 6, 8, 10, 3, 0, 0, 'B'},
+    {23287, 1, 5, 6, 7, 3, 0, 0, 'B'},
+    {23305, 1, 10, 9, 11, 4, 0, 0, 'E'},
+    {23335, 1, 8, 0, 11, 0, 'I', 0, 'E'},
+    {23354, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {23380, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {23398, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {23421, 1, 7, 0, 9, 1, 0, 1, 'C'},
+    {23437, 1, 7, 7, 10, 3, 0, 0, 'D'},
+    {23461, 1, 5, 4, 6, 4, 0, 0, 'A'},
+    {23476, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23502, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {23528, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {23546, 1, 6, 0, 0, 2, 0, 0, 'D'},
+    {23552, 1, 5, 7, 6, 3, 0, 0, 'A'},
+    {23570, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {23602, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {23622, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {23638, 1, 4, 6, 7, 1, 0, 0, 'E'},
+    {23655, 1, 6, 5, 6, 5, 0, 0, 'D'},
+    {23672, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23698, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {23725, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {23751, 1, 6, 0, 6, 2, 0, 1, 'A'},
+    {23763, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {23786, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {23793, 1, 8, 0, 0, 3, 0, 1, 'D'},
+    {23801, 1, 5, 4, 6, 2, 0, 0, 'D'},
+    {23816, 1, 10, 11, 0, 3, 0, 0, 'E'},
+    {23837, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {23869, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {23895, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {23921, 1, 5, 6, 7, 5, 0, 0, 'F'},
+    {23939, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {23965, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {23991, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {24017, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {24037, 1, 4, 6, 7, 1, 0, 0, 'F'},
+    {24054, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {24077, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {24093, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {24116, 1, 5, 0, 0, 5, 0, 0, 'B'},
+    {24121, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {24141, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {24155, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {24178, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {24207, 1, 4, 4, 5, 0, 'F', 0, 'A'},
+    {24220, 1, 7, 0, 0, 5, 0, 0, 'D'},
+    {24227, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {24259, 1, 10, 9, 11, 4, 0, 0, 'D'},
+    {24289, 1, 6, 6, 0, 2, 0, 0, 'A'},
+    {24301, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {24309, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {24338, 1, 5, 5, 0, 3, 0, 0, 'A'},
+    {24348, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {24374, 1, 5, 0, 0, 2, 0, 0, 'D'},
+    {24379, 1, 8, 10, 11, 1, 0, 0, 'K'},
+    {24408, 1, 4, 6, 7, 1, 0, 0, 'F'},
+    {24425, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {24448, 1, 13, 12, 14, 3, 0, 0, 'E'},
+    {24487, 1, 9, 9, 10, 2, 0, 0, 'D'},
+    {24515, 1, 4, 0, 5, 3, 0, 2, 'D'},
+    {24524, 1, 4, 4, 5, 3, 0, 0, 'B'},
+    {24537, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {24560, 1, 5, 4, 6, 3, 0, 0, 'D'},
+    {24575, 1, 5, 5, 6, 3, 0, 0, 'A'},
+    {24591, 1, 5, 4, 7, 3, 0, 0, 'E'},
+    {24607, 1, 5, 6, 7, 5, 0, 0, 'B'},
+    {24625, 1, 3, 0, 6, 0, 'I', 0, 'A'},
+    {24634, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {24654, 1, 7, 7, 0, 2, 0, 0, 'E'},
+    {24668, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {24684, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {24713, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {24739, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {24762, 1, 10, 0, 0, 1, 0, 0, 'E'},
+    {24772, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {24807, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {24830, 1, 6, 0, 0, 2, 0, 0, 'D'},
+    {24836, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {24844, 1, 6, 5, 6, 3, 0, 0, 'B'},
+    {24861, 1, 4, 5, 6, 2, 0, 0, 'A'},
+    {24876, 1, 5, 0, 0, 3, 0, 0, 'E'},
+    {24881, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {24895, 1, 11, 10, 12, 4, 0, 0, 'F'},
+    {24928, 1, 11, 13, 12, 3, 0, 0, 'D'},
+    {24964, 1, 6, 6, 0, 2, 0, 0, 'A'},
+    {24976, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {24984, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {25010, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {25028, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {25051, 1, 4, 5, 6, 3, 0, 0, 'A'},
+    {25066, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {25092, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {25115, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {25138, 1, 5, 4, 6, 4, 0, 0, 'B'},
+    {25153, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {25179, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {25199, 1, 6, 0, 0, 2, 0, 0, 'D'},
+    {25205, 1, 9, 11, 12, 1, 0, 0, 'K'},
+    {25237, 1, 5, 7, 8, 1, 0, 0, 'F'},
+    {25257, 1, 3, 0, 5, 1, 0, 1, 'B'},
+    {25265, 1, 10, 9, 11, 4, 0, 0, 'F'},
+    {25295, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {25321, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {25341, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {25367, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {25385, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {25417, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {25443, 1, 5, 4, 5, 2, 0, 0, 'B'},
+    {25457, 1, 8, 6, 0, 3, 0, 0, 'E'},
+    {25471, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {25494, 1, 6, 5, 7, 3, 0, 0, 'A'},
+    {25512, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {25535, 1, 5, 6, 8, 3, 0, 0, 'D'},
+    {25554, 1, 7, 0, 0, 2, 0, 0, 'D'},
+    {25561, 1, 6, 7, 6, 3, 0, 0, 'D'},
+    {25580, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {25600, 1, 9, 11, 12, 1, 0, 0, 'B'},
+    {25632, 1, 5, 6, 7, 1, 0, 0, 'D'},
+    {25650, 1, 6, 5, 0, 2, 0, 0, 'D'},
+    {25661, 1, 8, 5, 0, 3, 0, 0, 'D'},
+    {25674, 1, 5, 5, 7, 3, 0, 0, 'C'},
+    {25691, 1, 9, 0, 0, 5, 0, 0, 'E'},
+    {25700, 1, 9, 0, 0, 5, 0, 0, 'E'},
+    {25709, 1, 10, 0, 0, 5, 0, 0, 'E'},
+    {25719, 1, 4, 6, 7, 1, 0, 0, 'E'},
+    {25736, 1, 5, 7, 8, 1, 0, 0, 'F'},
+    {25756, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {25776, 1, 7, 7, 9, 2, 0, 0, 'C'},
+    {25799, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {25808, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {25843, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {25878, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {25898, 1, 8, 0, 0, 3, 0, 0, 'C'},
+    {25906, 1, 9, 0, 8, 3, 0, 1, 'C'},
+    {25923, 1, 5, 0, 7, 3, 0, 1, 'D'},
+    {25935, 1, 5, 0, 7, 1, 0, 1, 'B'},
+    {25947, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {25973, 1, 8, 0, 10, 1, 0, 1, 'B'},
+    {25991, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {26017, 1, 8, 0, 10, 1, 0, 1, 'B'},
+    {26035, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {26052, 1, 5, 4, 7, 4, 0, 0, 'A'},
+    {26068, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {26085, 1, 6, 5, 6, 5, 0, 0, 'B'},
+    {26102, 1, 6, 5, 0, 2, 0, 0, 'B'},
+    {26113, 1, 8, 0, 0, 3, 0, 0, 'F'},
+    {26121, 1, 7, 6, 0, 2, 0, 0, 'C'},
+    {26134, 1, 6, 6, 0, 3, 0, 0, 'C'},
+    {26146, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {26172, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {26198, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {26227, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {26250, 1, 4, 6, 0, 1, 0, 0, 'D'},
+    {26260, 1, 5, 4, 5, 3, 0, 0, 'A'},
+    {26274, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {26294, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {26317, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {26343, 1, 6, 0, 7, 3, 0, 1, 'B'},
+    {26356, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {26385, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {26405, 1, 4, 0, 0, 3, 0, 0, 'B'},
+    {26409, 1, 5, 0, 7, 1, 0, 1, 'B'},
+    {26421, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {26441, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {26458, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {26478, 1, 6, 0, 0, 5, 0, 0, 'D'},
+    {26484, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {26519, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {26551, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {26572, 1, 6, 0, 7, 2, 0, 2, 'A'},
+    {26585, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {26602, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {26625, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {26645, 1, 4, 5, 7, 3, 0, 0, 'B'},
+    {26661, 1, 9, 0, 0, 3, 0, 0, 'F'},
+    {26670, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {26693, 1, 4, 0, 0, 3, 0, 0, 'D'},
+    {26697, 1, 10, 9, 10, 3, 0, 0, 'D'},
+    {26726, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {26752, 1, 4, 5, 6, 3, 0, 0, 'A'},
+    {26767, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {26789, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {26810, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {26836, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {26856, 1, 5, 5, 7, 3, 0, 0, 'A'},
+    {26873, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {26896, 1, 6, 0, 0, 3, 0, 0, 'D'},
+    {26902, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {26928, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {26960, 1, 7, 0, 9, 1, 0, 1, 'B'},
+    {26976, 1, 6, 0, 0, 2, 0, 0, 'F'},
+    {26982, 1, 5, 6, 7, 3, 0, 0, 'D'},
+    {27000, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {27026, 1, 6, 0, 0, 5, 0, 0, 'E'},
+    {27032, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {27039, 1, 7, 0, 6, 3, 0, 1, 'A'},
+    {27052, 1, 6, 5, 6, 3, 0, 0, 'A'},
+    {27069, 1, 7, 0, 7, 4, 0, 1, 'D'},
+    {27083, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {27115, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {27131, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {27140, 1, 8, 10, 11, 1, 0, 4, 'E'},
+    {27169, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {27176, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {27192, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {27224, 1, 10, 0, 12, 1, 0, 1, 'C'},
+    {27246, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {27260, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {27278, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {27304, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {27322, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {27348, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {27368, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {27382, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {27402, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {27409, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {27416, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {27423, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {27449, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {27469, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {27489, 1, 4, 6, 7, 1, 0, 0, 'C'},
+    {27506, 1, 5, 5, 7, 2, 0, 0, 'A'},
+    {27523, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {27552, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {27575, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {27601, 1, 6, 5, 6, 2, 0, 0, 'B'},
+    {27618, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {27644, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {27667, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {27684, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {27704, 1, 9, 0, 11, 1, 0, 1, 'C'},
+    {27724, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {27742, 1, 5, 0, 0, 2, 0, 0, 'C'},
+    {27747, 1, 6, 5, 7, 5, 0, 0, 'B'},
+    {27765, 1, 5, 0, 0, 2, 0, 0, 'C'},
+    {27770, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {27777, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {27800, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {27816, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {27832, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {27846, 1, 8, 0, 0, 3, 0, 0, 'E'},
+    {27854, 1, 8, 0, 0, 3, 0, 0, 'E'},
+    {27862, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {27891, 1, 5, 4, 5, 2, 0, 0, 'C'},
+    {27905, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {27931, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {27951, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {27960, 1, 9, 0, 0, 3, 0, 0, 'F'},
+    {27969, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {27992, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {28013, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {28027, 1, 5, 0, 0, 1, 0, 0, 'D'},
+    {28032, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {28058, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {28076, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {28111, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {28134, 1, 6, 6, 0, 2, 0, 0, 'A'},
+    {28146, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {28160, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {28192, 1, 6, 0, 8, 1, 0, 1, 'B'},
+    {28206, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {28232, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {28250, 1, 6, 0, 0, 5, 0, 0, 'E'},
+    {28256, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {28279, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {28305, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {28331, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {28348, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {28374, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {28406, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {28438, 1, 5, 5, 7, 2, 0, 0, 'A'},
+    {28455, 1, 5, 4, 6, 4, 0, 0, 'A'},
+    {28470, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {28496, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {28516, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {28532, 1, 4, 3, 5, 4, 0, 0, 'D'},
+    {28544, 1, 3, 3, 5, 3, 0, 0, 'D'},
+    {28555, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {28590, 1, 11, 13, 14, 1, 0, 0, 'F'},
+    {28628, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {28651, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {28671, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {28678, 1, 5, 6, 7, 5, 0, 0, 'F'},
+    {28696, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {28719, 1, 7, 6, 7, 3, 0, 0, 'B'},
+    {28739, 1, 7, 0, 8, 3, 0, 1, 'C'},
+    {28754, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {28783, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {28815, 1, 10, 0, 12, 1, 0, 1, 'C'},
+    {28837, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {28866, 1, 9, 0, 0, 1, 0, 0, 'F'},
+    {28875, 1, 7, 0, 0, 1, 0, 0, 'E'},
+    {28882, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {28908, 1, 7, 6, 8, 4, 0, 0, 'D'},
+    {28929, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {28948, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {28971, 1, 7, 8, 9, 5, 0, 0, 'C'},
+    {28995, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {29014, 1, 7, 6, 0, 2, 0, 0, 'E'},
+    {29027, 1, 9, 6, 0, 3, 0, 0, 'D'},
+    {29042, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {29061, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {29090, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {29119, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {29137, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {29156, 1, 6, 0, 0, 3, 0, 0, 'F'},
+    {29162, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {29179, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {29199, 1, 6, 0, 8, 1, 0, 1, 'A'},
+    {29213, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {29229, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {29251, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {29277, 1, 7, 0, 0, 2, 0, 0, 'B'},
+    {29284, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {29307, 1, 8, 8, 8, 2, 0, 0, 'D'},
+    {29331, 1, 7, 6, 8, 3, 0, 0, 'B'},
+    {29352, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {29375, 1, 8, 0, 9, 4, 0, 1, 'D'},
+    {29392, 1, 13, 15, 16, 1, 0, 0, 'E'},
+    {29436, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {29460, 1, 7, 8, 9, 5, 0, 0, 'F'},
+    {29484, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {29516, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {29539, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {29566, 1, 7, 8, 9, 5, 0, 0, 'B'},
+    {29590, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {29611, 1, 8, 0, 0, 2, 0, 0, 'B'},
+    {29619, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {29641, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {29670, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {29693, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {29720, 1, 6, 8, 9, 3, 0, 0, 'E'},
+    {29743, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {29770, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {29796, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {29817, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {29846, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {29866, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {29898, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {29924, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {29953, 1, 6, 7, 8, 2, 0, 0, 'A'},
+    {29974, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {30000, 1, 7, 8, 10, 1, 0, 0, 'A'},
+    {30025, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {30051, 1, 6, 6, 8, 3, 0, 0, 'E'},
+    {30071, 1, 6, 7, 9, 3, 0, 0, 'A'},
+    {30093, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {30119, 1, 9, 0, 12, 1, 0, 0, 'E'},
+    {30140, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {30158, 1, 8, 8, 10, 2, 0, 0, 'E'},
+    {30184, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {30208, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {30240, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {30266, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {30298, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {30324, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {30347, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {30382, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {30408, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {30437, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {30446, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {30469, 1, 10, 0, 0, 3, 0, 0, 'F'},
+    {30479, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {30511, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {30540, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {30561, 1, 9, 6, 0, 3, 0, 0, 'D'},
+    {30576, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {30608, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {30628, 1, 7, 8, 9, 5, 0, 0, 'E'},
+    {30652, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {30681, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {30704, 1, 6, 6, 7, 3, 0, 0, 'C'},
+    {30723, 1, 6, 0, 0, 3, 0, 0, 'F'},
+    {30729, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {30745, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {30763, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {30779, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {30805, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {30840, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {30872, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {30904, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {30930, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {30953, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {30974, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {30996, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {31022, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {31048, 1, 7, 0, 0, 3, 0, 0, 'E'},
+    {31055, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {31078, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {31104, 1, 7, 8, 8, 3, 0, 0, 'D'},
+    {31127, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {31153, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {31176, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {31195, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {31214, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {31237, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {31266, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {31289, 1, 6, 0, 0, 3, 0, 0, 'E'},
+    {31295, 1, 7, 6, 8, 4, 0, 0, 'A'},
+    {31316, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {31325, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {31348, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {31380, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {31406, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {31432, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {31454, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {31477, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {31500, 1, 6, 7, 0, 3, 0, 0, 'C'},
+    {31513, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {31545, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {31580, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {31601, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {31630, 1, 11, 9, 0, 3, 0, 0, 'D'},
+    {31650, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {31682, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {31708, 1, 7, 8, 10, 1, 0, 0, 'B'},
+    {31733, 1, 8, 7, 0, 3, 0, 0, 'D'},
+    {31748, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {31777, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {31806, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {31829, 1, 6, 7, 9, 1, 0, 0, 'B'},
+    {31851, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {31870, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {31896, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {31928, 1, 7, 8, 10, 3, 0, 0, 'B'},
+    {31953, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {31982, 1, 7, 9, 8, 3, 0, 0, 'B'},
+    {32006, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {32028, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {32060, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {32086, 1, 10, 0, 0, 3, 0, 0, 'E'},
+    {32096, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {32122, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {32145, 1, 7, 7, 8, 4, 0, 0, 'D'},
+    {32167, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {32190, 1, 8, 9, 10, 5, 0, 0, 'E'},
+    {32217, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {32246, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {32269, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {32289, 1, 7, 7, 0, 2, 0, 0, 'D'},
+    {32303, 1, 8, 0, 10, 1, 0, 1, 'B'},
+    {32321, 1, 10, 0, 8, 3, 0, 1, 'D'},
+    {32339, 1, 4, 6, 7, 3, 0, 0, 'D'},
+    {32356, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {32372, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {32399, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {32428, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {32448, 1, 8, 7, 8, 2, 0, 0, 'A'},
+    {32471, 1, 5, 5, 7, 3, 0, 0, 'A'},
+    {32488, 1, 9, 7, 0, 3, 0, 0, 'C'},
+    {32504, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {32527, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {32553, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {32579, 1, 9, 0, 10, 4, 0, 1, 'F'},
+    {32598, 1, 4, 5, 6, 0, 'E', 0, 'B'},
+    {32613, 1, 7, 0, 0, 5, 0, 0, 'D'},
+    {32620, 1, 8, 0, 0, 1, 0, 0, 'F'},
+    {32628, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {32651, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {32674, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {32697, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {32723, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {32758, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {32787, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {32813, 1, 8, 7, 8, 5, 0, 0, 'E'},
+    {32836, 1, 6, 6, 7, 0, 'F', 0, 'A'},
+    {32855, 1, 6, 6, 7, 0, 'F', 0, 'A'},
+    {32874, 1, 12, 11, 13, 4, 0, 0, 'D'},
+    {32910, 1, 10, 8, 0, 3, 0, 0, 'E'},
+    {32928, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {32954, 1, 7, 6, 8, 4, 0, 0, 'B'},
+    {32975, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {32993, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {33012, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {33035, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {33056, 1, 5, 0, 8, 0, 'I', 0, 'C'},
+    {33069, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {33095, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {33113, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {33142, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {33165, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {33188, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {33208, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {33229, 1, 7, 6, 8, 4, 0, 0, 'D'},
+    {33250, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {33276, 1, 7, 8, 0, 3, 0, 0, 'D'},
+    {33291, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {33299, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {33325, 1, 7, 8, 9, 1, 0, 0, 'E'},
+    {33349, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {33381, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {33405, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {33428, 1, 8, 7, 8, 5, 0, 0, 'D'},
+    {33451, 1, 8, 7, 0, 2, 0, 0, 'E'},
+    {33466, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {33489, 1, 7, 6, 7, 3, 0, 0, 'B'},
+    {33509, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {33535, 1, 9, 7, 9, 3, 0, 0, 'C'},
+    {33560, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {33589, 1, 9, 7, 9, 3, 0, 0, 'C'},
+    {33614, 1, 6, 7, 9, 3, 0, 0, 'C'},
+    {33636, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {33665, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {33700, 1, 6, 0, 0, 3, 0, 0, 'E'},
+    {33706, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {33727, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {33750, 1, 10, 0, 0, 3, 0, 0, 'D'},
+    {33760, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {33786, 1, 9, 0, 9, 4, 0, 1, 'A'},
+    {33804, 1, 6, 6, 0, 3, 0, 0, 'D'},
+    {33816, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {33848, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {33883, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {33912, 1, 11, 13, 14, 1, 0, 0, 'F'},
+    {33950, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {33982, 1, 8, 7, 8, 2, 0, 0, 'D'},
+    {34005, 1, 10, 0, 0, 3, 0, 0, 'D'},
+    {34015, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {34038, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {34073, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {34102, 1, 7, 7, 9, 2, 0, 0, 'D'},
+    {34125, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {34145, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {34177, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {34206, 1, 8, 8, 10, 2, 0, 0, 'E'},
+    {34232, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {34250, 1, 6, 6, 8, 4, 0, 0, 'B'},
+    {34270, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {34296, 1, 7, 6, 8, 4, 0, 0, 'C'},
+    {34317, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {34343, 1, 10, 0, 9, 3, 0, 1, 'D'},
+    {34362, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {34385, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {34408, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {34434, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {34452, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {34475, 1, 7, 0, 8, 3, 0, 1, 'C'},
+    {34490, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {34519, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {34551, 1, 10, 0, 12, 1, 0, 1, 'C'},
+    {34573, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {34596, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {34615, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {34634, 1, 7, 6, 0, 2, 0, 0, 'E'},
+    {34647, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {34676, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {34705, 1, 7, 6, 8, 3, 0, 0, 'B'},
+    {34726, 1, 8, 0, 7, 3, 0, 1, 'D'},
+    {34741, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {34764, 1, 7, 7, 7, 3, 0, 0, 'D'},
+    {34785, 1, 7, 0, 7, 3, 0, 1, 'B'},
+    {34799, 1, 7, 0, 7, 3, 0, 1, 'D'},
+    {34813, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {34830, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {34853, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {34869, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {34892, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {34913, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {34930, 1, 8, 9, 10, 5, 0, 0, 'E'},
+    {34957, 1, 9, 10, 11, 5, 0, 0, 'F'},
+    {34987, 1, 8, 9, 10, 5, 0, 0, 'E'},
+    {35014, 1, 9, 10, 11, 5, 0, 0, 'E'},
+    {35044, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {35067, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {35091, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {35112, 1, 6, 8, 9, 3, 0, 0, 'E'},
+    {35135, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {35161, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {35190, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {35216, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {35242, 1, 7, 8, 10, 1, 0, 0, 'A'},
+    {35267, 1, 6, 7, 9, 3, 0, 0, 'D'},
+    {35289, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {35313, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {35339, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {35371, 1, 6, 0, 0, 0, 'Q', 0, 'A'},
+    {35377, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {35406, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {35432, 1, 7, 9, 10, 3, 0, 0, 'B'},
+    {35458, 1, 10, 7, 0, 3, 0, 0, 'E'},
+    {35475, 1, 7, 6, 7, 2, 0, 0, 'D'},
+    {35495, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {35518, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {35541, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {35564, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {35585, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {35602, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {35626, 1, 8, 8, 9, 3, 0, 0, 'E'},
+    {35651, 1, 8, 9, 10, 3, 0, 0, 'B'},
+    {35678, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {35705, 1, 6, 7, 8, 1, 0, 0, 'C'},
+    {35726, 1, 6, 6, 0, 1, 0, 0, 'E'},
+    {35738, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {35764, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {35782, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {35798, 1, 7, 0, 0, 3, 0, 0, 'F'},
+    {35805, 1, 8, 0, 9, 3, 0, 1, 'B'},
+    {35822, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {35843, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {35869, 1, 8, 9, 10, 5, 0, 0, 'C'},
+    {35896, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {35922, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {35951, 1, 7, 6, 8, 2, 0, 0, 'B'},
+    {35972, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {35998, 1, 8, 0, 10, 1, 0, 1, 'B'},
+    {36016, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {36036, 1, 6, 6, 8, 3, 0, 0, 'F'},
+    {36056, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {36083, 1, 7, 8, 0, 5, 0, 0, 'C'},
+    {36098, 1, 7, 7, 0, 5, 0, 0, 'C'},
+    {36112, 1, 7, 8, 0, 3, 0, 0, 'D'},
+    {36127, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {36156, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {36182, 1, 7, 7, 9, 4, 0, 0, 'E'},
+    {36205, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {36228, 1, 7, 7, 0, 3, 0, 0, 'D'},
+    {36242, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {36265, 1, 9, 8, 0, 3, 0, 0, 'D'},
+    {36282, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {36305, 1, 6, 7, 9, 1, 0, 0, 'D'},
+    {36327, 1, 10, 8, 0, 3, 0, 0, 'E'},
+    {36345, 1, 8, 8, 9, 3, 0, 0, 'E'},
+    {36370, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {36399, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {36424, 1, 8, 7, 9, 4, 0, 0, 'B'},
+    {36448, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {36474, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {36500, 1, 6, 6, 0, 3, 0, 0, 'E'},
+    {36512, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {36541, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {36566, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {36592, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {36621, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {36653, 1, 8, 8, 10, 3, 0, 0, 'A'},
+    {36679, 1, 5, 7, 0, 1, 0, 0, 'A'},
+    {36691, 1, 8, 9, 11, 3, 0, 0, 'D'},
+    {36719, 1, 7, 8, 10, 3, 0, 0, 'A'},
+    {36744, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {36767, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {36790, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {36819, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {36845, 1, 7, 7, 0, 5, 0, 0, 'C'},
+    {36859, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {36885, 1, 5, 5, 9, 0, 'S', 0, 'B'},
+    {36904, 1, 6, 8, 9, 3, 0, 0, 'C'},
+    {36927, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {36944, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {36967, 1, 7, 9, 11, 3, 0, 0, 'D'},
+    {36994, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {37026, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {37042, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {37062, 1, 10, 0, 0, 3, 0, 0, 'E'},
+    {37072, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {37098, 1, 9, 9, 11, 3, 0, 0, 'A'},
+    {37127, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {37136, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {37158, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {37184, 1, 7, 7, 0, 2, 0, 0, 'E'},
+    {37198, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {37214, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {37246, 1, 9, 10, 11, 3, 0, 0, 'D'},
+    {37276, 1, 9, 9, 0, 3, 0, 0, 'D'},
+    {37294, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {37322, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {37331, 1, 10, 9, 11, 4, 0, 0, 'D'},
+    {37361, 1, 10, 10, 11, 3, 0, 0, 'D'},
+    {37392, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {37427, 1, 9, 9, 11, 3, 0, 0, 'D'},
+    {37456, 1, 8, 8, 11, 3, 0, 0, 'C'},
+    {37483, 1, 7, 8, 9, 0, 'E', 0, 'B'},
+    {37507, 1, 11, 13, 14, 1, 0, 0, 'D'},
+    {37545, 1, 10, 9, 11, 4, 0, 0, 'A'},
+    {37575, 1, 8, 0, 11, 0, 'I', 0, 'C'},
+    {37594, 1, 9, 10, 0, 3, 0, 0, 'D'},
+    {37613, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {37631, 1, 10, 10, 12, 2, 0, 0, 'D'},
+    {37663, 1, 10, 10, 12, 4, 0, 0, 'D'},
+    {37695, 1, 9, 9, 11, 4, 0, 0, 'D'},
+    {37724, 1, 10, 9, 11, 4, 0, 0, 'C'},
+    {37754, 1, 8, 8, 11, 3, 0, 0, 'C'},
+    {37781, 1, 10, 0, 11, 3, 0, 1, 'E'},
+    {37802, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {37830, 1, 11, 0, 12, 3, 0, 1, 'C'},
+    {37853, 1, 10, 9, 11, 2, 0, 0, 'C'},
+    {37883, 1, 9, 9, 10, 3, 0, 0, 'E'},
+    {37911, 1, 8, 9, 0, 3, 0, 0, 'D'},
+    {37928, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {37957, 1, 9, 10, 0, 3, 0, 0, 'E'},
+    {37976, 1, 10, 0, 12, 1, 0, 1, 'C'},
+    {37998, 1, 11, 11, 11, 2, 0, 0, 'D'},
+    {38031, 1, 10, 9, 11, 3, 0, 0, 'D'},
+    {38061, 1, 11, 0, 12, 4, 0, 1, 'D'},
+    {38084, 1, 11, 0, 10, 3, 0, 1, 'D'},
+    {38105, 1, 10, 0, 0, 2, 0, 0, 'E'},
+    {38115, 1, 10, 9, 10, 3, 0, 0, 'D'},
+    {38144, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {38179, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {38211, 1, 9, 10, 12, 3, 0, 0, 'D'},
+    {38242, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {38277, 1, 11, 0, 13, 1, 0, 1, 'A'},
+    {38301, 1, 12, 11, 12, 3, 0, 0, 'E'},
+    {38336, 1, 9, 9, 10, 3, 0, 0, 'E'},
+    {38364, 1, 9, 11, 12, 1, 0, 0, 'A'},
+    {38396, 1, 10, 9, 11, 3, 0, 0, 'D'},
+    {38426, 1, 11, 11, 12, 5, 0, 0, 'D'},
+    {38460, 1, 11, 10, 12, 3, 0, 0, 'D'},
+    {38493, 1, 9, 10, 11, 3, 0, 0, 'E'},
+    {38523, 1, 9, 9, 10, 3, 0, 0, 'E'},
+    {38551, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {38586, 1, 12, 11, 13, 3, 0, 0, 'E'},
+    {38622, 1, 8, 8, 12, 0, 'S', 0, 'B'},
+    {38650, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {38685, 1, 10, 9, 11, 5, 0, 0, 'D'},
+    {38715, 1, 10, 10, 11, 3, 0, 0, 'D'},
+    {38746, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {38774, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {38806, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {38827, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {38862, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {38885, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {38908, 1, 8, 7, 9, 3, 0, 0, 'C'},
+    {38932, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {38961, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {38984, 1, 6, 7, 9, 1, 0, 0, 'D'},
+    {39006, 1, 9, 7, 8, 2, 0, 0, 'D'},
+    {39030, 1, 10, 8, 0, 3, 0, 0, 'E'},
+    {39048, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {39055, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {39081, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {39101, 1, 9, 10, 11, 3, 0, 0, 'E'},
+    {39131, 1, 9, 9, 11, 3, 0, 0, 'D'},
+    {39160, 1, 7, 8, 9, 0, 'E', 0, 'B'},
+    {39184, 1, 12, 0, 12, 4, 0, 1, 'E'},
+    {39208, 1, 10, 9, 11, 3, 0, 0, 'C'},
+    {39238, 1, 10, 9, 11, 3, 0, 0, 'D'},
+    {39268, 1, 11, 10, 12, 4, 0, 0, 'D'},
+    {39301, 1, 7, 0, 8, 2, 0, 1, 'A'},
+    {39316, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {39332, 1, 6, 0, 8, 3, 0, 1, 'E'},
+    {39346, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {39365, 1, 9, 7, 0, 3, 0, 0, 'C'},
+    {39381, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {39401, 1, 7, 6, 8, 5, 0, 0, 'A'},
+    {39422, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {39429, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {39451, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {39483, 1, 8, 9, 10, 5, 0, 0, 'E'},
+    {39510, 1, 11, 10, 0, 3, 0, 0, 'D'},
+    {39531, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {39560, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {39586, 1, 7, 6, 7, 2, 0, 0, 'A'},
+    {39606, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {39635, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {39654, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {39677, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {39703, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {39726, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {39746, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {39767, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {39790, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {39816, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {39839, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {39862, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {39884, 1, 5, 6, 7, 3, 0, 0, 'B'},
+    {39902, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {39928, 1, 4, 6, 7, 1, 0, 0, 'F'},
+    {39945, 1, 5, 0, 7, 1, 0, 1, 'C'},
+    {39957, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {39973, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {39999, 1, 7, 0, 6, 3, 0, 1, 'B'},
+    {40012, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {40026, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {40052, 1, 6, 7, 0, 3, 0, 0, 'D'},
+    {40065, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {40089, 1, 7, 6, 7, 2, 0, 0, 'D'},
+    {40109, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {40132, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {40155, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {40178, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {40201, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {40224, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {40253, 1, 7, 8, 9, 5, 0, 0, 'F'},
+    {40277, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {40300, 1, 7, 6, 8, 3, 0, 0, 'A'},
+    {40321, 1, 5, 5, 0, 3, 0, 0, 'C'},
+    {40331, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {40348, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {40368, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {40394, 1, 5, 5, 6, 2, 0, 0, 'A'},
+    {40410, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {40433, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {40459, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {40482, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {40499, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {40522, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {40539, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {40568, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {40588, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {40605, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {40631, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {40663, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {40679, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {40695, 1, 4, 4, 5, 1, 0, 0, 'A'},
+    {40708, 1, 4, 4, 5, 1, 0, 4, 'D'},
+    {40721, 1, 4, 6, 7, 1, 0, 0, 'E'},
+    {40738, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {40745, 1, 9, 8, 10, 4, 0, 0, 'D'},
+    {40772, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {40804, 1, 7, 0, 10, 0, 'I', 0, 'D'},
+    {40821, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {40838, 1, 5, 0, 6, 3, 0, 1, 'B'},
+    {40849, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {40872, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {40895, 1, 7, 9, 10, 3, 0, 0, 'D'},
+    {40921, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {40947, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {40965, 1, 8, 0, 0, 3, 0, 0, 'F'},
+    {40973, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {40993, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {41016, 1, 5, 5, 6, 3, 0, 0, 'B'},
+    {41032, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {41064, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {41084, 1, 6, 0, 8, 1, 0, 1, 'B'},
+    {41098, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {41124, 1, 5, 5, 0, 3, 0, 0, 'B'},
+    {41134, 1, 5, 6, 8, 3, 0, 0, 'B'},
+    {41153, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {41179, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {41197, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {41223, 1, 11, 10, 12, 4, 0, 0, 'F'},
+    {41256, 1, 7, 6, 0, 2, 0, 0, 'B'},
+    {41269, 1, 9, 6, 0, 3, 0, 0, 'D'},
+    {41284, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {41304, 1, 9, 0, 0, 3, 0, 0, 'F'},
+    {41313, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {41336, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {41356, 1, 6, 7, 8, 5, 0, 0, 'F'},
+    {41377, 1, 7, 0, 8, 5, 0, 1, 'D'},
+    {41392, 1, 5, 7, 8, 1, 0, 0, 'F'},
+    {41412, 1, 5, 0, 8, 1, 0, 0, 'E'},
+    {41425, 1, 8, 7, 10, 5, 0, 0, 'D'},
+    {41450, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {41479, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {41499, 1, 5, 5, 0, 2, 0, 0, 'A'},
+    {41509, 1, 7, 5, 0, 3, 0, 0, 'E'},
+    {41521, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {41550, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {41573, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {41596, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {41616, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {41638, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {41658, 1, 4, 4, 6, 1, 0, 0, 'D'},
+    {41672, 1, 4, 4, 7, 1, 0, 0, 'D'},
+    {41687, 1, 4, 4, 5, 1, 0, 0, 'A'},
+    {41700, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {41717, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {41743, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {41772, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {41789, 1, 4, 4, 6, 3, 0, 0, 'A'},
+    {41803, 1, 5, 6, 7, 5, 0, 0, 'B'},
+    {41821, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {41841, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {41849, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {41869, 1, 4, 6, 7, 1, 0, 0, 'F'},
+    {41886, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {41915, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {41938, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {41955, 1, 5, 5, 7, 2, 0, 4, 'B'},
+    {41972, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {41995, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {42021, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {42041, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {42058, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {42078, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {42107, 1, 5, 5, 0, 2, 0, 0, 'D'},
+    {42117, 1, 5, 5, 7, 2, 0, 4, 'A'},
+    {42134, 1, 6, 0, 7, 2, 0, 1, 'C'},
+    {42147, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {42161, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {42178, 1, 7, 8, 9, 5, 0, 0, 'D'},
+    {42202, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {42229, 1, 6, 8, 9, 1, 0, 0, 'I'},
+    {42252, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {42275, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {42292, 1, 5, 5, 7, 2, 0, 0, 'F'},
+    {42309, 1, 5, 5, 7, 3, 0, 0, 'A'},
+    {42326, 1, 5, 6, 7, 5, 0, 0, 'E'},
+    {42344, 1, 4, 4, 5, 3, 0, 0, 'C'},
+    {42357, 1, 6, 5, 6, 3, 0, 0, 'A'},
+    {42374, 1, 6, 0, 0, 5, 0, 0, 'E'},
+    {42380, 1, 10, 9, 11, 4, 0, 0, 'C'},
+    {42410, 1, 8, 0, 11, 0, 'I', 0, 'C'},
+    {42429, 1, 6, 0, 0, 2, 0, 4, 'D'},
+    {42435, 1, 6, 5, 0, 2, 0, 0, 'D'},
+    {42446, 1, 6, 5, 0, 2, 0, 0, 'D'},
+    {42457, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {42465, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {42485, 1, 6, 0, 0, 3, 0, 1, 'D'},
+    {42491, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {42514, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {42531, 1, 5, 5, 0, 2, 0, 0, 'D'},
+    {42541, 1, 7, 5, 0, 3, 0, 0, 'E'},
+    {42553, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {42570, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {42602, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {42634, 1, 6, 0, 7, 3, 0, 1, 'A'},
+    {42647, 1, 5, 5, 7, 2, 0, 4, 'C'},
+    {42664, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {42684, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {42710, 1, 8, 0, 10, 1, 0, 1, 'F'},
+    {42728, 1, 5, 4, 0, 2, 0, 0, 'B'},
+    {42737, 1, 7, 4, 0, 3, 0, 0, 'D'},
+    {42748, 1, 7, 4, 0, 3, 0, 4, 'D'},
+    {42759, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {42782, 1, 7, 4, 0, 3, 0, 0, 'D'},
+    {42793, 1, 7, 4, 0, 3, 0, 4, 'D'},
+    {42804, 1, 10, 0, 0, 4, 0, 0, 'E'},
+    {42814, 1, 8, 0, 11, 4, 0, 0, 'F'},
+    {42833, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {42847, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {42861, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {42887, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {42916, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {42936, 1, 4, 4, 5, 3, 0, 0, 'A'},
+    {42949, 1, 5, 4, 6, 2, 0, 0, 'B'},
+    {42964, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {42987, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {43004, 1, 3, 0, 0, 3, 0, 0, 'E'},
+    {43007, 1, 3, 3, 5, 3, 0, 0, 'B'},
+    {43018, 1, 5, 6, 7, 5, 0, 0, 'F'},
+    {43036, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {43059, 1, 7, 0, 9, 1, 0, 1, 'F'},
+    {43075, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {43095, 1, 6, 0, 8, 1, 0, 1, 'F'},
+    {43109, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {43132, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {43155, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {43171, 1, 7, 0, 0, 3, 0, 0, 'F'},
+    {43178, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {43201, 1, 4, 6, 7, 1, 0, 0, 'C'},
+    {43218, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {43244, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {43262, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {43285, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {43308, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {43315, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {43333, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {43341, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {43361, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {43384, 1, 9, 8, 10, 4, 0, 0, 'C'},
+    {43411, 1, 7, 0, 10, 0, 'I', 0, 'C'},
+    {43428, 1, 5, 5, 0, 2, 0, 0, 'D'},
+    {43438, 1, 7, 5, 0, 3, 0, 0, 'D'},
+    {43450, 1, 6, 0, 0, 2, 0, 0, 'B'},
+    {43456, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {43491, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {43514, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {43546, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {43578, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {43610, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {43636, 1, 9, 8, 10, 4, 0, 0, 'C'},
+    {43663, 1, 9, 0, 0, 4, 0, 0, 'F'},
+    {43672, 1, 7, 0, 10, 0, 'I', 0, 'E'},
+    {43689, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {43715, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {43733, 1, 4, 5, 0, 0, 'V', 0, 'A'},
+    {43742, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {43768, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {43788, 1, 5, 5, 6, 3, 0, 0, 'D'},
+    {43804, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {43830, 1, 8, 0, 10, 1, 0, 1, 'C'},
+    {43848, 1, 5, 5, 6, 2, 0, 0, 'A'},
+    {43864, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {43887, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {43919, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {43936, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {43962, 1, 11, 10, 12, 4, 0, 0, 'C'},
+    {43995, 1, 9, 0, 12, 0, 'I', 0, 'C'},
+    {44016, 1, 9, 8, 9, 3, 0, 0, 'C'},
+    {44042, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {44071, 1, 9, 8, 10, 4, 0, 0, 'F'},
+    {44098, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {44130, 1, 9, 8, 10, 3, 0, 0, 'D'},
+    {44157, 1, 6, 6, 0, 2, 0, 0, 'D'},
+    {44169, 1, 8, 6, 0, 3, 0, 0, 'C'},
+    {44183, 1, 5, 6, 8, 3, 0, 0, 'C'},
+    {44202, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {44228, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {44251, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {44271, 1, 9, 0, 11, 1, 0, 1, 'F'},
+    {44291, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {44317, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {44337, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {44355, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {44371, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {44394, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {44414, 1, 6, 0, 0, 2, 0, 1, 'D'},
+    {44420, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {44443, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {44459, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {44479, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {44502, 1, 7, 0, 9, 1, 0, 1, 'A'},
+    {44518, 1, 4, 4, 6, 4, 0, 0, 'D'},
+    {44532, 1, 7, 0, 10, 1, 0, 0, 'C'},
+    {44549, 1, 5, 0, 0, 1, 0, 0, 'E'},
+    {44554, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {44577, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {44603, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {44621, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {44650, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {44676, 1, 7, 0, 8, 5, 0, 1, 'B'},
+    {44691, 1, 3, 5, 6, 1, 0, 0, 'B'},
+    {44705, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {44719, 1, 5, 5, 7, 2, 0, 0, 'A'},
+    {44736, 1, 6, 0, 7, 2, 0, 1, 'A'},
+    {44749, 1, 5, 5, 6, 3, 0, 0, 'B'},
+    {44765, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {44791, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {44811, 1, 6, 0, 6, 5, 0, 1, 'B'},
+    {44823, 1, 4, 6, 6, 3, 0, 0, 'D'},
+    {44839, 1, 5, 0, 7, 1, 0, 1, 'D'},
+    {44851, 1, 5, 5, 0, 3, 0, 0, 'A'},
+    {44861, 1, 4, 5, 0, 1, 0, 0, 'B'},
+    {44870, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {44890, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {44913, 1, 5, 0, 0, 2, 0, 0, 'E'},
+    {44918, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {44935, 1, 5, 4, 6, 3, 0, 0, 'D'},
+    {44950, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {44979, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {45002, 1, 7, 0, 9, 1, 0, 1, 'C'},
+    {45018, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {45035, 1, 5, 0, 7, 1, 0, 1, 'B'},
+    {45047, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {45070, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {45087, 1, 8, 0, 0, 5, 0, 0, 'F'},
+    {45095, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {45109, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {45138, 1, 4, 6, 7, 1, 0, 0, 'C'},
+    {45155, 1, 5, 0, 7, 1, 0, 1, 'B'},
+    {45167, 1, 6, 6, 6, 2, 0, 0, 'A'},
+    {45185, 1, 7, 7, 0, 2, 0, 4, 'C'},
+    {45199, 1, 7, 7, 9, 2, 0, 0, 'B'},
+    {45222, 1, 7, 7, 8, 2, 0, 0, 'C'},
+    {45244, 1, 8, 0, 9, 2, 0, 1, 'B'},
+    {45261, 1, 8, 0, 8, 2, 0, 1, 'C'},
+    {45277, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {45286, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {45309, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {45325, 1, 8, 7, 9, 4, 0, 0, 'E'},
+    {45349, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {45375, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {45382, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {45405, 1, 5, 4, 6, 3, 0, 0, 'A'},
+    {45420, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {45449, 1, 6, 0, 9, 1, 0, 0, 'D'},
+    {45464, 1, 7, 0, 9, 1, 0, 1, 'B'},
+    {45480, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {45509, 1, 7, 0, 9, 1, 0, 1, 'B'},
+    {45525, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {45541, 1, 6, 0, 0, 2, 0, 0, 'B'},
+    {45547, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {45582, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {45605, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {45631, 1, 6, 0, 7, 5, 0, 1, 'B'},
+    {45644, 1, 8, 0, 0, 3, 0, 0, 'D'},
+    {45652, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {45673, 1, 4, 5, 7, 3, 0, 0, 'D'},
+    {45689, 1, 5, 7, 8, 1, 0, 0, 'I'},
+    {45709, 1, 5, 5, 7, 2, 0, 0, 'A'},
+    {45726, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {45749, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {45775, 1, 6, 7, 6, 2, 0, 0, 'B'},
+    {45794, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {45823, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {45843, 1, 6, 0, 7, 5, 0, 1, 'C'},
+    {45856, 1, 6, 0, 7, 4, 0, 1, 'A'},
+    {45869, 1, 5, 0, 7, 1, 0, 1, 'A'},
+    {45881, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {45913, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {45930, 1, 5, 4, 5, 2, 0, 0, 'A'},
+    {45944, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {45960, 1, 5, 6, 7, 5, 0, 0, 'D'},
+    {45978, 1, 6, 5, 6, 2, 0, 0, 'B'},
+    {45995, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {46015, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {46038, 1, 6, 5, 7, 2, 0, 0, 'C'},
+    {46056, 1, 6, 5, 6, 2, 0, 0, 'C'},
+    {46073, 1, 10, 12, 13, 1, 0, 0, 'B'},
+    {46108, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {46128, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {46148, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {46171, 1, 7, 0, 9, 1, 0, 1, 'E'},
+    {46187, 1, 5, 6, 7, 5, 0, 0, 'B'},
+    {46205, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {46231, 1, 7, 0, 9, 1, 0, 1, 'K'},
+    {46247, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {46273, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {46293, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {46316, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {46333, 1, 6, 7, 8, 5, 0, 0, 'C'},
+    {46354, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {46374, 1, 6, 0, 8, 1, 0, 1, 'C'},
+    {46388, 1, 9, 0, 6, 3, 0, 1, 'D'},
+    {46403, 1, 9, 0, 7, 3, 0, 1, 'B'},
+    {46419, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {46439, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {46459, 1, 6, 0, 5, 3, 0, 1, 'A'},
+    {46470, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {46487, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {46510, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {46539, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {46562, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {46579, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {46602, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {46625, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {46651, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {46674, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {46691, 1, 4, 5, 6, 1, 0, 0, 'F'},
+    {46706, 1, 5, 5, 5, 3, 0, 0, 'B'},
+    {46721, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {46744, 1, 7, 7, 9, 3, 0, 0, 'A'},
+    {46767, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {46790, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {46807, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {46833, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {46851, 1, 3, 4, 5, 2, 0, 0, 'D'},
+    {46863, 1, 6, 7, 8, 0, 'E', 0, 'B'},
+    {46884, 1, 6, 7, 8, 5, 0, 0, 'A'},
+    {46905, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {46940, 1, 4, 4, 0, 3, 0, 0, 'F'},
+    {46948, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {46968, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {46997, 1, 6, 6, 0, 2, 0, 0, 'F'},
+    {47009, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {47023, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {47043, 1, 5, 5, 0, 3, 0, 0, 'E'},
+    {47053, 1, 5, 5, 0, 3, 0, 4, 'E'},
+    {47063, 1, 6, 5, 0, 3, 0, 0, 'E'},
+    {47074, 1, 5, 5, 0, 2, 0, 0, 'B'},
+    {47084, 1, 7, 5, 0, 3, 0, 0, 'D'},
+    {47096, 1, 5, 0, 5, 3, 0, 1, 'B'},
+    {47106, 1, 5, 0, 5, 3, 0, 1, 'D'},
+    {47116, 1, 5, 0, 7, 1, 0, 1, 'E'},
+    {47128, 1, 2, 4, 0, 1, 0, 0, 'B'},
+    {47134, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {47163, 1, 5, 5, 7, 2, 0, 0, 'A'},
+    {47180, 1, 8, 0, 0, 3, 0, 0, 'F'},
+    {47188, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {47205, 1, 4, 5, 0, 0, 'V', 0, 'A'},
+    {47214, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {47243, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {47266, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {47292, 1, 5, 4, 5, 3, 0, 0, 'A'},
+    {47306, 1, 5, 5, 7, 2, 0, 0, 'E'},
+    {47323, 1, 7, 5, 0, 3, 0, 0, 'D'},
+    {47335, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {47352, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {47378, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {47395, 1, 4, 5, 6, 3, 0, 0, 'A'},
+    {47410, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {47427, 1, 5, 0, 7, 1, 0, 1, 'D'},
+    {47439, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {47462, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {47485, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {47511, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {47529, 1, 6, 8, 9, 1, 0, 0, 'A'},
+    {47552, 1, 3, 3, 6, 3, 0, 0, 'D'},
+    {47564, 1, 3, 3, 5, 3, 0, 0, 'D'},
+    {47575, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {47592, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {47618, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {47636, 1, 6, 7, 8, 5, 0, 0, 'A'},
+    {47657, 1, 7, 0, 8, 5, 0, 1, 'E'},
+    {47672, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {47701, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {47724, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {47744, 1, 7, 8, 9, 5, 0, 0, 'F'},
+    {47768, 1, 4, 6, 7, 3, 0, 0, 'D'},
+    {47785, 1, 8, 9, 10, 5, 0, 0, 'C'},
+    {47812, 1, 10, 0, 0, 3, 0, 0, 'C'},
+    {47822, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {47842, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {47868, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {47884, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {47907, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {47928, 1, 4, 5, 6, 0, 'E', 0, 'A'},
+    {47943, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {47972, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {47994, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {48020, 1, 8, 7, 9, 3, 0, 0, 'E'},
+    {48044, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {48070, 1, 10, 7, 0, 3, 0, 0, 'F'},
+    {48087, 1, 7, 7, 9, 2, 0, 0, 'D'},
+    {48110, 1, 6, 6, 8, 4, 0, 0, 'A'},
+    {48130, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {48156, 1, 7, 6, 8, 4, 0, 0, 'C'},
+    {48177, 1, 9, 0, 8, 3, 0, 1, 'D'},
+    {48194, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {48220, 1, 11, 8, 0, 3, 0, 0, 'F'},
+    {48239, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {48268, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {48294, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {48320, 1, 6, 6, 7, 3, 0, 0, 'E'},
+    {48339, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {48362, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {48385, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {48408, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {48437, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {48453, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {48485, 1, 10, 0, 7, 3, 0, 1, 'A'},
+    {48502, 1, 8, 0, 9, 3, 0, 1, 'D'},
+    {48519, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {48537, 1, 8, 0, 9, 5, 0, 1, 'D'},
+    {48554, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {48586, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {48602, 1, 7, 0, 7, 3, 0, 1, 'D'},
+    {48616, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {48645, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {48666, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {48695, 1, 7, 8, 9, 5, 0, 0, 'B'},
+    {48719, 1, 6, 6, 0, 2, 0, 0, 'C'},
+    {48731, 1, 7, 0, 7, 5, 0, 1, 'B'},
+    {48745, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {48766, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {48792, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {48799, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {48815, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {48838, 1, 5, 5, 7, 3, 0, 0, 'B'},
+    {48855, 1, 8, 8, 9, 5, 0, 0, 'D'},
+    {48880, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {48909, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {48935, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {48961, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {48993, 1, 8, 0, 9, 3, 0, 1, 'B'},
+    {49010, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {49033, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {49052, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {49084, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {49110, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {49142, 1, 7, 6, 8, 2, 0, 0, 'B'},
+    {49163, 1, 6, 0, 0, 3, 0, 0, 'D'},
+    {49169, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {49195, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {49217, 1, 11, 10, 12, 4, 0, 0, 'D'},
+    {49250, 1, 9, 0, 12, 0, 'I', 0, 'D'},
+    {49271, 1, 9, 8, 9, 3, 0, 0, 'D'},
+    {49297, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {49320, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {49336, 1, 8, 8, 10, 2, 0, 0, 'D'},
+    {49362, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {49397, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {49423, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {49441, 1, 5, 7, 0, 1, 0, 0, 'B'},
+    {49453, 1, 8, 9, 11, 3, 0, 0, 'D'},
+    {49481, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {49509, 1, 7, 8, 10, 3, 0, 0, 'D'},
+    {49534, 1, 12, 11, 13, 4, 0, 0, 'C'},
+    {49570, 1, 10, 0, 13, 0, 'I', 0, 'C'},
+    {49593, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {49611, 1, 5, 5, 9, 0, 'S', 0, 'D'},
+    {49630, 1, 5, 5, 9, 0, 'S', 0, 'D'},
+    {49649, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {49666, 1, 10, 8, 0, 3, 0, 0, 'E'},
+    {49684, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {49704, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {49736, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {49758, 1, 12, 0, 0, 3, 0, 0, 'F'},
+    {49770, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {49802, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {49823, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {49841, 1, 6, 0, 0, 3, 0, 0, 'D'},
+    {49847, 1, 7, 7, 0, 2, 0, 0, 'E'},
+    {49861, 1, 9, 7, 0, 3, 0, 0, 'D'},
+    {49877, 1, 7, 7, 8, 2, 0, 0, 'A'},
+    {49899, 1, 7, 6, 0, 3, 0, 0, 'C'},
+    {49912, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {49930, 1, 9, 7, 8, 2, 0, 0, 'D'},
+    {49954, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {49983, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {50012, 1, 8, 0, 9, 2, 0, 1, 'D'},
+    {50029, 1, 7, 6, 8, 3, 0, 0, 'D'},
+    {50050, 1, 7, 6, 7, 3, 0, 0, 'D'},
+    {50070, 1, 10, 7, 0, 3, 0, 0, 'F'},
+    {50087, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {50110, 1, 7, 6, 8, 5, 0, 0, 'D'},
+    {50131, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {50149, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {50171, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {50191, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {50217, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {50240, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {50266, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {50284, 1, 6, 7, 0, 3, 0, 0, 'E'},
+    {50297, 1, 6, 7, 8, 3, 0, 0, 'E'},
+    {50318, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {50344, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {50363, 1, 6, 6, 7, 3, 0, 0, 'A'},
+    {50382, 1, 6, 7, 0, 3, 0, 0, 'D'},
+    {50395, 1, 7, 6, 8, 4, 0, 0, 'D'},
+    {50416, 1, 9, 0, 0, 1, 0, 0, 'F'},
+    {50425, 1, 7, 7, 8, 3, 0, 0, 'E'},
+    {50447, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {50464, 1, 6, 7, 9, 1, 0, 0, 'C'},
+    {50486, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {50512, 1, 6, 7, 8, 3, 0, 0, 'D'},
+    {50533, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {50559, 1, 7, 8, 10, 3, 0, 0, 'D'},
+    {50584, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {50607, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {50630, 1, 7, 9, 8, 3, 0, 0, 'B'},
+    {50654, 1, 7, 7, 8, 3, 0, 0, 'B'},
+    {50676, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {50702, 1, 4, 5, 0, 0, 'E', 0, 'C'},
+    {50711, 1, 4, 5, 0, 5, 0, 0, 'C'},
+    {50720, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {50740, 1, 6, 0, 8, 1, 0, 1, 'B'},
+    {50754, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {50776, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {50802, 1, 6, 6, 7, 0, 'F', 0, 'A'},
+    {50821, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {50844, 1, 7, 6, 8, 4, 0, 0, 'D'},
+    {50865, 1, 6, 6, 7, 3, 0, 0, 'D'},
+    {50884, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {50910, 1, 8, 0, 0, 3, 0, 0, 'F'},
+    {50918, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {50941, 1, 8, 7, 9, 3, 0, 0, 'E'},
+    {50965, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {50988, 1, 8, 7, 0, 2, 0, 0, 'D'},
+    {51003, 1, 7, 6, 7, 3, 0, 0, 'D'},
+    {51023, 1, 7, 0, 0, 5, 0, 0, 'E'},
+    {51030, 1, 8, 0, 0, 5, 0, 0, 'F'},
+    {51038, 1, 6, 0, 0, 3, 0, 0, 'F'},
+    {51044, 1, 8, 7, 9, 4, 0, 0, 'C'},
+    {51068, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {51097, 1, 4, 4, 0, 2, 0, 0, 'D'},
+    {51105, 1, 7, 6, 8, 4, 0, 0, 'C'},
+    {51126, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {51152, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {51166, 1, 6, 5, 7, 3, 0, 0, 'B'},
+    {51184, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {51204, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {51224, 1, 6, 6, 7, 5, 0, 0, 'A'},
+    {51243, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {51263, 1, 6, 0, 8, 1, 0, 1, 'B'},
+    {51277, 1, 6, 0, 8, 1, 0, 1, 'B'},
+    {51291, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {51309, 1, 7, 7, 0, 2, 0, 4, 'A'},
+    {51323, 1, 7, 7, 10, 2, 0, 0, 'E'},
+    {51347, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {51369, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {51391, 1, 6, 0, 0, 3, 0, 0, 'D'},
+    {51397, 1, 8, 0, 9, 5, 0, 1, 'D'},
+    {51414, 1, 6, 8, 9, 3, 0, 0, 'D'},
+    {51437, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {51460, 1, 6, 7, 8, 2, 0, 0, 'D'},
+    {51481, 1, 6, 7, 9, 3, 0, 0, 'B'},
+    {51503, 1, 7, 8, 9, 3, 0, 0, 'A'},
+    {51527, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {51556, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {51582, 1, 6, 7, 8, 3, 0, 0, 'B'},
+    {51603, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {51629, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {51655, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {51687, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {51710, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {51726, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {51761, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {51793, 1, 7, 7, 8, 2, 0, 0, 'A'},
+    {51815, 1, 7, 6, 0, 3, 0, 0, 'C'},
+    {51828, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {51845, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {51862, 1, 6, 8, 9, 1, 0, 0, 'B'},
+    {51885, 1, 6, 0, 5, 5, 0, 1, 'D'},
+    {51896, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {51925, 1, 5, 0, 6, 4, 0, 1, 'B'},
+    {51936, 1, 5, 0, 5, 5, 0, 1, 'A'},
+    {51946, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {51963, 1, 3, 0, 0, 3, 0, 0, 'E'},
+    {51966, 1, 3, 5, 6, 1, 0, 0, 'A'},
+    {51980, 1, 4, 6, 7, 1, 0, 0, 'D'},
+    {51997, 1, 5, 0, 7, 1, 0, 1, 'F'},
+    {52009, 1, 6, 0, 0, 1, 0, 0, 'D'},
+    {52015, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {52031, 1, 8, 7, 0, 2, 0, 0, 'F'},
+    {52046, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {52068, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {52090, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {52116, 1, 5, 0, 7, 1, 0, 1, 'D'},
+    {52128, 1, 3, 5, 6, 1, 0, 0, 'B'},
+    {52142, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {52162, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {52178, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {52207, 1, 7, 0, 6, 3, 0, 0, 'D'},
+    {52220, 1, 8, 0, 6, 3, 0, 1, 'D'},
+    {52234, 1, 4, 6, 7, 1, 0, 0, 'B'},
+    {52251, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {52277, 1, 8, 8, 0, 2, 0, 0, 'A'},
+    {52293, 1, 8, 8, 0, 2, 0, 4, 'B'},
+    {52309, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {52338, 1, 6, 6, 0, 2, 0, 0, 'B'},
+    {52350, 1, 8, 6, 0, 3, 0, 0, 'D'},
+    {52364, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {52387, 1, 5, 0, 7, 1, 0, 1, 'D'},
+    {52399, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {52425, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {52445, 1, 6, 0, 8, 1, 0, 1, 'E'},
+    {52459, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {52485, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {52507, 1, 5, 5, 6, 3, 0, 0, 'A'},
+    {52523, 1, 5, 5, 7, 3, 0, 0, 'D'},
+    {52540, 1, 5, 4, 6, 3, 0, 0, 'D'},
+    {52555, 1, 5, 6, 6, 3, 0, 0, 'A'},
+    {52572, 1, 5, 7, 8, 1, 0, 0, 'E'},
+    {52592, 1, 12, 14, 15, 1, 0, 0, 'F'},
+    {52633, 1, 5, 6, 6, 3, 0, 0, 'E'},
+    {52650, 1, 5, 5, 6, 3, 0, 0, 'C'},
+    {52666, 1, 5, 7, 6, 3, 0, 0, 'A'},
+    {52684, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {52710, 1, 5, 5, 7, 2, 0, 0, 'A'},
+    {52727, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {52747, 1, 5, 6, 7, 5, 0, 0, 'E'},
+    {52765, 1, 5, 6, 6, 4, 0, 0, 'A'},
+    {52782, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {52805, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {52822, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {52854, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {52875, 1, 7, 0, 8, 5, 0, 1, 'B'},
+    {52890, 1, 8, 9, 0, 5, 0, 0, 'D'},
+    {52907, 1, 10, 12, 11, 3, 0, 0, 'E'},
+    {52940, 1, 5, 4, 6, 3, 0, 0, 'D'},
+    {52955, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {52981, 1, 9, 8, 10, 4, 0, 0, 'A'},
+    {53008, 1, 7, 0, 10, 0, 'I', 0, 'A'},
+    {53025, 1, 5, 5, 0, 2, 0, 0, 'A'},
+    {53035, 1, 7, 5, 0, 3, 0, 0, 'D'},
+    {53047, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {53070, 1, 6, 0, 6, 4, 0, 1, 'A'},
+    {53082, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {53108, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {53128, 1, 10, 0, 12, 1, 0, 1, 'E'},
+    {53150, 1, 9, 8, 10, 4, 0, 0, 'D'},
+    {53177, 1, 7, 0, 10, 0, 'I', 0, 'D'},
+    {53194, 1, 5, 4, 0, 2, 0, 0, 'B'},
+    {53203, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {53210, 1, 5, 6, 7, 5, 0, 0, 'E'},
+    {53228, 1, 6, 0, 0, 1, 0, 0, 'D'},
+    {53234, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {53260, 1, 5, 7, 8, 1, 0, 0, 'F'},
+    {53280, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {53300, 1, 5, 4, 8, 3, 0, 0, 'D'},
+    {53317, 1, 5, 4, 5, 3, 0, 0, 'D'},
+    {53331, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {53354, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {53377, 1, 10, 10, 12, 2, 0, 0, 'E'},
+    {53409, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {53432, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {53455, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {53478, 1, 8, 7, 9, 4, 0, 0, 'C'},
+    {53502, 1, 8, 8, 9, 4, 0, 0, 'C'},
+    {53527, 1, 7, 0, 0, 3, 0, 0, 'F'},
+    {53534, 1, 5, 6, 6, 3, 0, 0, 'A'},
+    {53551, 1, 9, 7, 0, 2, 0, 0, 'B'},
+    {53567, 1, 6, 7, 0, 2, 0, 0, 'B'},
+    {53580, 1, 5, 7, 6, 3, 0, 0, 'A'},
+    {53598, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {53624, 1, 7, 7, 0, 2, 0, 0, 'D'},
+    {53638, 1, 7, 7, 0, 2, 0, 4, 'E'},
+    {53652, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {53678, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {53698, 1, 9, 10, 11, 3, 0, 0, 'E'},
+    {53728, 1, 9, 7, 0, 3, 0, 0, 'E'},
+    {53744, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {53773, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {53802, 1, 6, 6, 8, 3, 0, 0, 'A'},
+    {53822, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {53848, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {53880, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {53903, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {53926, 1, 10, 0, 12, 1, 0, 1, 'E'},
+    {53948, 1, 7, 7, 0, 3, 0, 0, 'D'},
+    {53962, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {53969, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {53987, 1, 11, 9, 0, 3, 0, 0, 'D'},
+    {54007, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {54042, 1, 8, 7, 9, 3, 0, 0, 'B'},
+    {54066, 1, 9, 9, 11, 2, 0, 0, 'C'},
+    {54095, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {54117, 1, 7, 0, 0, 2, 0, 0, 'D'},
+    {54124, 1, 6, 7, 8, 5, 0, 0, 'D'},
+    {54145, 1, 8, 7, 9, 4, 0, 0, 'A'},
+    {54169, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {54189, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {54213, 1, 11, 9, 0, 3, 0, 0, 'D'},
+    {54233, 1, 12, 10, 0, 3, 0, 0, 'D'},
+    {54255, 1, 8, 9, 0, 1, 0, 0, 'D'},
+    {54272, 1, 8, 0, 0, 4, 0, 0, 'E'},
+    {54280, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {54306, 1, 8, 10, 9, 3, 0, 0, 'A'},
+    {54333, 1, 8, 8, 9, 3, 0, 0, 'A'},
+    {54358, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {54387, 1, 8, 8, 9, 4, 0, 0, 'A'},
+    {54412, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {54438, 1, 8, 9, 10, 3, 0, 0, 'F'},
+    {54465, 1, 8, 9, 0, 3, 0, 0, 'D'},
+    {54482, 1, 5, 7, 8, 3, 0, 0, 'A'},
+    {54502, 1, 8, 8, 9, 2, 0, 0, 'E'},
+    {54527, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {54551, 1, 8, 8, 10, 2, 0, 0, 'D'},
+    {54577, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {54595, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {54621, 1, 7, 8, 10, 1, 0, 0, 'C'},
+    {54646, 1, 11, 0, 0, 3, 0, 0, 'F'},
+    {54657, 1, 7, 7, 9, 3, 0, 0, 'B'},
+    {54680, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {54709, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {54735, 1, 6, 0, 0, 0, 'D', 0, 'D'},
+    {54741, 1, 6, 6, 7, 0, 'D', 0, 'D'},
+    {54760, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {54782, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {54808, 1, 5, 6, 7, 0, 'E', 0, 'A'},
+    {54826, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {54858, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {54884, 1, 7, 7, 8, 0, 'F', 0, 'A'},
+    {54906, 1, 8, 7, 9, 4, 0, 0, 'A'},
+    {54930, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {54952, 1, 8, 9, 10, 5, 0, 0, 'F'},
+    {54979, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {55002, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {55037, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {55061, 1, 8, 7, 9, 4, 0, 0, 'C'},
+    {55085, 1, 8, 9, 10, 5, 0, 0, 'E'},
+    {55112, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {55138, 1, 8, 9, 0, 1, 0, 0, 'F'},
+    {55155, 1, 8, 10, 10, 1, 0, 0, 'F'},
+    {55183, 1, 8, 9, 11, 1, 0, 0, 'C'},
+    {55211, 1, 13, 0, 0, 4, 0, 0, 'D'},
+    {55224, 1, 11, 8, 0, 3, 0, 0, 'D'},
+    {55243, 1, 9, 8, 10, 3, 0, 0, 'D'},
+    {55270, 1, 8, 0, 10, 3, 0, 1, 'D'},
+    {55288, 1, 8, 7, 0, 4, 0, 0, 'D'},
+    {55303, 1, 8, 7, 8, 3, 0, 0, 'B'},
+    {55326, 1, 9, 0, 10, 3, 0, 1, 'D'},
+    {55345, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {55352, 1, 9, 0, 0, 2, 0, 0, 'D'},
+    {55361, 1, 5, 7, 9, 3, 0, 0, 'A'},
+    {55382, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {55404, 1, 8, 8, 10, 2, 0, 0, 'D'},
+    {55430, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {55459, 1, 11, 9, 0, 3, 0, 0, 'D'},
+    {55479, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {55501, 1, 6, 6, 9, 3, 0, 0, 'B'},
+    {55522, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {55548, 1, 8, 0, 9, 3, 0, 1, 'D'},
+    {55565, 1, 8, 8, 10, 2, 0, 0, 'D'},
+    {55591, 1, 7, 7, 9, 3, 0, 0, 'C'},
+    {55614, 1, 8, 8, 10, 2, 0, 4, 'D'},
+    {55640, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {55669, 1, 8, 7, 9, 4, 0, 0, 'C'},
+    {55693, 1, 8, 8, 9, 4, 0, 0, 'C'},
+    {55718, 1, 7, 7, 9, 3, 0, 0, 'I'},
+    {55741, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {55767, 1, 8, 7, 0, 2, 0, 0, 'B'},
+    {55782, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {55802, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {55834, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {55852, 1, 10, 0, 0, 3, 0, 0, 'F'},
+    {55862, 1, 8, 8, 9, 2, 0, 0, 'B'},
+    {55887, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {55913, 1, 12, 0, 0, 3, 0, 0, 'D'},
+    {55925, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {55957, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {55980, 1, 9, 0, 9, 5, 0, 1, 'C'},
+    {55998, 1, 9, 9, 9, 2, 0, 0, 'D'},
+    {56025, 1, 8, 7, 9, 3, 0, 0, 'A'},
+    {56049, 1, 8, 7, 8, 2, 0, 0, 'D'},
+    {56072, 1, 9, 8, 9, 2, 0, 0, 'D'},
+    {56098, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {56125, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56151, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56177, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {56206, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {56229, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {56247, 1, 10, 8, 0, 3, 0, 4, 'E'},
+    {56265, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {56297, 1, 7, 7, 9, 2, 0, 0, 'D'},
+    {56320, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56346, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {56369, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56395, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {56419, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {56444, 1, 9, 0, 9, 4, 0, 1, 'D'},
+    {56462, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {56491, 1, 9, 0, 11, 1, 0, 1, 'E'},
+    {56511, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {56518, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {56545, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {56567, 1, 9, 0, 10, 5, 0, 1, 'E'},
+    {56586, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56612, 1, 8, 9, 10, 3, 0, 0, 'E'},
+    {56639, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {56668, 1, 8, 10, 11, 3, 0, 0, 'D'},
+    {56697, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {56721, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {56750, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56776, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {56800, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {56832, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56858, 1, 9, 8, 10, 3, 0, 0, 'D'},
+    {56885, 1, 9, 10, 11, 3, 0, 0, 'D'},
+    {56915, 1, 10, 0, 12, 1, 0, 1, 'C'},
+    {56937, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {56963, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {56983, 1, 8, 7, 9, 2, 0, 0, 'D'},
+    {57007, 1, 11, 0, 0, 3, 0, 0, 'E'},
+    {57018, 1, 9, 0, 10, 3, 0, 1, 'B'},
+    {57037, 1, 9, 11, 12, 1, 0, 0, 'B'},
+    {57069, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {57092, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {57121, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {57147, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {57185, 1, 7, 9, 10, 1, 0, 0, 'B'},
+    {57211, 1, 7, 8, 10, 1, 0, 0, 'B'},
+    {57236, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {57268, 1, 11, 0, 13, 1, 0, 1, 'D'},
+    {57292, 1, 9, 0, 0, 3, 0, 0, 'E'},
+    {57301, 1, 9, 8, 10, 4, 0, 0, 'B'},
+    {57328, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {57356, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {57391, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {57414, 1, 10, 10, 11, 3, 0, 0, 'D'},
+    {57445, 1, 9, 8, 9, 2, 0, 0, 'B'},
+    {57471, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {57500, 1, 9, 9, 9, 2, 0, 4, 'D'},
+    {57527, 1, 7, 7, 9, 3, 0, 0, 'E'},
+    {57550, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {57582, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {57607, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {57636, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {57671, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {57696, 1, 13, 12, 14, 4, 0, 0, 'C'},
+    {57735, 1, 9, 9, 11, 2, 0, 0, 'B'},
+    {57764, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {57799, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {57823, 1, 10, 8, 0, 3, 0, 0, 'D'},
+    {57841, 1, 8, 8, 9, 2, 0, 0, 'A'},
+    {57866, 1, 8, 0, 0, 3, 0, 0, 'C'},
+    {57874, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {57906, 1, 10, 0, 0, 2, 0, 0, 'D'},
+    {57916, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {57942, 1, 10, 11, 12, 0, 'E', 0, 'K'},
+    {57975, 1, 8, 7, 8, 3, 0, 0, 'D'},
+    {57998, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {58027, 1, 7, 7, 8, 3, 0, 0, 'D'},
+    {58049, 1, 8, 0, 10, 1, 0, 1, 'D'},
+    {58067, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {58096, 1, 7, 7, 9, 3, 0, 0, 'D'},
+    {58119, 1, 8, 7, 9, 5, 0, 0, 'A'},
+    {58143, 1, 8, 0, 10, 1, 0, 1, 'F'},
+    {58161, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {58186, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {58221, 1, 8, 7, 8, 2, 0, 0, 'D'},
+    {58244, 1, 8, 8, 0, 2, 0, 0, 'D'},
+    {58260, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {58292, 1, 8, 7, 9, 3, 0, 0, 'D'},
+    {58316, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {58345, 1, 9, 11, 12, 1, 0, 0, 'C'},
+    {58377, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {58403, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {58435, 1, 9, 0, 0, 2, 0, 0, 'E'},
+    {58444, 1, 6, 7, 7, 3, 0, 0, 'B'},
+    {58464, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {58493, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {58519, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {58548, 1, 8, 10, 11, 1, 0, 0, 'C'},
+    {58577, 1, 7, 0, 0, 3, 0, 0, 'E'},
+    {58584, 1, 7, 0, 0, 3, 0, 0, 'E'},
+    {58591, 1, 9, 0, 0, 5, 0, 0, 'E'},
+    {58600, 1, 4, 6, 7, 3, 0, 0, 'A'},
+    {58617, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {58649, 1, 10, 0, 12, 1, 0, 1, 'F'},
+    {58671, 1, 11, 0, 13, 1, 0, 1, 'D'},
+    {58695, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {58730, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {58765, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {58803, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {58835, 1, 4, 6, 7, 1, 0, 0, 'E'},
+    {58852, 1, 5, 0, 7, 2, 0, 4, 'D'},
+    {58864, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {58890, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {58908, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {58934, 1, 8, 0, 10, 1, 0, 1, 'F'},
+    {58952, 1, 4, 4, 0, 3, 0, 0, 'F'},
+    {58960, 1, 8, 0, 0, 3, 0, 0, 'E'},
+    {58968, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {58988, 1, 6, 0, 8, 1, 0, 1, 'F'},
+    {59002, 1, 4, 6, 7, 1, 0, 0, 'F'},
+    {59019, 1, 5, 5, 6, 3, 0, 0, 'A'},
+    {59035, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {59044, 1, 5, 5, 6, 3, 0, 0, 'E'},
+    {59060, 1, 5, 5, 6, 3, 0, 0, 'E'},
+    {59076, 1, 5, 6, 8, 3, 0, 0, 'E'},
+    {59095, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {59109, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {59132, 1, 5, 7, 8, 1, 0, 0, 'D'},
+    {59152, 1, 6, 0, 8, 1, 0, 1, 'D'},
+    {59166, 1, 6, 0, 8, 2, 0, 4, 'D'},
+    {59180, 1, 6, 6, 8, 2, 0, 0, 'A'},
+    {59200, 1, 7, 9, 10, 1, 0, 0, 'F'},
+    {59226, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {59246, 1, 5, 7, 0, 1, 0, 0, 'F'},
+    {59258, 1, 6, 6, 8, 3, 0, 0, 'B'},
+    {59278, 1, 6, 8, 9, 1, 0, 0, 'E'},
+    {59301, 1, 9, 8, 9, 3, 0, 0, 'F'},
+    {59327, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {59350, 1, 7, 6, 7, 2, 0, 0, 'F'},
+    {59370, 1, 6, 6, 7, 3, 0, 0, 'B'},
+    {59389, 1, 8, 0, 0, 3, 0, 0, 'F'},
+    {59397, 1, 6, 0, 0, 3, 0, 0, 'D'},
+    {59403, 1, 6, 5, 7, 3, 0, 0, 'D'},
+    {59421, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {59444, 1, 5, 7, 8, 1, 0, 0, 'C'},
+    {59464, 1, 5, 6, 8, 1, 0, 0, 'C'},
+    {59483, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {59506, 1, 3, 5, 6, 1, 0, 0, 'D'},
+    {59520, 1, 5, 5, 6, 3, 0, 0, 'E'},
+    {59536, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {59556, 1, 6, 8, 9, 1, 0, 0, 'F'},
+    {59579, 1, 8, 0, 0, 3, 0, 0, 'K'},
+    {59587, 1, 4, 4, 0, 3, 0, 0, 'D'},
+    {59595, 1, 4, 5, 0, 3, 0, 0, 'D'},
+    {59604, 1, 4, 5, 8, 3, 0, 4, 'D'},
+    {59621, 1, 6, 7, 8, 5, 0, 0, 'B'},
+    {59642, 1, 7, 0, 8, 5, 0, 1, 'C'},
+    {59657, 1, 8, 8, 0, 2, 0, 0, 'A'},
+    {59673, 1, 8, 8, 0, 2, 0, 4, 'C'},
+    {59689, 1, 5, 6, 7, 5, 0, 0, 'D'},
+    {59707, 1, 6, 0, 0, 2, 0, 0, 'B'},
+    {59713, 1, 9, 0, 10, 2, 0, 1, 'B'},
+    {59732, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {59754, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {59780, 1, 8, 7, 9, 2, 0, 0, 'E'},
+    {59804, 1, 7, 7, 9, 2, 0, 0, 'E'},
+    {59827, 1, 6, 6, 8, 3, 0, 0, 'D'},
+    {59847, 1, 5, 0, 8, 1, 0, 0, 'F'},
+    {59860, 1, 7, 9, 10, 1, 0, 0, 'D'},
+    {59886, 1, 4, 6, 6, 3, 0, 0, 'D'},
+    {59902, 1, 4, 5, 7, 3, 0, 0, 'A'},
+    {59918, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {59941, 1, 7, 0, 9, 1, 0, 1, 'B'},
+    {59957, 1, 6, 0, 0, 2, 0, 0, 'F'},
+    {59963, 1, 8, 7, 9, 4, 0, 0, 'C'},
+    {59987, 1, 7, 7, 9, 3, 0, 0, 'A'},
+    {60010, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {60035, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {60055, 1, 5, 7, 0, 3, 0, 0, 'A'},
+    {60067, 1, 8, 7, 9, 2, 0, 0, 'B'},
+    {60091, 1, 7, 0, 0, 3, 0, 0, 'D'},
+    {60098, 1, 6, 5, 0, 0, 'P', 0, 'A'},
+    {60109, 1, 8, 8, 9, 0, 'F', 0, 'E'},
+    {60134, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {60163, 1, 8, 9, 11, 3, 0, 0, 'D'},
+    {60191, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {60220, 1, 10, 11, 12, 3, 0, 0, 'E'},
+    {60253, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {60279, 1, 7, 9, 10, 1, 0, 0, 'E'},
+    {60305, 1, 6, 0, 7, 4, 0, 1, 'C'},
+    {60318, 1, 6, 0, 7, 5, 0, 1, 'A'},
+    {60331, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {60354, 1, 4, 6, 7, 1, 0, 0, 'A'},
+    {60371, 1, 4, 6, 5, 1, 0, 0, 'B'},
+    {60386, 1, 10, 12, 13, 1, 0, 0, 'F'},
+    {60421, 1, 7, 7, 9, 2, 0, 0, 'A'},
+    {60444, 1, 8, 8, 0, 3, 0, 0, 'F'},
+    {60460, 1, 9, 8, 10, 2, 0, 0, 'D'},
+    {60487, 1, 8, 9, 10, 3, 0, 0, 'B'},
+    {60514, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {60549, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {60558, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {60590, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {60622, 1, 9, 10, 11, 3, 0, 0, 'D'},
+    {60652, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {60677, 1, 9, 9, 11, 3, 0, 0, 'D'},
+    {60706, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {60733, 1, 9, 8, 10, 4, 0, 0, 'A'},
+    {60760, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {60795, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {60823, 1, 12, 11, 12, 3, 0, 0, 'E'},
+    {60858, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {60878, 1, 11, 12, 14, 3, 0, 0, 'D'},
+    {60915, 1, 13, 15, 16, 1, 0, 0, 'D'},
+    {60959, 1, 12, 11, 13, 3, 0, 0, 'D'},
+    {60995, 1, 9, 11, 10, 3, 0, 0, 'D'},
+    {61025, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {61053, 1, 9, 9, 10, 4, 0, 0, 'E'},
+    {61081, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {61119, 1, 11, 13, 14, 1, 0, 0, 'D'},
+    {61157, 1, 13, 15, 16, 1, 0, 0, 'F'},
+    {61201, 1, 8, 10, 11, 1, 0, 0, 'B'},
+    {61230, 1, 8, 8, 10, 3, 0, 0, 'B'},
+    {61256, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {61265, 1, 12, 12, 14, 2, 0, 0, 'E'},
+    {61303, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {61338, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {61361, 1, 7, 0, 9, 1, 0, 1, 'B'},
+    {61377, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {61403, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {61432, 1, 6, 7, 8, 0, 'E', 0, 'D'},
+    {61453, 1, 8, 8, 9, 0, 'F', 0, 'B'},
+    {61478, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {61516, 1, 9, 8, 10, 4, 0, 0, 'A'},
+    {61543, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {61568, 1, 9, 10, 11, 5, 0, 0, 'D'},
+    {61598, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {61630, 1, 8, 9, 10, 3, 0, 0, 'E'},
+    {61657, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {61686, 1, 9, 8, 9, 4, 0, 0, 'D'},
+    {61712, 1, 7, 0, 9, 1, 0, 1, 'D'},
+    {61728, 1, 10, 9, 11, 3, 0, 0, 'D'},
+    {61758, 1, 10, 9, 10, 5, 0, 0, 'D'},
+    {61787, 1, 10, 9, 10, 2, 0, 0, 'D'},
+    {61816, 1, 10, 0, 0, 5, 0, 0, 'E'},
+    {61826, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {61858, 1, 11, 0, 11, 4, 0, 1, 'D'},
+    {61880, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {61912, 1, 9, 9, 10, 3, 0, 0, 'A'},
+    {61940, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {61969, 1, 9, 8, 10, 3, 0, 0, 'E'},
+    {61996, 1, 8, 8, 10, 3, 0, 0, 'E'},
+    {62022, 1, 9, 8, 10, 3, 0, 0, 'F'},
+    {62049, 1, 13, 13, 15, 3, 0, 0, 'E'},
+    {62090, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {62125, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {62154, 1, 9, 0, 10, 3, 0, 1, 'D'},
+    {62173, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {62182, 1, 8, 10, 11, 1, 0, 0, 'E'},
+    {62211, 1, 8, 8, 10, 3, 0, 0, 'D'},
+    {62237, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {62266, 1, 8, 0, 10, 1, 0, 1, 'E'},
+    {62284, 1, 10, 0, 11, 3, 0, 1, 'C'},
+    {62305, 1, 9, 8, 0, 2, 0, 0, 'D'},
+    {62322, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {62354, 1, 11, 0, 13, 1, 0, 1, 'D'},
+    {62378, 1, 10, 12, 13, 1, 0, 0, 'E'},
+    {62413, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {62422, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {62451, 1, 9, 0, 0, 2, 0, 0, 'D'},
+    {62460, 1, 12, 14, 15, 1, 0, 0, 'D'},
+    {62501, 1, 9, 8, 10, 3, 0, 0, 'D'},
+    {62528, 1, 10, 0, 11, 5, 0, 1, 'E'},
+    {62549, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {62578, 1, 10, 9, 10, 2, 0, 0, 'D'},
+    {62607, 1, 10, 0, 11, 4, 0, 1, 'D'},
+    {62628, 1, 9, 8, 9, 2, 0, 0, 'D'},
+    {62654, 1, 9, 10, 11, 5, 0, 0, 'D'},
+    {62684, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {62716, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {62745, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {62780, 1, 7, 7, 8, 3, 0, 0, 'A'},
+    {62802, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {62831, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {62840, 1, 8, 10, 11, 1, 0, 0, 'F'},
+    {62869, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {62904, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {62939, 1, 8, 0, 0, 4, 0, 4, 'F'},
+    {62947, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {62976, 1, 9, 9, 10, 3, 0, 0, 'E'},
+    {63004, 1, 8, 10, 11, 1, 0, 0, 'A'},
+    {63033, 1, 9, 10, 11, 5, 0, 0, 'C'},
+    {63063, 1, 10, 0, 0, 2, 0, 0, 'D'},
+    {63073, 1, 10, 0, 0, 2, 0, 0, 'D'},
+    {63083, 1, 11, 13, 14, 1, 0, 0, 'D'},
+    {63121, 1, 8, 9, 11, 3, 0, 0, 'B'},
+    {63149, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {63181, 1, 10, 9, 0, 0, 'P', 0, 'D'},
+    {63200, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {63232, 1, 10, 0, 11, 3, 0, 1, 'F'},
+    {63253, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {63285, 1, 11, 9, 0, 3, 0, 0, 'F'},
+    {63305, 1, 9, 9, 10, 4, 0, 0, 'D'},
+    {63333, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {63358, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {63387, 1, 9, 8, 10, 3, 0, 0, 'D'},
+    {63414, 1, 10, 10, 11, 5, 0, 0, 'D'},
+    {63445, 1, 9, 10, 0, 5, 0, 0, 'D'},
+    {63464, 1, 8, 9, 10, 4, 0, 0, 'C'},
+    {63491, 1, 8, 9, 10, 5, 0, 0, 'D'},
+    {63518, 1, 10, 7, 10, 3, 0, 0, 'C'},
+    {63545, 1, 10, 11, 12, 3, 0, 0, 'D'},
+    {63578, 1, 8, 9, 10, 1, 0, 0, 'D'},
+    {63605, 1, 10, 9, 10, 5, 0, 0, 'B'},
+    {63634, 1, 9, 11, 12, 1, 0, 0, 'E'},
+    {63666, 1, 9, 9, 10, 5, 0, 0, 'D'},
+    {63694, 1, 10, 11, 12, 5, 0, 0, 'D'},
+    {63727, 1, 9, 8, 0, 2, 0, 0, 'B'},
+    {63744, 1, 10, 0, 0, 3, 0, 0, 'D'},
+    {63754, 1, 10, 0, 0, 3, 0, 0, 'D'},
+    {63764, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {63796, 1, 10, 10, 12, 3, 0, 0, 'D'},
+    {63828, 1, 7, 9, 10, 1, 0, 0, 'C'},
+    {63854, 1, 7, 9, 10, 1, 0, 0, 'A'},
+    {63880, 1, 7, 9, 10, 1, 0, 4, 'D'},
+    {63906, 1, 10, 0, 12, 1, 0, 1, 'D'},
+    {63928, 1, 11, 11, 12, 3, 0, 0, 'D'},
+    {63962, 1, 9, 10, 12, 3, 0, 0, 'D'},
+    {63993, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {64025, 1, 7, 7, 11, 0, 'S', 0, 'B'},
+    {64050, 1, 8, 10, 11, 3, 0, 0, 'B'},
+    {64079, 1, 8, 9, 11, 3, 0, 0, 'B'},
+    {64107, 1, 12, 12, 14, 2, 0, 0, 'E'},
+    {64145, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {64180, 1, 9, 9, 10, 3, 0, 0, 'D'},
+    {64208, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {64240, 1, 9, 9, 11, 2, 0, 0, 'D'},
+    {64269, 1, 10, 0, 12, 3, 0, 0, 'D'},
+    {64291, 1, 11, 0, 0, 3, 0, 0, 'D'},
+    {64302, 1, 11, 11, 13, 3, 0, 0, 'D'},
+    {64337, 1, 9, 10, 11, 0, 'E', 0, 'A'},
+    {64367, 1, 11, 0, 0, 3, 0, 0, 'D'},
+    {64378, 1, 14, 0, 14, 4, 0, 1, 'D'},
+    {64406, 1, 12, 0, 13, 3, 0, 1, 'D'},
+    {64431, 1, 12, 11, 13, 3, 0, 0, 'D'},
+    {64467, 1, 13, 15, 16, 1, 0, 0, 'D'},
+    {64511, 1, 12, 0, 13, 3, 0, 1, 'D'},
+    {64536, 1, 11, 13, 14, 1, 0, 0, 'D'},
+    {64574, 1, 8, 9, 10, 3, 0, 0, 'D'},
+    {64601, 1, 9, 9, 0, 2, 0, 0, 'D'},
+    {64619, 1, 11, 9, 10, 2, 0, 0, 'D'},
+    {64649, 1, 11, 13, 14, 1, 0, 0, 'E'},
+    {64687, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {64722, 1, 9, 9, 0, 2, 0, 0, 'D'},
+    {64740, 1, 10, 12, 13, 1, 0, 0, 'D'},
+    {64775, 1, 11, 0, 13, 1, 0, 1, 'D'},
+    {64799, 1, 9, 0, 10, 3, 0, 1, 'D'},
+    {64818, 1, 9, 8, 10, 5, 0, 0, 'B'},
+    {64845, 1, 9, 0, 0, 3, 0, 0, 'D'},
+    {64854, 1, 9, 9, 0, 3, 0, 0, 'D'},
+    {64872, 1, 9, 8, 9, 2, 0, 0, 'D'},
+    {64898, 1, 9, 11, 12, 1, 0, 0, 'D'},
+    {64930, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {64959, 1, 9, 9, 0, 3, 0, 0, 'F'},
+    {64977, 1, 7, 8, 9, 3, 0, 0, 'D'},
+    {65001, 1, 7, 6, 7, 2, 0, 0, 'D'},
+    {65021, 1, 5, 7, 8, 1, 0, 0, 'F'},
+    {65041, 1, 6, 6, 8, 2, 0, 0, 'A'},
+    {65061, 1, 11, 10, 12, 4, 0, 0, 'F'},
+    {65094, 1, 6, 0, 8, 1, 0, 1, 'A'},
+    {65108, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {65140, 1, 8, 8, 9, 3, 0, 0, 'A'},
+    {65165, 1, 8, 10, 11, 3, 0, 0, 'E'},
+    {65194, 1, 8, 10, 11, 1, 0, 0, 'D'},
+    {65223, 1, 5, 6, 7, 3, 0, 0, 'A'},
+    {65241, 1, 6, 6, 7, 3, 0, 0, 'A'},
+    {65260, 1, 6, 8, 9, 3, 0, 0, 'E'},
+    {65283, 1, 6, 8, 9, 1, 0, 0, 'C'},
+    {65306, 1, 9, 10, 11, 5, 0, 0, 'F'},
+    {65336, 1, 6, 8, 9, 1, 0, 0, 'D'},
+    {65359, 1, 9, 11, 12, 1, 0, 0, 'F'},
+    {65391, 1, 9, 0, 11, 1, 0, 1, 'D'},
+    {65411, 1, 5, 7, 8, 1, 0, 0, 'B'},
+    {65431, 1, 5, 7, 8, 1, 0, 0, 'A'},
+    {65451, 1, 7, 8, 9, 3, 0, 0, 'A'},
+    {65475, 1, 7, 7, 0, 3, 0, 0, 'D'},
+    {65489, 1, 8, 8, 9, 3, 0, 0, 'D'},
+    {0, 2, 8, 8, 10, 3, 0, 0, 'F'},
+    {26, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {55, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {84, 2, 5, 9, 10, 1, 0, 0, 'C'},
+    {108, 2, 6, 0, 10, 1, 0, 1, 'D'},
+    {124, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {162, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {188, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {197, 2, 7, 8, 10, 1, 0, 0, 'D'},
+    {222, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {244, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {273, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {299, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {325, 2, 8, 10, 9, 3, 0, 0, 'B'},
+    {352, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {377, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {406, 2, 11, 13, 14, 1, 0, 0, 'F'},
+    {444, 2, 6, 7, 8, 0, 'E', 0, 'A'},
+    {465, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {488, 2, 7, 7, 9, 3, 0, 0, 'B'},
+    {511, 2, 6, 0, 0, 3, 0, 0, 'E'},
+    {517, 2, 6, 7, 8, 5, 0, 0, 'E'},
+    {538, 2, 5, 7, 8, 3, 0, 0, 'A'},
+    {558, 2, 8, 8, 9, 2, 0, 0, 'E'},
+    {583, 2, 7, 7, 9, 3, 0, 0, 'B'},
+    {606, 2, 8, 0, 0, 1, 0, 0, 'D'},
+    {614, 2, 8, 0, 10, 1, 0, 1, 'D'},
+    {632, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {658, 2, 7, 7, 8, 0, 'F', 0, 'A'},
+    {680, 2, 8, 7, 9, 4, 0, 0, 'A'},
+    {704, 2, 11, 0, 9, 3, 0, 1, 'B'},
+    {724, 2, 9, 9, 11, 2, 0, 0, 'F'},
+    {753, 2, 9, 0, 9, 2, 0, 1, 'B'},
+    {771, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {800, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {823, 2, 7, 8, 10, 3, 0, 0, 'D'},
+    {848, 2, 6, 0, 8, 1, 0, 1, 'D'},
+    {862, 2, 8, 7, 0, 4, 0, 0, 'D'},
+    {877, 2, 8, 7, 8, 3, 0, 0, 'B'},
+    {900, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {932, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {956, 2, 8, 9, 11, 3, 0, 0, 'D'},
+    {984, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {1016, 2, 10, 0, 10, 4, 0, 1, 'B'},
+    {1036, 2, 8, 8, 10, 2, 0, 0, 'A'},
+    {1062, 2, 11, 0, 0, 2, 0, 0, 'F'},
+    {1073, 2, 7, 7, 9, 4, 0, 0, 'A'},
+    {1096, 2, 8, 7, 9, 4, 0, 0, 'C'},
+    {1120, 2, 8, 0, 9, 3, 0, 1, 'D'},
+    {1137, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {1163, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {1192, 2, 8, 0, 0, 4, 0, 0, 'D'},
+    {1200, 2, 7, 0, 0, 1, 0, 0, 'F'},
+    {1207, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {1236, 2, 9, 0, 10, 3, 0, 1, 'D'},
+    {1255, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {1277, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {1297, 2, 8, 8, 10, 2, 0, 0, 'D'},
+    {1323, 2, 9, 0, 10, 2, 0, 1, 'D'},
+    {1342, 2, 8, 8, 0, 2, 0, 0, 'D'},
+    {1358, 2, 8, 7, 9, 3, 0, 0, 'A'},
+    {1382, 2, 5, 7, 8, 3, 0, 0, 'B'},
+    {1402, 2, 5, 6, 8, 3, 0, 0, 'D'},
+    {1421, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {1447, 2, 8, 7, 8, 2, 0, 0, 'D'},
+    {1470, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {1496, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {1525, 2, 9, 11, 12, 1, 0, 0, 'B'},
+    {1557, 2, 9, 0, 0, 1, 0, 1, 'F'},
+    {1566, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {1592, 2, 7, 0, 10, 1, 0, 0, 'D'},
+    {1609, 2, 8, 7, 9, 3, 0, 0, 'D'},
+    {1633, 2, 9, 8, 9, 2, 0, 0, 'F'},
+    {1659, 2, 7, 9, 10, 1, 0, 0, 'A'},
+    {1685, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {1720, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {1749, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {1775, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {1807, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {1836, 2, 7, 8, 10, 3, 0, 0, 'A'},
+    {1861, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {1890, 2, 9, 0, 0, 3, 0, 0, 'F'},
+    {1899, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {1928, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {1952, 2, 8, 8, 9, 4, 0, 0, 'D'},
+    {1977, 2, 7, 0, 0, 1, 0, 0, 'F'},
+    {1984, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {2010, 2, 8, 7, 9, 3, 0, 0, 'D'},
+    {2034, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {2054, 2, 9, 8, 10, 3, 0, 0, 'D'},
+    {2081, 2, 9, 10, 11, 3, 0, 0, 'D'},
+    {2111, 2, 13, 0, 0, 5, 0, 0, 'E'},
+    {2124, 2, 9, 8, 9, 5, 0, 0, 'F'},
+    {2150, 2, 9, 0, 10, 3, 0, 1, 'B'},
+    {2169, 2, 7, 7, 8, 3, 0, 0, 'F'},
+    {2191, 2, 8, 0, 0, 3, 0, 0, 'E'},
+    {2199, 2, 8, 9, 0, 5, 0, 0, 'B'},
+    {2216, 2, 8, 8, 0, 5, 0, 0, 'B'},
+    {2232, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {2264, 2, 11, 0, 13, 1, 0, 1, 'D'},
+    {2288, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {2317, 2, 9, 8, 10, 4, 0, 0, 'B'},
+    {2344, 2, 9, 9, 10, 3, 0, 0, 'A'},
+    {2372, 2, 9, 9, 11, 3, 0, 0, 'C'},
+    {2401, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {2424, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {2433, 2, 6, 6, 10, 0, 'S', 0, 'A'},
+    {2455, 2, 7, 7, 9, 3, 0, 0, 'B'},
+    {2478, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {2504, 2, 8, 8, 9, 3, 0, 0, 'C'},
+    {2529, 2, 8, 8, 9, 3, 0, 0, 'C'},
+    {2554, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {2578, 2, 9, 9, 11, 2, 0, 0, 'D'},
+    {2607, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {2636, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {2656, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {2664, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {2690, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {2715, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {2747, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {2782, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {2811, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {2834, 2, 8, 7, 9, 5, 0, 0, 'D'},
+    {2858, 2, 8, 7, 8, 2, 0, 0, 'B'},
+    {2881, 2, 8, 7, 9, 3, 0, 0, 'F'},
+    {2905, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {2928, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {2954, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {2980, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {3006, 2, 9, 0, 10, 3, 0, 1, 'D'},
+    {3025, 2, 7, 8, 10, 3, 0, 0, 'D'},
+    {3050, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {3079, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {3105, 2, 6, 0, 0, 5, 0, 0, 'D'},
+    {3111, 2, 6, 6, 0, 3, 0, 0, 'D'},
+    {3123, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {3135, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {3161, 2, 5, 0, 7, 2, 0, 4, 'A'},
+    {3173, 2, 5, 5, 7, 2, 0, 0, 'D'},
+    {3190, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {3213, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {3233, 2, 10, 0, 0, 3, 0, 0, 'F'},
+    {3243, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {3269, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {3289, 2, 5, 7, 8, 1, 0, 0, 'E'},
+    {3309, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {3341, 2, 6, 8, 9, 1, 0, 0, 'C'},
+    {3364, 2, 5, 6, 7, 3, 0, 0, 'B'},
+    {3382, 2, 5, 6, 7, 3, 0, 0, 'B'},
+    {3400, 2, 5, 6, 7, 5, 0, 0, 'B'},
+    {3418, 2, 6, 0, 7, 5, 0, 1, 'C'},
+    {3431, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {3451, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {3480, 2, 5, 0, 0, 2, 0, 0, 'C'},
+    {3485, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {3492, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {3509, 2, 10, 9, 11, 4, 0, 0, 'C'},
+    {3539, 2, 8, 0, 11, 4, 0, 0, 'F'},
+    {3558, 2, 8, 0, 11, 0, 'I', 0, 'C'},
+    {3577, 2, 8, 0, 0, 3, 0, 0, 'F'},
+    {3585, 2, 5, 6, 8, 3, 0, 0, 'C'},
+    {3604, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {3630, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {3653, 2, 11, 13, 14, 1, 0, 0, 'F'},
+    {3691, 2, 10, 0, 11, 1, 0, 1, 'E'},
+    {3712, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {3741, 2, 6, 8, 9, 3, 0, 0, 'A'},
+    {3764, 2, 6, 0, 0, 3, 0, 0, 'B'},
+    {3770, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {3802, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {3825, 2, 10, 9, 11, 4, 0, 0, 'E'},
+    {3855, 2, 6, 0, 7, 4, 0, 0, 'A'},
+    {3868, 2, 4, 5, 6, 0, 'E', 0, 'B'},
+    {3883, 2, 8, 0, 0, 1, 0, 1, 'D'},
+    {3891, 2, 6, 0, 7, 3, 0, 1, 'A'},
+    {3904, 2, 7, 6, 7, 3, 0, 0, 'A'},
+    {3924, 2, 12, 14, 15, 1, 0, 0, 'E'},
+    {3965, 2, 8, 0, 0, 1, 0, 1, 'D'},
+    {3973, 2, 5, 0, 0, 4, 0, 0, 'F'},
+    {3978, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {4001, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {4021, 2, 6, 0, 8, 1, 0, 1, 'E'},
+    {4035, 2, 4, 4, 5, 3, 0, 0, 'D'},
+    {4048, 2, 5, 5, 6, 4, 0, 0, 'A'},
+    {4064, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {4084, 2, 9, 8, 10, 4, 0, 0, 'D'},
+    {4111, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {4118, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {4141, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {4170, 2, 9, 9, 11, 2, 0, 0, 'E'},
+    {4199, 2, 10, 0, 12, 1, 0, 1, 'E'},
+    {4221, 2, 11, 13, 14, 1, 0, 0, 'E'},
+    {4259, 2, 6, 6, 8, 2, 0, 0, 'E'},
+    {4279, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {4305, 2, 6, 0, 0, 3, 0, 0, 'F'},
+    {4311, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {4331, 2, 10, 0, 0, 1, 0, 0, 'D'},
+    {4341, 2, 7, 7, 0, 2, 0, 0, 'D'},
+    {4355, 2, 10, 0, 0, 2, 0, 0, 'D'},
+    {4365, 2, 10, 9, 11, 4, 0, 0, 'D'},
+    {4395, 2, 10, 8, 0, 3, 0, 0, 'D'},
+    {4413, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {4439, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {4474, 2, 7, 7, 8, 3, 0, 0, 'E'},
+    {4496, 2, 6, 7, 8, 3, 0, 0, 'A'},
+    {4517, 2, 7, 0, 0, 3, 0, 0, 'E'},
+    {4524, 2, 8, 8, 10, 2, 0, 0, 'C'},
+    {4550, 2, 8, 8, 8, 2, 0, 0, 'C'},
+    {4574, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {4600, 2, 6, 6, 7, 3, 0, 0, 'B'},
+    {4619, 2, 6, 6, 7, 3, 0, 0, 'C'},
+    {4638, 2, 7, 0, 9, 3, 0, 0, 'D'},
+    {4654, 2, 6, 0, 0, 3, 0, 0, 'D'},
+    {4660, 2, 7, 7, 9, 2, 0, 0, 'E'},
+    {4683, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {4712, 2, 7, 6, 8, 4, 0, 0, 'A'},
+    {4733, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {4765, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {4788, 2, 9, 0, 0, 1, 0, 0, 'F'},
+    {4797, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {4823, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {4849, 2, 7, 7, 8, 3, 0, 0, 'B'},
+    {4871, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {4900, 2, 10, 9, 10, 3, 0, 0, 'D'},
+    {4929, 2, 9, 9, 11, 3, 0, 0, 'D'},
+    {4958, 2, 6, 7, 8, 3, 0, 0, 'D'},
+    {4979, 2, 13, 0, 11, 3, 0, 1, 'F'},
+    {5003, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {5038, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {5073, 2, 10, 12, 13, 1, 0, 0, 'F'},
+    {5108, 2, 7, 9, 10, 3, 0, 0, 'D'},
+    {5134, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {5163, 2, 7, 6, 8, 3, 0, 0, 'D'},
+    {5184, 2, 8, 0, 10, 1, 0, 1, 'B'},
+    {5202, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {5225, 2, 7, 8, 0, 1, 0, 0, 'D'},
+    {5240, 2, 8, 7, 8, 3, 0, 0, 'D'},
+    {5263, 2, 10, 8, 0, 3, 0, 0, 'D'},
+    {5281, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {5313, 2, 6, 7, 9, 1, 0, 0, 'B'},
+    {5335, 2, 7, 7, 9, 2, 0, 0, 'E'},
+    {5358, 2, 7, 7, 0, 3, 0, 0, 'D'},
+    {5372, 2, 8, 10, 11, 1, 0, 0, 'B'},
+    {5401, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {5424, 2, 7, 9, 8, 3, 0, 0, 'D'},
+    {5448, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {5470, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {5496, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {5522, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {5545, 2, 7, 7, 8, 4, 0, 0, 'D'},
+    {5567, 2, 9, 0, 0, 1, 0, 0, 'F'},
+    {5576, 2, 6, 0, 0, 1, 0, 0, 'E'},
+    {5582, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {5592, 2, 8, 8, 0, 3, 0, 0, 'D'},
+    {5608, 2, 10, 0, 0, 1, 0, 0, 'F'},
+    {5618, 2, 5, 7, 8, 3, 0, 0, 'A'},
+    {5638, 2, 5, 6, 7, 0, 'E', 0, 'A'},
+    {5656, 2, 7, 0, 0, 1, 0, 0, 'F'},
+    {5663, 2, 8, 8, 10, 2, 0, 0, 'E'},
+    {5689, 2, 7, 0, 9, 1, 0, 1, 'E'},
+    {5705, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {5725, 2, 7, 8, 9, 5, 0, 0, 'B'},
+    {5749, 2, 6, 6, 9, 3, 0, 0, 'A'},
+    {5770, 2, 6, 6, 0, 3, 0, 0, 'A'},
+    {5782, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {5817, 2, 10, 0, 0, 3, 0, 1, 'E'},
+    {5827, 2, 7, 7, 0, 2, 0, 0, 'D'},
+    {5841, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {5864, 2, 8, 9, 10, 5, 0, 0, 'E'},
+    {5891, 2, 10, 0, 0, 3, 0, 0, 'F'},
+    {5901, 2, 6, 6, 8, 3, 0, 0, 'A'},
+    {5921, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {5947, 2, 7, 7, 0, 3, 0, 0, 'D'},
+    {5961, 2, 8, 7, 8, 5, 0, 0, 'D'},
+    {5984, 2, 7, 0, 0, 5, 0, 0, 'E'},
+    {5991, 2, 6, 7, 7, 0, 'F', 0, 'A'},
+    {6011, 2, 6, 6, 7, 0, 'F', 0, 'B'},
+    {6030, 2, 8, 0, 0, 2, 0, 0, 'D'},
+    {6038, 2, 7, 6, 8, 4, 0, 0, 'B'},
+    {6059, 2, 6, 6, 7, 3, 0, 0, 'D'},
+    {6078, 2, 7, 0, 0, 3, 0, 0, 'F'},
+    {6085, 2, 9, 0, 0, 1, 0, 0, 'D'},
+    {6094, 2, 8, 7, 8, 3, 0, 0, 'D'},
+    {6117, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {6137, 2, 6, 0, 0, 3, 0, 0, 'D'},
+    {6143, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {6175, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {6204, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {6236, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {6262, 2, 7, 6, 7, 2, 0, 0, 'D'},
+    {6282, 2, 8, 0, 10, 1, 0, 1, 'C'},
+    {6300, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {6326, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {6352, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {6384, 2, 10, 7, 0, 3, 0, 0, 'D'},
+    {6401, 2, 8, 7, 9, 3, 0, 0, 'D'},
+    {6425, 2, 7, 6, 0, 4, 0, 0, 'B'},
+    {6438, 2, 8, 7, 0, 2, 0, 0, 'D'},
+    {6453, 2, 7, 7, 0, 3, 0, 0, 'D'},
+    {6467, 2, 7, 6, 7, 3, 0, 0, 'D'},
+    {6487, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {6510, 2, 6, 7, 8, 3, 0, 0, 'D'},
+    {6531, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {6554, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {6586, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {6606, 2, 4, 4, 6, 3, 0, 0, 'A'},
+    {6620, 2, 9, 0, 9, 4, 0, 1, 'B'},
+    {6638, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {6664, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {6686, 2, 6, 6, 8, 4, 0, 0, 'D'},
+    {6706, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {6732, 2, 7, 6, 8, 4, 0, 0, 'C'},
+    {6753, 2, 10, 10, 12, 2, 0, 0, 'E'},
+    {6785, 2, 7, 0, 8, 3, 0, 1, 'D'},
+    {6800, 2, 11, 8, 0, 3, 0, 0, 'D'},
+    {6819, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {6842, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {6865, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {6885, 2, 10, 0, 0, 3, 0, 0, 'F'},
+    {6895, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {6918, 2, 6, 6, 7, 3, 0, 0, 'C'},
+    {6937, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {6960, 2, 6, 8, 9, 3, 0, 0, 'F'},
+    {6983, 2, 8, 7, 8, 3, 0, 0, 'A'},
+    {7006, 2, 7, 6, 0, 2, 0, 0, 'D'},
+    {7019, 2, 9, 6, 0, 3, 0, 0, 'D'},
+    {7034, 2, 8, 0, 10, 1, 0, 1, 'D'},
+    {7052, 2, 7, 7, 8, 2, 0, 0, 'A'},
+    {7074, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {7097, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {7117, 2, 8, 0, 8, 5, 0, 1, 'D'},
+    {7133, 2, 6, 8, 9, 1, 0, 0, 'C'},
+    {7156, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {7182, 2, 10, 0, 0, 3, 0, 1, 'D'},
+    {7192, 2, 8, 8, 8, 2, 0, 0, 'D'},
+    {7216, 2, 8, 8, 8, 2, 0, 0, 'D'},
+    {7240, 2, 7, 6, 8, 3, 0, 0, 'A'},
+    {7261, 2, 8, 0, 9, 5, 0, 1, 'D'},
+    {7278, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {7288, 2, 8, 9, 10, 5, 0, 0, 'D'},
+    {7315, 2, 8, 0, 8, 2, 0, 0, 'D'},
+    {7331, 2, 7, 0, 9, 1, 0, 1, 'D'},
+    {7347, 2, 7, 6, 7, 2, 0, 0, 'A'},
+    {7367, 2, 7, 0, 0, 5, 0, 0, 'D'},
+    {7374, 2, 8, 7, 8, 2, 0, 0, 'D'},
+    {7397, 2, 8, 10, 11, 1, 0, 0, 'B'},
+    {7426, 2, 9, 0, 11, 1, 0, 1, 'B'},
+    {7446, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {7478, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {7504, 2, 8, 0, 7, 3, 0, 1, 'D'},
+    {7519, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {7548, 2, 5, 0, 0, 2, 0, 0, 'D'},
+    {7553, 2, 7, 0, 0, 2, 0, 0, 'D'},
+    {7560, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {7569, 2, 7, 0, 7, 3, 0, 1, 'D'},
+    {7583, 2, 6, 6, 8, 3, 0, 0, 'C'},
+    {7603, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {7626, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {7649, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {7678, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {7707, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {7736, 2, 5, 5, 7, 3, 0, 0, 'C'},
+    {7753, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {7776, 2, 4, 0, 5, 2, 0, 1, 'A'},
+    {7785, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {7792, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {7815, 2, 7, 6, 7, 3, 0, 0, 'E'},
+    {7835, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {7858, 2, 7, 7, 8, 3, 0, 0, 'A'},
+    {7880, 2, 7, 6, 8, 3, 0, 0, 'D'},
+    {7901, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {7923, 2, 7, 9, 0, 3, 0, 0, 'E'},
+    {7939, 2, 7, 7, 0, 3, 0, 0, 'E'},
+    {7953, 2, 10, 10, 11, 4, 0, 0, 'D'},
+    {7984, 2, 7, 7, 8, 5, 0, 0, 'A'},
+    {8006, 2, 6, 8, 9, 3, 0, 0, 'A'},
+    {8029, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {8058, 2, 6, 7, 8, 2, 0, 0, 'B'},
+    {8079, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {8105, 2, 7, 8, 10, 1, 0, 0, 'E'},
+    {8130, 2, 4, 5, 6, 3, 0, 0, 'D'},
+    {8145, 2, 6, 7, 9, 3, 0, 0, 'B'},
+    {8167, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {8193, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {8200, 2, 8, 7, 9, 5, 0, 0, 'A'},
+    {8224, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {8262, 2, 10, 10, 11, 3, 0, 0, 'D'},
+    {8293, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {8328, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {8352, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {8378, 2, 10, 9, 11, 3, 0, 0, 'C'},
+    {8408, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {8428, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {8454, 2, 10, 0, 0, 3, 0, 0, 'E'},
+    {8464, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {8490, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {8516, 2, 7, 8, 9, 3, 0, 0, 'F'},
+    {8540, 2, 5, 7, 8, 1, 0, 0, 'E'},
+    {8560, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {8586, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {8609, 2, 9, 8, 9, 3, 0, 0, 'B'},
+    {8635, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {8667, 2, 7, 9, 10, 3, 0, 0, 'A'},
+    {8693, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {8719, 2, 8, 0, 0, 5, 0, 0, 'F'},
+    {8727, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {8756, 2, 9, 7, 0, 3, 0, 0, 'D'},
+    {8772, 2, 8, 7, 8, 5, 0, 0, 'C'},
+    {8795, 2, 8, 7, 8, 5, 0, 0, 'C'},
+    {8818, 2, 8, 7, 9, 3, 0, 0, 'D'},
+    {8842, 2, 8, 7, 8, 3, 0, 0, 'D'},
+    {8865, 2, 8, 9, 10, 3, 0, 0, 'D'},
+    {8892, 2, 6, 7, 8, 1, 0, 0, 'D'},
+    {8913, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {8939, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {8968, 2, 8, 0, 9, 3, 0, 1, 'D'},
+    {8985, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {9008, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {9034, 2, 7, 6, 8, 2, 0, 0, 'B'},
+    {9055, 2, 6, 6, 0, 3, 0, 0, 'A'},
+    {9067, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {9093, 2, 7, 7, 0, 5, 0, 0, 'D'},
+    {9107, 2, 7, 0, 0, 4, 0, 0, 'E'},
+    {9114, 2, 9, 8, 0, 3, 0, 0, 'D'},
+    {9131, 2, 9, 7, 0, 3, 0, 0, 'D'},
+    {9147, 2, 7, 7, 0, 3, 0, 0, 'B'},
+    {9161, 2, 7, 7, 9, 3, 0, 0, 'B'},
+    {9184, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {9207, 2, 8, 0, 0, 2, 0, 0, 'D'},
+    {9215, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {9244, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {9269, 2, 8, 7, 9, 4, 0, 0, 'A'},
+    {9293, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {9319, 2, 10, 10, 0, 2, 0, 0, 'C'},
+    {9339, 2, 9, 8, 9, 2, 0, 0, 'A'},
+    {9365, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {9400, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {9429, 2, 6, 6, 0, 3, 0, 0, 'D'},
+    {9441, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {9470, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {9499, 2, 9, 8, 10, 3, 0, 0, 'D'},
+    {9526, 2, 10, 0, 12, 1, 0, 1, 'C'},
+    {9548, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {9574, 2, 8, 8, 10, 3, 0, 0, 'B'},
+    {9600, 2, 5, 0, 8, 1, 0, 4, 'D'},
+    {9613, 2, 5, 7, 0, 1, 0, 0, 'B'},
+    {9625, 2, 9, 9, 10, 3, 0, 0, 'D'},
+    {9653, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {9679, 2, 6, 8, 9, 3, 0, 0, 'B'},
+    {9702, 2, 7, 9, 11, 3, 0, 0, 'B'},
+    {9729, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {9761, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {9787, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {9807, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {9836, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {9858, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {9880, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {9906, 2, 6, 7, 8, 3, 0, 0, 'B'},
+    {9927, 2, 7, 7, 0, 2, 0, 0, 'C'},
+    {9941, 2, 7, 7, 8, 2, 0, 0, 'A'},
+    {9963, 2, 6, 8, 9, 1, 0, 0, 'F'},
+    {9986, 2, 9, 7, 8, 2, 0, 0, 'D'},
+    {10010, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {10039, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {10062, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {10091, 2, 8, 8, 10, 3, 0, 0, 'C'},
+    {10117, 2, 8, 8, 10, 3, 0, 0, 'E'},
+    {10143, 2, 10, 10, 12, 3, 0, 0, 'F'},
+    {10175, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {10197, 2, 7, 6, 7, 3, 0, 0, 'D'},
+    {10217, 2, 9, 7, 0, 3, 0, 0, 'D'},
+    {10233, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {10253, 2, 7, 7, 8, 3, 0, 0, 'A'},
+    {10275, 2, 7, 7, 8, 3, 0, 0, 'B'},
+    {10297, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {10320, 2, 7, 6, 8, 5, 0, 0, 'D'},
+    {10341, 2, 9, 11, 12, 1, 0, 0, 'C'},
+    {10373, 2, 8, 0, 9, 2, 0, 1, 'D'},
+    {10390, 2, 7, 7, 0, 3, 0, 0, 'A'},
+    {10404, 2, 8, 0, 8, 3, 0, 1, 'D'},
+    {10420, 2, 8, 7, 9, 5, 0, 0, 'D'},
+    {10444, 2, 7, 6, 8, 3, 0, 0, 'D'},
+    {10465, 2, 9, 7, 0, 3, 0, 0, 'D'},
+    {10481, 2, 6, 0, 0, 3, 0, 0, 'D'},
+    {10487, 2, 9, 8, 0, 3, 0, 0, 'D'},
+    {10504, 2, 6, 6, 8, 3, 0, 0, 'E'},
+    {10524, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {10547, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {10570, 2, 7, 7, 9, 3, 0, 0, 'B'},
+    {10593, 2, 6, 7, 0, 3, 0, 0, 'D'},
+    {10606, 2, 5, 4, 5, 2, 0, 0, 'A'},
+    {10620, 2, 5, 5, 0, 2, 0, 0, 'D'},
+    {10630, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {10642, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {10659, 2, 5, 0, 7, 1, 0, 1, 'D'},
+    {10671, 2, 6, 0, 0, 3, 0, 1, 'E'},
+    {10677, 2, 5, 0, 7, 1, 0, 1, 'D'},
+    {10689, 2, 5, 7, 8, 1, 0, 0, 'F'},
+    {10709, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {10732, 2, 4, 4, 5, 3, 0, 0, 'D'},
+    {10745, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {10768, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {10785, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {10802, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {10819, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {10845, 2, 9, 8, 10, 4, 0, 0, 'D'},
+    {10872, 2, 5, 5, 0, 2, 0, 0, 'B'},
+    {10882, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {10894, 2, 5, 7, 8, 1, 0, 0, 'E'},
+    {10914, 2, 6, 0, 8, 1, 0, 1, 'E'},
+    {10928, 2, 4, 6, 7, 3, 0, 0, 'D'},
+    {10945, 2, 5, 6, 7, 5, 0, 0, 'F'},
+    {10963, 2, 4, 6, 7, 1, 0, 0, 'E'},
+    {10980, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {11009, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {11032, 2, 7, 0, 9, 1, 0, 1, 'D'},
+    {11048, 2, 5, 4, 6, 3, 0, 0, 'A'},
+    {11063, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {11089, 2, 5, 7, 8, 1, 0, 0, 'E'},
+    {11109, 2, 3, 3, 5, 3, 0, 0, 'A'},
+    {11120, 2, 4, 6, 7, 1, 0, 0, 'E'},
+    {11137, 2, 5, 0, 7, 1, 0, 1, 'E'},
+    {11149, 2, 8, 0, 10, 1, 0, 1, 'E'},
+    {11167, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {11190, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {11216, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {11248, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {11268, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {11300, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {11320, 2, 6, 6, 7, 5, 0, 0, 'A'},
+    {11339, 2, 6, 7, 8, 5, 0, 0, 'B'},
+    {11360, 2, 6, 8, 9, 1, 0, 0, 'C'},
+    {11383, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {11409, 2, 5, 6, 7, 5, 0, 0, 'D'},
+    {11427, 2, 5, 6, 6, 5, 0, 0, 'B'},
+    {11444, 2, 5, 5, 6, 5, 0, 0, 'B'},
+    {11460, 2, 6, 7, 8, 5, 0, 0, 'D'},
+    {11481, 2, 5, 0, 7, 3, 0, 0, 'D'},
+    {11493, 2, 4, 0, 6, 3, 0, 0, 'D'},
+    {11503, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {11529, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {11549, 2, 6, 0, 0, 2, 0, 0, 'B'},
+    {11555, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {11587, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {11607, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {11630, 2, 6, 5, 7, 5, 0, 0, 'A'},
+    {11648, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {11683, 2, 7, 0, 0, 3, 0, 0, 'E'},
+    {11690, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {11707, 2, 5, 6, 0, 4, 0, 0, 'B'},
+    {11718, 2, 6, 5, 6, 5, 0, 0, 'D'},
+    {11735, 2, 5, 6, 7, 5, 0, 0, 'C'},
+    {11753, 2, 6, 7, 8, 5, 0, 0, 'C'},
+    {11774, 2, 6, 6, 8, 5, 0, 0, 'C'},
+    {11794, 2, 6, 6, 8, 3, 0, 0, 'C'},
+    {11814, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {11834, 2, 10, 9, 11, 4, 0, 0, 'A'},
+    {11864, 2, 8, 0, 11, 0, 'I', 0, 'A'},
+    {11883, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {11906, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {11929, 2, 6, 0, 8, 1, 0, 1, 'E'},
+    {11943, 2, 5, 5, 0, 3, 0, 0, 'D'},
+    {11953, 2, 6, 7, 8, 3, 0, 0, 'B'},
+    {11974, 2, 10, 12, 13, 1, 0, 0, 'C'},
+    {12009, 2, 6, 6, 7, 3, 0, 0, 'B'},
+    {12028, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {12057, 2, 6, 0, 0, 2, 0, 0, 'D'},
+    {12063, 2, 5, 0, 0, 3, 0, 0, 'D'},
+    {12068, 2, 9, 0, 0, 5, 0, 0, 'E'},
+    {12077, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {12103, 2, 6, 7, 6, 3, 0, 0, 'D'},
+    {12122, 2, 6, 5, 7, 3, 0, 0, 'A'},
+    {12140, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {12172, 2, 4, 5, 6, 5, 0, 0, 'A'},
+    {12187, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {12210, 2, 6, 8, 9, 1, 0, 0, 'F'},
+    {12233, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {12253, 2, 6, 5, 6, 3, 0, 0, 'E'},
+    {12270, 2, 6, 0, 8, 1, 0, 1, 'D'},
+    {12284, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {12313, 2, 5, 0, 0, 3, 0, 0, 'F'},
+    {12318, 2, 5, 0, 0, 3, 0, 0, 'F'},
+    {12323, 2, 5, 7, 8, 1, 0, 0, 'F'},
+    {12343, 2, 7, 0, 0, 1, 0, 1, 'D'},
+    {12350, 2, 5, 7, 8, 1, 0, 0, 'E'},
+    {12370, 2, 6, 7, 8, 3, 0, 0, 'A'},
+    {12391, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {12423, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {12449, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {12478, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {12498, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {12521, 2, 7, 0, 9, 1, 0, 1, 'A'},
+    {12537, 2, 6, 7, 8, 3, 0, 0, 'C'},
+    {12558, 2, 7, 0, 9, 1, 0, 1, 'F'},
+    {12574, 2, 6, 7, 8, 3, 0, 0, 'D'},
+    {12595, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {12617, 2, 7, 7, 8, 3, 0, 0, 'D'},
+    {12639, 2, 4, 6, 7, 1, 0, 0, 'F'},
+    {12656, 2, 4, 5, 6, 1, 0, 0, 'A'},
+    {12671, 2, 5, 0, 7, 3, 0, 1, 'A'},
+    {12683, 2, 6, 0, 8, 1, 0, 1, 'B'},
+    {12697, 2, 6, 7, 0, 1, 0, 0, 'D'},
+    {12710, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {12739, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {12765, 2, 5, 4, 6, 2, 0, 0, 'A'},
+    {12780, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {12797, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {12817, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {12843, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {12866, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {12886, 2, 6, 6, 8, 3, 0, 0, 'C'},
+    {12906, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {12932, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {12955, 2, 7, 6, 7, 2, 0, 0, 'E'},
+    {12975, 2, 5, 5, 0, 2, 0, 0, 'D'},
+    {12985, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {12997, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {13029, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {13061, 2, 6, 5, 6, 5, 0, 0, 'A'},
+    {13078, 2, 8, 0, 0, 3, 0, 0, 'E'},
+    {13086, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {13109, 2, 7, 8, 9, 2, 0, 0, 'F'},
+    {13133, 2, 7, 8, 8, 5, 0, 0, 'B'},
+    {13156, 2, 6, 6, 9, 3, 0, 0, 'E'},
+    {13177, 2, 5, 6, 7, 5, 0, 0, 'E'},
+    {13195, 2, 5, 5, 6, 5, 0, 0, 'A'},
+    {13211, 2, 6, 7, 9, 3, 0, 0, 'D'},
+    {13233, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {13265, 2, 6, 0, 7, 3, 0, 1, 'A'},
+    {13278, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {13301, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {13308, 2, 10, 0, 12, 1, 0, 1, 'E'},
+    {13330, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {13362, 2, 4, 5, 6, 3, 0, 0, 'D'},
+    {13377, 2, 4, 4, 5, 3, 0, 0, 'D'},
+    {13390, 2, 5, 6, 7, 3, 0, 0, 'D'},
+    {13408, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {13428, 2, 6, 7, 8, 5, 0, 0, 'A'},
+    {13449, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {13469, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {13495, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {13518, 2, 11, 13, 14, 1, 0, 0, 'F'},
+    {13556, 2, 11, 13, 14, 1, 0, 0, 'F'},
+    {13594, 2, 12, 14, 15, 1, 0, 0, 'F'},
+    {13635, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {13658, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {13678, 2, 4, 4, 0, 3, 0, 0, 'D'},
+    {13686, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {13712, 2, 9, 11, 12, 1, 0, 0, 'A'},
+    {13744, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {13764, 2, 5, 5, 0, 2, 0, 0, 'B'},
+    {13774, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {13786, 2, 8, 0, 0, 3, 0, 0, 'E'},
+    {13794, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {13817, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {13852, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {13875, 2, 9, 0, 9, 5, 0, 0, 'F'},
+    {13893, 2, 8, 0, 11, 1, 0, 0, 'D'},
+    {13912, 2, 4, 4, 5, 3, 0, 0, 'A'},
+    {13925, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {13945, 2, 4, 6, 7, 1, 0, 0, 'F'},
+    {13962, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {13982, 2, 5, 5, 6, 3, 0, 0, 'B'},
+    {13998, 2, 5, 6, 0, 5, 0, 0, 'B'},
+    {14009, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {14032, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {14052, 2, 5, 0, 7, 2, 0, 2, 'A'},
+    {14064, 2, 9, 0, 0, 3, 0, 0, 'F'},
+    {14073, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14096, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14119, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {14154, 2, 9, 11, 12, 1, 0, 0, 'B'},
+    {14186, 2, 5, 0, 7, 1, 0, 1, 'D'},
+    {14198, 2, 5, 5, 7, 3, 0, 0, 'A'},
+    {14215, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14238, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {14255, 2, 4, 5, 7, 3, 0, 0, 'A'},
+    {14271, 2, 5, 6, 7, 5, 0, 0, 'B'},
+    {14289, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14312, 2, 6, 6, 8, 2, 0, 0, 'D'},
+    {14332, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {14361, 2, 6, 6, 8, 2, 0, 0, 'B'},
+    {14381, 2, 9, 9, 11, 2, 0, 0, 'E'},
+    {14410, 2, 7, 0, 8, 5, 0, 1, 'B'},
+    {14425, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {14451, 2, 6, 6, 7, 3, 0, 0, 'A'},
+    {14470, 2, 7, 0, 9, 1, 0, 1, 'D'},
+    {14486, 2, 6, 5, 0, 4, 0, 0, 'E'},
+    {14497, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {14520, 2, 8, 0, 10, 1, 0, 1, 'D'},
+    {14538, 2, 6, 6, 7, 3, 0, 0, 'A'},
+    {14557, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {14577, 2, 6, 5, 0, 4, 0, 0, 'E'},
+    {14588, 2, 5, 0, 8, 1, 0, 0, 'F'},
+    {14601, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {14627, 2, 5, 7, 8, 1, 0, 0, 'F'},
+    {14647, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {14667, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {14676, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14699, 2, 8, 8, 0, 2, 0, 0, 'C'},
+    {14715, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {14725, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {14748, 2, 7, 8, 7, 2, 0, 0, 'A'},
+    {14770, 2, 7, 8, 7, 2, 0, 0, 'A'},
+    {14792, 2, 6, 8, 9, 1, 0, 0, 'F'},
+    {14815, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {14823, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {14843, 2, 4, 4, 6, 3, 0, 0, 'D'},
+    {14857, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14880, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {14900, 2, 7, 7, 0, 2, 0, 0, 'D'},
+    {14914, 2, 8, 9, 10, 5, 0, 0, 'D'},
+    {14941, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {14967, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {14990, 2, 6, 6, 8, 3, 0, 0, 'A'},
+    {15010, 2, 6, 0, 9, 1, 0, 0, 'E'},
+    {15025, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {15054, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {15086, 2, 6, 6, 7, 3, 0, 0, 'A'},
+    {15105, 2, 7, 7, 0, 3, 0, 0, 'C'},
+    {15119, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {15148, 2, 6, 7, 0, 3, 0, 0, 'D'},
+    {15161, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {15184, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {15210, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {15217, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {15237, 2, 8, 0, 10, 1, 0, 1, 'B'},
+    {15255, 2, 3, 5, 6, 1, 0, 0, 'A'},
+    {15269, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {15289, 2, 9, 11, 12, 1, 0, 0, 'B'},
+    {15321, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {15350, 2, 6, 7, 9, 3, 0, 0, 'D'},
+    {15372, 2, 7, 6, 0, 2, 0, 0, 'B'},
+    {15385, 2, 6, 6, 0, 3, 0, 0, 'B'},
+    {15397, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {15420, 2, 7, 7, 8, 3, 0, 0, 'B'},
+    {15442, 2, 5, 0, 8, 1, 0, 0, 'F'},
+    {15455, 2, 5, 6, 8, 3, 0, 0, 'B'},
+    {15474, 2, 6, 6, 0, 2, 0, 0, 'A'},
+    {15486, 2, 10, 9, 11, 4, 0, 0, 'D'},
+    {15516, 2, 8, 0, 11, 0, 'I', 0, 'D'},
+    {15535, 2, 6, 6, 0, 2, 0, 0, 'B'},
+    {15547, 2, 8, 0, 0, 3, 0, 0, 'E'},
+    {15555, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {15578, 2, 6, 5, 6, 2, 0, 0, 'B'},
+    {15595, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {15627, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {15656, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {15682, 2, 8, 9, 10, 5, 0, 0, 'E'},
+    {15709, 2, 11, 13, 14, 1, 0, 0, 'E'},
+    {15747, 2, 10, 11, 12, 5, 0, 0, 'D'},
+    {15780, 2, 7, 7, 0, 3, 0, 0, 'C'},
+    {15794, 2, 8, 8, 10, 3, 0, 0, 'A'},
+    {15820, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {15830, 2, 12, 11, 13, 3, 0, 0, 'D'},
+    {15866, 2, 5, 7, 8, 3, 0, 0, 'B'},
+    {15886, 2, 7, 7, 9, 3, 0, 0, 'B'},
+    {15909, 2, 6, 0, 0, 0, 'D', 0, 'D'},
+    {15915, 2, 6, 6, 0, 0, 'D', 0, 'D'},
+    {15927, 2, 5, 6, 7, 0, 'E', 0, 'A'},
+    {15945, 2, 13, 12, 14, 4, 0, 0, 'E'},
+    {15984, 2, 8, 7, 9, 4, 0, 0, 'D'},
+    {16008, 2, 7, 0, 10, 1, 0, 0, 'E'},
+    {16025, 2, 8, 8, 10, 2, 0, 0, 'B'},
+    {16051, 2, 7, 7, 9, 4, 0, 0, 'B'},
+    {16074, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {16103, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {16132, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {16152, 2, 8, 7, 9, 4, 0, 0, 'C'},
+    {16176, 2, 12, 12, 14, 3, 0, 0, 'D'},
+    {16214, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {16243, 2, 10, 11, 12, 0, 'E', 0, 'E'},
+    {16276, 2, 10, 0, 10, 2, 0, 0, 'D'},
+    {16296, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {16328, 2, 10, 0, 9, 3, 0, 1, 'D'},
+    {16347, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {16373, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {16399, 2, 8, 0, 9, 3, 0, 1, 'C'},
+    {16416, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {16445, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {16468, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {16494, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {16520, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {16546, 2, 7, 7, 8, 3, 0, 0, 'C'},
+    {16568, 2, 9, 0, 10, 3, 0, 1, 'D'},
+    {16587, 2, 8, 0, 0, 2, 0, 0, 'D'},
+    {16595, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {16615, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {16640, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {16678, 2, 8, 7, 9, 3, 0, 0, 'B'},
+    {16702, 2, 8, 0, 0, 2, 0, 0, 'E'},
+    {16710, 2, 8, 7, 8, 2, 0, 0, 'A'},
+    {16733, 2, 10, 12, 13, 1, 0, 0, 'F'},
+    {16768, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {16794, 2, 9, 0, 8, 3, 0, 1, 'C'},
+    {16811, 2, 8, 8, 8, 3, 0, 0, 'D'},
+    {16835, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {16861, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {16893, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {16922, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {16948, 2, 4, 6, 7, 1, 0, 0, 'E'},
+    {16965, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {16994, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {17004, 2, 7, 0, 0, 2, 0, 4, 'D'},
+    {17011, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {17020, 2, 8, 0, 8, 5, 0, 1, 'D'},
+    {17036, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {17062, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {17088, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {17120, 2, 7, 8, 9, 3, 0, 0, 'C'},
+    {17144, 2, 8, 7, 8, 2, 0, 0, 'D'},
+    {17167, 2, 7, 7, 9, 3, 0, 0, 'E'},
+    {17190, 2, 9, 0, 0, 3, 0, 1, 'E'},
+    {17199, 2, 8, 8, 9, 4, 0, 0, 'D'},
+    {17224, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {17250, 2, 8, 0, 0, 2, 0, 0, 'D'},
+    {17258, 2, 6, 6, 8, 3, 0, 0, 'D'},
+    {17278, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {17307, 2, 9, 10, 11, 3, 0, 0, 'D'},
+    {17337, 2, 7, 8, 9, 1, 0, 0, 'D'},
+    {17361, 2, 9, 8, 0, 5, 0, 0, 'D'},
+    {17378, 2, 9, 0, 10, 3, 0, 1, 'B'},
+    {17397, 2, 7, 0, 0, 3, 0, 0, 'E'},
+    {17404, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {17427, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {17450, 2, 8, 0, 0, 1, 0, 0, 'F'},
+    {17458, 2, 8, 8, 0, 5, 0, 0, 'C'},
+    {17474, 2, 8, 8, 0, 3, 0, 0, 'B'},
+    {17490, 2, 10, 0, 11, 5, 0, 1, 'E'},
+    {17511, 2, 9, 9, 10, 3, 0, 0, 'D'},
+    {17539, 2, 9, 9, 11, 3, 0, 0, 'B'},
+    {17568, 2, 6, 0, 0, 1, 0, 0, 'F'},
+    {17574, 2, 10, 10, 11, 3, 0, 0, 'D'},
+    {17605, 2, 8, 9, 11, 3, 0, 0, 'D'},
+    {17633, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {17662, 2, 6, 6, 10, 0, 'S', 0, 'D'},
+    {17684, 2, 8, 0, 9, 3, 0, 0, 'D'},
+    {17701, 2, 10, 10, 12, 3, 0, 0, 'D'},
+    {17733, 2, 11, 10, 0, 4, 0, 0, 'D'},
+    {17754, 2, 11, 0, 0, 3, 0, 1, 'D'},
+    {17765, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {17789, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {17813, 2, 8, 8, 0, 2, 0, 0, 'F'},
+    {17829, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {17855, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {17884, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {17907, 2, 8, 7, 9, 5, 0, 0, 'B'},
+    {17931, 2, 8, 10, 11, 1, 0, 0, 'B'},
+    {17960, 2, 9, 0, 10, 2, 0, 1, 'F'},
+    {17979, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {18004, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {18030, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {18038, 2, 8, 0, 0, 2, 0, 0, 'D'},
+    {18046, 2, 7, 8, 9, 3, 0, 0, 'B'},
+    {18070, 2, 8, 8, 9, 3, 0, 0, 'B'},
+    {18095, 2, 11, 13, 14, 1, 0, 0, 'F'},
+    {18133, 2, 7, 7, 0, 3, 0, 0, 'C'},
+    {18147, 2, 7, 7, 8, 3, 0, 0, 'B'},
+    {18169, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {18195, 2, 7, 0, 0, 3, 0, 0, 'E'},
+    {18202, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {18231, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {18260, 2, 9, 8, 0, 3, 0, 0, 'D'},
+    {18277, 2, 8, 8, 10, 3, 0, 0, 'A'},
+    {18303, 2, 8, 10, 9, 3, 0, 0, 'B'},
+    {18330, 2, 8, 8, 9, 3, 0, 0, 'B'},
+    {18355, 2, 8, 8, 9, 4, 0, 0, 'D'},
+    {18380, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {18397, 2, 4, 5, 0, 2, 0, 0, 'D'},
+    {18406, 2, 6, 5, 6, 3, 0, 0, 'B'},
+    {18423, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {18458, 2, 7, 7, 8, 0, 'F', 0, 'D'},
+    {18480, 2, 13, 12, 14, 4, 0, 0, 'E'},
+    {18519, 2, 8, 7, 9, 4, 0, 0, 'A'},
+    {18543, 2, 7, 7, 8, 3, 0, 0, 'B'},
+    {18565, 2, 6, 7, 8, 5, 0, 0, 'D'},
+    {18586, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {18609, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {18635, 2, 8, 7, 9, 4, 0, 0, 'D'},
+    {18659, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {18688, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {18708, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {18737, 2, 9, 0, 0, 3, 0, 0, 'E'},
+    {18746, 2, 8, 7, 0, 4, 0, 0, 'F'},
+    {18761, 2, 9, 8, 9, 5, 0, 0, 'D'},
+    {18787, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {18819, 2, 8, 7, 8, 3, 0, 0, 'D'},
+    {18842, 2, 7, 0, 10, 1, 0, 0, 'E'},
+    {18859, 2, 7, 8, 9, 3, 0, 0, 'D'},
+    {18883, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {18912, 2, 10, 0, 10, 4, 0, 1, 'E'},
+    {18932, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {18958, 2, 4, 4, 6, 3, 0, 0, 'D'},
+    {18972, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {18992, 2, 10, 0, 0, 5, 0, 0, 'D'},
+    {19002, 2, 3, 3, 7, 0, 'S', 0, 'A'},
+    {19015, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {19040, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {19078, 2, 8, 7, 9, 3, 0, 0, 'D'},
+    {19102, 2, 8, 0, 0, 2, 0, 0, 'E'},
+    {19110, 2, 8, 9, 10, 5, 0, 0, 'F'},
+    {19137, 2, 8, 7, 8, 2, 0, 0, 'A'},
+    {19160, 2, 10, 12, 13, 1, 0, 0, 'F'},
+    {19195, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {19221, 2, 4, 6, 7, 3, 0, 0, 'A'},
+    {19238, 2, 4, 5, 6, 3, 0, 0, 'E'},
+    {19253, 2, 3, 3, 5, 3, 0, 0, 'D'},
+    {19264, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {19302, 2, 9, 11, 12, 3, 0, 0, 'D'},
+    {19334, 2, 11, 11, 13, 4, 0, 0, 'D'},
+    {19369, 2, 13, 15, 16, 1, 0, 0, 'D'},
+    {19413, 2, 11, 12, 14, 3, 0, 0, 'D'},
+    {19450, 2, 8, 0, 0, 5, 0, 0, 'D'},
+    {19458, 2, 8, 9, 10, 5, 0, 0, 'C'},
+    {19485, 2, 9, 9, 11, 3, 0, 0, 'E'},
+    {19514, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {19540, 2, 9, 9, 11, 3, 0, 0, 'E'},
+    {19569, 2, 11, 0, 0, 2, 0, 0, 'D'},
+    {19580, 2, 11, 13, 14, 1, 0, 0, 'E'},
+    {19618, 2, 11, 12, 13, 3, 0, 0, 'D'},
+    {19654, 2, 8, 0, 11, 0, 'I', 0, 'D'},
+    {19673, 2, 9, 10, 11, 3, 0, 0, 'C'},
+    {19703, 2, 10, 9, 10, 3, 0, 0, 'C'},
+    {19732, 2, 12, 0, 12, 4, 0, 1, 'D'},
+    {19756, 2, 10, 0, 0, 2, 0, 0, 'F'},
+    {19766, 2, 10, 9, 11, 4, 0, 0, 'D'},
+    {19796, 2, 12, 0, 0, 2, 0, 0, 'D'},
+    {19808, 2, 12, 12, 13, 3, 0, 0, 'F'},
+    {19845, 2, 11, 12, 14, 3, 0, 0, 'D'},
+    {19882, 2, 12, 13, 0, 3, 0, 0, 'D'},
+    {19907, 2, 9, 0, 13, 3, 0, 0, 'D'},
+    {19929, 2, 11, 11, 13, 4, 0, 0, 'D'},
+    {19964, 2, 12, 11, 13, 4, 0, 0, 'C'},
+    {20000, 2, 12, 12, 13, 3, 0, 0, 'F'},
+    {20037, 2, 13, 13, 14, 3, 0, 0, 'D'},
+    {20077, 2, 12, 12, 14, 2, 0, 0, 'E'},
+    {20115, 2, 14, 0, 0, 3, 0, 0, 'E'},
+    {20129, 2, 11, 0, 0, 3, 0, 0, 'D'},
+    {20140, 2, 9, 9, 10, 3, 0, 0, 'D'},
+    {20168, 2, 10, 9, 11, 3, 0, 0, 'D'},
+    {20198, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {20230, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {20253, 2, 10, 10, 12, 3, 0, 0, 'F'},
+    {20285, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {20323, 2, 10, 12, 13, 1, 0, 0, 'F'},
+    {20358, 2, 9, 10, 12, 3, 0, 0, 'D'},
+    {20389, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {20397, 2, 11, 0, 0, 3, 0, 0, 'D'},
+    {20408, 2, 10, 9, 11, 2, 0, 0, 'D'},
+    {20438, 2, 9, 9, 0, 3, 0, 0, 'E'},
+    {20456, 2, 11, 11, 12, 3, 0, 0, 'D'},
+    {20490, 2, 8, 10, 0, 1, 0, 0, 'C'},
+    {20508, 2, 10, 11, 14, 3, 0, 0, 'F'},
+    {20543, 2, 8, 8, 12, 0, 'S', 0, 'A'},
+    {20571, 2, 9, 9, 11, 3, 0, 0, 'D'},
+    {20600, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {20609, 2, 10, 0, 11, 3, 0, 1, 'D'},
+    {20630, 2, 10, 9, 11, 5, 0, 0, 'A'},
+    {20660, 2, 9, 9, 0, 3, 0, 0, 'D'},
+    {20678, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {20716, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {20748, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {20771, 2, 4, 6, 7, 1, 0, 0, 'F'},
+    {20788, 2, 9, 0, 11, 1, 0, 1, 'F'},
+    {20808, 2, 12, 0, 14, 1, 0, 1, 'D'},
+    {20834, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {20866, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {20873, 2, 9, 0, 11, 1, 0, 1, 'E'},
+    {20893, 2, 7, 9, 10, 3, 0, 0, 'D'},
+    {20919, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {20945, 2, 8, 8, 9, 3, 0, 0, 'D'},
+    {20970, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {21002, 2, 7, 8, 9, 2, 0, 0, 'D'},
+    {21026, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {21055, 2, 8, 8, 0, 3, 0, 0, 'E'},
+    {21071, 2, 7, 8, 10, 3, 0, 0, 'B'},
+    {21096, 2, 8, 10, 0, 1, 0, 0, 'D'},
+    {21114, 2, 8, 9, 10, 3, 0, 0, 'D'},
+    {21141, 2, 8, 0, 0, 2, 0, 4, 'D'},
+    {21149, 2, 10, 0, 0, 1, 0, 0, 'F'},
+    {21159, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {21185, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {21211, 2, 9, 9, 11, 3, 0, 0, 'D'},
+    {21240, 2, 11, 0, 0, 3, 0, 0, 'D'},
+    {21251, 2, 11, 12, 13, 3, 0, 0, 'E'},
+    {21287, 2, 5, 7, 9, 3, 0, 0, 'A'},
+    {21308, 2, 5, 6, 0, 3, 0, 0, 'F'},
+    {21319, 2, 7, 8, 9, 3, 0, 0, 'C'},
+    {21343, 2, 7, 7, 8, 3, 0, 0, 'F'},
+    {21365, 2, 8, 8, 9, 4, 0, 0, 'E'},
+    {21390, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {21416, 2, 9, 9, 9, 2, 0, 0, 'C'},
+    {21443, 2, 8, 7, 9, 4, 0, 0, 'A'},
+    {21467, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {21493, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {21522, 2, 8, 8, 9, 3, 0, 0, 'A'},
+    {21547, 2, 8, 7, 9, 4, 0, 0, 'B'},
+    {21571, 2, 8, 0, 10, 1, 0, 1, 'B'},
+    {21589, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {21615, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {21644, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {21673, 2, 8, 8, 9, 2, 0, 0, 'A'},
+    {21698, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {21706, 2, 7, 0, 0, 1, 0, 0, 'D'},
+    {21713, 2, 11, 0, 13, 1, 0, 1, 'E'},
+    {21737, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {21769, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {21801, 2, 11, 13, 14, 1, 0, 0, 'E'},
+    {21839, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {21865, 2, 9, 8, 10, 4, 0, 0, 'E'},
+    {21892, 2, 7, 0, 10, 0, 'I', 0, 'E'},
+    {21909, 2, 5, 5, 0, 2, 0, 0, 'C'},
+    {21919, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {21931, 2, 5, 5, 7, 2, 0, 0, 'A'},
+    {21948, 2, 6, 6, 6, 2, 0, 0, 'C'},
+    {21966, 2, 6, 6, 6, 2, 0, 4, 'C'},
+    {21984, 2, 7, 0, 6, 2, 0, 1, 'E'},
+    {21997, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {22020, 2, 7, 0, 9, 1, 0, 1, 'E'},
+    {22036, 2, 5, 6, 6, 3, 0, 0, 'A'},
+    {22053, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {22061, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {22081, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {22098, 2, 4, 4, 6, 3, 0, 0, 'A'},
+    {22112, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {22147, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {22179, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {22202, 2, 5, 0, 0, 3, 0, 0, 'D'},
+    {22207, 2, 7, 9, 10, 1, 0, 0, 'A'},
+    {22233, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {22256, 2, 5, 7, 6, 3, 0, 0, 'A'},
+    {22274, 2, 5, 7, 6, 3, 0, 0, 'A'},
+    {22292, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {22302, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {22312, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {22338, 2, 5, 5, 6, 2, 0, 0, 'A'},
+    {22354, 2, 9, 0, 0, 3, 0, 0, 'E'},
+    {22363, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {22383, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {22403, 2, 9, 8, 10, 4, 0, 0, 'D'},
+    {22430, 2, 7, 0, 10, 0, 'I', 0, 'D'},
+    {22447, 2, 5, 5, 0, 2, 0, 0, 'B'},
+    {22457, 2, 7, 5, 0, 3, 0, 0, 'C'},
+    {22469, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {22495, 2, 6, 5, 6, 2, 0, 0, 'D'},
+    {22512, 2, 11, 0, 13, 1, 0, 1, 'D'},
+    {22536, 2, 5, 5, 6, 3, 0, 0, 'D'},
+    {22552, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {22578, 2, 4, 5, 6, 3, 0, 0, 'B'},
+    {22593, 2, 6, 6, 8, 2, 0, 0, 'A'},
+    {22613, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {22645, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {22671, 2, 6, 0, 9, 1, 0, 0, 'F'},
+    {22686, 2, 10, 0, 12, 1, 0, 1, 'D'},
+    {22708, 2, 6, 0, 8, 1, 0, 1, 'B'},
+    {22722, 2, 4, 5, 6, 3, 0, 0, 'B'},
+    {22737, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {22772, 2, 10, 12, 13, 1, 0, 0, 'C'},
+    {22807, 2, 5, 5, 0, 2, 0, 0, 'A'},
+    {22817, 2, 5, 7, 8, 1, 0, 0, 'F'},
+    {22837, 2, 5, 5, 7, 3, 0, 0, 'A'},
+    {22854, 2, 6, 5, 7, 3, 0, 0, 'A'},
+    {22872, 2, 6, 7, 8, 5, 0, 0, 'C'},
+    {22893, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {22922, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {22948, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {22974, 2, 5, 7, 8, 1, 0, 0, 'F'},
+    {22994, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {23017, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {23040, 2, 5, 7, 8, 3, 0, 0, 'A'},
+    {23060, 2, 6, 7, 6, 2, 0, 0, 'D'},
+    {23079, 2, 4, 0, 7, 1, 0, 4, 'D'},
+    {23090, 2, 4, 5, 7, 1, 0, 0, 'B'},
+    {23106, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {23135, 2, 5, 7, 8, 1, 0, 0, 'C'},
+    {23155, 2, 6, 6, 0, 2, 0, 0, 'D'},
+    {23167, 2, 8, 6, 0, 3, 0, 0, 'D'},
+    {23181, 2, 7, 5, 6, 2, 0, 0, 'A'},
+    {23199, 2, 6, 6, 6, 2, 0, 0, 'B'},
+    {23217, 2, 8, 0, 0, 3, 0, 0, 'F'},
+    {23225, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {23245, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {23268, 2, 5, 7, 8, 3, 0, 0, 'A'},
+    {23288, 2, 7, 7, 9, 3, 0, 0, 'A'},
+    {23311, 2, 7, 7, 8, 0, 'F', 0, 'A'},
+    {23333, 2, 5, 5, 7, 3, 0, 0, 'A'},
+    {23350, 2, 7, 7, 9, 4, 0, 0, 'A'},
+    {23373, 2, 8, 7, 9, 4, 0, 0, 'D'},
+    {23397, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {23417, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {23452, 2, 9, 10, 11, 0, 'E', 0, 'D'},
+    {23482, 2, 10, 10, 12, 3, 0, 0, 'D'},
+    {23514, 2, 10, 10, 11, 3, 0, 0, 'B'},
+    {23545, 2, 9, 9, 10, 3, 0, 0, 'D'},
+    {23573, 2, 10, 11, 12, 3, 0, 0, 'B'},
+    {23606, 2, 10, 12, 11, 3, 0, 0, 'D'},
+    {23639, 2, 10, 10, 11, 3, 0, 0, 'D'},
+    {23670, 2, 7, 9, 10, 3, 0, 0, 'D'},
+    {23696, 2, 9, 9, 11, 3, 0, 0, 'A'},
+    {23725, 2, 7, 8, 9, 0, 'E', 0, 'A'},
+    {23749, 2, 9, 9, 10, 0, 'F', 0, 'A'},
+    {23777, 2, 9, 9, 10, 3, 0, 0, 'D'},
+    {23805, 2, 11, 13, 14, 1, 0, 0, 'C'},
+    {23843, 2, 9, 10, 11, 3, 0, 0, 'F'},
+    {23873, 2, 10, 9, 11, 4, 0, 0, 'D'},
+    {23903, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {23938, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {23970, 2, 10, 12, 13, 1, 0, 0, 'C'},
+    {24005, 2, 10, 9, 0, 4, 0, 0, 'D'},
+    {24024, 2, 10, 9, 10, 3, 0, 0, 'E'},
+    {24053, 2, 12, 0, 12, 4, 0, 1, 'C'},
+    {24077, 2, 12, 0, 12, 4, 0, 1, 'A'},
+    {24101, 2, 9, 9, 11, 4, 0, 0, 'D'},
+    {24130, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {24156, 2, 10, 9, 11, 4, 0, 0, 'D'},
+    {24186, 2, 9, 9, 0, 5, 0, 0, 'D'},
+    {24204, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {24236, 2, 10, 0, 0, 2, 0, 0, 'D'},
+    {24246, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {24275, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {24310, 2, 10, 9, 11, 3, 0, 0, 'B'},
+    {24340, 2, 10, 9, 10, 2, 0, 0, 'E'},
+    {24369, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {24401, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {24433, 2, 11, 0, 14, 1, 0, 0, 'E'},
+    {24458, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {24484, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {24522, 2, 10, 0, 0, 3, 0, 0, 'E'},
+    {24532, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {24564, 2, 11, 13, 14, 1, 0, 0, 'E'},
+    {24602, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {24637, 2, 11, 11, 12, 3, 0, 0, 'B'},
+    {24671, 2, 11, 12, 13, 3, 0, 0, 'B'},
+    {24707, 2, 11, 0, 0, 3, 0, 0, 'E'},
+    {24718, 2, 10, 0, 0, 2, 0, 0, 'F'},
+    {24728, 2, 9, 9, 11, 3, 0, 0, 'D'},
+    {24757, 2, 10, 9, 11, 5, 0, 0, 'D'},
+    {24787, 2, 12, 14, 15, 1, 0, 0, 'D'},
+    {24828, 2, 10, 12, 13, 1, 0, 0, 'D'},
+    {24863, 2, 10, 10, 12, 3, 0, 0, 'D'},
+    {24895, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {24927, 2, 7, 7, 9, 3, 0, 0, 'D'},
+    {24950, 2, 11, 13, 14, 1, 0, 0, 'D'},
+    {24988, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {25020, 2, 9, 11, 12, 1, 0, 0, 'D'},
+    {25052, 2, 8, 8, 10, 3, 0, 0, 'D'},
+    {25078, 2, 10, 9, 11, 4, 0, 0, 'D'},
+    {25108, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {25116, 2, 8, 0, 0, 3, 0, 0, 'E'},
+    {25124, 2, 5, 6, 0, 3, 0, 0, 'B'},
+    {25135, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {25161, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {25193, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {25222, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {25248, 2, 6, 6, 8, 3, 0, 0, 'B'},
+    {25268, 2, 5, 7, 8, 1, 0, 0, 'E'},
+    {25288, 2, 6, 0, 8, 1, 0, 1, 'E'},
+    {25302, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {25331, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {25357, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {25386, 2, 10, 12, 13, 1, 0, 0, 'E'},
+    {25421, 2, 7, 0, 9, 1, 0, 1, 'F'},
+    {25437, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {25463, 2, 8, 10, 11, 1, 0, 0, 'B'},
+    {25492, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {25518, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {25544, 2, 5, 5, 6, 3, 0, 0, 'D'},
+    {25560, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {25583, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {25609, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {25629, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {25655, 2, 10, 0, 12, 1, 0, 1, 'F'},
+    {25677, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {25700, 2, 5, 0, 6, 2, 0, 1, 'A'},
+    {25711, 2, 5, 0, 5, 2, 0, 1, 'D'},
+    {25721, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {25744, 2, 9, 8, 10, 4, 0, 0, 'D'},
+    {25771, 2, 5, 5, 0, 2, 0, 0, 'D'},
+    {25781, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {25793, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {25816, 2, 8, 10, 11, 1, 0, 0, 'B'},
+    {25845, 2, 9, 0, 11, 1, 0, 1, 'B'},
+    {25865, 2, 5, 6, 6, 3, 0, 0, 'D'},
+    {25882, 2, 5, 6, 5, 3, 0, 0, 'D'},
+    {25898, 2, 4, 0, 0, 1, 0, 1, 'C'},
+    {25902, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {25928, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {25948, 2, 6, 5, 0, 2, 0, 0, 'D'},
+    {25959, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {25967, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {25987, 2, 6, 0, 0, 5, 0, 0, 'C'},
+    {25993, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {26010, 2, 5, 0, 7, 1, 0, 1, 'D'},
+    {26022, 2, 7, 0, 10, 0, 'I', 0, 'F'},
+    {26039, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {26065, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {26082, 2, 10, 9, 11, 4, 0, 0, 'C'},
+    {26112, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {26132, 2, 5, 0, 8, 1, 0, 0, 'F'},
+    {26145, 2, 5, 7, 8, 1, 0, 0, 'F'},
+    {26165, 2, 4, 0, 0, 1, 0, 0, 'D'},
+    {26169, 2, 4, 4, 0, 3, 0, 0, 'B'},
+    {26177, 2, 5, 0, 7, 1, 0, 1, 'D'},
+    {26189, 2, 5, 6, 0, 5, 0, 0, 'D'},
+    {26200, 2, 5, 0, 7, 1, 0, 1, 'B'},
+    {26212, 2, 8, 8, 10, 3, 0, 0, 'F'},
+    {26238, 2, 9, 8, 10, 4, 0, 0, 'F'},
+    {26265, 2, 5, 0, 0, 2, 0, 4, 'D'},
+    {26270, 2, 5, 5, 7, 2, 0, 0, 'A'},
+    {26287, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {26294, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {26314, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {26321, 2, 10, 0, 11, 3, 0, 1, 'D'},
+    {26342, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {26365, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {26388, 2, 6, 8, 9, 1, 0, 0, 'F'},
+    {26411, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {26431, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {26451, 2, 9, 0, 11, 1, 0, 1, 'C'},
+    {26471, 2, 5, 7, 8, 1, 0, 0, 'C'},
+    {26491, 2, 5, 0, 0, 2, 0, 0, 'E'},
+    {26496, 2, 6, 8, 9, 1, 0, 0, 'C'},
+    {26519, 2, 4, 4, 6, 3, 0, 0, 'B'},
+    {26533, 2, 8, 10, 11, 1, 0, 0, 'C'},
+    {26562, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {26582, 2, 7, 0, 9, 1, 0, 1, 'F'},
+    {26598, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {26624, 2, 5, 5, 6, 3, 0, 0, 'A'},
+    {26640, 2, 5, 5, 6, 3, 0, 0, 'A'},
+    {26656, 2, 5, 5, 6, 3, 0, 0, 'A'},
+    {26672, 2, 4, 6, 7, 1, 0, 0, 'B'},
+    {26689, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {26715, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {26741, 2, 5, 7, 8, 3, 0, 0, 'A'},
+    {26761, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {26784, 2, 5, 6, 7, 0, 'E', 0, 'B'},
+    {26802, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {26825, 2, 7, 0, 9, 1, 0, 1, 'B'},
+    {26841, 2, 5, 4, 6, 5, 0, 0, 'A'},
+    {26856, 2, 5, 0, 7, 1, 0, 1, 'B'},
+    {26868, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {26894, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {26920, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {26946, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {26972, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {26998, 2, 7, 9, 10, 1, 0, 0, 'A'},
+    {27024, 2, 10, 0, 12, 1, 0, 1, 'D'},
+    {27046, 2, 6, 0, 7, 2, 0, 1, 'D'},
+    {27059, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {27085, 2, 5, 0, 0, 3, 0, 0, 'D'},
+    {27090, 2, 8, 10, 11, 1, 0, 0, 'E'},
+    {27119, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {27145, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {27165, 2, 5, 5, 6, 3, 0, 0, 'D'},
+    {27181, 2, 8, 0, 0, 3, 0, 0, 'D'},
+    {27189, 2, 9, 11, 12, 1, 0, 0, 'E'},
+    {27221, 2, 5, 7, 8, 1, 0, 0, 'A'},
+    {27241, 2, 6, 0, 8, 1, 0, 1, 'D'},
+    {27255, 2, 5, 5, 6, 3, 0, 0, 'A'},
+    {27271, 2, 6, 0, 0, 3, 0, 1, 'D'},
+    {27277, 2, 10, 0, 0, 3, 0, 0, 'D'},
+    {27287, 2, 10, 0, 0, 3, 0, 4, 'D'},
+    {27297, 2, 7, 9, 10, 1, 0, 0, 'D'},
+    {27323, 2, 6, 7, 8, 5, 0, 0, 'B'},
+    {27344, 2, 9, 0, 0, 3, 0, 0, 'E'},
+    {27353, 2, 9, 0, 0, 3, 0, 0, 'F'},
+    {27362, 2, 6, 8, 9, 1, 0, 0, 'F'},
+    {27385, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {27402, 2, 4, 5, 7, 1, 0, 0, 'A'},
+    {27418, 2, 4, 6, 7, 1, 0, 0, 'B'},
+    {27435, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {27455, 2, 7, 9, 10, 1, 0, 0, 'F'},
+    {27481, 2, 5, 4, 5, 2, 0, 0, 'A'},
+    {27495, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {27515, 2, 4, 0, 6, 2, 0, 0, 'D'},
+    {27525, 2, 5, 5, 0, 2, 0, 0, 'B'},
+    {27535, 2, 7, 5, 0, 3, 0, 0, 'D'},
+    {27547, 2, 6, 8, 9, 1, 0, 0, 'A'},
+    {27570, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {27593, 2, 7, 5, 0, 3, 0, 0, 'C'},
+    {27605, 2, 6, 8, 9, 1, 0, 0, 'C'},
+    {27628, 2, 9, 0, 0, 3, 0, 0, 'D'},
+    {27637, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {27663, 2, 6, 5, 7, 5, 0, 0, 'B'},
+    {27681, 2, 5, 4, 6, 3, 0, 0, 'A'},
+    {27696, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {27725, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {27751, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {27771, 2, 5, 5, 0, 2, 0, 0, 'B'},
+    {27781, 2, 7, 0, 0, 3, 0, 0, 'D'},
+    {27788, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {27811, 2, 7, 0, 9, 1, 0, 1, 'F'},
+    {27827, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {27847, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {27870, 2, 4, 4, 5, 3, 0, 0, 'B'},
+    {27883, 2, 10, 12, 13, 1, 0, 0, 'F'},
+    {27918, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {27938, 2, 4, 6, 7, 1, 0, 0, 'B'},
+    {27955, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {27978, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {28007, 2, 7, 4, 0, 3, 0, 0, 'D'},
+    {28018, 2, 8, 10, 11, 1, 0, 0, 'D'},
+    {28047, 2, 7, 0, 0, 3, 0, 0, 'E'},
+    {28054, 2, 4, 4, 6, 3, 0, 0, 'A'},
+    {28068, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28091, 2, 8, 0, 5, 3, 0, 1, 'B'},
+    {28104, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {28124, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {28144, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28167, 2, 4, 0, 0, 2, 0, 0, 'D'},
+    {28171, 2, 6, 0, 0, 3, 0, 0, 'D'},
+    {28177, 2, 7, 9, 10, 1, 0, 0, 'C'},
+    {28203, 2, 4, 6, 7, 1, 0, 0, 'B'},
+    {28220, 2, 4, 4, 6, 3, 0, 0, 'B'},
+    {28234, 2, 6, 0, 0, 2, 0, 0, 'F'},
+    {28240, 2, 5, 4, 6, 3, 0, 0, 'B'},
+    {28255, 2, 7, 9, 10, 1, 0, 0, 'E'},
+    {28281, 2, 4, 5, 6, 5, 0, 0, 'E'},
+    {28296, 2, 9, 0, 11, 1, 0, 1, 'D'},
+    {28316, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28339, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {28356, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {28376, 2, 6, 8, 9, 1, 0, 0, 'B'},
+    {28399, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {28425, 2, 4, 6, 7, 1, 0, 0, 'A'},
+    {28442, 2, 4, 5, 0, 0, 'V', 0, 'A'},
+    {28451, 2, 5, 5, 7, 3, 0, 0, 'A'},
+    {28468, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28491, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28514, 2, 4, 5, 7, 3, 0, 0, 'D'},
+    {28530, 2, 4, 6, 7, 1, 0, 0, 'D'},
+    {28547, 2, 4, 5, 7, 1, 0, 0, 'A'},
+    {28563, 2, 5, 4, 5, 2, 0, 0, 'D'},
+    {28577, 2, 4, 0, 0, 1, 0, 0, 'F'},
+    {28581, 2, 5, 4, 0, 2, 0, 0, 'A'},
+    {28590, 2, 6, 4, 0, 2, 0, 0, 'A'},
+    {28600, 2, 5, 7, 8, 1, 0, 0, 'D'},
+    {28620, 2, 6, 0, 8, 1, 0, 1, 'D'},
+    {28634, 2, 3, 4, 5, 3, 0, 0, 'B'},
+    {28646, 2, 6, 0, 8, 1, 0, 1, 'F'},
+    {28660, 2, 6, 8, 9, 1, 0, 0, 'E'},
+    {28683, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28706, 2, 8, 7, 9, 4, 0, 0, 'D'},
+    {28730, 2, 6, 8, 9, 1, 0, 0, 'D'},
+    {28753, 2, 6, 8, 9, 1, 0, 0, 'F'},
+    {28776, 2, 4, 0, 4, 3, 0, 1, 'A'},
+    {28784, 2, 6, 0, 0, 3, 0, 0, 'D'},
+    {28790, 2, 5, 7, 8, 1, 0, 0, 'B'},
+    {28810, 2, 7, 9, 10, 1, 0, 0, 'B'},
+    {28836, 2, 4, 0, 0, 0, 'V', 0, 'E'},
+    {28840, 2, 8, 10, 11, 1, 0, 0, 'F'},
+    {28869, 2, 9, 11, 12, 1, 0, 0, 'F'},
+    {28901, 2, 4, 6, 7, 1, 0, 0, 'F'},
+    {28918, 2, 6, 0, 0, 1, 0, 0, 'D'},
+}};
+
+// The present stems: verb and stem length, sorted by the stem's key and then the verb.
+constexpr std::array<StemEntry, 7025> kPresentStems = {{
+    {11, 7}, {12, 7}, {13, 7}, {14, 6}, {15, 7}, {16, 5}, {17, 5}, {18, 7}, {21, 3}, {19, 5},
+    {20, 5}, {22, 5}, {24, 7}, {25, 6}, {26, 5}, {28, 5}, {29, 5}, {30, 6}, {31, 7}, {32, 9},
+    {33, 4}, {34, 4}, {35, 6}, {36, 4}, {37, 4}, {38, 5}, {39, 4}, {40, 7}, {41, 5}, {42, 6},
+    {44, 5}, {43, 6}, {45, 6}, {46, 6}, {47, 7}, {48, 5}, {49, 8}, {50, 9}, {51, 5}, {53, 4},
+    {52, 5}, {54, 5}, {55, 5}, {56, 6}, {57, 5}, {60, 4}, {58, 5}, {59, 7}, {61, 5}, {64, 5},
+    {62, 8}, {65, 7}, {66, 6}, {67, 6}, {68, 5}, {69, 7}, {71, 5}, {70, 6}, {72, 5}, {73, 9},
+    {74, 5}, {75, 5}, {76, 5}, {77, 6}, {78, 6}, {79, 6}, {80, 7}, {82, 7}, {83, 7}, {81, 8},
+    {84, 6}, {85, 6}, {86, 6}, {87, 6}, {88, 5}, {89, 7}, {90, 7}, {95, 4}, {92, 7}, {91, 8},
+    {93, 8}, {94, 7}, {96, 7}, {97, 7}, {98, 6}, {101, 5}, {102, 6}, {103, 5}, {104, 4}, {105, 5},
+    {106, 6}, {107, 7}, {113, 4}, {108, 5}, {109, 7}, {110, 6}, {111, 7}, {112, 6}, {114, 6},
+    {116, 6}, {117, 6}, {115, 7}, {118, 8}, {125, 4}, {119, 5}, {120, 5}, {121, 5}, {122, 5},
+    {124, 5}, {123, 6}, {126, 5}, {127, 8}, {128, 6}, {129, 6}, {130, 6}, {131, 6}, {132, 9},
+    {133, 5}, {134, 8}, {135, 7}, {136, 8}, {137, 6}, {138, 8}, {139, 6}, {140, 7}, {141, 5},
+    {142, 5}, {143, 6}, {144, 7}, {145, 5}, {146, 6}, {147, 6}, {149, 5}, {148, 7}, {150, 6},
+    {152, 3}, {151, 5}, {153, 5}, {154, 5}, {155, 5}, {156, 7}, {157, 7}, {158, 8}, {159, 8},
+    {160, 6}, {161, 5}, {162, 4}, {165, 3}, {163, 4}, {164, 6}, {166, 6}, {167, 5}, {168, 7},
+    {169, 7}, {170, 7}, {172, 4}, {171, 7}, {173, 7}, {175, 6}, {174, 7}, {176, 5}, {177, 5},
+    {178, 5}, {180, 4}, {179, 7}, {181, 6}, {182, 6}, {183, 8}, {184, 6}, {185, 5}, {186, 5},
+    {187, 8}, {188, 7}, {189, 5}, {190, 7}, {191, 6}, {192, 6}, {193, 6}, {194, 6}, {195, 9},
+    {196, 5}, {197, 8}, {198, 6}, {199, 7}, {200, 5}, {201, 6}, {202, 7}, {203, 5}, {204, 6},
+    {205, 6}, {213, 3}, {206, 6}, {207, 7}, {209, 6}, {208, 7}, {210, 5}, {211, 6}, {212, 7},
+    {214, 6}, {215, 7}, {216, 9}, {217, 7}, {218, 5}, {222, 7}, {223, 5}, {224, 5}, {225, 8},
+    {226, 7}, {242, 3}, {227, 6}, {228, 6}, {230, 5}, {231, 5}, {232, 7}, {233, 6}, {234, 6},
+    {239, 4}, {236, 5}, {235, 7}, {237, 7}, {238, 6}, {240, 5}, {241, 5}, {243, 8}, {244, 7},
+    {245, 6}, {249, 5}, {246, 6}, {247, 6}, {248, 7}, {253, 4}, {250, 7}, {251, 6}, {252, 6},
+    {254, 7}, {255, 5}, {256, 7}, {257, 9}, {258, 5}, {259, 5}, {260, 8}, {261, 8}, {262, 7},
+    {263, 7}, {264, 8}, {266, 6}, {265, 9}, {267, 6}, {268, 6}, {269, 6}, {270, 8}, {271, 7},
+    {272, 9}, {273, 5}, {274, 5}, {275, 6}, {276, 8}, {277, 6}, {278, 7}, {279, 7}, {280, 6},
+    {281, 8}, {282, 6}, {283, 4}, {284, 4}, {285, 5}, {286, 5}, {287, 4}, {288, 7}, {289, 9},
+    {290, 5}, {291, 6}, {292, 7}, {293, 8}, {294, 9}, {295, 8}, {296, 7}, {297, 4}, {298, 7},
+    {299, 5}, {300, 6}, {301, 5}, {302, 5}, {303, 5}, {304, 5}, {305, 5}, {306, 5}, {307, 7},
+    {308, 8}, {309, 6}, {310, 6}, {312, 5}, {311, 6}, {313, 6}, {314, 5}, {315, 5}, {317, 5},
+    {316, 6}, {318, 8}, {319, 9}, {321, 6}, {322, 5}, {323, 5}, {324, 5}, {325, 6}, {331, 4},
+    {326, 8}, {327, 6}, {328, 6}, {330, 5}, {329, 6}, {332, 7}, {333, 4}, {334, 6}, {335, 6},
+    {336, 9}, {337, 9}, {338, 9}, {339, 5}, {340, 7}, {341, 7}, {342, 6}, {343, 7}, {344, 7},
+    {345, 7}, {346, 6}, {349, 6}, {347, 9}, {350, 7}, {351, 6}, {352, 6}, {353, 6}, {354, 8},
+    {355, 8}, {356, 7}, {367, 3}, {357, 6}, {358, 5}, {359, 7}, {360, 6}, {361, 5}, {362, 6},
+    {363, 7}, {364, 7}, {365, 5}, {366, 5}, {368, 5}, {369, 5}, {374, 4}, {370, 7}, {371, 6},
+    {372, 7}, {373, 7}, {375, 5}, {376, 7}, {377, 6}, {385, 4}, {378, 5}, {379, 5}, {382, 7},
+    {383, 7}, {384, 7}, {380, 11}, {381, 13}, {386, 7}, {387, 6}, {388, 5}, {393, 4}, {389, 7},
+    {390, 5}, {391, 5}, {392, 5}, {394, 7}, {395, 6}, {399, 5}, {400, 5}, {396, 6}, {397, 6},
+    {398, 8}, {401, 8}, {403, 6}, {404, 6}, {402, 8}, {406, 6}, {405, 7}, {407, 9}, {409, 5},
+    {408, 8}, {410, 8}, {411, 6}, {412, 7}, {413, 6}, {414, 6}, {415, 6}, {416, 6}, {417, 7},
+    {418, 5}, {419, 6}, {420, 6}, {421, 8}, {422, 6}, {423, 9}, {424, 7}, {425, 7}, {426, 7},
+    {427, 6}, {428, 6}, {429, 9}, {430, 6}, {431, 8}, {433, 7}, {432, 10}, {434, 8}, {435, 8},
+    {436, 6}, {437, 8}, {438, 8}, {439, 7}, {440, 6}, {441, 5}, {442, 7}, {443, 5}, {444, 6},
+    {445, 5}, {446, 5}, {447, 5}, {448, 5}, {449, 5}, {450, 5}, {451, 4}, {452, 7}, {453, 5},
+    {454, 7}, {455, 7}, {456, 6}, {457, 6}, {458, 8}, {461, 6}, {459, 7}, {460, 7}, {462, 6},
+    {463, 5}, {464, 5}, {466, 6}, {465, 7}, {467, 7}, {468, 7}, {470, 6}, {469, 9}, {472, 5},
+    {471, 6}, {473, 6}, {475, 6}, {474, 10}, {476, 6}, {477, 7}, {478, 7}, {479, 6}, {480, 6},
+    {483, 5}, {481, 6}, {482, 6}, {484, 5}, {485, 7}, {486, 7}, {487, 7}, {488, 6}, {489, 6},
+    {490, 5}, {495, 4}, {496, 4}, {491, 7}, {492, 8}, {493, 8}, {494, 7}, {497, 10}, {498, 7},
+    {500, 7}, {499, 8}, {501, 8}, {502, 6}, {503, 7}, {514, 4}, {504, 8}, {505, 8}, {506, 8},
+    {508, 7}, {509, 5}, {510, 6}, {513, 5}, {515, 6}, {516, 8}, {517, 8}, {518, 8}, {519, 7},
+    {520, 6}, {521, 6}, {522, 6}, {524, 5}, {523, 8}, {525, 6}, {526, 5}, {527, 5}, {528, 6},
+    {529, 6}, {530, 6}, {531, 6}, {532, 7}, {533, 7}, {534, 7}, {535, 6}, {537, 5}, {536, 7},
+    {538, 8}, {539, 7}, {540, 6}, {541, 7}, {542, 6}, {543, 8}, {545, 7}, {544, 8}, {548, 4},
+    {546, 5}, {547, 7}, {549, 6}, {550, 5}, {551, 5}, {552, 7}, {553, 6}, {554, 6}, {555, 8},
+    {556, 6}, {557, 6}, {558, 6}, {559, 6}, {560, 11}, {561, 7}, {562, 5}, {565, 4}, {566, 4},
+    {563, 11}, {564, 13}, {567, 7}, {568, 6}, {569, 4}, {570, 5}, {571, 5}, {572, 6}, {573, 6},
+    {574, 6}, {575, 6}, {577, 4}, {576, 6}, {578, 5}, {579, 7}, {580, 7}, {582, 7}, {584, 6},
+    {583, 7}, {585, 5}, {586, 7}, {587, 6}, {588, 5}, {589, 5}, {595, 4}, {590, 9}, {591, 9},
+    {592, 8}, {593, 8}, {594, 9}, {596, 7}, {597, 6}, {598, 6}, {599, 6}, {601, 5}, {600, 6},
+    {602, 6}, {618, 3}, {603, 6}, {604, 6}, {606, 5}, {607, 5}, {608, 7}, {609, 6}, {610, 6},
+    {615, 4}, {612, 5}, {611, 7}, {613, 7}, {614, 6}, {616, 5}, {617, 5}, {619, 8}, {620, 7},
+    {621, 6}, {625, 5}, {622, 6}, {623, 6}, {624, 7}, {629, 4}, {626, 7}, {627, 6}, {628, 6},
+    {630, 4}, {653, 2}, {631, 4}, {632, 4}, {633, 7}, {634, 5}, {635, 7}, {636, 9}, {637, 5},
+    {638, 5}, {639, 8}, {640, 8}, {641, 8}, {643, 6}, {642, 9}, {644, 6}, {645, 6}, {646, 6},
+    {647, 8}, {648, 4}, {649, 4}, {650, 6}, {651, 7}, {652, 6}, {654, 5}, {655, 6}, {656, 7},
+    {697, 2}, {698, 2}, {663, 3}, {658, 4}, {659, 6}, {661, 5}, {662, 5}, {660, 8}, {664, 5},
+    {665, 4}, {666, 6}, {667, 5}, {668, 5}, {669, 5}, {670, 7}, {671, 8}, {672, 6}, {673, 6},
+    {675, 5}, {674, 6}, {676, 6}, {677, 5}, {678, 5}, {679, 9}, {681, 5}, {680, 6}, {682, 8},
+    {685, 5}, {683, 9}, {686, 5}, {687, 5}, {688, 5}, {689, 5}, {690, 6}, {696, 4}, {691, 8},
+    {692, 6}, {693, 6}, {695, 5}, {694, 6}, {702, 3}, {699, 6}, {700, 6}, {701, 6}, {703, 6},
+    {704, 5}, {705, 5}, {752, 2}, {706, 5}, {707, 7}, {708, 6}, {709, 6}, {710, 5}, {711, 7},
+    {717, 4}, {716, 5}, {718, 5}, {719, 5}, {720, 5}, {721, 6}, {724, 4}, {722, 5}, {723, 5},
+    {725, 5}, {726, 5}, {727, 7}, {729, 4}, {728, 6}, {730, 6}, {731, 6}, {732, 9}, {733, 9},
+    {734, 9}, {735, 5}, {736, 7}, {737, 6}, {738, 7}, {739, 7}, {740, 7}, {741, 6}, {744, 6},
+    {742, 9}, {745, 7}, {746, 6}, {747, 6}, {748, 6}, {749, 8}, {750, 8}, {751, 7}, {753, 5},
+    {754, 5}, {755, 5}, {761, 4}, {756, 7}, {757, 6}, {758, 6}, {760, 5}, {759, 8}, {762, 7},
+    {763, 6}, {764, 6}, {765, 5}, {766, 5}, {767, 7}, {768, 4}, {769, 6}, {771, 7}, {770, 11},
+    {772, 6}, {773, 4}, {774, 5}, {775, 5}, {777, 3}, {776, 6}, {778, 6}, {779, 5}, {782, 6},
+    {780, 7}, {781, 7}, {783, 5}, {784, 6}, {785, 6}, {787, 4}, {786, 10}, {795, 3}, {788, 5},
+    {789, 7}, {790, 6}, {791, 5}, {792, 6}, {793, 7}, {794, 5}, {796, 5}, {797, 5}, {798, 5},
+    {803, 4}, {799, 7}, {800, 6}, {801, 7}, {802, 7}, {804, 5}, {805, 7}, {806, 6}, {807, 6},
+    {808, 6}, {809, 7}, {810, 7}, {811, 8}, {812, 8}, {813, 8}, {816, 8}, {817, 8}, {818, 8},
+    {819, 9}, {821, 9}, {822, 7}, {823, 6}, {824, 6}, {825, 8}, {826, 8}, {827, 6}, {828, 7},
+    {829, 7}, {831, 6}, {832, 6}, {833, 6}, {834, 4}, {835, 5}, {836, 4}, {837, 4}, {842, 2},
+    {844, 2}, {838, 5}, {839, 5}, {840, 5}, {841, 5}, {843, 5}, {845, 6}, {846, 9}, {847, 6},
+    {848, 5}, {849, 5}, {850, 7}, {851, 7}, {852, 6}, {853, 6}, {857, 5}, {858, 5}, {854, 6},
+    {855, 6}, {856, 8}, {859, 8}, {861, 6}, {862, 6}, {863, 6}, {860, 8}, {865, 6}, {864, 7},
+    {866, 9}, {868, 5}, {867, 8}, {869, 8}, {870, 6}, {871, 7}, {872, 6}, {873, 6}, {874, 6},
+    {875, 6}, {876, 7}, {877, 5}, {878, 6}, {879, 6}, {880, 8}, {882, 6}, {881, 7}, {883, 9},
+    {884, 7}, {885, 7}, {886, 7}, {887, 6}, {888, 6}, {889, 9}, {890, 6}, {891, 8}, {893, 7},
+    {892, 10}, {894, 8}, {895, 8}, {896, 6}, {897, 5}, {898, 5}, {899, 6}, {900, 6}, {901, 7},
+    {902, 7}, {903, 6}, {904, 6}, {905, 6}, {906, 6}, {907, 5}, {908, 7}, {909, 7}, {914, 4},
+    {911, 7}, {910, 8}, {912, 8}, {913, 7}, {915, 7}, {916, 7}, {917, 6}, {919, 5}, {920, 3},
+    {921, 3}, {953, 2}, {922, 5}, {923, 6}, {924, 6}, {925, 8}, {926, 6}, {934, 3}, {927, 4},
+    {929, 6}, {928, 7}, {931, 6}, {930, 7}, {932, 9}, {933, 9}, {935, 4}, {936, 4}, {937, 4},
+    {938, 6}, {939, 5}, {941, 3}, {940, 6}, {942, 5}, {943, 5}, {944, 5}, {946, 4}, {945, 8},
+    {947, 5}, {948, 5}, {949, 6}, {950, 5}, {951, 5}, {952, 3}, {954, 8}, {955, 6}, {956, 7},
+    {957, 5}, {958, 6}, {959, 6}, {960, 5}, {961, 5}, {962, 5}, {963, 5}, {964, 5}, {965, 5},
+    {966, 4}, {969, 3}, {968, 4}, {967, 7}, {970, 4}, {971, 5}, {972, 6}, {973, 6}, {974, 4},
+    {975, 4}, {976, 6}, {977, 6}, {978, 6}, {979, 6}, {980, 6}, {983, 5}, {981, 6}, {982, 6},
+    {984, 5}, {985, 5}, {986, 6}, {987, 4}, {1013, 3}, {988, 6}, {989, 6}, {990, 8}, {993, 6},
+    {991, 7}, {992, 7}, {994, 6}, {995, 5}, {996, 5}, {998, 6}, {997, 7}, {999, 7}, {1000, 7},
+    {1002, 6}, {1001, 9}, {1004, 5}, {1003, 6}, {1005, 6}, {1007, 6}, {1006, 10}, {1008, 6},
+    {1009, 7}, {1010, 7}, {1011, 7}, {1012, 6}, {1014, 6}, {1017, 5}, {1015, 6}, {1016, 6},
+    {1018, 5}, {1027, 4}, {1019, 8}, {1020, 8}, {1021, 8}, {1023, 7}, {1024, 5}, {1025, 6},
+    {1028, 6}, {1029, 8}, {1030, 8}, {1035, 3}, {1031, 6}, {1032, 7}, {1033, 7}, {1034, 6},
+    {1036, 9}, {1037, 6}, {1039, 6}, {1038, 7}, {1040, 8}, {1041, 7}, {1042, 5}, {1043, 6},
+    {1044, 5}, {1045, 5}, {1046, 7}, {1047, 7}, {1048, 6}, {1049, 8}, {1050, 7}, {1051, 6},
+    {1052, 6}, {1053, 6}, {1055, 5}, {1054, 8}, {1056, 6}, {1057, 5}, {1058, 8}, {1059, 5},
+    {1060, 6}, {1061, 6}, {1062, 6}, {1063, 6}, {1064, 7}, {1065, 7}, {1066, 7}, {1067, 6},
+    {1069, 5}, {1068, 7}, {1070, 6}, {1071, 8}, {1072, 7}, {1073, 7}, {1074, 6}, {1075, 7},
+    {1076, 6}, {1077, 8}, {1079, 7}, {1078, 8}, {1082, 4}, {1080, 5}, {1081, 7}, {1083, 4},
+    {1088, 4}, {1084, 8}, {1085, 7}, {1086, 7}, {1087, 6}, {1090, 6}, {1091, 6}, {1089, 8},
+    {1094, 7}, {1092, 10}, {1093, 10}, {1095, 5}, {1096, 5}, {1097, 4}, {1098, 4}, {1099, 5},
+    {1104, 3}, {1100, 4}, {1101, 5}, {1102, 5}, {1103, 5}, {1105, 5}, {1106, 8}, {1107, 5},
+    {1108, 5}, {1111, 5}, {1112, 4}, {1113, 6}, {1114, 7}, {1115, 7}, {1116, 5}, {1117, 5},
+    {1118, 6}, {1119, 4}, {1120, 4}, {1121, 5}, {1122, 5}, {1123, 5}, {1127, 3}, {1124, 6},
+    {1125, 5}, {1126, 5}, {1128, 5}, {1129, 7}, {1130, 6}, {1131, 7}, {1132, 6}, {1133, 6},
+    {1134, 9}, {1136, 6}, {1137, 6}, {1135, 8}, {1138, 9}, {1142, 5}, {1141, 6}, {1139, 9},
+    {1140, 9}, {1143, 6}, {1144, 6}, {1146, 4}, {1145, 5}, {1147, 6}, {1148, 5}, {1149, 4},
+    {1150, 6}, {1151, 5}, {1156, 3}, {1152, 7}, {1153, 8}, {1154, 5}, {1155, 4}, {1157, 6},
+    {1160, 4}, {1158, 7}, {1159, 5}, {1161, 5}, {1162, 4}, {1163, 4}, {1164, 5}, {1165, 4},
+    {1166, 4}, {1167, 4}, {1180, 2}, {1168, 8}, {1169, 3}, {1174, 3}, {1172, 4}, {1173, 4},
+    {1170, 8}, {1171, 8}, {1175, 7}, {1176, 7}, {1178, 9}, {1179, 6}, {1183, 3}, {1181, 6},
+    {1182, 5}, {1184, 3}, {1185, 4}, {1186, 3}, {1187, 7}, {1188, 7}, {1189, 3}, {1190, 7},
+    {1191, 7}, {1192, 6}, {1193, 6}, {1194, 8}, {1195, 6}, {1196, 5}, {1198, 5}, {1197, 7},
+    {1204, 2}, {1205, 2}, {1199, 8}, {1200, 7}, {1202, 5}, {1201, 6}, {1203, 6}, {1206, 5},
+    {1207, 5}, {1209, 3}, {1210, 3}, {1208, 5}, {1211, 5}, {1212, 4}, {1213, 5}, {1214, 7},
+    {1216, 3}, {1215, 5}, {1219, 5}, {1217, 8}, {1218, 8}, {1220, 6}, {1221, 5}, {1222, 5},
+    {1225, 4}, {1223, 7}, {1224, 5}, {1226, 5}, {1227, 5}, {1231, 3}, {1228, 5}, {1229, 8},
+    {1230, 7}, {1232, 7}, {1233, 3}, {1234, 4}, {1235, 7}, {1236, 7}, {1237, 8}, {1238, 4},
+    {1239, 4}, {1240, 4}, {1241, 7}, {1244, 4}, {1242, 9}, {1243, 6}, {1245, 9}, {1246, 7},
+    {1247, 3}, {1267, 3}, {1251, 4}, {1248, 5}, {1249, 5}, {1250, 7}, {1252, 6}, {1257, 4},
+    {1253, 5}, {1254, 7}, {1255, 8}, {1258, 6}, {1259, 6}, {1260, 6}, {1262, 5}, {1263, 5},
+    {1264, 5}, {1265, 6}, {1266, 7}, {1272, 4}, {1273, 4}, {1274, 4}, {1268, 5}, {1269, 7},
+    {1270, 5}, {1271, 7}, {1275, 5}, {1276, 5}, {1277, 5}, {1278, 5}, {1279, 5}, {1280, 5},
+    {1281, 5}, {1293, 3}, {1294, 3}, {1282, 7}, {1283, 9}, {1286, 5}, {1284, 8}, {1287, 7},
+    {1288, 6}, {1289, 6}, {1290, 8}, {1291, 4}, {1292, 6}, {1295, 7}, {1299, 4}, {1297, 6},
+    {1296, 7}, {1298, 6}, {1300, 7}, {1304, 3}, {1301, 6}, {1302, 6}, {1303, 6}, {1305, 6},
+    {1306, 7}, {1307, 8}, {1310, 4}, {1308, 6}, {1309, 6}, {1311, 5}, {1325, 3}, {1312, 9},
+    {1313, 9}, {1314, 9}, {1315, 4}, {1316, 4}, {1317, 6}, {1318, 5}, {1319, 5}, {1320, 6},
+    {1321, 8}, {1322, 8}, {1323, 8}, {1324, 8}, {1326, 4}, {1328, 4}, {1327, 6}, {1329, 5},
+    {1331, 4}, {1330, 6}, {1332, 8}, {1333, 6}, {1337, 5}, {1334, 10}, {1335, 9}, {1336, 8},
+    {1338, 9}, {1339, 9}, {1340, 8}, {1341, 7}, {1342, 5}, {1343, 6}, {1344, 8}, {1345, 6},
+    {1351, 3}, {1348, 4}, {1346, 7}, {1349, 6}, {1350, 6}, {1352, 6}, {1353, 5}, {1355, 4},
+    {1356, 4}, {1354, 8}, {1357, 5}, {1358, 7}, {1359, 8}, {1360, 3}, {1364, 3}, {1362, 6},
+    {1361, 9}, {1363, 5}, {1367, 3}, {1365, 8}, {1366, 5}, {1368, 5}, {1369, 5}, {1370, 9},
+    {1371, 9}, {1372, 9}, {1373, 7}, {1380, 3}, {1374, 8}, {1375, 7}, {1376, 8}, {1377, 4},
+    {1379, 5}, {1378, 6}, {1384, 4}, {1385, 4}, {1381, 8}, {1382, 7}, {1383, 7}, {1386, 6},
+    {1387, 4}, {1388, 4}, {1389, 4}, {1390, 6}, {1391, 7}, {1392, 8}, {1403, 2}, {1393, 3},
+    {1394, 8}, {1395, 8}, {1396, 5}, {1397, 3}, {1398, 4}, {1399, 5}, {1400, 13}, {1401, 8},
+    {1402, 4}, {1406, 4}, {1404, 6}, {1405, 6}, {1407, 7}, {1409, 6}, {1410, 6}, {1471, 6},
+    {1411, 13}, {1413, 8}, {1412, 11}, {1414, 11}, {1415, 8}, {1416, 11}, {1417, 10}, {1418, 10},
+    {1419, 9}, {1420, 10}, {1421, 10}, {1422, 10}, {1423, 11}, {1424, 10}, {1425, 9}, {1426, 10},
+    {1427, 10}, {1428, 11}, {1429, 10}, {1430, 10}, {1431, 10}, {1432, 7}, {1434, 9}, {1433, 10},
+    {1435, 9}, {1437, 11}, {1438, 9}, {1439, 11}, {1441, 9}, {1442, 10}, {1443, 10}, {1444, 10},
+    {1447, 8}, {1445, 11}, {1446, 11}, {1448, 9}, {1449, 9}, {1450, 9}, {1451, 10}, {1452, 10},
+    {1453, 10}, {1454, 11}, {1455, 11}, {1456, 10}, {1457, 10}, {1458, 9}, {1459, 9}, {1460, 10},
+    {1461, 10}, {1462, 10}, {1463, 10}, {1464, 10}, {1465, 10}, {1466, 8}, {1467, 9}, {1468, 10},
+    {1469, 11}, {1470, 12}, {1472, 10}, {1473, 11}, {1474, 10}, {1475, 9}, {1476, 9}, {1477, 9},
+    {1478, 9}, {1479, 9}, {1481, 9}, {1480, 10}, {1482, 10}, {1484, 8}, {1483, 10}, {1485, 11},
+    {1486, 8}, {1487, 10}, {1488, 10}, {1489, 10}, {1490, 11}, {1491, 10}, {1492, 11}, {1493, 10},
+    {1496, 7}, {1494, 11}, {1495, 10}, {1497, 9}, {1498, 10}, {1499, 10}, {1500, 11}, {1501, 11},
+    {1502, 11}, {1503, 11}, {1504, 10}, {1505, 11}, {1506, 9}, {1507, 10}, {1508, 10}, {1509, 10},
+    {1510, 9}, {1511, 9}, {1513, 10}, {1514, 9}, {1515, 9}, {1516, 9}, {1517, 10}, {1518, 10},
+    {1519, 11}, {1521, 13}, {1520, 15}, {1522, 11}, {1523, 11}, {1524, 9}, {1525, 10}, {1527, 9},
+    {1526, 11}, {1528, 9}, {1530, 9}, {1529, 10}, {1531, 10}, {1532, 10}, {1533, 10}, {1534, 9},
+    {1535, 11}, {1536, 11}, {1537, 11}, {1538, 10}, {1540, 8}, {1539, 11}, {1541, 11}, {1542, 12},
+    {1543, 10}, {1544, 11}, {1545, 9}, {1546, 10}, {1547, 9}, {1548, 10}, {1549, 10}, {1552, 9},
+    {1550, 11}, {1551, 12}, {1553, 11}, {1554, 10}, {1556, 9}, {1555, 11}, {1557, 12}, {1558, 10},
+    {1559, 9}, {1560, 9}, {1561, 9}, {1562, 10}, {1564, 10}, {1565, 10}, {1563, 12}, {1566, 9},
+    {1567, 9}, {1568, 10}, {1569, 10}, {1570, 10}, {1571, 10}, {1572, 11}, {1573, 11}, {1574, 9},
+    {1576, 9}, {1575, 11}, {1577, 10}, {1578, 11}, {1579, 10}, {1580, 10}, {1581, 7}, {1583, 3},
+    {1582, 8}, {1584, 7}, {1586, 4}, {1585, 6}, {1587, 5}, {1595, 4}, {1588, 5}, {1589, 7},
+    {1591, 6}, {1590, 8}, {1592, 8}, {1594, 6}, {1593, 8}, {1596, 5}, {1600, 4}, {1599, 5},
+    {1597, 6}, {1598, 7}, {1601, 4}, {1603, 4}, {1602, 5}, {1604, 5}, {1605, 5}, {1607, 4},
+    {1606, 6}, {1608, 6}, {1613, 3}, {1609, 4}, {1610, 4}, {1611, 4}, {1612, 4}, {1614, 5},
+    {1615, 5}, {1616, 9}, {1617, 7}, {1618, 7}, {1619, 7}, {1620, 5}, {1621, 5}, {1622, 7},
+    {1623, 6}, {1624, 9}, {1625, 6}, {1626, 9}, {1627, 9}, {1628, 8}, {1629, 6}, {1630, 8},
+    {1631, 8}, {1632, 7}, {1633, 6}, {1634, 8}, {1635, 6}, {1637, 4}, {1638, 4}, {1636, 7},
+    {1639, 7}, {1640, 8}, {1641, 5}, {1642, 6}, {1643, 7}, {1644, 6}, {1645, 5}, {1647, 5},
+    {1646, 9}, {1648, 5}, {1649, 7}, {1650, 6}, {1651, 7}, {1652, 4}, {1656, 3}, {1653, 5},
+    {1654, 6}, {1655, 5}, {1657, 4}, {1660, 4}, {1658, 9}, {1659, 6}, {1662, 4}, {1663, 4},
+    {1664, 5}, {1665, 6}, {1666, 6}, {1667, 5}, {1668, 8}, {1673, 3}, {1669, 5}, {1670, 8},
+    {1671, 8}, {1672, 7}, {1674, 5}, {1675, 7}, {1676, 7}, {1677, 9}, {1678, 7}, {1679, 6},
+    {1680, 8}, {1681, 6}, {1682, 8}, {1683, 9}, {1684, 6}, {1685, 6}, {1686, 7}, {1687, 4},
+    {1688, 6}, {1689, 7}, {1691, 7}, {1690, 8}, {1694, 6}, {1693, 7}, {1692, 8}, {1695, 10},
+    {1744, 3}, {1745, 3}, {1696, 8}, {1697, 6}, {1698, 5}, {1703, 6}, {1704, 6}, {1699, 9},
+    {1700, 11}, {1702, 9}, {1705, 8}, {1706, 8}, {1707, 9}, {1708, 9}, {1709, 7}, {1710, 7},
+    {1711, 8}, {1712, 7}, {1713, 7}, {1714, 6}, {1715, 7}, {1716, 6}, {1717, 7}, {1718, 6},
+    {1719, 6}, {1720, 6}, {1721, 6}, {1724, 6}, {1722, 8}, {1723, 8}, {1727, 6}, {1725, 7},
+    {1726, 7}, {1728, 11}, {1730, 10}, {1731, 6}, {1732, 11}, {1733, 7}, {1740, 5}, {1735, 6},
+    {1734, 7}, {1736, 7}, {1737, 6}, {1738, 7}, {1739, 8}, {1741, 8}, {1742, 8}, {1743, 10},
+    {1746, 5}, {1747, 6}, {1842, 3}, {1843, 3}, {1844, 3}, {1748, 7}, {1749, 6}, {1750, 6},
+    {1751, 8}, {1752, 6}, {1753, 6}, {1758, 5}, {1759, 6}, {1761, 5}, {1762, 5}, {1760, 6},
+    {1763, 8}, {1764, 9}, {1765, 8}, {1766, 7}, {1767, 8}, {1768, 8}, {1769, 10}, {1770, 7},
+    {1771, 9}, {1772, 9}, {1773, 7}, {1774, 11}, {1775, 8}, {1776, 9}, {1777, 9}, {1778, 9},
+    {1779, 11}, {1790, 5}, {1780, 8}, {1781, 6}, {1782, 6}, {1783, 8}, {1784, 8}, {1785, 7},
+    {1786, 9}, {1788, 7}, {1789, 7}, {1787, 8}, {1792, 7}, {1791, 8}, {1793, 7}, {1794, 7},
+    {1796, 6}, {1795, 7}, {1797, 7}, {1798, 8}, {1801, 6}, {1802, 6}, {1799, 7}, {1800, 9},
+    {1803, 7}, {1810, 6}, {1804, 8}, {1809, 8}, {1805, 9}, {1806, 9}, {1807, 11}, {1808, 11},
+    {1811, 7}, {1812, 8}, {1813, 7}, {1814, 6}, {1815, 8}, {1818, 6}, {1816, 7}, {1817, 8},
+    {1821, 7}, {1819, 10}, {1822, 9}, {1824, 6}, {1825, 6}, {1826, 6}, {1823, 8}, {1827, 9},
+    {1828, 9}, {1829, 8}, {1830, 6}, {1831, 7}, {1833, 7}, {1832, 8}, {1834, 7}, {1837, 7},
+    {1835, 8}, {1836, 8}, {1840, 6}, {1838, 9}, {1839, 9}, {1841, 6}, {1846, 6}, {1845, 9},
+    {1847, 8}, {1848, 7}, {1853, 6}, {1849, 7}, {1850, 7}, {1851, 7}, {1852, 7}, {1854, 7},
+    {1855, 10}, {1856, 7}, {1857, 6}, {1858, 9}, {1859, 7}, {1860, 7}, {1861, 9}, {1862, 7},
+    {1863, 7}, {1864, 7}, {1866, 7}, {1865, 8}, {1867, 7}, {1868, 7}, {1869, 7}, {1870, 11},
+    {1872, 7}, {1873, 7}, {1874, 7}, {1875, 8}, {1876, 6}, {1877, 6}, {1878, 7}, {1879, 7},
+    {1880, 11}, {1882, 7}, {1881, 8}, {1883, 7}, {1884, 8}, {1885, 8}, {1887, 6}, {1886, 8},
+    {1888, 7}, {1889, 7}, {1890, 7}, {1891, 7}, {1892, 7}, {1893, 7}, {1894, 6}, {1895, 6},
+    {1896, 6}, {1897, 7}, {1899, 6}, {1898, 7}, {1900, 10}, {1901, 7}, {1902, 10}, {1903, 10},
+    {1904, 8}, {1905, 8}, {1906, 7}, {1907, 7}, {1908, 10}, {1909, 7}, {1910, 7}, {1911, 7},
+    {1912, 7}, {1914, 6}, {1913, 9}, {1915, 10}, {2212, 3}, {1916, 9}, {1917, 8}, {1918, 6},
+    {1919, 8}, {1920, 6}, {1921, 6}, {1922, 6}, {1923, 6}, {1931, 6}, {1926, 7}, {1924, 10},
+    {1927, 9}, {1928, 9}, {1930, 10}, {1932, 8}, {1933, 8}, {1934, 11}, {1936, 10}, {1937, 7},
+    {1938, 9}, {1939, 8}, {1940, 6}, {1941, 6}, {1943, 6}, {1942, 9}, {1944, 10}, {1945, 7},
+    {1947, 6}, {1946, 7}, {1948, 7}, {1949, 7}, {1950, 7}, {1951, 7}, {1959, 5}, {1952, 6},
+    {1953, 6}, {1955, 7}, {1958, 6}, {1956, 7}, {1957, 7}, {1960, 7}, {1962, 6}, {1961, 8},
+    {1963, 6}, {1965, 7}, {1964, 9}, {1966, 7}, {1967, 7}, {1968, 8}, {1969, 8}, {1970, 7},
+    {1971, 7}, {1972, 9}, {1973, 8}, {1978, 6}, {1974, 11}, {1975, 7}, {1976, 8}, {1977, 7},
+    {1980, 7}, {1979, 10}, {1981, 8}, {1982, 9}, {1983, 8}, {1984, 11}, {1985, 11}, {1986, 8},
+    {1988, 6}, {1987, 7}, {1989, 7}, {1990, 7}, {1991, 6}, {1992, 9}, {1993, 6}, {1994, 7},
+    {1995, 7}, {1996, 7}, {1997, 7}, {1998, 10}, {1999, 6}, {2014, 4}, {2000, 7}, {2001, 7},
+    {2002, 9}, {2003, 8}, {2004, 9}, {2005, 12}, {2006, 7}, {2008, 7}, {2007, 8}, {2009, 7},
+    {2010, 10}, {2012, 5}, {2011, 6}, {2013, 7}, {2017, 7}, {2015, 10}, {2018, 7}, {2019, 9},
+    {2020, 6}, {2021, 6}, {2022, 8}, {2023, 10}, {2024, 6}, {2025, 7}, {2026, 7}, {2027, 9},
+    {2028, 6}, {2029, 6}, {2030, 6}, {2031, 9}, {2032, 8}, {2033, 6}, {2034, 8}, {2035, 8},
+    {2036, 8}, {2037, 10}, {2040, 11}, {2046, 7}, {2047, 7}, {2041, 11}, {2043, 10}, {2044, 10},
+    {2045, 10}, {2048, 6}, {2049, 7}, {2051, 6}, {2050, 7}, {2052, 6}, {2053, 8}, {2054, 7},
+    {2055, 7}, {2057, 7}, {2058, 7}, {2059, 7}, {2067, 5}, {2060, 10}, {2061, 11}, {2062, 8},
+    {2063, 8}, {2064, 8}, {2065, 8}, {2066, 7}, {2068, 8}, {2070, 6}, {2069, 9}, {2071, 6},
+    {2073, 7}, {2072, 9}, {2074, 7}, {2075, 7}, {2076, 9}, {2077, 7}, {2078, 7}, {2079, 7},
+    {2080, 10}, {2081, 7}, {2082, 11}, {2086, 6}, {2083, 7}, {2084, 7}, {2085, 8}, {2087, 7},
+    {2088, 8}, {2089, 6}, {2090, 8}, {2091, 8}, {2092, 7}, {2093, 8}, {2094, 6}, {2095, 7},
+    {2096, 8}, {2097, 8}, {2099, 6}, {2098, 9}, {2102, 6}, {2100, 8}, {2101, 9}, {2103, 8},
+    {2104, 9}, {2105, 9}, {2108, 6}, {2106, 12}, {2107, 9}, {2109, 7}, {2110, 8}, {2111, 8},
+    {2112, 8}, {2113, 7}, {2114, 9}, {2115, 11}, {2116, 9}, {2117, 9}, {2118, 8}, {2119, 9},
+    {2120, 7}, {2121, 8}, {2122, 7}, {2123, 6}, {2124, 6}, {2125, 7}, {2126, 5}, {2127, 7},
+    {2128, 6}, {2130, 7}, {2129, 9}, {2131, 6}, {2132, 5}, {2133, 5}, {2134, 7}, {2135, 9},
+    {2136, 6}, {2137, 6}, {2138, 6}, {2139, 7}, {2140, 6}, {2145, 6}, {2146, 6}, {2147, 6},
+    {2141, 9}, {2142, 11}, {2144, 9}, {2148, 8}, {2149, 9}, {2150, 9}, {2151, 7}, {2152, 8},
+    {2153, 7}, {2154, 7}, {2155, 6}, {2156, 7}, {2157, 6}, {2158, 7}, {2159, 6}, {2160, 6},
+    {2161, 6}, {2162, 6}, {2165, 6}, {2163, 8}, {2164, 8}, {2168, 6}, {2166, 7}, {2167, 7},
+    {2169, 11}, {2171, 10}, {2172, 6}, {2173, 11}, {2174, 7}, {2181, 5}, {2176, 6}, {2175, 7},
+    {2177, 7}, {2178, 6}, {2179, 7}, {2180, 8}, {2182, 8}, {2183, 8}, {2184, 10}, {2185, 8},
+    {2186, 7}, {2187, 7}, {2188, 7}, {2189, 7}, {2190, 8}, {2191, 7}, {2192, 7}, {2195, 7},
+    {2193, 10}, {2196, 9}, {2197, 6}, {2198, 6}, {2199, 6}, {2200, 8}, {2201, 7}, {2202, 8},
+    {2203, 8}, {2204, 6}, {2205, 7}, {2206, 7}, {2207, 6}, {2208, 6}, {2209, 7}, {2210, 7},
+    {2211, 8}, {2213, 9}, {2218, 6}, {2214, 7}, {2215, 7}, {2216, 7}, {2217, 7}, {2219, 7},
+    {2220, 7}, {2221, 9}, {2222, 7}, {2223, 9}, {2224, 7}, {2225, 7}, {2226, 7}, {2227, 7},
+    {2228, 7}, {2229, 7}, {2230, 7}, {2231, 11}, {2232, 7}, {2233, 7}, {2234, 7}, {2235, 6},
+    {2236, 6}, {2237, 7}, {2238, 7}, {2240, 7}, {2239, 8}, {2241, 7}, {2243, 6}, {2242, 8},
+    {2244, 7}, {2245, 7}, {2246, 7}, {2247, 7}, {2248, 6}, {2249, 6}, {2250, 6}, {2251, 7},
+    {2253, 6}, {2252, 7}, {2254, 10}, {2255, 7}, {2256, 10}, {2257, 10}, {2258, 8}, {2259, 7},
+    {2260, 7}, {2261, 10}, {2262, 7}, {2263, 7}, {2264, 7}, {2266, 6}, {2265, 9}, {2267, 10},
+    {2268, 8}, {2269, 8}, {2270, 8}, {2271, 7}, {2272, 9}, {2274, 7}, {2273, 10}, {2275, 7},
+    {2276, 6}, {2277, 7}, {2278, 6}, {2279, 7}, {2280, 11}, {2281, 7}, {2282, 6}, {2283, 6},
+    {2284, 6}, {2285, 8}, {2286, 6}, {2287, 6}, {2288, 9}, {2291, 5}, {2289, 6}, {2290, 7},
+    {2292, 7}, {2293, 9}, {2294, 7}, {2295, 8}, {2296, 8}, {2297, 8}, {2299, 6}, {2298, 9},
+    {2300, 9}, {2301, 7}, {2302, 7}, {2303, 8}, {2304, 8}, {2305, 8}, {2306, 7}, {2307, 7},
+    {2308, 9}, {2309, 8}, {2311, 6}, {2310, 8}, {2312, 8}, {2313, 7}, {2315, 8}, {2314, 11},
+    {2316, 6}, {2317, 6}, {2318, 7}, {2319, 7}, {2320, 6}, {2321, 9}, {2322, 8}, {2323, 9},
+    {2324, 7}, {2325, 7}, {2326, 7}, {2328, 6}, {2329, 6}, {2330, 6}, {2331, 6}, {2327, 9},
+    {2332, 7}, {2334, 6}, {2335, 6}, {2333, 8}, {2337, 7}, {2336, 11}, {2338, 9}, {2339, 7},
+    {2340, 8}, {2341, 6}, {2342, 7}, {2343, 7}, {2344, 7}, {2346, 6}, {2347, 6}, {2345, 8},
+    {2348, 8}, {2349, 6}, {2350, 7}, {2351, 8}, {2352, 8}, {2353, 8}, {2354, 7}, {2355, 7},
+    {2356, 7}, {2357, 8}, {2358, 12}, {2359, 8}, {2360, 9}, {2361, 6}, {2362, 8}, {2363, 7},
+    {2370, 5}, {2371, 5}, {2364, 10}, {2365, 8}, {2366, 8}, {2367, 8}, {2368, 7}, {2369, 8},
+    {2372, 8}, {2373, 9}, {2374, 9}, {2375, 7}, {2376, 8}, {2377, 8}, {2395, 5}, {2378, 8},
+    {2379, 8}, {2380, 8}, {2381, 8}, {2384, 6}, {2382, 9}, {2383, 9}, {2387, 6}, {2385, 9},
+    {2388, 8}, {2389, 6}, {2390, 7}, {2391, 7}, {2394, 6}, {2393, 7}, {2396, 7}, {2397, 8},
+    {2440, 4}, {2441, 4}, {2398, 10}, {2399, 9}, {2400, 8}, {2401, 8}, {2402, 8}, {2403, 6},
+    {2404, 8}, {2405, 7}, {2406, 7}, {2407, 9}, {2408, 8}, {2409, 8}, {2410, 8}, {2411, 9},
+    {2412, 7}, {2414, 9}, {2413, 12}, {2415, 7}, {2421, 6}, {2417, 7}, {2416, 9}, {2418, 8},
+    {2419, 9}, {2420, 7}, {2422, 8}, {2423, 9}, {2424, 9}, {2425, 7}, {2426, 6}, {2427, 7},
+    {2428, 9}, {2429, 9}, {2430, 7}, {2434, 6}, {2431, 7}, {2432, 7}, {2433, 7}, {2435, 7},
+    {2436, 7}, {2437, 7}, {2438, 7}, {2439, 6}, {2442, 9}, {2443, 8}, {2444, 8}, {2446, 7},
+    {2445, 9}, {2448, 9}, {2449, 9}, {2450, 7}, {2451, 9}, {2452, 8}, {2453, 11}, {2454, 10},
+    {2455, 8}, {2458, 7}, {2456, 10}, {2457, 10}, {2463, 6}, {2461, 8}, {2460, 9}, {2462, 7},
+    {2464, 8}, {2465, 10}, {2466, 10}, {2467, 9}, {2468, 7}, {2469, 8}, {2475, 5}, {2476, 5},
+    {2470, 6}, {2471, 9}, {2472, 9}, {2473, 8}, {2474, 7}, {2477, 7}, {2478, 7}, {2479, 6},
+    {2480, 6}, {2484, 6}, {2481, 9}, {2482, 8}, {2483, 7}, {2485, 7}, {2486, 6}, {2487, 7},
+    {2488, 6}, {2490, 6}, {2489, 7}, {2491, 7}, {2492, 7}, {2493, 9}, {2494, 9}, {2495, 7},
+    {2496, 7}, {2497, 7}, {2498, 7}, {2499, 7}, {2500, 7}, {2501, 7}, {2502, 8}, {2503, 6},
+    {2504, 7}, {2505, 7}, {2506, 7}, {2507, 7}, {2508, 9}, {2510, 6}, {2509, 8}, {2511, 7},
+    {2512, 7}, {2514, 6}, {2515, 6}, {2516, 6}, {2513, 10}, {2517, 6}, {2519, 6}, {2518, 9},
+    {2520, 7}, {2521, 8}, {2522, 8}, {2523, 6}, {2524, 6}, {2525, 7}, {2526, 7}, {2527, 9},
+    {2530, 6}, {2531, 6}, {2528, 7}, {2529, 7}, {2532, 5}, {2533, 7}, {2534, 5}, {2536, 5},
+    {2535, 6}, {2537, 4}, {2538, 4}, {2539, 5}, {2540, 5}, {2543, 4}, {2541, 6}, {2542, 6},
+    {2544, 7}, {2545, 4}, {2546, 7}, {2547, 6}, {2548, 5}, {2550, 6}, {2549, 9}, {2551, 6},
+    {2552, 7}, {2553, 6}, {2554, 7}, {2555, 11}, {2556, 11}, {2557, 7}, {2558, 6}, {2559, 6},
+    {2560, 6}, {2561, 8}, {2562, 6}, {2563, 6}, {2564, 9}, {2567, 5}, {2565, 6}, {2566, 7},
+    {2568, 7}, {2569, 9}, {2570, 6}, {2571, 7}, {2572, 7}, {2573, 6}, {2574, 7}, {2575, 4},
+    {2577, 5}, {2576, 8}, {2578, 5}, {2586, 3}, {2579, 7}, {2580, 8}, {2582, 4}, {2581, 6},
+    {2583, 5}, {2585, 4}, {2584, 6}, {2588, 4}, {2587, 6}, {2589, 5}, {2590, 5}, {2591, 7},
+    {2592, 5}, {2593, 6}, {2594, 6}, {2595, 5}, {2596, 4}, {2598, 5}, {2597, 7}, {2599, 5},
+    {2604, 4}, {2600, 6}, {2602, 5}, {2601, 6}, {2603, 6}, {2605, 9}, {2606, 6}, {2608, 5},
+    {2607, 8}, {2609, 7}, {2610, 6}, {2611, 6}, {2612, 6}, {2613, 5}, {2614, 10}, {2616, 3},
+    {2615, 5}, {2617, 7}, {2618, 5}, {2619, 5}, {2620, 7}, {2621, 3}, {2622, 3}, {2624, 4},
+    {2623, 6}, {2625, 7}, {2626, 5}, {2627, 5}, {2628, 5}, {2629, 4}, {2630, 4}, {2631, 3},
+    {2632, 6}, {2635, 3}, {2633, 5}, {2634, 5}, {2636, 4}, {2638, 4}, {2637, 6}, {2639, 4},
+    {2641, 4}, {2640, 7}, {2642, 3}, {2643, 6}, {2644, 7}, {2645, 8}, {2646, 9}, {3418, 1},
+    {2648, 4}, {2647, 8}, {2649, 5}, {2650, 5}, {2651, 3}, {2652, 6}, {2653, 7}, {2654, 4},
+    {2655, 5}, {2657, 4}, {2656, 7}, {2658, 8}, {2659, 10}, {2660, 5}, {2661, 6}, {2662, 6},
+    {2663, 6}, {2664, 5}, {2665, 7}, {2666, 7}, {2667, 6}, {2669, 4}, {2668, 6}, {2670, 5},
+    {2671, 7}, {2672, 8}, {2673, 5}, {2674, 8}, {2675, 7}, {2676, 9}, {2677, 6}, {2678, 9},
+    {2679, 10}, {2680, 6}, {2681, 8}, {2682, 9}, {2684, 6}, {2685, 5}, {2686, 6}, {2687, 7},
+    {2688, 8}, {2689, 6}, {2690, 6}, {2691, 9}, {2696, 4}, {2692, 6}, {2693, 5}, {2694, 6},
+    {2695, 9}, {2697, 6}, {2698, 6}, {2699, 6}, {2700, 9}, {2701, 5}, {2702, 5}, {2703, 5},
+    {2704, 10}, {2705, 5}, {2706, 8}, {2708, 6}, {2707, 8}, {2709, 6}, {2710, 6}, {2711, 6},
+    {2712, 5}, {2714, 5}, {2713, 6}, {2715, 7}, {2716, 9}, {2717, 7}, {2718, 6}, {2719, 6},
+    {2720, 6}, {2722, 5}, {2721, 6}, {2723, 8}, {2724, 6}, {2725, 7}, {2726, 8}, {2727, 7},
+    {2728, 5}, {2729, 6}, {2730, 6}, {2732, 5}, {2731, 6}, {2733, 7}, {2734, 6}, {2735, 6},
+    {2736, 6}, {2737, 6}, {2738, 6}, {2740, 5}, {2739, 6}, {2748, 3}, {2741, 5}, {2742, 7},
+    {2743, 5}, {2744, 5}, {2745, 6}, {2746, 6}, {2747, 6}, {2749, 6}, {2751, 5}, {2750, 6},
+    {2752, 5}, {2753, 5}, {2754, 5}, {2755, 6}, {2756, 8}, {2757, 7}, {2758, 8}, {2759, 5},
+    {2761, 6}, {2760, 8}, {2762, 7}, {2763, 6}, {2767, 7}, {2765, 10}, {2768, 9}, {2769, 9},
+    {2770, 9}, {2771, 7}, {2772, 8}, {2773, 5}, {2774, 5}, {2775, 5}, {2776, 6}, {2777, 6},
+    {2778, 6}, {2785, 4}, {2780, 7}, {2781, 7}, {2782, 7}, {2784, 5}, {2783, 7}, {2786, 7},
+    {2789, 6}, {2790, 6}, {2787, 7}, {2788, 9}, {2791, 5}, {2792, 5}, {2793, 6}, {2794, 7},
+    {2795, 6}, {2796, 7}, {2797, 6}, {2798, 6}, {2799, 6}, {2800, 9}, {2801, 7}, {2804, 5},
+    {2802, 6}, {2803, 6}, {2805, 7}, {2806, 8}, {2807, 6}, {2808, 5}, {2809, 5}, {2810, 8},
+    {2811, 6}, {2812, 6}, {2813, 6}, {2821, 3}, {2814, 7}, {2815, 5}, {2816, 7}, {2817, 6},
+    {2819, 7}, {2818, 8}, {2820, 8}, {2822, 6}, {2823, 9}, {2824, 7}, {2825, 6}, {2826, 6},
+    {2827, 6}, {2828, 6}, {2829, 8}, {2830, 5}, {2831, 5}, {2832, 5}, {2833, 6}, {2834, 6},
+    {2835, 7}, {2836, 6}, {2837, 6}, {2838, 8}, {2839, 7}, {2840, 6}, {2841, 6}, {2842, 4},
+    {2843, 6}, {2844, 5}, {2845, 6}, {2846, 5}, {2847, 8}, {2848, 7}, {2849, 5}, {2850, 6},
+    {2851, 5}, {2852, 5}, {2853, 5}, {2854, 7}, {2855, 7}, {2856, 8}, {2857, 8}, {2858, 6},
+    {2859, 6}, {2860, 8}, {2861, 7}, {2862, 7}, {2863, 6}, {2864, 5}, {2869, 4}, {2865, 6},
+    {2866, 6}, {2867, 5}, {2868, 6}, {2870, 5}, {2871, 5}, {2873, 5}, {2872, 7}, {2874, 6},
+    {2875, 6}, {2876, 5}, {2877, 5}, {2878, 5}, {2879, 5}, {2881, 5}, {2880, 7}, {2887, 5},
+    {2882, 6}, {2883, 6}, {2884, 7}, {2885, 6}, {2886, 6}, {2888, 7}, {2890, 6}, {2889, 9},
+    {2891, 5}, {2895, 5}, {2892, 8}, {2893, 7}, {2894, 8}, {2902, 4}, {2896, 6}, {2897, 6},
+    {2900, 5}, {2898, 9}, {2899, 9}, {2901, 6}, {2903, 7}, {2904, 5}, {2926, 3}, {2905, 8},
+    {2907, 5}, {2906, 6}, {2908, 9}, {2912, 4}, {2909, 6}, {2911, 6}, {2910, 7}, {2913, 6},
+    {2914, 6}, {2915, 6}, {2917, 5}, {2918, 5}, {2919, 5}, {2916, 6}, {2920, 6}, {2921, 7},
+    {2922, 6}, {2923, 5}, {2924, 7}, {2925, 6}, {2927, 6}, {2928, 6}, {2929, 8}, {2931, 5},
+    {2932, 5}, {2930, 7}, {2933, 8}, {2934, 8}, {2935, 6}, {2936, 6}, {2937, 7}, {2938, 7},
+    {2939, 8}, {2940, 6}, {2942, 5}, {2941, 7}, {2943, 7}, {2944, 6}, {2946, 5}, {2945, 6},
+    {2947, 5}, {2948, 7}, {2949, 5}, {2950, 6}, {2951, 7}, {2952, 6}, {2953, 5}, {2955, 4},
+    {2954, 5}, {2956, 5}, {2957, 5}, {2958, 5}, {2959, 5}, {2960, 7}, {2961, 7}, {2962, 5},
+    {2963, 6}, {2964, 7}, {2965, 5}, {2966, 5}, {2967, 7}, {2968, 8}, {2970, 5}, {2969, 6},
+    {2971, 6}, {2972, 6}, {2973, 6}, {2974, 8}, {2975, 8}, {2976, 6}, {2977, 7}, {2978, 7},
+    {2979, 6}, {2981, 6}, {2980, 7}, {2982, 6}, {2984, 5}, {2985, 6}, {2986, 6}, {2988, 6},
+    {2987, 7}, {2989, 7}, {2991, 5}, {2990, 7}, {2992, 6}, {2993, 5}, {2994, 6}, {2995, 7},
+    {2996, 6}, {2997, 6}, {3001, 5}, {3002, 5}, {2998, 8}, {2999, 9}, {3003, 6}, {3004, 7},
+    {3005, 7}, {3006, 6}, {3007, 6}, {3008, 8}, {3010, 7}, {3011, 7}, {3009, 9}, {3012, 6},
+    {3014, 6}, {3015, 6}, {3013, 7}, {3016, 9}, {3017, 7}, {3018, 7}, {3019, 6}, {3020, 8},
+    {3021, 6}, {3022, 8}, {3023, 4}, {3026, 5}, {3024, 8}, {3025, 7}, {3027, 6}, {3028, 5},
+    {3029, 6}, {3030, 6}, {3031, 6}, {3033, 5}, {3032, 6}, {3034, 5}, {3035, 6}, {3036, 6},
+    {3037, 5}, {3038, 6}, {3039, 8}, {3040, 9}, {3041, 5}, {3042, 6}, {3045, 5}, {3043, 6},
+    {3044, 8}, {3046, 5}, {3047, 5}, {3048, 5}, {3050, 5}, {3049, 7}, {3052, 4}, {3051, 8},
+    {3053, 5}, {3054, 10}, {3055, 7}, {3056, 7}, {3057, 6}, {3058, 7}, {3059, 7}, {3060, 7},
+    {3061, 8}, {3062, 7}, {3063, 7}, {3064, 7}, {3065, 5}, {3066, 8}, {3067, 5}, {3068, 5},
+    {3069, 6}, {3070, 7}, {3072, 5}, {3071, 6}, {3075, 5}, {3076, 5}, {3073, 6}, {3074, 7},
+    {3077, 6}, {3078, 6}, {3079, 6}, {3080, 6}, {3081, 5}, {3082, 5}, {3083, 5}, {3084, 6},
+    {3085, 5}, {3086, 6}, {3087, 7}, {3088, 7}, {3089, 8}, {3091, 6}, {3090, 7}, {3092, 6},
+    {3093, 6}, {3094, 11}, {3095, 7}, {3096, 7}, {3097, 8}, {3098, 8}, {3099, 8}, {3100, 7},
+    {3101, 7}, {3103, 5}, {3102, 6}, {3104, 7}, {3105, 6}, {3106, 7}, {3107, 7}, {3108, 6},
+    {3109, 7}, {3110, 8}, {3111, 6}, {3112, 7}, {3113, 10}, {3114, 8}, {3115, 6}, {3127, 4},
+    {3116, 7}, {3118, 5}, {3117, 8}, {3119, 8}, {3121, 7}, {3122, 5}, {3123, 6}, {3124, 6},
+    {3126, 5}, {3128, 6}, {3129, 6}, {3130, 5}, {3131, 6}, {3132, 6}, {3133, 6}, {3134, 8},
+    {3138, 5}, {3135, 7}, {3136, 8}, {3137, 8}, {3139, 7}, {3140, 6}, {3141, 6}, {3142, 5},
+    {3143, 6}, {3146, 5}, {3144, 7}, {3145, 7}, {3147, 6}, {3148, 6}, {3149, 8}, {3150, 7},
+    {3151, 6}, {3152, 7}, {3153, 6}, {3154, 7}, {3155, 9}, {3156, 6}, {3157, 7}, {3158, 8},
+    {3159, 6}, {3160, 6}, {3161, 6}, {3162, 5}, {3163, 6}, {3164, 6}, {3165, 5}, {3167, 5},
+    {3166, 6}, {3168, 7}, {3169, 6}, {3170, 8}, {3171, 8}, {3172, 6}, {3173, 6}, {3175, 6},
+    {3174, 8}, {3176, 6}, {3177, 6}, {3178, 7}, {3179, 5}, {3184, 4}, {3180, 6}, {3181, 8},
+    {3183, 6}, {3182, 7}, {3185, 8}, {3186, 5}, {3187, 5}, {3188, 5}, {3189, 6}, {3190, 6},
+    {3191, 5}, {3192, 5}, {3193, 6}, {3194, 6}, {3195, 5}, {3196, 6}, {3197, 4}, {3198, 4},
+    {3199, 5}, {3200, 7}, {3201, 3}, {3202, 3}, {3204, 4}, {3203, 6}, {3205, 7}, {3207, 3},
+    {3206, 8}, {3208, 5}, {3209, 6}, {3211, 8}, {3212, 6}, {3213, 7}, {3214, 7}, {3215, 7},
+    {3216, 7}, {3219, 5}, {3217, 9}, {3218, 6}, {3220, 6}, {3221, 8}, {3222, 8}, {3223, 6},
+    {3224, 6}, {3225, 9}, {3226, 9}, {3227, 8}, {3229, 7}, {3228, 9}, {3230, 7}, {3231, 7},
+    {3232, 5}, {3233, 7}, {3234, 4}, {3235, 4}, {3236, 6}, {3237, 7}, {3238, 7}, {3239, 6},
+    {3240, 8}, {3241, 7}, {3242, 5}, {3243, 6}, {3244, 5}, {3245, 7}, {3246, 7}, {3247, 6},
+    {3248, 7}, {3249, 7}, {3250, 7}, {3251, 5}, {3252, 6}, {3253, 5}, {3254, 6}, {3255, 5},
+    {3256, 5}, {3257, 5}, {3258, 6}, {3259, 7}, {3263, 4}, {3260, 6}, {3261, 8}, {3262, 7},
+    {3264, 6}, {3265, 8}, {3266, 5}, {3268, 5}, {3269, 5}, {3267, 6}, {3270, 5}, {3271, 5},
+    {3272, 6}, {3273, 6}, {3274, 6}, {3275, 7}, {3276, 6}, {3277, 6}, {3278, 6}, {3279, 6},
+    {3280, 5}, {3281, 7}, {3282, 5}, {3283, 5}, {3284, 8}, {3285, 6}, {3286, 5}, {3287, 5},
+    {3288, 5}, {3289, 5}, {3290, 7}, {3292, 4}, {3291, 6}, {3293, 5}, {3303, 4}, {3294, 10},
+    {3295, 7}, {3296, 6}, {3297, 7}, {3298, 7}, {3299, 7}, {3300, 6}, {3301, 7}, {3302, 7},
+    {3304, 10}, {3305, 10}, {3306, 9}, {3307, 7}, {3308, 7}, {3309, 7}, {3310, 7}, {3311, 7},
+    {3312, 7}, {3313, 7}, {3314, 9}, {3315, 8}, {3316, 8}, {3317, 7}, {3318, 7}, {3319, 7},
+    {3320, 6}, {3321, 6}, {3322, 4}, {3323, 7}, {3324, 5}, {3325, 6}, {3326, 6}, {3327, 6},
+    {3328, 7}, {3329, 8}, {3330, 7}, {3332, 6}, {3331, 7}, {3333, 8}, {3334, 8}, {3335, 7},
+    {3336, 7}, {3337, 7}, {3338, 7}, {3339, 7}, {3341, 7}, {3342, 8}, {3343, 8}, {3344, 7},
+    {3345, 6}, {3346, 8}, {3348, 7}, {3347, 8}, {3349, 7}, {3350, 6}, {3351, 7}, {3352, 7},
+    {3353, 6}, {3354, 7}, {3355, 6}, {3356, 9}, {3357, 7}, {3358, 7}, {3359, 6}, {3360, 6},
+    {3361, 8}, {3362, 8}, {3363, 8}, {3365, 6}, {3366, 6}, {3367, 6}, {3368, 6}, {3364, 8},
+    {3369, 7}, {3370, 6}, {3371, 6}, {3372, 7}, {3373, 7}, {3375, 6}, {3374, 7}, {3376, 8},
+    {3377, 6}, {3378, 7}, {3379, 7}, {3383, 5}, {3380, 8}, {3381, 8}, {3382, 7}, {3384, 6},
+    {3393, 4}, {3385, 9}, {3386, 7}, {3387, 7}, {3388, 9}, {3389, 7}, {3390, 8}, {3391, 7},
+    {3392, 8}, {3394, 9}, {3395, 7}, {3396, 8}, {3397, 8}, {3398, 7}, {3400, 3}, {3399, 6},
+    {3401, 4}, {3402, 7}, {3403, 6}, {3404, 6}, {3405, 6}, {3406, 6}, {3407, 8}, {3408, 7},
+    {3409, 6}, {3411, 6}, {3410, 10}, {3412, 6}, {3413, 5}, {3414, 5}, {3415, 5}, {3416, 6},
+    {3417, 6}, {3419, 4}, {3420, 8}, {3422, 3}, {3421, 4}, {3426, 3}, {3423, 5}, {3424, 5},
+    {3425, 5}, {3427, 3}, {3428, 5}, {3429, 6}, {3430, 3}, {3431, 5}, {3432, 3}, {3433, 4},
+    {3434, 5}, {3436, 4}, {3435, 7}, {3437, 6}, {3438, 6}, {3439, 3}, {3440, 4}, {3441, 7},
+    {3443, 5}, {3442, 6}, {3447, 3}, {3448, 3}, {3446, 6}, {3445, 9}, {3449, 5}, {3450, 6},
+    {3458, 2}, {3451, 4}, {3452, 5}, {3453, 7}, {3454, 8}, {3459, 5}, {3460, 4}, {3461, 4},
+    {3462, 6}, {3463, 8}, {3464, 4}, {3465, 4}, {3466, 7}, {3484, 3}, {3486, 3}, {3467, 7},
+    {3468, 7}, {3470, 5}, {3469, 7}, {3473, 6}, {3472, 9}, {3474, 5}, {3475, 6}, {3476, 6},
+    {3480, 4}, {3478, 8}, {3479, 6}, {3482, 6}, {3481, 9}, {3483, 5}, {3485, 5}, {3487, 6},
+    {3488, 6}, {3489, 7}, {3490, 5}, {3491, 5}, {3492, 7}, {3493, 6}, {3494, 6}, {3495, 7},
+    {3496, 6}, {3497, 3}, {3498, 4}, {3499, 5}, {3500, 6}, {3501, 3}, {3502, 3}, {3503, 5},
+    {3504, 4}, {3505, 4}, {3506, 4}, {3507, 4}, {3508, 4}, {3509, 6}, {3510, 9}, {3511, 6},
+    {3512, 10}, {3513, 8}, {3514, 4}, {3515, 4}, {3516, 4}, {3517, 4}, {3519, 4}, {3518, 6},
+    {3520, 5}, {3521, 5}, {3522, 4}, {3524, 5}, {3523, 9}, {3525, 5}, {3533, 3}, {3526, 5},
+    {3527, 7}, {3528, 6}, {3529, 5}, {3530, 7}, {3531, 7}, {3532, 4}, {3553, 2}, {3534, 6},
+    {3537, 4}, {3535, 7}, {3536, 5}, {3538, 6}, {3539, 8}, {3541, 5}, {3540, 7}, {3542, 6},
+    {3543, 5}, {3544, 5}, {3545, 5}, {3546, 5}, {3547, 5}, {3548, 4}, {3549, 5}, {3550, 5},
+    {3551, 4}, {3552, 5}, {3554, 6}, {3555, 6}, {3556, 5}, {3557, 6}, {3558, 5}, {3559, 4},
+    {3560, 5}, {3561, 8}, {3562, 5}, {3563, 5}, {3564, 5}, {3579, 2}, {3565, 5}, {3566, 5},
+    {3567, 4}, {3568, 6}, {3569, 7}, {3570, 4}, {3571, 4}, {3572, 5}, {3573, 4}, {3574, 4},
+    {3577, 4}, {3578, 4}, {3575, 5}, {3576, 7}, {3580, 4}, {3582, 4}, {3581, 6}, {3583, 6},
+    {3584, 6}, {3585, 6}, {3586, 6}, {3589, 6}, {3590, 4}, {3591, 4}, {3592, 4}, {3593, 5},
+    {3595, 4}, {3594, 6}, {3596, 6}, {3597, 4}, {3598, 4}, {3599, 4}, {3600, 3}, {3609, 3},
+    {3601, 7}, {3602, 5}, {3603, 6}, {3604, 6}, {3605, 5}, {3606, 4}, {3607, 4}, {3608, 5},
+    {3610, 6}, {3611, 7}, {3613, 7}, {3612, 10}, {3614, 6}, {3615, 5}, {3616, 5}, {3617, 5},
+    {3618, 4}, {3620, 4}, {3619, 6}, {3621, 7}, {3622, 7}, {3623, 9}, {3624, 5}, {3625, 5},
+    {3626, 5}, {3627, 4}, {3628, 5}, {3629, 5}, {3630, 5}, {3631, 7}, {3632, 7}, {3633, 5},
+    {3634, 5}, {3635, 6}, {3636, 7}, {3637, 5}, {3638, 5}, {3639, 4}, {3640, 7}, {3641, 4},
+    {3642, 4}, {3643, 4}, {3644, 5}, {3645, 4}, {3646, 5}, {3648, 7}, {3647, 10}, {3649, 5},
+    {3650, 9}, {3651, 6}, {3652, 7}, {3653, 7}, {3654, 6}, {3655, 5}, {3656, 6}, {3657, 6},
+    {3658, 6}, {3659, 7}, {3664, 4}, {3661, 5}, {3660, 8}, {3662, 7}, {3663, 5}, {3665, 7},
+    {3666, 5}, {3667, 8}, {3668, 6}, {3669, 6}, {3670, 7}, {3671, 7}, {3672, 7}, {3673, 9},
+    {3674, 8}, {3675, 10}, {3676, 5}, {3677, 5}, {3678, 6}, {3679, 6}, {3680, 8}, {3681, 6},
+    {3686, 4}, {3682, 5}, {3683, 5}, {3684, 5}, {3685, 6}, {3687, 5}, {3688, 5}, {3689, 6},
+    {3690, 6}, {3691, 7}, {3692, 5}, {3693, 10}, {3694, 6}, {3695, 6}, {3696, 7}, {3697, 7},
+    {3698, 5}, {3699, 5}, {3700, 6}, {3701, 6}, {3702, 6}, {3703, 6}, {3704, 5}, {3705, 6},
+    {3706, 5}, {3707, 4}, {3708, 5}, {3709, 6}, {3712, 6}, {3713, 7}, {3716, 5}, {3715, 6},
+    {3719, 4}, {3717, 6}, {3718, 7}, {3720, 5}, {3721, 5}, {3722, 5}, {3723, 5}, {3724, 7},
+    {3726, 7}, {3725, 9}, {3727, 6}, {3728, 7}, {3729, 7}, {3730, 7}, {3731, 9}, {3732, 6},
+    {3733, 6}, {3735, 4}, {3734, 5}, {3736, 4}, {3737, 5}, {3738, 5}, {3739, 4}, {3740, 7},
+    {3742, 5}, {3741, 7}, {3743, 7}, {3744, 6}, {3745, 7}, {3746, 5}, {3747, 6}, {3748, 5},
+    {3754, 4}, {3749, 7}, {3750, 7}, {3751, 6}, {3752, 5}, {3753, 5}, {3755, 7}, {3756, 7},
+    {3757, 5}, {3758, 9}, {3759, 6}, {3760, 6}, {3761, 6}, {3762, 6}, {3763, 8}, {3764, 6},
+    {3765, 8}, {3766, 6}, {3767, 6}, {3768, 6}, {3769, 10}, {3771, 9}, {3772, 6}, {3774, 5},
+    {3775, 5}, {3773, 8}, {3777, 4}, {3776, 5}, {3778, 5}, {3779, 6}, {3780, 6}, {3781, 7},
+    {3782, 7}, {3783, 5}, {3784, 6}, {3785, 6}, {3787, 6}, {3786, 7}, {3788, 6}, {3789, 6},
+    {3790, 6}, {3791, 5}, {3792, 8}, {3793, 6}, {3794, 6}, {3795, 8}, {3796, 6}, {3797, 7},
+    {3798, 6}, {3800, 4}, {3799, 6}, {3801, 6}, {3802, 6}, {3803, 6}, {3804, 7}, {3805, 7},
+    {3806, 6}, {3807, 7}, {3808, 7}, {3809, 5}, {3810, 6}, {3811, 7}, {3813, 6}, {3812, 7},
+    {3814, 5}, {3815, 6}, {3817, 5}, {3816, 6}, {3818, 6}, {3819, 6}, {3820, 6}, {3821, 6},
+    {3822, 7}, {3823, 7}, {3824, 7}, {3825, 6}, {3826, 11}, {3827, 7}, {3828, 5}, {3833, 4},
+    {3829, 7}, {3830, 8}, {3831, 8}, {3832, 7}, {3834, 6}, {3835, 5}, {3836, 7}, {3837, 6},
+    {3838, 5}, {3839, 6}, {3840, 7}, {3841, 6}, {3842, 6}, {3843, 8}, {3857, 3}, {3844, 6},
+    {3845, 6}, {3846, 8}, {3847, 6}, {3849, 6}, {3848, 7}, {3850, 8}, {3851, 6}, {3852, 7},
+    {3853, 8}, {3854, 7}, {3855, 7}, {3856, 8}, {3858, 6}, {3859, 8}, {3860, 6}, {3861, 6},
+    {3863, 5}, {3862, 6}, {3864, 6}, {3865, 6}, {3872, 3}, {3866, 6}, {3867, 4}, {3868, 4},
+    {3869, 5}, {3870, 6}, {3871, 5}, {3873, 6}, {3876, 4}, {3875, 5}, {3874, 6}, {3976, 1},
+    {3877, 8}, {3879, 6}, {3880, 6}, {3881, 5}, {3882, 5}, {3884, 3}, {3883, 6}, {3885, 6},
+    {3886, 6}, {3887, 6}, {3888, 5}, {3889, 4}, {3891, 4}, {3890, 8}, {3892, 5}, {3893, 3},
+    {3894, 5}, {3895, 6}, {3896, 7}, {3897, 6}, {3898, 4}, {3899, 5}, {3900, 6}, {3901, 6},
+    {3902, 4}, {3903, 9}, {3904, 8}, {3905, 6}, {3906, 6}, {3912, 3}, {3907, 4}, {3911, 4},
+    {3908, 6}, {3909, 6}, {3910, 6}, {3913, 5}, {3914, 5}, {3915, 5}, {3916, 4}, {3917, 4},
+    {3918, 4}, {3919, 5}, {3920, 7}, {3922, 6}, {3923, 8}, {3928, 4}, {3925, 5}, {3924, 8},
+    {3926, 7}, {3927, 7}, {3929, 6}, {3932, 3}, {3930, 4}, {3931, 7}, {3933, 5}, {3936, 3},
+    {3934, 12}, {3935, 8}, {3937, 3}, {3938, 5}, {3939, 4}, {3940, 4}, {3941, 4}, {3942, 4},
+    {3944, 4}, {3958, 2}, {3945, 6}, {3946, 8}, {3947, 7}, {3948, 6}, {3949, 5}, {3952, 5},
+    {3950, 9}, {3951, 9}, {3953, 5}, {3954, 7}, {3956, 3}, {3955, 5}, {3957, 4}, {3959, 9},
+    {3960, 10}, {3961, 5}, {3962, 7}, {3966, 3}, {3963, 6}, {3964, 6}, {3965, 5}, {3968, 5},
+    {3967, 6}, {3970, 3}, {3969, 5}, {3972, 4}, {3971, 6}, {3975, 4}, {3973, 5}, {3974, 8},
+    {3977, 8}, {3979, 4}, {3978, 6}, {3980, 6}, {3981, 6}, {3982, 8}, {3983, 6}, {3984, 4},
+    {3985, 7}, {3986, 5}, {3987, 5}, {3988, 5}, {3989, 4}, {3992, 4}, {3991, 5}, {3990, 6},
+    {3993, 8}, {4001, 3}, {3994, 4}, {3997, 4}, {3995, 5}, {3996, 7}, {3998, 8}, {3999, 8},
+    {4000, 9}, {4002, 4}, {4003, 4}, {4004, 6}, {4005, 8}, {4011, 3}, {4012, 3}, {4006, 9},
+    {4007, 9}, {4008, 7}, {4009, 7}, {4010, 7}, {4013, 6}, {4014, 6}, {4015, 6}, {4016, 6},
+    {4017, 3}, {4018, 3}, {4019, 3}, {4020, 5}, {4021, 5}, {4022, 7}, {4024, 5}, {4023, 6},
+    {4025, 6}, {4026, 6}, {4029, 3}, {4027, 7}, {4028, 5}, {4030, 4}, {4031, 4}, {4032, 5},
+    {4033, 6}, {4034, 4}, {4037, 3}, {4038, 3}, {4035, 7}, {4036, 4}, {4039, 4}, {4040, 4},
+    {4041, 4}, {4042, 5}, {4043, 9}, {4044, 8}, {4045, 5}, {4046, 5}, {4047, 3}, {4050, 3},
+    {4048, 5}, {4049, 4}, {4053, 3}, {4052, 5}, {4051, 8}, {4054, 9}, {4056, 3}, {4055, 6},
+    {4060, 4}, {4058, 5}, {4057, 8}, {4059, 6}, {4061, 4}, {4062, 5}, {4063, 5}, {4064, 6},
+    {4066, 5}, {4065, 8}, {4068, 4}, {4067, 5}, {4070, 5}, {4069, 6}, {4071, 6}, {4072, 5},
+    {4073, 5}, {4074, 4}, {4076, 5}, {4075, 8}, {4077, 8}, {4079, 6}, {4078, 7}, {4080, 5},
+    {4083, 4}, {4081, 8}, {4082, 8}, {4084, 6}, {4088, 4}, {4089, 4}, {4085, 6}, {4086, 6},
+    {4087, 6}, {4090, 4}, {4091, 6}, {4092, 6}, {4093, 6}, {4094, 6}, {4095, 4}, {4096, 4},
+    {4097, 3}, {4098, 4}, {4099, 7}, {4100, 5}, {4101, 6}, {4102, 5}, {4103, 6}, {4105, 3},
+    {4104, 5}, {4106, 7}, {4107, 7}, {4108, 6}, {4109, 4}, {4110, 5}, {4111, 4}, {4112, 6},
+    {4113, 5}, {4114, 5}, {4115, 5}, {4116, 4}, {4117, 7}, {4118, 7}, {4120, 4}, {4119, 7},
+    {4127, 2}, {4121, 6}, {4122, 4}, {4125, 5}, {4123, 8}, {4124, 8}, {4126, 5}, {4128, 4},
+    {4129, 6}, {4130, 6}, {4132, 5}, {4131, 9}, {4133, 5}, {4134, 7}, {4135, 8}, {4136, 4},
+    {4137, 6}, {4138, 6}, {4139, 5}, {4143, 3}, {4140, 5}, {4141, 6}, {4142, 6}, {4144, 6},
+    {4145, 8}, {4146, 8}, {4148, 3}, {4147, 4}, {4150, 4}, {4149, 6}, {4151, 5}, {4152, 2},
+    {4153, 2}, {4154, 9}, {4155, 10}, {4156, 5}, {4157, 4}, {4158, 6}, {4159, 4}, {4160, 5},
+    {4161, 6}, {4162, 5}, {4163, 7}, {4164, 8}, {4165, 8}, {4166, 7}, {4167, 8}, {4168, 6},
+    {4169, 6}, {4170, 5}, {4171, 5}, {4172, 5}, {4174, 5}, {4173, 6}, {4175, 6}, {4176, 8},
+    {4177, 5}, {4178, 7}, {4179, 7}, {4180, 6}, {4181, 5}, {4182, 5}, {4183, 4}, {4184, 4},
+    {4185, 4}, {4186, 8}, {4187, 6}, {4188, 6}, {4189, 6}, {4190, 6}, {4191, 7}, {4192, 6},
+    {4193, 5}, {4194, 5}, {4195, 12}, {4196, 6}, {4197, 6}, {4198, 8}, {4199, 5}, {4200, 7},
+    {4201, 6}, {4202, 6}, {4204, 6}, {4203, 7}, {4206, 5}, {4205, 7}, {4207, 7}, {4208, 5},
+    {4210, 6}, {4209, 7}, {4213, 4}, {4211, 6}, {4212, 7}, {4214, 8}, {4215, 6}, {4216, 7},
+    {4217, 5}, {4218, 6}, {4219, 6}, {4220, 6}, {4221, 5}, {4222, 5}, {4223, 6}, {4224, 8},
+    {4225, 6}, {4227, 6}, {4226, 7}, {4228, 8}, {4229, 6}, {4230, 8}, {4231, 6}, {4232, 5},
+    {4233, 9}, {4234, 6}, {4235, 7}, {4237, 5}, {4236, 8}, {4238, 9}, {4239, 8}, {4240, 7},
+    {4241, 5}, {4244, 4}, {4242, 8}, {4243, 8}, {4245, 6}, {4246, 7}, {4247, 5}, {4248, 5},
+    {4249, 5}, {4250, 8}, {4251, 9}, {4252, 8}, {4253, 6}, {4254, 9}, {4258, 5}, {4255, 8},
+    {4256, 8}, {4257, 6}, {4259, 5}, {4260, 6}, {4261, 6}, {4262, 6}, {4264, 5}, {4263, 6},
+    {4265, 6}, {4266, 6}, {4267, 6}, {4268, 5}, {4269, 5}, {4270, 5}, {4271, 5}, {4274, 5},
+    {4272, 7}, {4273, 6}, {4275, 5}, {4276, 8}, {4277, 5}, {4279, 6}, {4278, 8}, {4280, 6},
+    {4281, 6}, {4282, 5}, {4283, 5}, {4284, 5}, {4285, 8}, {4286, 9}, {4287, 6}, {4288, 7},
+    {4289, 10}, {4291, 6}, {4292, 6}, {4290, 8}, {4293, 7}, {4294, 7}, {4296, 5}, {4297, 5},
+    {4295, 7}, {4298, 5}, {4299, 6}, {4301, 6}, {4300, 8}, {4302, 7}, {4303, 6}, {4304, 6},
+    {4306, 6}, {4305, 8}, {4308, 6}, {4307, 9}, {4309, 5}, {4310, 5}, {4319, 3}, {4311, 5},
+    {4312, 7}, {4313, 7}, {4314, 5}, {4315, 5}, {4316, 6}, {4317, 6}, {4318, 8}, {4320, 8},
+    {4321, 7}, {4325, 4}, {4322, 7}, {4323, 5}, {4324, 7}, {4327, 5}, {4326, 8}, {4328, 6},
+    {4329, 6}, {4330, 6}, {4332, 6}, {4333, 7}, {4334, 5}, {4335, 5}, {4336, 5}, {4337, 6},
+    {4339, 7}, {4338, 9}, {4340, 6}, {4341, 7}, {4344, 10}, {4345, 9}, {4346, 6}, {4347, 5},
+    {4348, 6}, {4349, 5}, {4350, 5}, {4351, 6}, {4353, 6}, {4354, 6}, {4358, 4}, {4355, 7},
+    {4356, 7}, {4357, 6}, {4359, 5}, {4360, 5}, {4361, 6}, {4362, 6}, {4364, 6}, {4363, 7},
+    {4368, 5}, {4365, 6}, {4366, 8}, {4367, 7}, {4371, 5}, {4369, 7}, {4370, 7}, {4372, 6},
+    {4373, 6}, {4377, 5}, {4374, 8}, {4375, 7}, {4376, 8}, {4380, 5}, {4378, 7}, {4379, 9},
+    {4381, 5}, {4382, 6}, {4384, 6}, {4383, 9}, {4385, 6}, {4386, 5}, {4387, 8}, {4388, 9},
+    {4389, 7}, {4392, 7}, {4391, 8}, {4390, 10}, {4393, 9}, {4394, 5}, {4396, 7}, {4395, 9},
+    {4398, 4}, {4397, 6}, {4399, 8}, {4400, 7}, {4401, 7}, {4402, 9}, {4403, 4}, {4404, 6},
+    {4405, 5}, {4406, 6}, {4407, 8}, {4408, 5}, {4409, 6}, {4412, 5}, {4410, 6}, {4411, 6},
+    {4413, 5}, {4414, 7}, {4415, 8}, {4416, 8}, {4417, 5}, {4418, 5}, {4419, 5}, {4420, 6},
+    {4421, 7}, {4422, 7}, {4423, 6}, {4429, 3}, {4424, 6}, {4425, 5}, {4426, 6}, {4427, 5},
+    {4428, 5}, {4430, 5}, {4431, 8}, {4432, 5}, {4434, 4}, {4433, 5}, {4435, 7}, {4436, 8},
+    {4437, 7}, {4438, 8}, {4439, 7}, {4440, 6}, {4441, 6}, {4442, 5}, {4443, 6}, {4444, 7},
+    {4445, 6}, {4446, 6}, {4447, 6}, {4448, 5}, {4449, 6}, {4450, 6}, {4451, 8}, {4453, 7},
+    {4454, 6}, {4455, 6}, {4456, 9}, {4457, 6}, {4458, 5}, {4459, 5}, {4462, 4}, {4460, 5},
+    {4461, 6}, {4463, 6}, {4464, 7}, {4465, 7}, {4466, 7}, {4467, 5}, {4468, 5}, {4469, 6},
+    {4470, 6}, {4471, 8}, {4472, 6}, {4473, 6}, {4474, 5}, {4475, 6}, {4477, 6}, {4476, 7},
+    {4478, 7}, {4482, 5}, {4483, 5}, {4479, 6}, {4480, 6}, {4481, 6}, {4484, 7}, {4485, 6},
+    {4486, 6}, {4487, 6}, {4488, 7}, {4489, 6}, {4490, 5}, {4491, 5}, {4492, 6}, {4493, 5},
+    {4495, 5}, {4494, 8}, {4496, 5}, {4497, 9}, {4498, 7}, {4499, 7}, {4500, 7}, {4501, 6},
+    {4502, 6}, {4503, 6}, {4504, 5}, {4511, 4}, {4505, 7}, {4506, 7}, {4507, 6}, {4508, 7},
+    {4509, 8}, {4510, 7}, {4512, 7}, {4513, 6}, {4522, 4}, {4514, 5}, {4515, 7}, {4516, 7},
+    {4517, 6}, {4518, 6}, {4519, 6}, {4521, 5}, {4523, 5}, {4524, 6}, {4525, 8}, {4526, 8},
+    {4527, 5}, {4529, 6}, {4528, 9}, {4530, 8}, {4531, 8}, {4532, 6}, {4533, 6}, {4534, 6},
+    {4535, 8}, {4536, 8}, {4537, 8}, {4538, 8}, {4539, 8}, {4540, 8}, {4541, 8}, {4542, 9},
+    {4543, 9}, {4544, 8}, {4545, 7}, {4547, 10}, {4551, 6}, {4548, 8}, {4550, 8}, {4553, 8},
+    {4552, 9}, {4554, 7}, {4555, 8}, {4556, 7}, {4557, 8}, {4558, 8}, {4559, 9}, {4562, 7},
+    {4560, 9}, {4561, 8}, {4563, 7}, {4564, 8}, {4565, 8}, {4566, 10}, {4567, 9}, {4568, 8},
+    {4569, 9}, {4570, 9}, {4571, 9}, {4572, 9}, {4573, 8}, {4574, 8}, {4575, 9}, {4576, 9},
+    {4577, 11}, {4578, 8}, {4579, 8}, {4580, 9}, {4581, 10}, {4582, 10}, {4583, 8}, {4584, 8},
+    {4585, 9}, {4586, 11}, {4588, 9}, {4589, 9}, {4590, 9}, {4591, 8}, {4592, 8}, {4593, 5},
+    {4594, 9}, {4595, 5}, {4596, 6}, {4597, 7}, {4598, 7}, {4599, 5}, {4600, 5}, {4601, 8},
+    {4605, 4}, {4603, 6}, {4602, 9}, {4604, 6}, {4606, 8}, {4607, 8}, {4609, 9}, {4610, 9},
+    {4611, 9}, {4612, 9}, {4615, 4}, {4613, 5}, {4614, 8}, {4616, 5}, {4617, 8}, {4618, 5},
+    {4619, 6}, {4620, 6}, {4621, 6}, {4623, 7}, {4622, 8}, {4625, 7}, {4624, 10}, {4626, 6},
+    {4627, 6}, {4628, 7}, {4629, 5}, {4630, 5}, {4631, 6}, {4632, 5}, {4633, 5}, {4634, 6},
+    {4635, 5}, {4637, 5}, {4636, 6}, {4638, 6}, {4639, 6}, {4640, 4}, {4641, 6}, {4642, 3},
+    {4643, 3}, {4644, 5}, {4645, 6}, {4647, 2}, {4646, 5}, {4648, 6}, {4649, 5}, {4650, 6},
+    {4651, 6}, {4652, 5}, {4653, 5}, {4654, 5}, {4655, 5}, {4656, 5}, {4657, 7}, {4661, 4},
+    {4662, 4}, {4658, 6}, {4659, 5}, {4660, 6}, {4663, 4}, {4664, 6}, {4665, 4}, {4666, 5},
+    {4667, 6}, {4668, 5}, {4669, 3}, {4670, 5}, {4671, 4}, {4674, 3}, {4672, 7}, {4673, 4},
+    {4675, 6}, {4676, 8}, {4679, 3}, {4680, 3}, {4678, 5}, {4677, 8}, {4681, 3}, {4686, 3},
+    {4687, 3}, {4682, 6}, {4683, 7}, {4684, 8}, {4688, 5}, {4689, 5}, {4690, 6}, {4691, 6},
+    {4692, 6}, {4694, 4}, {4693, 7}, {4695, 5}, {4696, 4}, {4698, 4}, {4699, 4}, {4697, 8},
+    {4700, 6}, {4701, 4}, {4702, 4}, {4703, 6}, {4704, 6}, {4705, 6}, {4707, 6}, {4706, 9},
+    {4708, 8}, {4709, 4}, {4711, 5}, {4710, 8}, {4712, 4}, {4715, 4}, {4713, 5}, {4714, 5},
+    {4716, 4}, {4717, 7}, {4719, 4}, {4718, 7}, {4720, 4}, {4721, 6}, {4723, 5}, {4722, 7},
+    {4724, 5}, {4725, 4}, {4726, 8}, {4728, 3}, {4729, 3}, {4730, 3}, {4727, 4}, {4731, 3},
+    {4732, 6}, {4734, 3}, {4735, 3}, {4733, 7}, {4736, 4}, {4737, 7}, {4739, 4}, {4738, 7},
+    {4740, 3}, {4743, 3}, {4741, 7}, {4742, 5}, {4748, 3}, {4744, 4}, {4745, 5}, {4746, 6},
+    {4747, 7}, {4749, 4}, {4751, 4}, {4752, 4}, {4753, 4}, {4750, 7}, {4755, 3}, {4754, 4},
+    {4756, 6}, {4757, 7}, {4760, 3}, {4758, 5}, {4759, 5}, {4764, 3}, {4761, 4}, {4762, 4},
+    {4763, 4}, {4765, 5}, {4766, 5}, {4773, 4}, {4774, 4}, {4769, 5}, {4770, 5}, {4771, 5},
+    {4767, 8}, {4772, 7}, {4776, 3}, {4775, 5}, {4777, 4}, {4778, 6}, {4779, 3}, {4780, 8},
+    {4781, 8}, {4782, 4}, {4804, 2}, {4805, 2}, {4783, 4}, {4784, 7}, {4785, 6}, {4786, 6},
+    {4787, 4}, {4788, 6}, {4789, 6}, {4790, 5}, {4791, 6}, {4792, 6}, {4795, 4}, {4794, 6},
+    {4793, 8}, {4796, 4}, {4797, 6}, {4800, 3}, {4798, 7}, {4799, 7}, {4801, 4}, {4802, 5},
+    {4803, 3}, {4806, 4}, {4809, 4}, {4810, 4}, {4807, 5}, {4808, 5}, {4811, 5}, {4812, 5},
+    {4813, 5}, {4814, 6}, {4815, 5}, {4816, 3}, {4817, 6}, {4818, 6}, {4819, 5}, {4820, 5},
+    {4821, 6}, {4822, 6}, {4823, 7}, {4824, 4}, {4825, 5}, {4828, 4}, {4826, 7}, {4829, 6},
+    {4830, 5}, {4832, 5}, {4831, 9}, {4833, 8}, {4834, 8}, {4835, 8}, {4836, 7}, {4837, 7},
+    {4838, 7}, {4840, 6}, {4841, 6}, {4851, 3}, {4843, 6}, {4844, 4}, {4845, 4}, {4846, 6},
+    {4847, 6}, {4848, 4}, {4849, 5}, {4850, 8}, {4852, 6}, {4853, 9}, {4855, 8}, {4856, 7},
+    {4857, 7}, {4858, 8}, {4859, 8}, {4862, 4}, {4860, 5}, {4861, 7}, {4863, 6}, {4864, 5},
+    {4865, 4}, {4866, 7}, {4867, 6}, {4868, 7}, {4869, 6}, {4871, 5}, {4870, 8}, {4872, 4},
+    {4879, 2}, {4888, 2}, {4873, 4}, {4876, 4}, {4874, 5}, {4875, 5}, {4877, 5}, {4878, 5},
+    {4880, 6}, {4881, 4}, {4882, 5}, {4883, 6}, {4884, 6}, {4885, 7}, {4886, 6}, {4887, 5},
+    {4889, 4}, {4890, 4}, {4891, 4}, {4892, 4}, {4893, 6}, {4894, 4}, {4896, 3}, {4897, 3},
+    {4895, 4}, {4898, 4}, {4913, 2}, {4899, 3}, {4900, 4}, {4901, 5}, {4908, 3}, {4909, 3},
+    {4902, 4}, {4903, 4}, {4904, 4}, {4905, 7}, {4906, 5}, {4907, 5}, {4910, 5}, {4911, 4},
+    {4912, 7}, {4915, 3}, {4916, 3}, {4914, 7}, {4917, 5}, {4924, 5}, {4925, 5}, {4918, 6},
+    {4919, 6}, {4920, 6}, {4921, 6}, {4922, 6}, {4923, 8}, {4926, 6}, {4927, 6}, {4928, 6},
+    {4929, 5}, {4930, 4}, {4931, 7}, {4932, 5}, {4933, 5}, {4934, 7}, {4935, 5}, {4936, 5},
+    {4937, 5}, {4939, 5}, {4938, 9}, {4944, 3}, {4940, 6}, {4941, 4}, {4942, 7}, {4943, 5},
+    {4945, 4}, {4946, 4}, {4947, 5}, {4948, 6}, {4953, 3}, {4954, 3}, {4949, 5}, {4952, 4},
+    {4950, 7}, {4951, 7}, {4955, 8}, {4956, 3}, {4957, 4}, {4959, 4}, {4958, 5}, {4961, 4},
+    {4960, 5}, {4962, 5}, {4963, 5}, {4964, 5}, {4966, 4}, {4965, 9}, {4967, 4}, {4968, 5},
+    {4969, 5}, {4970, 4}, {4971, 6}, {4972, 5}, {4974, 4}, {4973, 6}, {4976, 3}, {4975, 5},
+    {4977, 5}, {4978, 4}, {4979, 4}, {5021, 1}, {4980, 7}, {4981, 7}, {4982, 4}, {4983, 4},
+    {4984, 4}, {4985, 3}, {4986, 5}, {4989, 3}, {4987, 7}, {4988, 5}, {4990, 5}, {4991, 5},
+    {5003, 2}, {4994, 3}, {4995, 3}, {4992, 6}, {4993, 6}, {4996, 4}, {5000, 3}, {4997, 5},
+    {4998, 6}, {4999, 6}, {5001, 6}, {5002, 6}, {5005, 5}, {5006, 9}, {5007, 3}, {5008, 4},
+    {5009, 7}, {5012, 4}, {5010, 5}, {5011, 7}, {5013, 4}, {5014, 4}, {5015, 5}, {5018, 3},
+    {5019, 3}, {5016, 4}, {5017, 6}, {5020, 3}, {5022, 7}, {5023, 4}, {5024, 7}, {5025, 3},
+    {5028, 5}, {5027, 7}, {5030, 4}, {5029, 6}, {5033, 3}, {5031, 4}, {5032, 6}, {5035, 3},
+    {5034, 6}, {5044, 2}, {5045, 2}, {5036, 3}, {5037, 3}, {5038, 3}, {5039, 5}, {5040, 5},
+    {5041, 6}, {5042, 6}, {5043, 5}, {5046, 3}, {5049, 5}, {5050, 5}, {5047, 6}, {5048, 6},
+    {5051, 7}, {5053, 4}, {5052, 5}, {5054, 6}, {5055, 3}, {5056, 7}, {5057, 9}, {5058, 5},
+    {5059, 6}, {5061, 5}, {5060, 8}, {5062, 5}, {5064, 7}, {5065, 6}, {5066, 6}, {5067, 7},
+    {5068, 6}, {5069, 9}, {5070, 6}, {5071, 4}, {5072, 6}, {5073, 5}, {5074, 7}, {5075, 6},
+    {5076, 10}, {5077, 7}, {5078, 6}, {5079, 6}, {5080, 5}, {5081, 5}, {5082, 5}, {5083, 5},
+    {5084, 7}, {5085, 8}, {5086, 8}, {5087, 8}, {5088, 6}, {5089, 6}, {5090, 6}, {5091, 8},
+    {5092, 8}, {5093, 5}, {5095, 5}, {5094, 7}, {5096, 7}, {5097, 6}, {5098, 5}, {5099, 5},
+    {5100, 5}, {5101, 6}, {5102, 6}, {5103, 8}, {5104, 5}, {5105, 4}, {5106, 7}, {5107, 7},
+    {5108, 6}, {5109, 6}, {5110, 8}, {5111, 6}, {5112, 5}, {5113, 5}, {5115, 6}, {5114, 8},
+    {5116, 8}, {5118, 5}, {5117, 6}, {5119, 6}, {5120, 6}, {5121, 9}, {5123, 8}, {5124, 5},
+    {5125, 5}, {5126, 7}, {5130, 4}, {5127, 9}, {5128, 6}, {5129, 9}, {5131, 7}, {5132, 8},
+    {5133, 6}, {5134, 10}, {5136, 9}, {5139, 4}, {5140, 9}, {5141, 5}, {5142, 8}, {5143, 6},
+    {5145, 8}, {5144, 11}, {5146, 5}, {5147, 6}, {5148, 5}, {5149, 6}, {5150, 8}, {5151, 6},
+    {5152, 6}, {5153, 9}, {5154, 8}, {5155, 7}, {5156, 7}, {5157, 6}, {5158, 6}, {5159, 6},
+    {5161, 5}, {5160, 9}, {5162, 6}, {5163, 6}, {5164, 6}, {5165, 4}, {5166, 6}, {5167, 6},
+    {5179, 3}, {5168, 6}, {5169, 9}, {5170, 5}, {5171, 5}, {5172, 6}, {5173, 5}, {5174, 5},
+    {5175, 5}, {5176, 5}, {5177, 8}, {5178, 6}, {5180, 5}, {5182, 5}, {5181, 6}, {5183, 6},
+    {5184, 6}, {5185, 5}, {5186, 5}, {5187, 6}, {5188, 6}, {5189, 6}, {5191, 3}, {5192, 4},
+    {5193, 4}, {5194, 6}, {5195, 6}, {5197, 5}, {5198, 5}, {5199, 5}, {5200, 6}, {5201, 7},
+    {5202, 5}, {5203, 7}, {5204, 5}, {5205, 7}, {5206, 6}, {5207, 6}, {5208, 7}, {5209, 5},
+    {5212, 3}, {5210, 6}, {5211, 7}, {5213, 5}, {5214, 6}, {5215, 4}, {5216, 5}, {5217, 4},
+    {5218, 4}, {5220, 4}, {5221, 4}, {5219, 5}, {5222, 4}, {5223, 6}, {5224, 6}, {5225, 6},
+    {5226, 6}, {5227, 6}, {5228, 5}, {5229, 6}, {5230, 5}, {5231, 5}, {5232, 5}, {5233, 5},
+    {5234, 6}, {5235, 7}, {5236, 6}, {5237, 5}, {5238, 6}, {5239, 6}, {5240, 8}, {5241, 5},
+    {5242, 5}, {5243, 9}, {5247, 3}, {5244, 8}, {5245, 6}, {5246, 6}, {5252, 2}, {5255, 2},
+    {5256, 2}, {5248, 3}, {5250, 4}, {5249, 5}, {5251, 7}, {5253, 3}, {5254, 3}, {5257, 3},
+    {5258, 3}, {5259, 5}, {5260, 5}, {5262, 6}, {5263, 6}, {5261, 7}, {5264, 6}, {5265, 3},
+    {5266, 2}, {5267, 4}, {5268, 5}, {5272, 3}, {5269, 7}, {5270, 6}, {5271, 6}, {5273, 6},
+    {5274, 7}, {5275, 7}, {5280, 3}, {5276, 7}, {5277, 5}, {5278, 7}, {5279, 5}, {5282, 4},
+    {5283, 4}, {5281, 6}, {5284, 6}, {5286, 4}, {5285, 8}, {5287, 4}, {5288, 4}, {5289, 4},
+    {5290, 4}, {5299, 3}, {5301, 3}, {5291, 11}, {5292, 4}, {5293, 4}, {5294, 4}, {5296, 4},
+    {5295, 6}, {5297, 4}, {5298, 4}, {5300, 5}, {5303, 5}, {5304, 5}, {5302, 8}, {5305, 7},
+    {5306, 9}, {5307, 4}, {5308, 6}, {5314, 3}, {5311, 4}, {5309, 7}, {5312, 6}, {5313, 5},
+    {5316, 4}, {5315, 6}, {5317, 8}, {5320, 4}, {5318, 7}, {5321, 6}, {5322, 4}, {5323, 5},
+    {5324, 6}, {5325, 4}, {5326, 4}, {5327, 4}, {5328, 4}, {5329, 5}, {5330, 5}, {5332, 5},
+    {5331, 9}, {5333, 5}, {5338, 4}, {5334, 6}, {5335, 6}, {5336, 6}, {5337, 6}, {5339, 8},
+    {5341, 4}, {5340, 5}, {5342, 6}, {5343, 6}, {5344, 6}, {5346, 4}, {5345, 6}, {5347, 8},
+    {5348, 8}, {5349, 7}, {5351, 5}, {5350, 7}, {5352, 6}, {5354, 5}, {5353, 8}, {5355, 5},
+    {5356, 8}, {5357, 6}, {5358, 6}, {5359, 9}, {5360, 10}, {5361, 9}, {5362, 7}, {5363, 8},
+    {5366, 5}, {5364, 6}, {5365, 6}, {5367, 6}, {5368, 7}, {5369, 7}, {5370, 10}, {5371, 11},
+    {5372, 7}, {5373, 6}, {5374, 6}, {5375, 7}, {5376, 7}, {5377, 7}, {5378, 6}, {5379, 6},
+    {5382, 4}, {5380, 7}, {5381, 7}, {5384, 6}, {5383, 7}, {5387, 6}, {5385, 7}, {5386, 9},
+    {5388, 6}, {5389, 10}, {5390, 6}, {5391, 7}, {5392, 6}, {5395, 8}, {5396, 6}, {5398, 8},
+    {5399, 6}, {5401, 6}, {5402, 6}, {5403, 7}, {5404, 5}, {5406, 6}, {5405, 9}, {5407, 6},
+    {5408, 7}, {5409, 6}, {5410, 7}, {5411, 7}, {5412, 7}, {5413, 11}, {5414, 10}, {5415, 8},
+    {5416, 6}, {5417, 6}, {5418, 7}, {5419, 7}, {5420, 6}, {5422, 4}, {5421, 8}, {5423, 8},
+    {5424, 7}, {5425, 8}, {5426, 10}, {5427, 8}, {5428, 5}, {5429, 6}, {5430, 6}, {5431, 7},
+    {5432, 6}, {5433, 7}, {5434, 7}, {5435, 6}, {5436, 6}, {5437, 6}, {5438, 6}, {5440, 5},
+    {5439, 7}, {5441, 8}, {5442, 9}, {5445, 6}, {5443, 9}, {5444, 7}, {5447, 8}, {5446, 11},
+    {5448, 5}, {5449, 7}, {5450, 8}, {5451, 7}, {5452, 7}, {5453, 8}, {5454, 7}, {5455, 6},
+    {5456, 6}, {5457, 7}, {5458, 7}, {5459, 9}, {5460, 9}, {5461, 8}, {5462, 6}, {5464, 5},
+    {5463, 6}, {5465, 6}, {5466, 7}, {5467, 7}, {5468, 6}, {5469, 7}, {5470, 7}, {5471, 6},
+    {5472, 7}, {5473, 8}, {5475, 6}, {5474, 7}, {5476, 7}, {5477, 7}, {5478, 7}, {5479, 6},
+    {5480, 7}, {5481, 6}, {5482, 7}, {5483, 8}, {5484, 6}, {5485, 8}, {5486, 8}, {5487, 8},
+    {5488, 6}, {5489, 7}, {5490, 7}, {5491, 10}, {5492, 7}, {5493, 8}, {5494, 6}, {5495, 7},
+    {5496, 7}, {5498, 6}, {5499, 6}, {5497, 10}, {5500, 8}, {5501, 9}, {5502, 8}, {5503, 7},
+    {5506, 5}, {5504, 8}, {5505, 9}, {5507, 9}, {5508, 8}, {5509, 7}, {5510, 8}, {5511, 6},
+    {5512, 8}, {5513, 7}, {5514, 7}, {5515, 9}, {5516, 7}, {5518, 8}, {5517, 11}, {5519, 9},
+    {5520, 6}, {5521, 9}, {5522, 7}, {5523, 7}, {5524, 8}, {5525, 9}, {5526, 7}, {5528, 7},
+    {5529, 7}, {5530, 6}, {5531, 6}, {5532, 7}, {5533, 6}, {5535, 6}, {5534, 7}, {5536, 7},
+    {5537, 9}, {5538, 7}, {5539, 7}, {5540, 8}, {5541, 7}, {5544, 6}, {5542, 7}, {5543, 8},
+    {5545, 8}, {5547, 5}, {5546, 8}, {5548, 7}, {5549, 6}, {5550, 7}, {5551, 7}, {5555, 3},
+    {5552, 6}, {5553, 6}, {5554, 8}, {5556, 8}, {5557, 8}, {5558, 9}, {5559, 9}, {5560, 9},
+    {5561, 10}, {5562, 8}, {5579, 2}, {5563, 3}, {5569, 3}, {5564, 4}, {5565, 6}, {5566, 6},
+    {5567, 6}, {5568, 6}, {5571, 4}, {5572, 4}, {5570, 7}, {5573, 3}, {5574, 4}, {5575, 8},
+    {5576, 4}, {5577, 4}, {5578, 4}, {5581, 4}, {5580, 5}, {5582, 4}, {5601, 2}, {5586, 4},
+    {5583, 5}, {5584, 5}, {5585, 6}, {5587, 4}, {5588, 5}, {5589, 5}, {5590, 8}, {5591, 5},
+    {5593, 5}, {5592, 6}, {5594, 7}, {5595, 5}, {5596, 5}, {5597, 5}, {5598, 4}, {5599, 4},
+    {5600, 5}, {5602, 4}, {5603, 4}, {5606, 3}, {5607, 3}, {5608, 3}, {5604, 5}, {5605, 7},
+    {5609, 5}, {5610, 5}, {5611, 7}, {5612, 7}, {5613, 4}, {5614, 5}, {5615, 7}, {5616, 8},
+    {5617, 7}, {5620, 5}, {5618, 7}, {5619, 6}, {5621, 4}, {5623, 3}, {5624, 3}, {5622, 6},
+    {5625, 5}, {5626, 5}, {5627, 5}, {5628, 6}, {5629, 6}, {5631, 4}, {5630, 7}, {5632, 4},
+    {5634, 6}, {5633, 7}, {5637, 8}, {5638, 7}, {5639, 7}, {5640, 9}, {5641, 6}, {5643, 3},
+    {5646, 3}, {5647, 3}, {5644, 4}, {5642, 6}, {5645, 5}, {5648, 9}, {5649, 6}, {5650, 7},
+    {5651, 8}, {5652, 7}, {5653, 9}, {5654, 8}, {5655, 8}, {5656, 8}, {5657, 8}, {5658, 7},
+    {5660, 7}, {5659, 8}, {5661, 7}, {5662, 9}, {5663, 8}, {5664, 11}, {5665, 7}, {5666, 10},
+    {5667, 12}, {5668, 11}, {5669, 8}, {5670, 8}, {5671, 7}, {5680, 5}, {5681, 5}, {5672, 10},
+    {5673, 10}, {5674, 12}, {5675, 7}, {5676, 7}, {5677, 8}, {5678, 11}, {5679, 9}, {5682, 7},
+    {5683, 7}, {5694, 5}, {5686, 10}, {5687, 7}, {5688, 7}, {5689, 8}, {5690, 8}, {5691, 7},
+    {5692, 7}, {5693, 7}, {5695, 9}, {5696, 9}, {5697, 9}, {5698, 9}, {5699, 8}, {5700, 8},
+    {5701, 8}, {5702, 8}, {5703, 8}, {5704, 8}, {5705, 7}, {5706, 8}, {5707, 12}, {5708, 9},
+    {5709, 7}, {5710, 7}, {5711, 8}, {5712, 7}, {5713, 7}, {5715, 6}, {5714, 7}, {5716, 8},
+    {5717, 8}, {5718, 8}, {5719, 9}, {5720, 9}, {5721, 8}, {5722, 7}, {5723, 8}, {5724, 11},
+    {5725, 8}, {5726, 8}, {5727, 8}, {5729, 7}, {5728, 9}, {5730, 8}, {5731, 8}, {5732, 8},
+    {5733, 7}, {5734, 9}, {5735, 6}, {5736, 8}, {5737, 8}, {5738, 7}, {5739, 9}, {5740, 9},
+    {5741, 6}, {5742, 7}, {5743, 8}, {5744, 7}, {5745, 8}, {5746, 9}, {5747, 9}, {5749, 7},
+    {5748, 10}, {5750, 8}, {5752, 8}, {5753, 8}, {5754, 8}, {5755, 10}, {5756, 7}, {5757, 7},
+    {5758, 7}, {5759, 8}, {5760, 9}, {5761, 8}, {5762, 6}, {5763, 7}, {5764, 9}, {5765, 9},
+    {5766, 7}, {5768, 8}, {5767, 9}, {5769, 8}, {5770, 9}, {5771, 8}, {5772, 9}, {5776, 6},
+    {5777, 6}, {5778, 6}, {5773, 9}, {5774, 8}, {5775, 9}, {5779, 8}, {5780, 10}, {5781, 8},
+    {5782, 8}, {5784, 7}, {5785, 7}, {5786, 11}, {5787, 9}, {5788, 8}, {5789, 8}, {5790, 8},
+    {5791, 9}, {5792, 10}, {5793, 10}, {5795, 10}, {5796, 11}, {5797, 10}, {5798, 11}, {5799, 12},
+    {5800, 10}, {5801, 10}, {5802, 7}, {5803, 8}, {5804, 10}, {5805, 10}, {5806, 9}, {5807, 8},
+    {5808, 9}, {5809, 9}, {5810, 7}, {5811, 8}, {5812, 8}, {5813, 8}, {5814, 8}, {5815, 8},
+    {5816, 7}, {5817, 8}, {5818, 6}, {5819, 6}, {5820, 4}, {5821, 5}, {5823, 4}, {5822, 9},
+    {5824, 8}, {5825, 7}, {5826, 7}, {5827, 7}, {5828, 4}, {5829, 5}, {5830, 5}, {5831, 5},
+    {5832, 8}, {5833, 5}, {5835, 7}, {5834, 8}, {5836, 4}, {5837, 4}, {5844, 4}, {5845, 4},
+    {5838, 6}, {5839, 6}, {5840, 7}, {5841, 7}, {5842, 7}, {5843, 7}, {5846, 10}, {5847, 6},
+    {5848, 8}, {5849, 6}, {5850, 6}, {5851, 7}, {5852, 7}, {5853, 6}, {5854, 7}, {5855, 7},
+    {5856, 7}, {5863, 4}, {5857, 10}, {5861, 5}, {5862, 5}, {5859, 6}, {5860, 6}, {5864, 7},
+    {5865, 6}, {5866, 7}, {5867, 6}, {5877, 4}, {5868, 6}, {5870, 6}, {5871, 9}, {5872, 8},
+    {5873, 7}, {5875, 5}, {5874, 7}, {5876, 6}, {5878, 6}, {5879, 7}, {5880, 8}, {5881, 6},
+    {5882, 7}, {5883, 8}, {5884, 7}, {5885, 7}, {5886, 10}, {5887, 5}, {5888, 6}, {5889, 6},
+    {5890, 6}, {5891, 7}, {5892, 6}, {5893, 6}, {5894, 7}, {5895, 7}, {5897, 5}, {5896, 6},
+    {5902, 4}, {5903, 4}, {5898, 7}, {5899, 7}, {5900, 7}, {5901, 7}, {5904, 6}, {5905, 7},
+    {5906, 6}, {5907, 7}, {5908, 8}, {5909, 7}, {5910, 6}, {5911, 6}, {5912, 7}, {5913, 8},
+    {5914, 6}, {5916, 7}, {5915, 9}, {5917, 6}, {5918, 8}, {5919, 7}, {5920, 6}, {5921, 7},
+    {5922, 8}, {5923, 7}, {5924, 6}, {5925, 6}, {5926, 6}, {5927, 6}, {5929, 5}, {5928, 7},
+    {5930, 8}, {5931, 8}, {5932, 12}, {5933, 8}, {5934, 7}, {5935, 6}, {5936, 7}, {5937, 7},
+    {5938, 7}, {5939, 8}, {5940, 9}, {5941, 7}, {5942, 7}, {5945, 5}, {5943, 8}, {5944, 8},
+    {5946, 8}, {5948, 6}, {5949, 6}, {5950, 7}, {5951, 7}, {5952, 6}, {5953, 8}, {5954, 7},
+    {5955, 7}, {5956, 7}, {5957, 7}, {5958, 7}, {5959, 8}, {5961, 7}, {5960, 9}, {5962, 6},
+    {5963, 7}, {5964, 7}, {5965, 7}, {5966, 6}, {5967, 6}, {5968, 6}, {5969, 7}, {5970, 7},
+    {5971, 6}, {5972, 7}, {5973, 6}, {5974, 5}, {5975, 5}, {5976, 6}, {5977, 6}, {5978, 4},
+    {5979, 4}, {5980, 5}, {5981, 4}, {5982, 9}, {5983, 6}, {5984, 4}, {5985, 4}, {5986, 8},
+    {5987, 5}, {5988, 4}, {5989, 4}, {5990, 4}, {5991, 4}, {5992, 4}, {5993, 7}, {5996, 3},
+    {5994, 4}, {5995, 6}, {6001, 4}, {5998, 6}, {5997, 8}, {6000, 7}, {6002, 6}, {6003, 5},
+    {6005, 8}, {6004, 10}, {6007, 5}, {6006, 7}, {6008, 5}, {6009, 8}, {6010, 5}, {6012, 4},
+    {6011, 8}, {6015, 4}, {6014, 6}, {6016, 6}, {6017, 11}, {6018, 6}, {6019, 3}, {6023, 3},
+    {6021, 4}, {6022, 4}, {6020, 5}, {6024, 3}, {6025, 4}, {6026, 7}, {6027, 6}, {6028, 5},
+    {6029, 7}, {6030, 8}, {6031, 8}, {6032, 10}, {6204, 2}, {6033, 5}, {6034, 6}, {6035, 5},
+    {6036, 4}, {6037, 9}, {6038, 6}, {6039, 9}, {6040, 8}, {6041, 9}, {6042, 6}, {6043, 9},
+    {6044, 6}, {6045, 5}, {6046, 6}, {6047, 7}, {6048, 7}, {6049, 6}, {6050, 5}, {6051, 5},
+    {6053, 5}, {6052, 6}, {6056, 5}, {6054, 6}, {6055, 7}, {6057, 8}, {6058, 5}, {6060, 6},
+    {6059, 8}, {6061, 6}, {6062, 6}, {6063, 7}, {6064, 9}, {6066, 5}, {6065, 8}, {6067, 11},
+    {6068, 9}, {6069, 9}, {6070, 9}, {6071, 6}, {6072, 7}, {6073, 6}, {6074, 6}, {6075, 5},
+    {6076, 6}, {6077, 7}, {6078, 9}, {6079, 8}, {6080, 5}, {6081, 6}, {6082, 6}, {6083, 7},
+    {6084, 5}, {6085, 6}, {6086, 6}, {6087, 6}, {6088, 6}, {6089, 5}, {6090, 5}, {6092, 5},
+    {6091, 8}, {6093, 9}, {6094, 7}, {6095, 9}, {6096, 4}, {6098, 6}, {6099, 7}, {6100, 5},
+    {6101, 5}, {6103, 5}, {6104, 5}, {6102, 6}, {6105, 9}, {6106, 8}, {6107, 6}, {6108, 5},
+    {6109, 7}, {6110, 9}, {6111, 5}, {6112, 6}, {6113, 6}, {6114, 7}, {6115, 6}, {6118, 7},
+    {6119, 5}, {6120, 5}, {6121, 6}, {6124, 4}, {6122, 8}, {6123, 7}, {6125, 5}, {6127, 7},
+    {6126, 8}, {6129, 6}, {6128, 8}, {6130, 6}, {6131, 6}, {6132, 6}, {6133, 6}, {6134, 8},
+    {6135, 9}, {6136, 7}, {6137, 5}, {6139, 6}, {6138, 7}, {6140, 6}, {6141, 5}, {6146, 3},
+    {6142, 5}, {6143, 6}, {6144, 8}, {6145, 4}, {6147, 6}, {6148, 6}, {6149, 6}, {6150, 4},
+    {6151, 6}, {6152, 5}, {6153, 9}, {6154, 5}, {6155, 10}, {6156, 5}, {6157, 5}, {6158, 5},
+    {6159, 9}, {6160, 5}, {6161, 5}, {6162, 5}, {6163, 5}, {6164, 7}, {6165, 6}, {6166, 8},
+    {6167, 6}, {6169, 5}, {6168, 6}, {6170, 4}, {6171, 6}, {6172, 5}, {6173, 6}, {6174, 8},
+    {6175, 7}, {6176, 7}, {6177, 6}, {6178, 6}, {6179, 9}, {6180, 7}, {6182, 5}, {6181, 7},
+    {6183, 6}, {6184, 6}, {6185, 7}, {6186, 7}, {6187, 7}, {6188, 8}, {6189, 6}, {6190, 6},
+    {6191, 7}, {6192, 4}, {6193, 6}, {6194, 8}, {6195, 5}, {6196, 5}, {6197, 5}, {6198, 5},
+    {6202, 4}, {6199, 7}, {6200, 7}, {6201, 7}, {6203, 5}, {6221, 3}, {6206, 5}, {6205, 6},
+    {6207, 6}, {6208, 5}, {6209, 6}, {6210, 6}, {6211, 6}, {6212, 6}, {6213, 6}, {6214, 8},
+    {6215, 6}, {6216, 5}, {6218, 5}, {6217, 7}, {6219, 6}, {6220, 6}, {6222, 5}, {6223, 6},
+    {6224, 6}, {6225, 7}, {6226, 10}, {6227, 9}, {6228, 9}, {6229, 6}, {6230, 6}, {6231, 9},
+    {6232, 4}, {6238, 4}, {6233, 6}, {6234, 9}, {6235, 6}, {6236, 6}, {6237, 6}, {6239, 6},
+    {6240, 5}, {6241, 8}, {6243, 6}, {6242, 8}, {6244, 6}, {6245, 7}, {6246, 7}, {6247, 8},
+    {6248, 7}, {6249, 7}, {6250, 7}, {6251, 7}, {6252, 7}, {6253, 5}, {6254, 6}, {6255, 7},
+    {6256, 6}, {6257, 5}, {6258, 6}, {6260, 5}, {6259, 6}, {6261, 6}, {6262, 6}, {6263, 5},
+    {6264, 8}, {6265, 8}, {6266, 6}, {6267, 6}, {6268, 5}, {6269, 7}, {6270, 7}, {6271, 7},
+    {6272, 6}, {6273, 6}, {6274, 9}, {6275, 8}, {6277, 7}, {6276, 9}, {6278, 5}, {6285, 4},
+    {6286, 4}, {6279, 7}, {6280, 7}, {6281, 8}, {6282, 8}, {6283, 6}, {6284, 7}, {6287, 8},
+    {6288, 6}, {6289, 5}, {6290, 6}, {6291, 8}, {6292, 6}, {6293, 5}, {6294, 7}, {6295, 6},
+    {6296, 6}, {6297, 6}, {6298, 5}, {6299, 6}, {6300, 6}, {6301, 5}, {6302, 8}, {6303, 7},
+    {6304, 6}, {6305, 7}, {6306, 7}, {6307, 7}, {6308, 9}, {6309, 6}, {6310, 6}, {6311, 8},
+    {6312, 5}, {6315, 5}, {6313, 6}, {6314, 6}, {6316, 6}, {6317, 8}, {6318, 6}, {6319, 6},
+    {6320, 6}, {6322, 6}, {6321, 7}, {6323, 8}, {6324, 5}, {6326, 5}, {6325, 8}, {6327, 5},
+    {6328, 5}, {6329, 6}, {6330, 5}, {6331, 4}, {6334, 3}, {6332, 4}, {6333, 6}, {6335, 3},
+    {6336, 4}, {6337, 3}, {6338, 4}, {6339, 5}, {6340, 3}, {6342, 3}, {6341, 5}, {6343, 3},
+    {6344, 3}, {6345, 6}, {6360, 2}, {6347, 4}, {6346, 7}, {6348, 6}, {6349, 4}, {6350, 4},
+    {6351, 3}, {6353, 3}, {6352, 4}, {6354, 7}, {6355, 5}, {6356, 5}, {6357, 4}, {6359, 4},
+    {6358, 6}, {6361, 3}, {6362, 3}, {6363, 6}, {6364, 5}, {6365, 6}, {6366, 8}, {6367, 4},
+    {6369, 4}, {6368, 8}, {6370, 5}, {6371, 5}, {6372, 5}, {6373, 6}, {6379, 3}, {6374, 4},
+    {6375, 4}, {6376, 4}, {6378, 4}, {6377, 5}, {6381, 4}, {6380, 6}, {6384, 4}, {6382, 5},
+    {6383, 8}, {6385, 5}, {6389, 3}, {6386, 5}, {6387, 9}, {6388, 6}, {6390, 3}, {6391, 5},
+    {6392, 4}, {6393, 5}, {6394, 5}, {6395, 5}, {6396, 4}, {6397, 8}, {6399, 5}, {6400, 5},
+    {6401, 4}, {6402, 4}, {6403, 5}, {6405, 5}, {6404, 9}, {6406, 7}, {6408, 4}, {6407, 5},
+    {6409, 8}, {6410, 6}, {6414, 3}, {6411, 5}, {6412, 5}, {6413, 8}, {6415, 5}, {6416, 5},
+    {6418, 5}, {6417, 7}, {6419, 4}, {6420, 7}, {6421, 4}, {6422, 4}, {6423, 4}, {6424, 5},
+    {6425, 4}, {6426, 5}, {6428, 6}, {6427, 8}, {6431, 5}, {6432, 5}, {6429, 7}, {6430, 7},
+    {6433, 5}, {6434, 5}, {6438, 3}, {6439, 3}, {6440, 3}, {6435, 5}, {6436, 6}, {6437, 6},
+    {6441, 4}, {6442, 5}, {6443, 7}, {6444, 6}, {6446, 3}, {6445, 4}, {6447, 5}, {6448, 6},
+    {6449, 6}, {6450, 5}, {6451, 5}, {6452, 6}, {6453, 5}, {6454, 6}, {6455, 4}, {6456, 6},
+    {6457, 8}, {6458, 8}, {6459, 5}, {6460, 7}, {6461, 5}, {6464, 5}, {6462, 6}, {6463, 6},
+    {6465, 4}, {6466, 4}, {6467, 5}, {6469, 4}, {6468, 8}, {6474, 3}, {6475, 3}, {6470, 5},
+    {6471, 6}, {6472, 8}, {6473, 8}, {6476, 4}, {6477, 4}, {6479, 4}, {6478, 5}, {6480, 6},
+    {6481, 5}, {6482, 10}, {6483, 10}, {6484, 11}, {6485, 5}, {6486, 4}, {6487, 3}, {6488, 6},
+    {6490, 4}, {6489, 8}, {6491, 4}, {6492, 6}, {6493, 7}, {6494, 5}, {6495, 9}, {6496, 5},
+    {6499, 3}, {6498, 7}, {6497, 8}, {6500, 4}, {6501, 3}, {6502, 4}, {6503, 4}, {6504, 4},
+    {6505, 5}, {6506, 4}, {6513, 3}, {6507, 4}, {6509, 5}, {6508, 8}, {6510, 5}, {6511, 9},
+    {6512, 8}, {6514, 4}, {6515, 5}, {6516, 3}, {6517, 3}, {6518, 4}, {6519, 5}, {6520, 5},
+    {6521, 7}, {6522, 5}, {6523, 8}, {6524, 5}, {6525, 6}, {6526, 5}, {6527, 5}, {6528, 4},
+    {6529, 5}, {6530, 6}, {6532, 4}, {6531, 5}, {6533, 4}, {6534, 4}, {6535, 6}, {6536, 4},
+    {6537, 4}, {6539, 5}, {6538, 8}, {6540, 7}, {6541, 9}, {6542, 5}, {6543, 6}, {6544, 6},
+    {6545, 5}, {6548, 3}, {6547, 4}, {6546, 7}, {6549, 5}, {6550, 4}, {6551, 6}, {6568, 2},
+    {6552, 7}, {6553, 6}, {6554, 5}, {6555, 5}, {6556, 5}, {6557, 7}, {6558, 8}, {6559, 5},
+    {6560, 6}, {6561, 7}, {6562, 5}, {6563, 5}, {6564, 6}, {6565, 6}, {6566, 4}, {6567, 6},
+    {6569, 7}, {6570, 8}, {6572, 5}, {6571, 7}, {6577, 4}, {6574, 5}, {6573, 6}, {6575, 5},
+    {6576, 6}, {6578, 4}, {6579, 5}, {6582, 5}, {6580, 8}, {6583, 7}, {6584, 5}, {6747, 2},
+    {6585, 5}, {6641, 3}, {6586, 8}, {6587, 7}, {6588, 6}, {6589, 7}, {6590, 10}, {6591, 9},
+    {6592, 6}, {6593, 7}, {6596, 4}, {6594, 9}, {6595, 11}, {6597, 6}, {6601, 11}, {6602, 6},
+    {6603, 6}, {6604, 7}, {6605, 5}, {6606, 7}, {6608, 5}, {6607, 7}, {6609, 6}, {6610, 11},
+    {6611, 7}, {6613, 9}, {6614, 8}, {6615, 8}, {6616, 6}, {6617, 7}, {6618, 6}, {6619, 7},
+    {6620, 6}, {6621, 6}, {6622, 6}, {6623, 6}, {6624, 6}, {6625, 7}, {6627, 5}, {6626, 7},
+    {6628, 7}, {6629, 10}, {6630, 7}, {6631, 7}, {6632, 7}, {6633, 9}, {6634, 6}, {6635, 7},
+    {6636, 7}, {6637, 6}, {6639, 7}, {6638, 8}, {6640, 6}, {6642, 7}, {6643, 9}, {6644, 6},
+    {6645, 8}, {6646, 6}, {6647, 6}, {6648, 6}, {6649, 8}, {6650, 6}, {6651, 7}, {6652, 6},
+    {6653, 7}, {6654, 6}, {6655, 6}, {6657, 5}, {6656, 7}, {6658, 7}, {6659, 8}, {6660, 6},
+    {6661, 8}, {6662, 7}, {6663, 6}, {6664, 6}, {6665, 6}, {6666, 7}, {6667, 7}, {6668, 7},
+    {6669, 8}, {6672, 5}, {6670, 8}, {6671, 8}, {6673, 9}, {6674, 7}, {6675, 7}, {6677, 7},
+    {6681, 6}, {6678, 9}, {6679, 9}, {6680, 9}, {6682, 6}, {6683, 7}, {6684, 7}, {6685, 7},
+    {6686, 6}, {6687, 7}, {6688, 7}, {6689, 7}, {6690, 7}, {6691, 6}, {6692, 7}, {6693, 7},
+    {6694, 6}, {6695, 7}, {6696, 10}, {6697, 6}, {6698, 6}, {6700, 6}, {6699, 7}, {6701, 7},
+    {6702, 7}, {6703, 8}, {6704, 7}, {6705, 7}, {6706, 7}, {6707, 6}, {6708, 3}, {6709, 3},
+    {6710, 5}, {6711, 9}, {6713, 11}, {6716, 5}, {6714, 6}, {6715, 6}, {6717, 5}, {6718, 6},
+    {6719, 6}, {6720, 7}, {6721, 7}, {6722, 7}, {6723, 8}, {6724, 6}, {6725, 8}, {6726, 8},
+    {6727, 7}, {6728, 6}, {6733, 3}, {6729, 6}, {6730, 7}, {6731, 7}, {6732, 6}, {6734, 4},
+    {6735, 9}, {6745, 3}, {6746, 3}, {6737, 7}, {6738, 10}, {6739, 7}, {6740, 7}, {6741, 7},
+    {6742, 7}, {6743, 9}, {6744, 6}, {6803, 3}, {6782, 5}, {6748, 10}, {6749, 8}, {6750, 9},
+    {6751, 12}, {6752, 10}, {6753, 7}, {6754, 7}, {6756, 6}, {6755, 8}, {6757, 8}, {6758, 10},
+    {6759, 10}, {6760, 10}, {6762, 8}, {6763, 9}, {6764, 9}, {6766, 8}, {6765, 9}, {6767, 11},
+    {6768, 11}, {6769, 10}, {6770, 11}, {6771, 8}, {6772, 9}, {6773, 10}, {6774, 11}, {6775, 12},
+    {6776, 11}, {6777, 13}, {6778, 10}, {6779, 8}, {6780, 9}, {6781, 8}, {6783, 9}, {6784, 10},
+    {6785, 9}, {6786, 8}, {6787, 7}, {6788, 10}, {6789, 9}, {6790, 8}, {6792, 7}, {6791, 10},
+    {6793, 9}, {6795, 8}, {6796, 8}, {6797, 8}, {6798, 9}, {6799, 8}, {6801, 8}, {6800, 10},
+    {6802, 5}, {6804, 7}, {6805, 10}, {6807, 6}, {6806, 8}, {6809, 6}, {6808, 7}, {6810, 6},
+    {6811, 7}, {6812, 8}, {6813, 6}, {6814, 7}, {6815, 7}, {6816, 6}, {6817, 7}, {6818, 7},
+    {6819, 7}, {6820, 9}, {6821, 6}, {6822, 6}, {6823, 8}, {6824, 10}, {6825, 10}, {6826, 4},
+    {6827, 4}, {6828, 6}, {6829, 6}, {6830, 6}, {6831, 6}, {6832, 8}, {6833, 6}, {6834, 6},
+    {6835, 7}, {6836, 7}, {6837, 6}, {6838, 6}, {6839, 6}, {6840, 7}, {6841, 7}, {6842, 7},
+    {6843, 7}, {6844, 6}, {6845, 9}, {6846, 8}, {6847, 8}, {6848, 10}, {6849, 6}, {6852, 4},
+    {6850, 7}, {6853, 6}, {6854, 4}, {6855, 5}, {6856, 5}, {6857, 5}, {6858, 5}, {6859, 5},
+    {6860, 4}, {6862, 4}, {6861, 7}, {6863, 3}, {6864, 3}, {6865, 9}, {6866, 8}, {6867, 5},
+    {6868, 4}, {6869, 6}, {6870, 5}, {6871, 4}, {6872, 4}, {6876, 4}, {6875, 6}, {6873, 9},
+    {6874, 9}, {6877, 8}, {6878, 4}, {6879, 4}, {6882, 4}, {6880, 7}, {6883, 6}, {6889, 3},
+    {6884, 6}, {6887, 4}, {6885, 5}, {6886, 9}, {6888, 6}, {6890, 5}, {6891, 8}, {6892, 6},
+    {6893, 5}, {6895, 4}, {6894, 8}, {6896, 3}, {6897, 9}, {6898, 9}, {6899, 4}, {6900, 4},
+    {6901, 4}, {6902, 5}, {6903, 5}, {6905, 6}, {6904, 7}, {6907, 4}, {6906, 6}, {6908, 5},
+    {6909, 5}, {6910, 4}, {6912, 3}, {6913, 3}, {6911, 5}, {6914, 7}, {6915, 4}, {6916, 5},
+    {6917, 7}, {6918, 6}, {6919, 5}, {6920, 7}, {6921, 4}, {6922, 5}, {6923, 4}, {6924, 6},
+    {6926, 4}, {6927, 5}, {6928, 6}, {6929, 4}, {6930, 9}, {6932, 9}, {6933, 9}, {6934, 8},
+    {6935, 9}, {6936, 9}, {6937, 9}, {6938, 6}, {6939, 8}, {6942, 8}, {6943, 10}, {6944, 8},
+    {6945, 8}, {6947, 8}, {6946, 9}, {6948, 9}, {6949, 8}, {6950, 9}, {6951, 9}, {6952, 9},
+    {6953, 7}, {6954, 7}, {6955, 8}, {6956, 8}, {6957, 8}, {6958, 9}, {6959, 7}, {6960, 9},
+    {6961, 9}, {6962, 9}, {6963, 8}, {6966, 6}, {6964, 8}, {6965, 10}, {6967, 10}, {6968, 9},
+    {6969, 8}, {6970, 10}, {6971, 9}, {6972, 10}, {6973, 10}, {6974, 10}, {6975, 9}, {6982, 6},
+    {6976, 8}, {6977, 9}, {6978, 11}, {6979, 9}, {6980, 9}, {6981, 8}, {6984, 8}, {6983, 10},
+    {6985, 8}, {6986, 7}, {6990, 4}, {6987, 8}, {6988, 7}, {6989, 7}, {6991, 6}, {6992, 8},
+    {6993, 7}, {6995, 5}, {6994, 6}, {6996, 4}, {6997, 4}, {6998, 7}, {6999, 6}, {7000, 7},
+    {7002, 5}, {7001, 9}, {7003, 6}, {7004, 7}, {7005, 6}, {7006, 6}, {7007, 4}, {7008, 5},
+    {7010, 4}, {7009, 6}, {7011, 6}, {7025, 2}, {7012, 8}, {7013, 5}, {7014, 3}, {7015, 3},
+    {7016, 5}, {7018, 4}, {7017, 7}, {7019, 6}, {7020, 5}, {7021, 7}, {7022, 7}, {7023, 4},
+    {7024, 4}, {7027, 4}, {7026, 6}, {7028, 5}, {7029, 7}, {7030, 4}, {7031, 5}, {7032, 3},
+    {7033, 3}, {7036, 3}, {7035, 6}, {7038, 4}, {7037, 8}, {7041, 3}, {7042, 3}, {7043, 3},
+    {7039, 4}, {7040, 4}, {7045, 3}, {7044, 4}, {7048, 4}, {7049, 4}, {7046, 7}, {7047, 7},
+    {7050, 6}, {7051, 4}, {7052, 6}, {7053, 8}, {7054, 5}, {7055, 5}, {7057, 4}, {7056, 5},
+    {7058, 4}, {7059, 7}, {7060, 4}, {7061, 4}, {7062, 5}, {7063, 3}, {7071, 3}, {7064, 7},
+    {7065, 7}, {7066, 5}, {7068, 4}, {7069, 4}, {7070, 4}, {7067, 6}, {7080, 3}, {7074, 4},
+    {7072, 6}, {7073, 6}, {7075, 5}, {7077, 5}, {7078, 5}, {7079, 4}, {7081, 6}, {7082, 6},
+    {7083, 6}, {7084, 6}, {7085, 6}, {7086, 6}, {7088, 4}, {7087, 8}, {7089, 6}, {7090, 4},
+    {7091, 7}, {7092, 6}, {7093, 4}, {7094, 4}, {7095, 7}, {7097, 4}, {7098, 4}, {7096, 8},
+    {7099, 4}, {7100, 4}, {7101, 9}, {7102, 9}, {7104, 5}, {7103, 6}, {7108, 3}, {7109, 3},
+    {7107, 5}, {7105, 8}, {7106, 8}, {7110, 3}, {7111, 4}, {7112, 6}, {7113, 4}, {7114, 4},
+    {7115, 3}, {7116, 4}, {7117, 6}, {7118, 5}, {7119, 5}, {7120, 6}, {7121, 5}, {7122, 8},
+    {7123, 6}, {7125, 4}, {7124, 5}, {7126, 7}, {7127, 6}, {7128, 4}, {7129, 4}, {7130, 6},
+    {7131, 5}, {7132, 5}, {7135, 3}, {7133, 4}, {7134, 5}, {7138, 3}, {7137, 4}, {7136, 9},
+    {7139, 5}, {7140, 7}, {7144, 3}, {7141, 6}, {7142, 7}, {7143, 6}, {7145, 5}, {7146, 6},
+    {7147, 4}, {7148, 4}, {7150, 3}, {7149, 5}, {7151, 5}, {7152, 6}, {7153, 3}, {7154, 3},
+    {7156, 4}, {7155, 5}, {7158, 3}, {7157, 6}, {7161, 3}, {7159, 7}, {7160, 5}, {7165, 3},
+    {7162, 4}, {7163, 5}, {7164, 6}, {7167, 4}, {7168, 5}, {7170, 3}, {7169, 5}, {7171, 3},
+    {7172, 3}, {7173, 4}, {7179, 2}, {7174, 3}, {7175, 4}, {7176, 5}, {7177, 4}, {7178, 4},
+    {7180, 4}, {7181, 5}, {7182, 5}, {7183, 6}, {7184, 5}, {7186, 2}, {7185, 5}, {7187, 5},
+    {7188, 4}, {7189, 6}, {7191, 7}, {7192, 8}, {7193, 3}, {7194, 5},
+}};
+
+// The perfect stems: verb and stem length, sorted by the stem's key and then the verb.
+constexpr std::array<StemEntry, 5634> kPerfectStems = {{
+    {11, 9}, {12, 9}, {13, 9}, {16, 5}, {18, 9}, {19, 7}, {21, 5}, {20, 5}, {22, 5}, {36, 4},
+    {24, 9}, {26, 7}, {28, 6}, {29, 5}, {31, 7}, {32, 7}, {33, 5}, {38, 5}, {35, 8}, {37, 4},
+    {39, 6}, {40, 9}, {41, 7}, {42, 6}, {44, 7}, {43, 8}, {45, 8}, {46, 8}, {47, 9}, {48, 7},
+    {49, 9}, {50, 10}, {51, 7}, {53, 4}, {54, 7}, {55, 7}, {56, 8}, {57, 7}, {60, 4}, {59, 9},
+    {61, 7}, {62, 8}, {64, 6}, {65, 6}, {66, 8}, {71, 7}, {72, 5}, {73, 11}, {74, 6}, {76, 7},
+    {75, 5}, {77, 5}, {78, 7}, {79, 6}, {80, 6}, {82, 7}, {83, 9}, {81, 8}, {84, 8}, {86, 8},
+    {87, 6}, {88, 7}, {89, 7}, {90, 7}, {93, 8}, {91, 7}, {92, 7}, {95, 6}, {94, 7}, {96, 7},
+    {97, 7}, {101, 7}, {102, 6}, {103, 7}, {107, 9}, {109, 9}, {110, 6}, {111, 7}, {126, 5},
+    {114, 8}, {116, 6}, {117, 8}, {108, 6}, {118, 10}, {119, 5}, {120, 5}, {121, 5}, {123, 6},
+    {127, 10}, {122, 5}, {125, 5}, {128, 8}, {129, 8}, {130, 8}, {131, 6}, {133, 6}, {134, 10},
+    {135, 9}, {136, 10}, {137, 8}, {138, 10}, {139, 8}, {140, 6}, {141, 6}, {146, 8}, {143, 7},
+    {144, 9}, {145, 7}, {147, 6}, {149, 7}, {148, 9}, {150, 8}, {153, 7}, {154, 7}, {156, 9},
+    {157, 9}, {158, 6}, {159, 7}, {160, 8}, {161, 7}, {162, 6}, {152, 3}, {155, 3}, {165, 3},
+    {164, 8}, {163, 4}, {166, 8}, {167, 7}, {168, 9}, {169, 9}, {170, 9}, {172, 6}, {171, 9},
+    {173, 9}, {174, 8}, {175, 7}, {176, 7}, {177, 7}, {180, 6}, {179, 7}, {181, 8}, {182, 5},
+    {184, 8}, {185, 5}, {187, 10}, {188, 9}, {190, 9}, {189, 6}, {191, 8}, {192, 8}, {193, 8},
+    {194, 6}, {196, 6}, {197, 10}, {198, 8}, {199, 6}, {204, 8}, {201, 7}, {202, 9}, {203, 7},
+    {205, 6}, {207, 9}, {213, 5}, {211, 7}, {212, 9}, {210, 5}, {214, 6}, {215, 8}, {217, 9},
+    {218, 5}, {284, 4}, {287, 4}, {222, 9}, {223, 7}, {225, 9}, {226, 8}, {230, 5}, {227, 8},
+    {232, 9}, {233, 6}, {234, 8}, {231, 5}, {239, 6}, {235, 9}, {236, 6}, {237, 9}, {238, 6},
+    {240, 6}, {243, 10}, {249, 7}, {246, 7}, {247, 7}, {251, 5}, {250, 6}, {253, 5}, {256, 9},
+    {258, 7}, {259, 6}, {260, 10}, {261, 10}, {263, 6}, {266, 8}, {269, 8}, {270, 10}, {271, 6},
+    {272, 6}, {273, 7}, {274, 7}, {275, 5}, {276, 5}, {277, 6}, {278, 8}, {279, 7}, {281, 10},
+    {282, 6}, {283, 5}, {286, 5}, {288, 8}, {291, 8}, {292, 8}, {293, 8}, {294, 11}, {295, 7},
+    {297, 6}, {298, 9}, {299, 7}, {300, 6}, {301, 7}, {302, 7}, {305, 5}, {304, 7}, {307, 9},
+    {310, 8}, {312, 7}, {311, 8}, {313, 8}, {315, 5}, {314, 7}, {317, 7}, {316, 8}, {321, 5},
+    {319, 9}, {323, 7}, {324, 7}, {322, 5}, {331, 4}, {329, 8}, {330, 5}, {327, 5}, {332, 9},
+    {333, 6}, {335, 8}, {336, 11}, {338, 11}, {342, 5}, {340, 7}, {341, 7}, {345, 8}, {347, 9},
+    {349, 6}, {350, 6}, {351, 5}, {354, 10}, {356, 9}, {357, 8}, {358, 7}, {367, 5}, {359, 9},
+    {361, 7}, {360, 6}, {362, 8}, {363, 9}, {364, 9}, {368, 7}, {369, 7}, {374, 4}, {370, 9},
+    {371, 8}, {372, 9}, {373, 9}, {375, 7}, {377, 6}, {383, 6}, {379, 5}, {384, 5}, {386, 7},
+    {388, 7}, {393, 6}, {389, 9}, {392, 7}, {400, 7}, {397, 6}, {401, 10}, {395, 5}, {403, 8},
+    {402, 10}, {405, 6}, {406, 6}, {407, 9}, {409, 7}, {412, 7}, {413, 8}, {414, 7}, {416, 8},
+    {415, 6}, {417, 9}, {419, 8}, {421, 10}, {418, 6}, {423, 9}, {424, 7}, {425, 9}, {427, 7},
+    {426, 9}, {428, 8}, {429, 8}, {430, 8}, {431, 10}, {433, 9}, {432, 12}, {434, 10}, {435, 10},
+    {436, 8}, {404, 5}, {437, 6}, {439, 9}, {438, 7}, {440, 8}, {441, 5}, {442, 9}, {443, 6},
+    {445, 5}, {446, 7}, {447, 6}, {444, 5}, {449, 7}, {450, 7}, {448, 5}, {451, 4}, {452, 7},
+    {454, 6}, {455, 8}, {471, 5}, {472, 5}, {459, 6}, {463, 6}, {466, 8}, {465, 8}, {464, 5},
+    {467, 9}, {468, 9}, {470, 8}, {469, 7}, {473, 8}, {475, 8}, {474, 12}, {476, 6}, {477, 9},
+    {478, 9}, {480, 8}, {483, 7}, {484, 7}, {485, 7}, {486, 9}, {487, 7}, {488, 6}, {489, 8},
+    {490, 5}, {495, 6}, {492, 10}, {479, 6}, {496, 6}, {494, 7}, {497, 12}, {491, 7}, {498, 8},
+    {501, 8}, {502, 7}, {514, 4}, {506, 8}, {508, 6}, {510, 8}, {513, 7}, {515, 8}, {517, 10},
+    {509, 5}, {518, 10}, {519, 9}, {520, 6}, {521, 8}, {522, 8}, {523, 10}, {526, 6}, {527, 5},
+    {530, 5}, {528, 8}, {529, 6}, {531, 6}, {533, 9}, {534, 9}, {536, 6}, {537, 6}, {538, 6},
+    {539, 9}, {540, 6}, {541, 9}, {543, 10}, {545, 7}, {544, 10}, {524, 6}, {547, 9}, {549, 8},
+    {551, 7}, {553, 5}, {554, 8}, {555, 10}, {557, 8}, {559, 6}, {560, 10}, {550, 5}, {561, 9},
+    {562, 5}, {565, 6}, {567, 9}, {568, 8}, {569, 6}, {570, 7}, {571, 7}, {572, 6}, {573, 8},
+    {575, 6}, {576, 5}, {577, 5}, {579, 7}, {580, 9}, {584, 8}, {587, 8}, {588, 7}, {595, 6},
+    {590, 11}, {591, 11}, {592, 10}, {593, 10}, {596, 9}, {598, 8}, {599, 8}, {601, 7}, {600, 8},
+    {602, 8}, {606, 5}, {603, 8}, {608, 9}, {609, 6}, {610, 8}, {607, 5}, {615, 6}, {611, 9},
+    {612, 6}, {613, 9}, {614, 6}, {616, 6}, {619, 10}, {625, 7}, {622, 7}, {623, 7}, {627, 5},
+    {626, 6}, {629, 5}, {630, 5}, {632, 6}, {635, 9}, {637, 7}, {638, 6}, {639, 10}, {640, 10},
+    {643, 8}, {646, 8}, {267, 7}, {644, 7}, {647, 10}, {649, 6}, {651, 9}, {652, 5}, {654, 7},
+    {655, 8}, {663, 5}, {661, 7}, {667, 7}, {670, 9}, {673, 8}, {675, 7}, {674, 8}, {676, 8},
+    {678, 5}, {677, 7}, {679, 11}, {681, 7}, {680, 8}, {685, 5}, {683, 9}, {687, 7}, {688, 7},
+    {686, 5}, {689, 7}, {696, 4}, {694, 8}, {695, 5}, {692, 5}, {665, 3}, {666, 3}, {702, 5},
+    {699, 8}, {701, 8}, {697, 3}, {698, 3}, {704, 7}, {706, 7}, {708, 8}, {711, 8}, {752, 4},
+    {717, 5}, {718, 7}, {719, 6}, {720, 7}, {721, 8}, {722, 5}, {725, 7}, {726, 4}, {723, 4},
+    {727, 9}, {729, 6}, {728, 8}, {731, 8}, {732, 11}, {734, 11}, {737, 5}, {736, 7}, {740, 8},
+    {742, 9}, {744, 6}, {745, 6}, {746, 5}, {749, 10}, {751, 9}, {753, 7}, {755, 4}, {761, 6},
+    {757, 8}, {760, 7}, {759, 10}, {763, 8}, {765, 7}, {766, 7}, {767, 9}, {768, 6}, {769, 8},
+    {770, 13}, {771, 9}, {773, 6}, {774, 7}, {775, 7}, {776, 8}, {778, 8}, {779, 7}, {782, 8},
+    {780, 9}, {783, 7}, {784, 8}, {786, 10}, {787, 6}, {788, 7}, {795, 5}, {789, 9}, {791, 7},
+    {790, 6}, {792, 8}, {793, 9}, {796, 7}, {798, 7}, {803, 4}, {799, 9}, {800, 8}, {801, 9},
+    {802, 9}, {804, 7}, {806, 8}, {807, 7}, {809, 7}, {810, 8}, {812, 10}, {813, 8}, {808, 6},
+    {817, 8}, {818, 7}, {819, 10}, {822, 8}, {823, 8}, {825, 7}, {826, 8}, {827, 8}, {828, 9},
+    {829, 9}, {831, 8}, {832, 7}, {833, 8}, {834, 6}, {835, 7}, {777, 3}, {836, 6}, {838, 6},
+    {841, 7}, {839, 5}, {845, 8}, {846, 11}, {847, 8}, {848, 7}, {850, 9}, {851, 9}, {852, 8},
+    {858, 7}, {855, 6}, {859, 10}, {853, 5}, {861, 8}, {860, 10}, {862, 8}, {864, 6}, {865, 6},
+    {866, 9}, {868, 7}, {871, 7}, {872, 8}, {873, 7}, {875, 8}, {874, 6}, {876, 9}, {878, 8},
+    {880, 10}, {877, 6}, {881, 9}, {883, 9}, {884, 7}, {885, 9}, {887, 7}, {886, 9}, {888, 8},
+    {889, 8}, {890, 8}, {891, 10}, {893, 9}, {892, 12}, {894, 10}, {895, 10}, {896, 8}, {863, 5},
+    {897, 7}, {899, 7}, {900, 6}, {901, 6}, {902, 7}, {903, 8}, {905, 8}, {906, 6}, {907, 7},
+    {908, 7}, {909, 7}, {912, 8}, {910, 7}, {911, 7}, {914, 6}, {913, 7}, {915, 7}, {916, 7},
+    {919, 7}, {920, 5}, {922, 7}, {953, 4}, {923, 8}, {926, 8}, {928, 8}, {929, 8}, {930, 8},
+    {931, 8}, {932, 11}, {935, 6}, {927, 4}, {934, 4}, {936, 6}, {940, 6}, {942, 6}, {946, 4},
+    {947, 7}, {950, 7}, {951, 7}, {952, 5}, {954, 10}, {955, 8}, {956, 9}, {957, 6}, {958, 8},
+    {960, 5}, {961, 7}, {962, 6}, {959, 5}, {964, 7}, {965, 7}, {963, 5}, {966, 4}, {937, 3},
+    {938, 3}, {969, 5}, {967, 9}, {968, 5}, {970, 6}, {941, 3}, {943, 3}, {971, 5}, {973, 6},
+    {976, 5}, {977, 7}, {978, 6}, {979, 8}, {983, 7}, {981, 6}, {984, 5}, {985, 7}, {986, 8},
+    {987, 4}, {1013, 5}, {1003, 5}, {1004, 5}, {991, 6}, {995, 6}, {998, 8}, {997, 8}, {996, 5},
+    {999, 9}, {1000, 9}, {1002, 8}, {1001, 7}, {1005, 8}, {1007, 8}, {1006, 12}, {1008, 6},
+    {1009, 9}, {1011, 9}, {1014, 8}, {1017, 7}, {1018, 7}, {1012, 6}, {1027, 4}, {1021, 8},
+    {1023, 6}, {1025, 8}, {1028, 8}, {1030, 10}, {1024, 5}, {1032, 9}, {1035, 5}, {1034, 6},
+    {1036, 11}, {1031, 6}, {1037, 7}, {1040, 10}, {1041, 7}, {1042, 6}, {1044, 7}, {1045, 7},
+    {1046, 8}, {1047, 9}, {1048, 8}, {1049, 10}, {1050, 9}, {1051, 6}, {1052, 8}, {1053, 8},
+    {1054, 10}, {1057, 6}, {1058, 10}, {1059, 5}, {1062, 5}, {1060, 8}, {1061, 6}, {1063, 6},
+    {1065, 9}, {1066, 9}, {1068, 6}, {1069, 6}, {1070, 8}, {1073, 9}, {1074, 6}, {1075, 9},
+    {1077, 10}, {1079, 7}, {1078, 10}, {1055, 6}, {1081, 9}, {1088, 6}, {1084, 10}, {1085, 9},
+    {1087, 8}, {1090, 8}, {1089, 10}, {1094, 9}, {1083, 4}, {1099, 7}, {1098, 5}, {1101, 5},
+    {1105, 5}, {1106, 10}, {1108, 5}, {1100, 4}, {1111, 5}, {1115, 9}, {1116, 7}, {1118, 8},
+    {1119, 6}, {1120, 6}, {1102, 5}, {1121, 5}, {1123, 5}, {1127, 5}, {1125, 7}, {1128, 7},
+    {1129, 9}, {1131, 9}, {1132, 8}, {1134, 11}, {1136, 8}, {1135, 10}, {1138, 11}, {1142, 7},
+    {1141, 8}, {1103, 5}, {1112, 3}, {1143, 8}, {1147, 8}, {1156, 5}, {1154, 7}, {1155, 6},
+    {1157, 8}, {1160, 6}, {1159, 6}, {1162, 6}, {1166, 6}, {1168, 10}, {1180, 4}, {1169, 5},
+    {1174, 5}, {1172, 6}, {1170, 10}, {1175, 7}, {1176, 7}, {1178, 9}, {1184, 3}, {1186, 5},
+    {1187, 8}, {1188, 8}, {1190, 9}, {1191, 9}, {1192, 7}, {1194, 10}, {1195, 8}, {1198, 7},
+    {1197, 9}, {1205, 4}, {1199, 10}, {1200, 9}, {1201, 8}, {1203, 8}, {1202, 6}, {1206, 6},
+    {1207, 7}, {1210, 5}, {1211, 7}, {1213, 7}, {1215, 7}, {1219, 7}, {1217, 10}, {1220, 8},
+    {1221, 7}, {1222, 7}, {1225, 6}, {1224, 6}, {1226, 6}, {1227, 7}, {1228, 7}, {1229, 9},
+    {1231, 5}, {1230, 9}, {1232, 9}, {1234, 6}, {1238, 6}, {1235, 9}, {1240, 6}, {1241, 9},
+    {1244, 6}, {1243, 8}, {1246, 9}, {1386, 9}, {1247, 5}, {1267, 5}, {1251, 6}, {1248, 7},
+    {1249, 7}, {1250, 9}, {1252, 8}, {1253, 7}, {1255, 10}, {1254, 7}, {1259, 6}, {1262, 7},
+    {1263, 7}, {1265, 8}, {1264, 5}, {1257, 4}, {1273, 6}, {1270, 6}, {1275, 7}, {1277, 7},
+    {1279, 7}, {1280, 7}, {1278, 5}, {1281, 7}, {1293, 3}, {1282, 9}, {1283, 8}, {1284, 8},
+    {1288, 8}, {1289, 8}, {1286, 5}, {1287, 5}, {1295, 9}, {1299, 6}, {1297, 8}, {1296, 9},
+    {1298, 8}, {1300, 8}, {1291, 4}, {1301, 8}, {1302, 8}, {1303, 8}, {1305, 8}, {1306, 9},
+    {1310, 6}, {1308, 8}, {1309, 8}, {1311, 7}, {1313, 11}, {1318, 7}, {1320, 8}, {1321, 10},
+    {1323, 10}, {1326, 5}, {1327, 8}, {1315, 4}, {1329, 7}, {1331, 6}, {1330, 8}, {1332, 10},
+    {1333, 8}, {1337, 7}, {1338, 11}, {1339, 11}, {1340, 10}, {1341, 9}, {1342, 7}, {1343, 8},
+    {1344, 10}, {1348, 3}, {1351, 5}, {1346, 7}, {1349, 8}, {1355, 6}, {1358, 9}, {1359, 10},
+    {1233, 5}, {1239, 5}, {1294, 5}, {1364, 5}, {1362, 8}, {1363, 7}, {1367, 5}, {1366, 7},
+    {1368, 5}, {1369, 5}, {1371, 11}, {1372, 11}, {1373, 9}, {1304, 3}, {1380, 5}, {1375, 9},
+    {1379, 7}, {1378, 8}, {1384, 6}, {1381, 10}, {1382, 9}, {1360, 4}, {1387, 6}, {1388, 3},
+    {1389, 6}, {1390, 8}, {1391, 9}, {1392, 10}, {1393, 5}, {1394, 10}, {1396, 7}, {1400, 15},
+    {1402, 4}, {1406, 6}, {1404, 8}, {1405, 8}, {1407, 7}, {1409, 8}, {1448, 10}, {1411, 15},
+    {1412, 13}, {1414, 13}, {1415, 10}, {1417, 10}, {1418, 12}, {1419, 9}, {1420, 10}, {1421, 12},
+    {1422, 12}, {1423, 11}, {1424, 10}, {1426, 12}, {1429, 12}, {1427, 12}, {1428, 13}, {1430, 10},
+    {1431, 12}, {1432, 9}, {1434, 11}, {1433, 10}, {1435, 9}, {1413, 8}, {1437, 13}, {1438, 11},
+    {1439, 10}, {1443, 11}, {1442, 10}, {1444, 12}, {1441, 9}, {1445, 13}, {1447, 10}, {1446, 10},
+    {1449, 9}, {1450, 11}, {1451, 11}, {1452, 11}, {1453, 11}, {1456, 9}, {1454, 10}, {1455, 10},
+    {1457, 10}, {1458, 11}, {1459, 10}, {1460, 12}, {1461, 12}, {1465, 10}, {1466, 9}, {1467, 9},
+    {1468, 11}, {1469, 11}, {1470, 12}, {1472, 10}, {1473, 13}, {1474, 12}, {1476, 9}, {1477, 9},
+    {1481, 9}, {1478, 11}, {1479, 11}, {1484, 8}, {1485, 13}, {1483, 9}, {1486, 10}, {1489, 9},
+    {1488, 9}, {1490, 12}, {1491, 11}, {1492, 10}, {1493, 11}, {1496, 9}, {1494, 13}, {1495, 10},
+    {1497, 11}, {1498, 10}, {1499, 11}, {1500, 10}, {1501, 11}, {1502, 10}, {1504, 12}, {1505, 13},
+    {1506, 10}, {1507, 12}, {1508, 10}, {1509, 12}, {1510, 11}, {1511, 9}, {1513, 11}, {1515, 11},
+    {1514, 9}, {1516, 11}, {1517, 11}, {1518, 12}, {1519, 12}, {1521, 15}, {1520, 17}, {1522, 11},
+    {1523, 12}, {1524, 11}, {1525, 9}, {1526, 13}, {1527, 10}, {1528, 9}, {1529, 9}, {1530, 9},
+    {1531, 12}, {1534, 11}, {1535, 11}, {1536, 13}, {1537, 11}, {1538, 10}, {1539, 13}, {1540, 10},
+    {1533, 10}, {1541, 12}, {1542, 12}, {1543, 11}, {1544, 11}, {1545, 11}, {1546, 12}, {1549, 10},
+    {1551, 14}, {1550, 10}, {1548, 12}, {1547, 9}, {1553, 12}, {1556, 11}, {1557, 9}, {1555, 12},
+    {1558, 11}, {1552, 10}, {1562, 12}, {1560, 9}, {1567, 11}, {1568, 9}, {1569, 10}, {1571, 10},
+    {1572, 12}, {1573, 10}, {1574, 9}, {1576, 11}, {1575, 13}, {1577, 10}, {1580, 10}, {1581, 9},
+    {1583, 5}, {1582, 10}, {1397, 3}, {1403, 3}, {1584, 9}, {1586, 6}, {1585, 8}, {1587, 6},
+    {1595, 6}, {1591, 8}, {1590, 10}, {1592, 10}, {1594, 8}, {1593, 10}, {1588, 5}, {1589, 5},
+    {1596, 7}, {1598, 9}, {1597, 5}, {1599, 5}, {1601, 5}, {1603, 6}, {1602, 5}, {1604, 7},
+    {1605, 7}, {1606, 8}, {1608, 8}, {1607, 4}, {1611, 6}, {1614, 7}, {1609, 4}, {1615, 7},
+    {1616, 11}, {1617, 8}, {1618, 9}, {1620, 7}, {1619, 5}, {1622, 9}, {1623, 8}, {1624, 8},
+    {1625, 8}, {1626, 11}, {1628, 10}, {1629, 8}, {1630, 10}, {1631, 10}, {1632, 9}, {1633, 8},
+    {1634, 10}, {1635, 8}, {1636, 5}, {1637, 5}, {1638, 5}, {1639, 9}, {1640, 10}, {1641, 7},
+    {1642, 8}, {1644, 6}, {1645, 7}, {1647, 7}, {1646, 11}, {1643, 5}, {1648, 7}, {1649, 9},
+    {1651, 9}, {1650, 7}, {1652, 6}, {1653, 7}, {1655, 7}, {1673, 4}, {1657, 4}, {1660, 6},
+    {1659, 8}, {1663, 4}, {1664, 7}, {1666, 6}, {1667, 7}, {1668, 8}, {1669, 7}, {1670, 10},
+    {1672, 6}, {1674, 7}, {1675, 9}, {1676, 6}, {1678, 7}, {1679, 5}, {1681, 6}, {1682, 10},
+    {1683, 7}, {1684, 8}, {1686, 9}, {1687, 5}, {1688, 8}, {1689, 7}, {1691, 7}, {1690, 8},
+    {1692, 10}, {1696, 10}, {1744, 5}, {1698, 7}, {1700, 13}, {1702, 11}, {1705, 10}, {1706, 10},
+    {1707, 11}, {1708, 11}, {1710, 7}, {1711, 10}, {1712, 9}, {1713, 9}, {1714, 8}, {1719, 6},
+    {1727, 6}, {1716, 8}, {1720, 6}, {1717, 9}, {0, 7}, {1721, 8}, {1724, 8}, {1722, 10},
+    {1725, 9}, {1726, 9}, {1730, 7}, {1728, 11}, {1718, 6}, {1731, 8}, {1732, 13}, {1740, 5},
+    {1, 7}, {1735, 8}, {1739, 10}, {1737, 6}, {1741, 10}, {1742, 10}, {1743, 12}, {1715, 6},
+    {1734, 6}, {1738, 6}, {1746, 7}, {1697, 4}, {1745, 4}, {1748, 8}, {1749, 6}, {1750, 8},
+    {1751, 9}, {1752, 6}, {1753, 7}, {1761, 7}, {1760, 8}, {1763, 10}, {1765, 10}, {1766, 7},
+    {1767, 10}, {1768, 10}, {1769, 12}, {1770, 7}, {1771, 11}, {1774, 13}, {1773, 7}, {1776, 11},
+    {1777, 11}, {1778, 11}, {1779, 9}, {1790, 7}, {1783, 10}, {2, 8}, {1784, 10}, {1785, 9},
+    {1786, 11}, {1788, 9}, {1793, 7}, {1796, 8}, {1797, 9}, {1798, 10}, {1801, 8}, {1803, 7},
+    {1781, 7}, {1799, 7}, {1813, 6}, {1804, 8}, {1812, 10}, {1782, 6}, {1814, 8}, {1815, 9},
+    {1818, 7}, {1819, 10}, {1822, 11}, {1821, 7}, {1825, 8}, {1823, 7}, {1827, 11}, {1828, 11},
+    {1829, 10}, {1830, 8}, {1831, 6}, {1833, 9}, {1832, 7}, {1834, 9}, {1835, 10}, {1837, 8},
+    {1838, 11}, {1840, 7}, {1841, 8}, {1846, 8}, {1847, 10}, {1848, 9}, {1853, 8}, {1849, 8},
+    {1850, 7}, {1855, 11}, {1852, 7}, {1856, 6}, {1860, 9}, {1862, 8}, {1878, 6}, {1863, 9},
+    {1865, 10}, {1867, 9}, {1866, 9}, {1851, 9}, {1872, 6}, {1868, 8}, {1870, 13}, {1869, 7},
+    {1874, 8}, {1876, 8}, {1877, 8}, {1879, 7}, {1882, 9}, {1881, 8}, {1883, 9}, {1884, 10},
+    {1885, 8}, {1887, 7}, {1888, 9}, {1890, 9}, {1891, 8}, {1893, 9}, {1892, 7}, {1897, 9},
+    {1896, 7}, {1899, 8}, {1898, 8}, {1900, 10}, {1902, 10}, {1903, 12}, {1904, 8}, {1906, 8},
+    {1905, 10}, {1907, 9}, {1908, 9}, {1843, 5}, {1909, 9}, {1864, 6}, {1910, 9}, {1911, 7},
+    {1912, 9}, {1914, 8}, {1915, 8}, {1913, 7}, {1844, 4}, {1916, 11}, {1917, 10}, {1918, 6},
+    {1919, 9}, {1920, 6}, {1921, 7}, {1922, 8}, {1931, 8}, {1924, 10}, {1928, 9}, {1930, 8},
+    {1926, 7}, {1927, 7}, {1932, 10}, {1933, 10}, {1934, 11}, {1936, 8}, {1937, 9}, {1938, 11},
+    {1939, 10}, {1940, 8}, {1943, 8}, {1942, 11}, {1944, 12}, {1962, 6}, {1945, 9}, {1947, 8},
+    {1948, 8}, {1949, 9}, {1941, 7}, {1951, 9}, {1952, 6}, {1953, 6}, {1955, 9}, {1957, 9},
+    {1958, 7}, {1956, 7}, {1961, 10}, {1963, 8}, {1959, 6}, {1965, 9}, {1964, 11}, {1967, 7},
+    {1969, 10}, {1971, 9}, {1972, 11}, {1970, 6}, {1973, 10}, {1978, 8}, {1974, 9}, {1975, 9},
+    {1976, 8}, {1977, 9}, {1979, 12}, {1980, 8}, {1946, 7}, {1981, 7}, {1983, 10}, {1984, 13},
+    {1985, 11}, {1986, 10}, {1988, 8}, {1987, 7}, {1994, 9}, {1989, 9}, {1990, 8}, {1991, 8},
+    {1992, 8}, {1993, 8}, {1995, 7}, {1996, 9}, {1997, 9}, {1999, 7}, {1998, 11}, {2003, 10},
+    {2002, 9}, {2004, 11}, {2005, 9}, {2006, 9}, {2008, 9}, {2009, 8}, {2010, 10}, {2014, 6},
+    {2013, 8}, {2012, 6}, {2011, 6}, {2015, 10}, {2017, 7}, {2018, 7}, {2019, 7}, {2020, 8},
+    {2023, 8}, {2021, 8}, {2022, 9}, {2025, 9}, {2026, 9}, {2027, 11}, {2028, 8}, {2024, 6},
+    {2030, 8}, {2029, 5}, {2034, 10}, {2033, 6}, {2048, 6}, {2035, 10}, {2043, 8}, {2046, 8},
+    {2037, 12}, {2040, 13}, {2036, 7}, {2041, 11}, {2045, 12}, {2044, 8}, {2047, 8}, {2049, 9},
+    {2054, 6}, {2053, 10}, {2055, 7}, {2057, 9}, {2058, 9}, {2052, 6}, {2060, 12}, {2062, 10},
+    {2063, 10}, {2067, 7}, {2064, 10}, {2066, 7}, {2068, 8}, {2069, 11}, {2070, 7}, {2071, 6},
+    {2073, 9}, {2072, 11}, {2074, 8}, {2075, 9}, {2076, 11}, {2077, 9}, {2079, 6}, {2080, 8},
+    {2085, 7}, {2081, 8}, {2082, 13}, {2086, 8}, {2083, 9}, {2084, 7}, {2087, 9}, {2088, 10},
+    {2092, 6}, {2089, 6}, {2090, 7}, {2091, 7}, {2093, 10}, {2094, 8}, {2095, 9}, {2096, 9},
+    {2097, 8}, {2099, 8}, {2100, 10}, {2102, 7}, {2103, 10}, {2104, 11}, {2105, 11}, {2107, 11},
+    {2108, 7}, {2109, 9}, {2110, 10}, {2113, 9}, {2114, 11}, {2115, 13}, {2116, 11}, {2118, 10},
+    {2122, 9}, {2123, 6}, {2124, 8}, {2125, 7}, {2126, 6}, {2128, 6}, {2127, 9}, {2129, 11},
+    {2131, 8}, {2136, 5}, {2138, 8}, {2139, 7}, {2140, 8}, {2137, 5}, {2145, 8}, {2142, 13},
+    {2144, 11}, {2148, 10}, {2149, 11}, {2150, 11}, {2152, 10}, {2153, 9}, {2154, 9}, {2155, 8},
+    {2160, 6}, {2168, 6}, {2157, 8}, {2161, 6}, {2158, 9}, {3, 7}, {2162, 8}, {2165, 8},
+    {2163, 10}, {2166, 9}, {2167, 9}, {2171, 7}, {2169, 11}, {2159, 6}, {2172, 8}, {2173, 13},
+    {2181, 5}, {4, 7}, {2176, 8}, {2180, 10}, {2178, 6}, {2182, 10}, {2183, 10}, {2184, 12},
+    {2156, 6}, {2175, 6}, {2179, 6}, {5, 8}, {2185, 10}, {2187, 7}, {2191, 6}, {2190, 10},
+    {2193, 10}, {2196, 11}, {2195, 7}, {2198, 8}, {2200, 10}, {2201, 6}, {2202, 10}, {2204, 7},
+    {2206, 6}, {2209, 6}, {2210, 6}, {2211, 10}, {2218, 8}, {2214, 8}, {2215, 7}, {2217, 7},
+    {2220, 6}, {2224, 8}, {2237, 6}, {2225, 9}, {2228, 9}, {2227, 9}, {2216, 9}, {2232, 6},
+    {2229, 8}, {2231, 13}, {2230, 7}, {2234, 8}, {2235, 8}, {2236, 8}, {2238, 7}, {2240, 9},
+    {2239, 8}, {2241, 9}, {2243, 7}, {2244, 9}, {2245, 8}, {2247, 9}, {2246, 7}, {2251, 9},
+    {2250, 7}, {2253, 8}, {2252, 8}, {2254, 10}, {2256, 10}, {2257, 12}, {2258, 8}, {2259, 8},
+    {2260, 9}, {2261, 9}, {2226, 6}, {2262, 9}, {2263, 7}, {2264, 9}, {2266, 8}, {2267, 8},
+    {2265, 7}, {2268, 10}, {2269, 10}, {2270, 10}, {2273, 7}, {2272, 8}, {2274, 9}, {2275, 9},
+    {2276, 6}, {2277, 9}, {2278, 7}, {2279, 9}, {2280, 13}, {2282, 6}, {2283, 7}, {2281, 6},
+    {2284, 8}, {2285, 10}, {2287, 8}, {2286, 6}, {2288, 11}, {2291, 5}, {2289, 8}, {2290, 6},
+    {2293, 11}, {2294, 9}, {2295, 8}, {2296, 10}, {2297, 10}, {2299, 8}, {2298, 7}, {2300, 11},
+    {2301, 8}, {2303, 9}, {2304, 8}, {2302, 7}, {2305, 10}, {2306, 9}, {2308, 11}, {2309, 8},
+    {2310, 7}, {2311, 7}, {2312, 7}, {2314, 13}, {2315, 9}, {2318, 9}, {2316, 7}, {2334, 6},
+    {2320, 8}, {2322, 7}, {2321, 7}, {2323, 9}, {2324, 7}, {2325, 9}, {2328, 7}, {2329, 7},
+    {2332, 9}, {2330, 6}, {2331, 6}, {2335, 6}, {2333, 10}, {2337, 9}, {2336, 13}, {2338, 7},
+    {2340, 10}, {2342, 7}, {2344, 9}, {2346, 8}, {2345, 10}, {2348, 10}, {2349, 7}, {2350, 8},
+    {2351, 8}, {2353, 8}, {2354, 7}, {2356, 9}, {2357, 10}, {2359, 10}, {2360, 8}, {2361, 6},
+    {2362, 10}, {2363, 9}, {2364, 11}, {2365, 10}, {2366, 10}, {2368, 9}, {2343, 7}, {2370, 7},
+    {2371, 7}, {2369, 8}, {2367, 8}, {2372, 9}, {2373, 11}, {2374, 9}, {2375, 8}, {2377, 10},
+    {2376, 8}, {2395, 5}, {2378, 7}, {2379, 10}, {2381, 8}, {2384, 8}, {2385, 9}, {2387, 7},
+    {2388, 7}, {2390, 9}, {2389, 7}, {2393, 9}, {2394, 8}, {2396, 9}, {2397, 10}, {2398, 10},
+    {2399, 7}, {2400, 10}, {2401, 10}, {2404, 10}, {2407, 11}, {2408, 10}, {2411, 11}, {2405, 8},
+    {2410, 8}, {2406, 7}, {2412, 7}, {2413, 11}, {2414, 11}, {2416, 11}, {2419, 11}, {2420, 9},
+    {2422, 8}, {2417, 7}, {2424, 11}, {2403, 6}, {2426, 7}, {2427, 7}, {2428, 7}, {2429, 7},
+    {2432, 6}, {2433, 6}, {2430, 9}, {2431, 7}, {2435, 9}, {2439, 8}, {2443, 8}, {2442, 7},
+    {2444, 10}, {2446, 9}, {2445, 9}, {2448, 9}, {2449, 9}, {2451, 10}, {2453, 12}, {2454, 9},
+    {2450, 7}, {2455, 10}, {2456, 8}, {2457, 8}, {2461, 8}, {2460, 11}, {2462, 9}, {2464, 10},
+    {2421, 7}, {2466, 10}, {2467, 11}, {2469, 10}, {2468, 7}, {2474, 6}, {2472, 6}, {2471, 11},
+    {2473, 10}, {2477, 9}, {2478, 9}, {2482, 10}, {2483, 9}, {2481, 7}, {2484, 7}, {2485, 9},
+    {2486, 8}, {2487, 9}, {2490, 8}, {2489, 7}, {2491, 6}, {2492, 6}, {2493, 11}, {2494, 11},
+    {2496, 7}, {2497, 9}, {2499, 7}, {2502, 9}, {2488, 6}, {2503, 8}, {2504, 9}, {2506, 6},
+    {2507, 9}, {2510, 6}, {2509, 10}, {2511, 9}, {2514, 8}, {2513, 12}, {2515, 6}, {2517, 8},
+    {2519, 8}, {2518, 11}, {2520, 7}, {2522, 10}, {2523, 7}, {2524, 8}, {2525, 7}, {2526, 6},
+    {2527, 11}, {2530, 8}, {2528, 7}, {2532, 7}, {2533, 9}, {2535, 6}, {2538, 6}, {2539, 7},
+    {2541, 8}, {2542, 8}, {2544, 9}, {2548, 7}, {2550, 8}, {2551, 6}, {2552, 9}, {2553, 7},
+    {2554, 9}, {2555, 10}, {2556, 13}, {2558, 6}, {2559, 7}, {2557, 6}, {2560, 8}, {2561, 10},
+    {2563, 8}, {2562, 6}, {2564, 11}, {2567, 5}, {2565, 8}, {2566, 6}, {2569, 11}, {2570, 8},
+    {2571, 6}, {2572, 9}, {2573, 8}, {2574, 6}, {1656, 3}, {2543, 3}, {2577, 7}, {2578, 6},
+    {2586, 5}, {2580, 6}, {2579, 5}, {2582, 6}, {2581, 8}, {2585, 6}, {2584, 8}, {2587, 8},
+    {2588, 5}, {2590, 7}, {1377, 4}, {2589, 4}, {2591, 9}, {2592, 7}, {2593, 8}, {2596, 6},
+    {2598, 7}, {2597, 9}, {2599, 7}, {2604, 6}, {2601, 8}, {2603, 8}, {2605, 11}, {2606, 8},
+    {2608, 7}, {2607, 8}, {2610, 8}, {2609, 5}, {2611, 8}, {2612, 8}, {2613, 7}, {2614, 12},
+    {2615, 7}, {2616, 4}, {2618, 7}, {2619, 7}, {2636, 6}, {2621, 3}, {2622, 5}, {2624, 6},
+    {2623, 8}, {2625, 9}, {2626, 7}, {2627, 7}, {2629, 6}, {2631, 5}, {2635, 5}, {2633, 5},
+    {2634, 7}, {2638, 6}, {2637, 8}, {2639, 6}, {2641, 6}, {2642, 5}, {2643, 8}, {2644, 8},
+    {2645, 10}, {2646, 11}, {2648, 6}, {2647, 10}, {2649, 7}, {2650, 7}, {2651, 5}, {2652, 8},
+    {2653, 9}, {2655, 7}, {2657, 6}, {2656, 9}, {2658, 10}, {2660, 7}, {2661, 8}, {2662, 8},
+    {2663, 8}, {2664, 7}, {2668, 8}, {2670, 5}, {2671, 9}, {2672, 10}, {2673, 7}, {2669, 4},
+    {2674, 10}, {2675, 9}, {2676, 11}, {2677, 8}, {2678, 11}, {2679, 12}, {2680, 8}, {2682, 9},
+    {2684, 8}, {2686, 8}, {2687, 9}, {2688, 10}, {2689, 8}, {2690, 7}, {2685, 7}, {2692, 8},
+    {2695, 11}, {2705, 5}, {2698, 7}, {2699, 8}, {2693, 6}, {2700, 11}, {2701, 5}, {2702, 5},
+    {2703, 7}, {2706, 10}, {2708, 8}, {2707, 10}, {2709, 8}, {2710, 8}, {2711, 6}, {2714, 7},
+    {2713, 8}, {2715, 9}, {2716, 11}, {2718, 8}, {2722, 7}, {2721, 8}, {2723, 10}, {2712, 5},
+    {2720, 5}, {2724, 8}, {2697, 6}, {2725, 6}, {2726, 10}, {2727, 9}, {2696, 4}, {2728, 7},
+    {2735, 8}, {2729, 8}, {2730, 8}, {2732, 7}, {2731, 7}, {2734, 8}, {2736, 6}, {2737, 8},
+    {2740, 6}, {2738, 8}, {3418, 3}, {2742, 9}, {2741, 6}, {2743, 7}, {2748, 5}, {2747, 7},
+    {2745, 8}, {2744, 5}, {2749, 6}, {2751, 7}, {2750, 6}, {2752, 7}, {2753, 5}, {2654, 4},
+    {2754, 7}, {2755, 8}, {2756, 10}, {2757, 9}, {2773, 5}, {2759, 7}, {2761, 6}, {2760, 10},
+    {2762, 9}, {2763, 8}, {2767, 7}, {2768, 7}, {2769, 6}, {2765, 10}, {2770, 7}, {2771, 9},
+    {2774, 7}, {2776, 5}, {2778, 7}, {2777, 6}, {2775, 5}, {2780, 9}, {2781, 9}, {2782, 9},
+    {2785, 6}, {2784, 6}, {2783, 6}, {2786, 9}, {2790, 8}, {2787, 7}, {2788, 7}, {2791, 6},
+    {2792, 5}, {2793, 8}, {2794, 9}, {2795, 8}, {2796, 9}, {2797, 7}, {2801, 7}, {2798, 7},
+    {2799, 7}, {2800, 6}, {2802, 8}, {2803, 8}, {2805, 9}, {2807, 8}, {2811, 5}, {2808, 5},
+    {2809, 7}, {2810, 10}, {2813, 6}, {2821, 3}, {2814, 9}, {2815, 6}, {2816, 9}, {2817, 7},
+    {2818, 10}, {2819, 8}, {2820, 9}, {2822, 8}, {2823, 11}, {2827, 8}, {2830, 7}, {2833, 8},
+    {2834, 6}, {2835, 6}, {2836, 6}, {2837, 5}, {2838, 10}, {2839, 9}, {2842, 5}, {2846, 5},
+    {2843, 8}, {2844, 7}, {2845, 8}, {2847, 10}, {2848, 9}, {2849, 7}, {2850, 6}, {2851, 7},
+    {2852, 7}, {2854, 9}, {2855, 9}, {2856, 10}, {2857, 10}, {2858, 8}, {2859, 6}, {2861, 9},
+    {2863, 8}, {2864, 5}, {2865, 8}, {2878, 5}, {2867, 7}, {2868, 7}, {2870, 7}, {2869, 5},
+    {2871, 7}, {2873, 7}, {2872, 9}, {2874, 8}, {2875, 6}, {2877, 7}, {2889, 6}, {2879, 7},
+    {2881, 7}, {2880, 9}, {2882, 8}, {2885, 8}, {2886, 7}, {2888, 6}, {2890, 8}, {2891, 7},
+    {2893, 9}, {2892, 6}, {2894, 6}, {2895, 6}, {2887, 5}, {2896, 8}, {2898, 11}, {2901, 8},
+    {2900, 5}, {2903, 9}, {2904, 7}, {2907, 7}, {2906, 8}, {2912, 6}, {2911, 8}, {2913, 5},
+    {2915, 6}, {2917, 7}, {2918, 7}, {2920, 8}, {2921, 9}, {2922, 6}, {2925, 5}, {2924, 9},
+    {2927, 7}, {2929, 10}, {2933, 10}, {2934, 10}, {2935, 5}, {2926, 5}, {2936, 7}, {2937, 6},
+    {2939, 10}, {2940, 8}, {2942, 7}, {2941, 9}, {2944, 8}, {2946, 7}, {2947, 7}, {2948, 9},
+    {2949, 7}, {2950, 8}, {2951, 9}, {2952, 8}, {2953, 7}, {2955, 6}, {2959, 7}, {2960, 9},
+    {2961, 9}, {2957, 6}, {2958, 6}, {2962, 7}, {2963, 8}, {2964, 7}, {2965, 7}, {2970, 7},
+    {2969, 8}, {2972, 5}, {2974, 10}, {2977, 9}, {2971, 5}, {2980, 6}, {2981, 6}, {2982, 8},
+    {2984, 7}, {2985, 6}, {2986, 8}, {2988, 8}, {2989, 9}, {2987, 7}, {2991, 6}, {2992, 8},
+    {2993, 5}, {2994, 8}, {2995, 9}, {2996, 7}, {2997, 8}, {2998, 10}, {2999, 9}, {3003, 8},
+    {3007, 8}, {3004, 9}, {3006, 8}, {3001, 7}, {3008, 10}, {3002, 6}, {3010, 9}, {3009, 11},
+    {3012, 8}, {3014, 8}, {3013, 9}, {3016, 9}, {3017, 7}, {3019, 7}, {3018, 9}, {3021, 8},
+    {3022, 10}, {3023, 5}, {3025, 9}, {3024, 6}, {3027, 8}, {3028, 6}, {2979, 5}, {3029, 8},
+    {3030, 8}, {3031, 7}, {3033, 7}, {3032, 8}, {3034, 7}, {3035, 7}, {3038, 8}, {3037, 5},
+    {3039, 10}, {3040, 8}, {3041, 6}, {3045, 5}, {3044, 6}, {3046, 6}, {3042, 5}, {3047, 7},
+    {3050, 7}, {3049, 9}, {3048, 5}, {3052, 4}, {3051, 10}, {3053, 6}, {3054, 12}, {3055, 6},
+    {3056, 8}, {3057, 8}, {3081, 5}, {3058, 7}, {3059, 6}, {3060, 6}, {3061, 10}, {3062, 8},
+    {3063, 9}, {3064, 7}, {3065, 6}, {3073, 5}, {3075, 5}, {3066, 6}, {3069, 7}, {3067, 6},
+    {3070, 8}, {3068, 5}, {3071, 8}, {3072, 6}, {3076, 5}, {3074, 9}, {3077, 8}, {3078, 7},
+    {3079, 6}, {3083, 6}, {3082, 5}, {3085, 7}, {3086, 6}, {3088, 9}, {3089, 10}, {3097, 9},
+    {3091, 8}, {3092, 6}, {3095, 9}, {3098, 7}, {3100, 9}, {3099, 9}, {3090, 7}, {3102, 8},
+    {3104, 9}, {3107, 8}, {3108, 8}, {3109, 9}, {3110, 10}, {3111, 8}, {3084, 6}, {3112, 7},
+    {3113, 12}, {3106, 7}, {3114, 8}, {3115, 7}, {3127, 4}, {3116, 9}, {3118, 7}, {3121, 6},
+    {3123, 8}, {3124, 8}, {3080, 6}, {3126, 7}, {3128, 7}, {3129, 8}, {3122, 5}, {3131, 6},
+    {3132, 8}, {3133, 8}, {3134, 6}, {3136, 10}, {3137, 10}, {3139, 7}, {3135, 6}, {3130, 5},
+    {3142, 6}, {3143, 6}, {3144, 6}, {3147, 8}, {3146, 6}, {3148, 8}, {3150, 7}, {3149, 6},
+    {3151, 8}, {3145, 8}, {3152, 9}, {3153, 6}, {3154, 9}, {3138, 6}, {3155, 11}, {3157, 9},
+    {3156, 6}, {3158, 6}, {3159, 6}, {3160, 8}, {3161, 8}, {3163, 8}, {3164, 8}, {3167, 7},
+    {3166, 6}, {3169, 5}, {3170, 10}, {3171, 10}, {3173, 6}, {3174, 10}, {3176, 6}, {3193, 6},
+    {3178, 8}, {3165, 5}, {3179, 7}, {3184, 6}, {3183, 5}, {3182, 6}, {3185, 10}, {3186, 7},
+    {3187, 7}, {3188, 7}, {3189, 6}, {3191, 6}, {3192, 7}, {3194, 6}, {3195, 7}, {3196, 5},
+    {3197, 5}, {3199, 7}, {3200, 7}, {3201, 5}, {3204, 6}, {3203, 8}, {3206, 10}, {3303, 5},
+    {3207, 5}, {3208, 5}, {3209, 8}, {3211, 10}, {3213, 6}, {3215, 8}, {3214, 7}, {3217, 11},
+    {3219, 7}, {3218, 7}, {3221, 10}, {3220, 7}, {3222, 7}, {3223, 6}, {3224, 8}, {3225, 11},
+    {3226, 11}, {3227, 10}, {3229, 7}, {3228, 11}, {3230, 7}, {3231, 6}, {3232, 6}, {3234, 6},
+    {3236, 8}, {3237, 6}, {3241, 9}, {3242, 7}, {3243, 6}, {3245, 9}, {3246, 9}, {3247, 8},
+    {3248, 9}, {3249, 8}, {3251, 7}, {3252, 8}, {3253, 7}, {3256, 5}, {3254, 6}, {3257, 7},
+    {3258, 7}, {3259, 9}, {3263, 4}, {3262, 9}, {3264, 8}, {3260, 5}, {3261, 5}, {3265, 6},
+    {3266, 7}, {3268, 7}, {3270, 7}, {3271, 6}, {3272, 8}, {3273, 6}, {3274, 5}, {3275, 7},
+    {3276, 7}, {3278, 5}, {3280, 7}, {3279, 5}, {3281, 9}, {3283, 7}, {3282, 5}, {3284, 10},
+    {3287, 5}, {3286, 5}, {3288, 6}, {3289, 7}, {3290, 6}, {3292, 4}, {3291, 5}, {3293, 7},
+    {3294, 12}, {3295, 6}, {3297, 9}, {3299, 8}, {3296, 7}, {3301, 6}, {3302, 7}, {3305, 10},
+    {3306, 9}, {3308, 9}, {3307, 6}, {3309, 9}, {3310, 9}, {3311, 8}, {3312, 8}, {3298, 7},
+    {3314, 11}, {3313, 8}, {3315, 10}, {3317, 7}, {3318, 9}, {3316, 10}, {3319, 7}, {3320, 7},
+    {3322, 6}, {3323, 9}, {3324, 6}, {3325, 6}, {3326, 7}, {3327, 8}, {3328, 7}, {3329, 10},
+    {3332, 8}, {3333, 9}, {3331, 7}, {3337, 9}, {3338, 7}, {3339, 9}, {3341, 7}, {3342, 9},
+    {3344, 8}, {3345, 6}, {3346, 8}, {3347, 8}, {3348, 7}, {3349, 9}, {3351, 9}, {3350, 7},
+    {3335, 6}, {3352, 7}, {3353, 8}, {3355, 8}, {3356, 11}, {3357, 6}, {3358, 8}, {3360, 8},
+    {3372, 6}, {3361, 9}, {3362, 10}, {3363, 7}, {3365, 8}, {3369, 9}, {3366, 7}, {3367, 7},
+    {3368, 6}, {3371, 8}, {3370, 7}, {3373, 9}, {3375, 8}, {3374, 7}, {3376, 10}, {3377, 8},
+    {3378, 9}, {3379, 7}, {3383, 5}, {3380, 7}, {3381, 7}, {3382, 9}, {3384, 8}, {3385, 7},
+    {3386, 7}, {3388, 11}, {3389, 9}, {3390, 10}, {3391, 7}, {3392, 7}, {3394, 7}, {3395, 7},
+    {3396, 8}, {3397, 8}, {3398, 9}, {3400, 5}, {3401, 6}, {3402, 9}, {3403, 6}, {3407, 10},
+    {3408, 7}, {3409, 6}, {3411, 8}, {3410, 12}, {3412, 6}, {3413, 7}, {3415, 7}, {3414, 5},
+    {3404, 6}, {3416, 6}, {3417, 8}, {3405, 6}, {3202, 3}, {3419, 4}, {3420, 10}, {3422, 5},
+    {3421, 4}, {3423, 7}, {3425, 7}, {3426, 4}, {3427, 5}, {3429, 8}, {3428, 6}, {3430, 5},
+    {3431, 7}, {3433, 6}, {3434, 7}, {3436, 6}, {3437, 8}, {3438, 8}, {3439, 5}, {3432, 3},
+    {3440, 4}, {3443, 7}, {3442, 7}, {3447, 5}, {3445, 7}, {3446, 7}, {3450, 5}, {3449, 5},
+    {3458, 4}, {3452, 6}, {3454, 10}, {3453, 8}, {3451, 4}, {3459, 5}, {3460, 6}, {3461, 5},
+    {3462, 7}, {3464, 6}, {3466, 9}, {3465, 4}, {3484, 5}, {3474, 5}, {3468, 9}, {3470, 7},
+    {3472, 7}, {3475, 8}, {3476, 6}, {3478, 10}, {3480, 6}, {3479, 6}, {3481, 7}, {3482, 7},
+    {3483, 6}, {3485, 5}, {3487, 8}, {3489, 6}, {3488, 8}, {3493, 5}, {3490, 5}, {3491, 7},
+    {3492, 6}, {3494, 7}, {3495, 8}, {3496, 6}, {653, 2}, {3498, 5}, {3497, 3}, {3501, 3},
+    {3502, 4}, {3505, 4}, {3503, 7}, {3504, 6}, {3506, 6}, {3507, 6}, {3509, 8}, {3510, 6},
+    {3512, 12}, {3513, 10}, {3517, 4}, {3514, 6}, {3515, 5}, {3519, 6}, {3518, 8}, {3520, 5},
+    {3521, 7}, {3516, 4}, {3524, 7}, {3523, 11}, {3533, 3}, {3528, 8}, {3530, 9}, {3532, 4},
+    {3526, 4}, {3553, 2}, {3534, 8}, {3537, 6}, {3535, 9}, {3536, 5}, {3538, 6}, {3539, 6},
+    {3541, 7}, {3540, 9}, {3546, 5}, {3544, 5}, {3548, 5}, {3549, 7}, {3550, 5}, {3552, 4},
+    {3557, 7}, {3558, 5}, {3560, 4}, {3561, 10}, {3562, 7}, {3564, 6}, {3563, 5}, {3565, 7},
+    {3567, 6}, {3579, 4}, {3568, 8}, {3569, 9}, {3570, 6}, {3571, 5}, {3572, 7}, {3573, 6},
+    {3574, 5}, {3575, 5}, {3576, 5}, {3580, 6}, {3581, 8}, {3583, 8}, {3584, 8}, {3585, 8},
+    {3582, 5}, {3586, 7}, {3589, 8}, {3590, 6}, {3591, 6}, {3593, 7}, {3594, 8}, {3595, 4},
+    {3597, 4}, {3598, 5}, {3599, 6}, {3600, 5}, {3609, 3}, {3601, 5}, {3602, 7}, {3605, 6},
+    {3607, 6}, {3608, 4}, {3610, 6}, {3613, 6}, {3612, 12}, {3614, 8}, {3615, 7}, {3616, 6},
+    {3617, 7}, {3619, 8}, {3621, 5}, {3623, 11}, {3622, 5}, {3618, 4}, {3626, 7}, {3628, 5},
+    {3629, 4}, {3630, 4}, {3631, 9}, {3632, 9}, {3633, 5}, {3634, 5}, {3627, 4}, {3638, 4},
+    {3635, 8}, {3636, 5}, {3637, 5}, {3639, 6}, {3641, 6}, {3642, 6}, {3643, 6}, {3644, 5},
+    {3645, 5}, {3646, 7}, {3648, 9}, {3649, 5}, {3650, 11}, {3651, 8}, {3652, 9}, {3653, 9},
+    {3654, 8}, {3655, 7}, {3656, 8}, {3657, 8}, {3658, 8}, {3659, 7}, {3664, 6}, {3663, 7},
+    {3660, 5}, {3661, 5}, {3662, 5}, {3665, 9}, {3666, 7}, {3667, 10}, {3668, 7}, {3669, 8},
+    {3670, 9}, {3672, 9}, {3673, 7}, {3674, 10}, {3675, 12}, {3676, 7}, {3687, 5}, {3679, 8},
+    {3680, 10}, {3681, 7}, {3677, 6}, {3682, 5}, {3683, 5}, {3685, 5}, {3688, 7}, {3686, 5},
+    {3689, 8}, {3690, 6}, {3691, 9}, {3692, 6}, {3693, 12}, {3695, 8}, {3694, 5}, {3696, 6},
+    {3697, 9}, {3698, 6}, {3702, 8}, {3699, 5}, {3700, 8}, {3701, 7}, {3703, 6}, {3704, 7},
+    {3706, 6}, {3705, 8}, {3707, 5}, {3709, 5}, {3736, 4}, {3739, 4}, {3712, 8}, {3713, 9},
+    {3718, 9}, {3717, 6}, {3720, 7}, {3721, 7}, {3719, 5}, {3722, 5}, {3723, 7}, {3724, 6},
+    {3726, 9}, {3725, 11}, {3727, 6}, {3728, 9}, {3729, 9}, {3730, 7}, {3731, 7}, {3732, 8},
+    {3734, 7}, {3735, 5}, {3737, 6}, {3738, 5}, {3740, 8}, {3741, 9}, {3742, 7}, {3743, 9},
+    {3744, 8}, {3745, 6}, {3746, 5}, {3747, 8}, {3748, 7}, {3754, 6}, {3749, 9}, {3750, 9},
+    {3753, 7}, {3755, 9}, {3757, 7}, {3758, 7}, {3759, 8}, {3760, 6}, {3761, 6}, {3763, 5},
+    {3764, 8}, {3765, 10}, {3766, 7}, {3768, 6}, {3769, 10}, {3774, 5}, {3775, 7}, {3777, 6},
+    {3776, 7}, {3778, 7}, {3780, 8}, {3781, 9}, {3782, 7}, {3783, 6}, {3784, 8}, {3785, 7},
+    {3786, 7}, {3788, 8}, {3787, 6}, {3789, 8}, {3790, 7}, {3794, 8}, {3792, 8}, {3793, 8},
+    {3795, 10}, {3791, 6}, {3796, 7}, {3797, 9}, {3798, 8}, {3800, 4}, {3799, 8}, {3767, 5},
+    {3801, 8}, {3802, 8}, {3803, 8}, {3804, 9}, {3805, 6}, {3806, 8}, {3807, 8}, {3808, 8},
+    {3809, 6}, {3811, 6}, {3815, 8}, {3814, 6}, {3816, 8}, {3817, 6}, {3818, 7}, {3819, 6},
+    {3821, 6}, {3823, 9}, {3825, 8}, {3826, 9}, {3827, 9}, {3828, 5}, {3829, 9}, {3830, 10},
+    {3831, 7}, {3832, 9}, {3820, 6}, {3834, 7}, {3835, 7}, {3836, 9}, {3837, 8}, {3838, 7},
+    {3839, 8}, {3840, 9}, {3841, 8}, {3842, 8}, {3843, 10}, {3844, 6}, {3845, 6}, {3846, 10},
+    {3847, 8}, {3850, 10}, {3851, 8}, {3852, 7}, {3848, 6}, {3849, 6}, {3853, 6}, {3854, 9},
+    {3855, 6}, {3856, 7}, {3857, 5}, {3859, 6}, {3860, 6}, {3861, 8}, {3862, 6}, {3863, 6},
+    {3864, 5}, {3865, 8}, {3872, 3}, {3866, 8}, {3867, 6}, {3868, 6}, {3869, 7}, {3870, 8},
+    {3871, 7}, {3873, 8}, {3875, 7}, {3874, 5}, {3876, 5}, {3877, 8}, {3879, 8}, {3881, 7},
+    {3883, 6}, {3885, 8}, {3886, 8}, {3891, 6}, {3890, 10}, {3893, 5}, {3894, 4}, {3895, 8},
+    {3896, 8}, {3897, 8}, {3899, 7}, {3902, 3}, {3903, 10}, {3904, 10}, {3884, 3}, {3905, 8},
+    {3889, 6}, {3906, 8}, {3912, 5}, {3907, 5}, {3908, 8}, {3911, 6}, {3909, 8}, {3910, 8},
+    {3913, 7}, {3915, 7}, {3925, 5}, {3917, 6}, {3919, 7}, {3920, 9}, {3923, 10}, {3928, 4},
+    {3924, 8}, {3927, 9}, {3929, 8}, {3932, 5}, {3931, 9}, {3933, 7}, {3939, 3}, {3934, 11},
+    {3935, 8}, {3938, 7}, {3942, 5}, {3940, 4}, {3944, 6}, {3937, 3}, {3941, 3}, {3945, 6},
+    {3946, 6}, {3947, 9}, {3948, 8}, {3949, 7}, {3952, 7}, {3951, 11}, {3958, 4}, {3956, 4},
+    {3955, 4}, {3959, 9}, {3960, 12}, {3961, 5}, {3963, 8}, {3965, 7}, {3966, 4}, {3968, 7},
+    {3967, 8}, {3970, 3}, {3969, 7}, {3972, 6}, {3971, 8}, {3975, 6}, {3974, 10}, {3977, 8},
+    {3979, 6}, {3978, 8}, {3980, 8}, {3982, 10}, {3983, 8}, {3984, 3}, {3985, 5}, {3986, 7},
+    {3988, 7}, {3987, 4}, {3989, 5}, {3992, 6}, {3991, 6}, {3993, 10}, {4001, 5}, {3994, 5},
+    {3995, 4}, {3996, 4}, {3997, 4}, {4002, 6}, {4003, 6}, {4004, 6}, {4006, 11}, {4007, 11},
+    {4013, 8}, {4015, 8}, {4017, 5}, {4030, 3}, {4018, 3}, {4019, 5}, {4023, 5}, {4024, 5},
+    {4025, 8}, {4026, 8}, {4020, 4}, {4021, 4}, {4029, 5}, {4027, 9}, {4028, 7}, {4031, 6},
+    {4032, 7}, {4033, 8}, {4035, 9}, {4036, 6}, {4039, 6}, {4040, 4}, {4041, 6}, {4043, 11},
+    {4044, 10}, {4045, 6}, {4047, 5}, {4048, 7}, {4049, 6}, {4050, 4}, {4052, 7}, {4061, 4},
+    {4054, 8}, {4055, 8}, {4056, 4}, {4060, 6}, {4059, 8}, {4058, 6}, {4062, 7}, {4064, 8},
+    {4065, 10}, {4068, 5}, {4069, 8}, {6, 4}, {4073, 4}, {4075, 10}, {4078, 9}, {4081, 10},
+    {4088, 6}, {4085, 8}, {4087, 8}, {4090, 6}, {4094, 8}, {4095, 6}, {4096, 6}, {4097, 5},
+    {4099, 9}, {4100, 7}, {4101, 8}, {4098, 4}, {4102, 4}, {4103, 8}, {4105, 5}, {4104, 7},
+    {4110, 4}, {4113, 7}, {4119, 9}, {4120, 3}, {4127, 4}, {4121, 8}, {4122, 6}, {4125, 7},
+    {4126, 6}, {4129, 8}, {4132, 7}, {4131, 11}, {4135, 10}, {4133, 5}, {4134, 5}, {4137, 8},
+    {4140, 7}, {4143, 5}, {4141, 8}, {4142, 8}, {4144, 8}, {4145, 10}, {4146, 10}, {4150, 6},
+    {4149, 8}, {4147, 4}, {4152, 2}, {4153, 2}, {4154, 11}, {4155, 12}, {4148, 3}, {4156, 7},
+    {4157, 6}, {4159, 5}, {4160, 7}, {4161, 5}, {4163, 9}, {4164, 10}, {4166, 9}, {4169, 8},
+    {4174, 5}, {4170, 5}, {4172, 7}, {4173, 7}, {4171, 5}, {4178, 9}, {4177, 5}, {4179, 9},
+    {4175, 5}, {4176, 5}, {4181, 5}, {4183, 4}, {4184, 6}, {4186, 6}, {4187, 6}, {4188, 8},
+    {4190, 6}, {4192, 5}, {4191, 7}, {4193, 7}, {4195, 14}, {4196, 7}, {4197, 7}, {4198, 10},
+    {4199, 7}, {4200, 8}, {4201, 7}, {4211, 5}, {4204, 6}, {4206, 7}, {4205, 9}, {4207, 8},
+    {4208, 7}, {4210, 8}, {4209, 8}, {4213, 6}, {4212, 9}, {4214, 10}, {4215, 8}, {4216, 9},
+    {4217, 6}, {4218, 8}, {4219, 7}, {4220, 8}, {4221, 5}, {4223, 8}, {4222, 6}, {4227, 7},
+    {4226, 7}, {4228, 10}, {4229, 8}, {4230, 10}, {4231, 8}, {4202, 5}, {4232, 7}, {4233, 11},
+    {4234, 8}, {4235, 9}, {4237, 7}, {4239, 10}, {4240, 9}, {4241, 6}, {4244, 6}, {4243, 10},
+    {4242, 5}, {4245, 7}, {4246, 9}, {4247, 7}, {4248, 5}, {4437, 8}, {4250, 6}, {4251, 7},
+    {4253, 8}, {4252, 6}, {4254, 11}, {4258, 7}, {4255, 10}, {4256, 10}, {4257, 8}, {4260, 6},
+    {4261, 8}, {4275, 5}, {4262, 8}, {4264, 7}, {4265, 8}, {4266, 7}, {4259, 6}, {4267, 8},
+    {4268, 7}, {4269, 5}, {4270, 5}, {4271, 7}, {4272, 9}, {4273, 6}, {4277, 7}, {4279, 8},
+    {4278, 10}, {4280, 8}, {4281, 6}, {4282, 7}, {4283, 7}, {4284, 6}, {4285, 10}, {4286, 11},
+    {4287, 5}, {4288, 9}, {4289, 8}, {4291, 8}, {4290, 10}, {4292, 7}, {4293, 6}, {4294, 9},
+    {4296, 7}, {4295, 9}, {4297, 6}, {4303, 8}, {4298, 5}, {4299, 8}, {4300, 10}, {4302, 9},
+    {4301, 7}, {4304, 6}, {4306, 8}, {4305, 10}, {4308, 8}, {4309, 7}, {4310, 6}, {4311, 7},
+    {4312, 8}, {4313, 9}, {4319, 5}, {4314, 7}, {4316, 6}, {4315, 5}, {4320, 6}, {4321, 8},
+    {4325, 4}, {4322, 9}, {4324, 6}, {4327, 7}, {4326, 6}, {4328, 8}, {4323, 5}, {4329, 8},
+    {4334, 7}, {4335, 7}, {4336, 7}, {4337, 8}, {4347, 5}, {4339, 9}, {4338, 11}, {4340, 8},
+    {4341, 6}, {4344, 10}, {4345, 7}, {4346, 8}, {4351, 5}, {4350, 7}, {4353, 8}, {4349, 5},
+    {4355, 9}, {4358, 6}, {4356, 6}, {4357, 6}, {4359, 6}, {4360, 5}, {4361, 8}, {4367, 6},
+    {4362, 7}, {4364, 8}, {4368, 7}, {4365, 7}, {4366, 10}, {4372, 5}, {4371, 7}, {4369, 6},
+    {4370, 6}, {4373, 8}, {4375, 9}, {4374, 6}, {4376, 6}, {4377, 6}, {4378, 9}, {4379, 11},
+    {4382, 6}, {4381, 6}, {4384, 8}, {4386, 5}, {4387, 10}, {4388, 11}, {4389, 9}, {4391, 10},
+    {4390, 12}, {4392, 6}, {4394, 7}, {4396, 9}, {4395, 11}, {4398, 6}, {4397, 6}, {4399, 10},
+    {4400, 9}, {4401, 7}, {4402, 7}, {4403, 5}, {4405, 5}, {4404, 8}, {4406, 8}, {4408, 7},
+    {4409, 6}, {4412, 7}, {4410, 8}, {4414, 9}, {4415, 10}, {4417, 7}, {4419, 5}, {4418, 5},
+    {4421, 9}, {4422, 9}, {4420, 5}, {4423, 5}, {4425, 7}, {4429, 5}, {4426, 6}, {4430, 7},
+    {4431, 6}, {4432, 7}, {4434, 4}, {4433, 6}, {4435, 8}, {4436, 9}, {4438, 9}, {4439, 6},
+    {4440, 7}, {4442, 7}, {4443, 8}, {4444, 9}, {4445, 8}, {4446, 8}, {4447, 7}, {4448, 6},
+    {4449, 7}, {4450, 8}, {4451, 10}, {4441, 5}, {4453, 9}, {4454, 8}, {4455, 8}, {4456, 6},
+    {4458, 7}, {4457, 5}, {4459, 7}, {4462, 4}, {4460, 7}, {4461, 5}, {4463, 7}, {4464, 7},
+    {4465, 8}, {4466, 8}, {4469, 8}, {4467, 6}, {4482, 5}, {4471, 6}, {4475, 8}, {4474, 6},
+    {4477, 8}, {4476, 8}, {4468, 5}, {4478, 9}, {4479, 5}, {4483, 5}, {4480, 8}, {4484, 8},
+    {4485, 7}, {4487, 7}, {4486, 6}, {4488, 9}, {4489, 8}, {4491, 7}, {4490, 6}, {4493, 7},
+    {4495, 7}, {4494, 7}, {4496, 6}, {4497, 7}, {4498, 7}, {4499, 9}, {4500, 7}, {4501, 6},
+    {4502, 8}, {4503, 8}, {4504, 5}, {4505, 9}, {4507, 8}, {4508, 9}, {4509, 10}, {4492, 6},
+    {4511, 6}, {4510, 7}, {4506, 7}, {4512, 8}, {4513, 7}, {4522, 4}, {4514, 7}, {4515, 6},
+    {4516, 9}, {4517, 8}, {4519, 8}, {4518, 6}, {4521, 7}, {4523, 7}, {4524, 8}, {4525, 10},
+    {4526, 6}, {4529, 8}, {4530, 8}, {4532, 6}, {4533, 8}, {4534, 6}, {4535, 6}, {4536, 10},
+    {4541, 8}, {4537, 9}, {4538, 8}, {4539, 8}, {4542, 9}, {4543, 11}, {4544, 8}, {4545, 7},
+    {4547, 12}, {4548, 8}, {4550, 9}, {4552, 9}, {4553, 9}, {4554, 8}, {4555, 8}, {4556, 7},
+    {4558, 8}, {4561, 8}, {4560, 8}, {4562, 8}, {4563, 9}, {4564, 9}, {4567, 8}, {4566, 10},
+    {4571, 8}, {4572, 11}, {4573, 10}, {4574, 9}, {4575, 11}, {4577, 10}, {4578, 8}, {4579, 10},
+    {4580, 8}, {4581, 10}, {4582, 9}, {4583, 9}, {4584, 8}, {4585, 11}, {4586, 10}, {4588, 11},
+    {4589, 8}, {4590, 9}, {4591, 8}, {4592, 10}, {4527, 5}, {4593, 6}, {4594, 11}, {4595, 7},
+    {4596, 6}, {4597, 6}, {4598, 9}, {4599, 7}, {4600, 6}, {4601, 6}, {4605, 6}, {4602, 7},
+    {4604, 8}, {4606, 9}, {4607, 8}, {4610, 8}, {4611, 8}, {4612, 9}, {4614, 6}, {4617, 6},
+    {4616, 5}, {4619, 5}, {4621, 6}, {4622, 10}, {4623, 8}, {4624, 9}, {4625, 9}, {4618, 5},
+    {4626, 8}, {4627, 5}, {4628, 9}, {4629, 5}, {4630, 7}, {4631, 8}, {4632, 7}, {4633, 5},
+    {4634, 5}, {4635, 7}, {4637, 7}, {4636, 8}, {4638, 6}, {4639, 6}, {4640, 5}, {4641, 8},
+    {4642, 5}, {4645, 8}, {4647, 4}, {4648, 8}, {4649, 6}, {4650, 7}, {4652, 7}, {4653, 7},
+    {4651, 5}, {4654, 7}, {4655, 7}, {4656, 7}, {4657, 9}, {4661, 4}, {4662, 4}, {4658, 7},
+    {4659, 7}, {4660, 5}, {4663, 6}, {4664, 8}, {4666, 7}, {4667, 8}, {4668, 7}, {4669, 5},
+    {4670, 7}, {4671, 4}, {4674, 5}, {4672, 9}, {4673, 6}, {4665, 4}, {4675, 8}, {4676, 10},
+    {4679, 3}, {4680, 3}, {4677, 6}, {4681, 5}, {4686, 5}, {4684, 10}, {4683, 7}, {4688, 7},
+    {4689, 7}, {4690, 8}, {4691, 8}, {4694, 6}, {4695, 7}, {4696, 4}, {4698, 6}, {4697, 10},
+    {4700, 8}, {4701, 4}, {4702, 5}, {4703, 8}, {4705, 8}, {4707, 5}, {4708, 5}, {4706, 9},
+    {4709, 6}, {4711, 7}, {4712, 6}, {4715, 6}, {4713, 6}, {4717, 6}, {4719, 6}, {4718, 9},
+    {4723, 7}, {4722, 9}, {4724, 7}, {4725, 6}, {4720, 4}, {4721, 4}, {4728, 3}, {4729, 3},
+    {4730, 3}, {4727, 6}, {4731, 5}, {4732, 8}, {4735, 3}, {4734, 5}, {4733, 9}, {4736, 5},
+    {4739, 6}, {4740, 5}, {4764, 3}, {4743, 5}, {4741, 9}, {4742, 7}, {4748, 5}, {4745, 7},
+    {4746, 8}, {4749, 6}, {4744, 4}, {4750, 9}, {4751, 4}, {4752, 4}, {4770, 4}, {4755, 5},
+    {4756, 7}, {4757, 8}, {4760, 5}, {4758, 7}, {4759, 7}, {4763, 5}, {4761, 4}, {4762, 4},
+    {4765, 4}, {4771, 4}, {4773, 6}, {4767, 8}, {4776, 5}, {4775, 7}, {4777, 4}, {4778, 4},
+    {4779, 5}, {4780, 10}, {4781, 10}, {4805, 2}, {4785, 8}, {4783, 4}, {4790, 7}, {4797, 8},
+    {4798, 9}, {4802, 7}, {4803, 5}, {4806, 5}, {4809, 6}, {4807, 7}, {4800, 3}, {4811, 7},
+    {4812, 7}, {4815, 7}, {4787, 3}, {4788, 3}, {4789, 3}, {4791, 3}, {4792, 3}, {4801, 3},
+    {4816, 5}, {4817, 8}, {4819, 7}, {4820, 7}, {4824, 6}, {4825, 7}, {4826, 7}, {4828, 4},
+    {4829, 4}, {4832, 7}, {4831, 11}, {4833, 10}, {4834, 10}, {4835, 10}, {4836, 7}, {4837, 7},
+    {4840, 8}, {4851, 5}, {4843, 8}, {4845, 4}, {4844, 6}, {4846, 8}, {4849, 7}, {4850, 10},
+    {4848, 4}, {4852, 8}, {4853, 9}, {4856, 9}, {4855, 7}, {4857, 7}, {4858, 10}, {4859, 7},
+    {4860, 5}, {4861, 5}, {4862, 5}, {4863, 8}, {4864, 7}, {4865, 6}, {4867, 8}, {4871, 7},
+    {4870, 6}, {4872, 6}, {4888, 4}, {4876, 6}, {4874, 7}, {4877, 7}, {7, 5}, {4882, 7}, {4883, 8},
+    {4885, 9}, {4886, 8}, {4893, 8}, {4892, 4}, {4894, 6}, {4890, 4}, {4896, 5}, {4898, 4},
+    {4913, 4}, {4899, 4}, {4900, 6}, {4901, 7}, {4908, 5}, {4905, 9}, {4906, 7}, {4910, 7},
+    {4911, 4}, {4903, 4}, {4915, 5}, {4914, 9}, {4930, 3}, {4917, 5}, {4924, 7}, {4918, 6},
+    {4919, 6}, {4920, 6}, {4926, 6}, {4927, 8}, {4929, 7}, {4879, 3}, {4904, 3}, {4931, 9},
+    {4934, 9}, {4939, 7}, {4938, 11}, {4940, 8}, {4943, 6}, {4945, 6}, {4944, 4}, {4949, 6},
+    {4947, 7}, {4948, 8}, {4946, 4}, {4950, 9}, {4955, 10}, {4956, 5}, {4957, 3}, {4959, 5},
+    {4961, 6}, {4962, 7}, {4960, 4}, {4963, 4}, {4964, 4}, {4966, 6}, {4965, 11}, {4967, 6},
+    {4968, 7}, {4970, 5}, {4971, 8}, {4974, 6}, {4973, 8}, {4976, 5}, {4975, 7}, {4977, 6},
+    {4978, 6}, {4982, 6}, {4983, 6}, {4985, 5}, {4986, 7}, {5021, 3}, {4989, 5}, {4987, 9},
+    {4988, 7}, {4990, 7}, {4991, 7}, {4994, 5}, {4992, 8}, {4993, 6}, {4995, 4}, {5000, 5},
+    {4997, 7}, {4998, 6}, {4999, 6}, {5001, 8}, {5005, 6}, {5003, 3}, {5006, 11}, {5007, 3},
+    {4996, 4}, {5008, 6}, {5009, 9}, {5012, 6}, {5010, 5}, {5011, 5}, {5013, 4}, {5014, 4},
+    {5015, 4}, {5016, 4}, {5017, 4}, {5022, 9}, {5023, 4}, {5025, 5}, {5028, 7}, {5027, 9},
+    {5029, 8}, {5033, 5}, {5031, 4}, {5032, 4}, {8, 3}, {5030, 3}, {5035, 5}, {5034, 8}, {5044, 2},
+    {5045, 2}, {5037, 5}, {5039, 7}, {5040, 7}, {5041, 8}, {5043, 7}, {5036, 4}, {5046, 5},
+    {5047, 8}, {5049, 6}, {5051, 9}, {5053, 6}, {5052, 7}, {5054, 7}, {5055, 5}, {5056, 8},
+    {5059, 8}, {5061, 7}, {5060, 6}, {5058, 5}, {5062, 6}, {5064, 9}, {5065, 6}, {5066, 8},
+    {5067, 6}, {5068, 8}, {5069, 6}, {5070, 6}, {5071, 5}, {5073, 5}, {5072, 8}, {5075, 8},
+    {5076, 7}, {5077, 9}, {5078, 8}, {5079, 8}, {5081, 7}, {5082, 7}, {5083, 7}, {5080, 5},
+    {5084, 9}, {5086, 10}, {5085, 6}, {5091, 10}, {5092, 6}, {5094, 9}, {5096, 9}, {5095, 6},
+    {5097, 7}, {5098, 5}, {5100, 6}, {5101, 8}, {5103, 6}, {5104, 7}, {5105, 4}, {5106, 7},
+    {5107, 9}, {5108, 8}, {5109, 8}, {5110, 10}, {5117, 5}, {5112, 7}, {5115, 8}, {5114, 10},
+    {5116, 10}, {5113, 5}, {5119, 8}, {5121, 9}, {5123, 7}, {5124, 7}, {5126, 7}, {5127, 11},
+    {5128, 8}, {5129, 7}, {5120, 6}, {5130, 6}, {5131, 8}, {5132, 8}, {5133, 7}, {5134, 10},
+    {5136, 7}, {5139, 4}, {5140, 7}, {5142, 10}, {5143, 6}, {5145, 10}, {5141, 5}, {5149, 6},
+    {5150, 6}, {5152, 5}, {5151, 6}, {5153, 7}, {5154, 6}, {5155, 9}, {5146, 6}, {5156, 9},
+    {5158, 5}, {5159, 5}, {5161, 7}, {5160, 6}, {5162, 5}, {5164, 6}, {5165, 6}, {5166, 8},
+    {5167, 6}, {5168, 8}, {5169, 7}, {5170, 6}, {5179, 5}, {5172, 8}, {5176, 5}, {5171, 6},
+    {5173, 5}, {5174, 5}, {5175, 6}, {5178, 6}, {5180, 6}, {5187, 8}, {5181, 8}, {5183, 8},
+    {5182, 6}, {5184, 7}, {5185, 7}, {5186, 7}, {5188, 6}, {5189, 8}, {9, 2}, {5191, 4}, {5192, 6},
+    {5198, 5}, {5194, 6}, {5195, 8}, {5197, 7}, {5200, 8}, {5199, 5}, {5202, 7}, {5203, 6},
+    {5204, 7}, {5206, 5}, {5205, 6}, {5211, 9}, {5210, 6}, {5214, 8}, {5213, 5}, {5212, 3},
+    {5216, 4}, {5217, 6}, {5218, 6}, {5220, 6}, {5219, 5}, {5224, 6}, {5225, 6}, {5226, 6},
+    {5227, 6}, {5230, 7}, {5231, 7}, {5232, 6}, {5233, 6}, {5234, 7}, {5235, 9}, {5236, 8},
+    {5237, 6}, {5238, 8}, {5239, 8}, {5240, 10}, {5241, 7}, {5243, 11}, {5247, 5}, {5244, 10},
+    {5246, 5}, {5245, 6}, {5256, 4}, {5248, 5}, {5249, 7}, {5251, 9}, {5254, 5}, {5257, 5},
+    {5261, 6}, {5262, 6}, {5263, 6}, {5264, 8}, {5266, 4}, {5267, 6}, {5272, 5}, {5269, 9},
+    {5273, 8}, {5274, 7}, {5275, 7}, {5276, 9}, {5279, 7}, {5277, 5}, {5278, 5}, {5282, 6},
+    {5281, 8}, {5284, 8}, {5286, 4}, {5287, 4}, {5290, 6}, {5291, 13}, {5301, 5}, {5292, 5},
+    {5295, 8}, {5297, 6}, {5300, 7}, {5293, 4}, {5302, 10}, {5303, 6}, {5305, 8}, {5296, 4},
+    {5306, 11}, {5308, 8}, {5309, 7}, {5313, 7}, {5316, 6}, {5315, 8}, {5311, 4}, {5312, 4},
+    {5307, 3}, {5320, 3}, {5318, 7}, {5322, 5}, {5324, 8}, {5325, 6}, {5326, 6}, {5329, 7},
+    {5288, 3}, {5330, 7}, {5332, 7}, {5331, 9}, {5333, 7}, {5334, 6}, {5335, 6}, {5336, 7},
+    {5339, 6}, {5342, 8}, {5343, 6}, {5344, 6}, {5346, 6}, {5345, 8}, {5340, 6}, {5341, 6},
+    {5298, 5}, {5299, 5}, {5294, 6}, {5289, 5}, {5988, 5}, {5338, 5}, {5347, 9}, {5348, 6},
+    {5349, 9}, {5350, 9}, {5352, 8}, {5354, 7}, {5353, 10}, {5355, 7}, {5357, 6}, {5360, 8},
+    {5359, 7}, {5361, 11}, {5363, 8}, {5367, 6}, {5364, 6}, {5366, 6}, {5369, 6}, {5371, 9},
+    {5370, 8}, {5372, 8}, {5375, 9}, {5362, 6}, {5374, 8}, {5376, 7}, {5377, 9}, {5378, 7},
+    {5379, 8}, {5380, 8}, {5382, 6}, {5381, 8}, {5383, 7}, {5384, 7}, {5387, 8}, {5385, 7},
+    {5386, 7}, {5388, 7}, {5391, 9}, {5392, 8}, {5390, 6}, {5351, 5}, {5428, 5}, {5396, 8},
+    {5398, 10}, {5399, 8}, {5401, 6}, {5403, 8}, {5402, 6}, {5404, 7}, {5405, 11}, {5406, 7},
+    {5407, 6}, {5408, 8}, {5409, 8}, {5415, 7}, {5410, 8}, {5411, 9}, {5412, 8}, {5414, 7},
+    {5418, 6}, {5417, 6}, {5424, 7}, {5425, 8}, {5426, 8}, {5429, 8}, {5431, 7}, {5432, 6},
+    {5435, 6}, {5434, 9}, {5433, 7}, {5436, 7}, {5437, 6}, {5438, 8}, {5440, 5}, {5441, 10},
+    {5439, 6}, {5442, 7}, {5445, 8}, {5444, 7}, {5447, 10}, {5448, 7}, {5451, 6}, {5450, 8},
+    {5452, 6}, {5453, 7}, {5454, 8}, {5455, 8}, {5456, 8}, {5457, 9}, {5459, 7}, {5460, 7},
+    {5458, 6}, {5461, 10}, {10, 5}, {5462, 6}, {5464, 7}, {5463, 8}, {5465, 8}, {5467, 7},
+    {5469, 9}, {5472, 8}, {5475, 8}, {5476, 8}, {5466, 6}, {5477, 9}, {5478, 9}, {5479, 7},
+    {5480, 9}, {5422, 6}, {5481, 8}, {5482, 6}, {5483, 10}, {5484, 8}, {5485, 7}, {5486, 9},
+    {5488, 8}, {5490, 6}, {5494, 6}, {5493, 10}, {5495, 9}, {5496, 7}, {5498, 8}, {5497, 12},
+    {5499, 7}, {5500, 10}, {5503, 7}, {5504, 8}, {5505, 11}, {5506, 7}, {5507, 9}, {5508, 7},
+    {5509, 9}, {5510, 8}, {5512, 10}, {5513, 7}, {5514, 9}, {5515, 11}, {5517, 11}, {5519, 11},
+    {5518, 8}, {5516, 7}, {5511, 6}, {5520, 7}, {5521, 7}, {5522, 7}, {5524, 10}, {5526, 7},
+    {5528, 6}, {5529, 9}, {5530, 6}, {5532, 9}, {5534, 6}, {5536, 7}, {5537, 11}, {5533, 6},
+    {5541, 6}, {5538, 6}, {5540, 10}, {5539, 7}, {5544, 8}, {5542, 9}, {5543, 10}, {5545, 10},
+    {5547, 6}, {5548, 9}, {5549, 8}, {5550, 9}, {5551, 9}, {5555, 5}, {5327, 3}, {5328, 3},
+    {5556, 10}, {5559, 11}, {5560, 11}, {5561, 12}, {5562, 10}, {5579, 4}, {5563, 5}, {5569, 3},
+    {5565, 8}, {5567, 8}, {5571, 6}, {5573, 5}, {5576, 4}, {5577, 4}, {5578, 5}, {5574, 4},
+    {5581, 6}, {5580, 7}, {5586, 6}, {5585, 8}, {5584, 5}, {5587, 6}, {5589, 7}, {5588, 5},
+    {5590, 7}, {5591, 7}, {5601, 4}, {5592, 5}, {5593, 5}, {5597, 7}, {5596, 4}, {5598, 6},
+    {5599, 5}, {5600, 7}, {5603, 6}, {5602, 4}, {5606, 3}, {5604, 7}, {5607, 4}, {5608, 4},
+    {5611, 7}, {5612, 7}, {5609, 6}, {5613, 5}, {5617, 7}, {5620, 5}, {5619, 6}, {5618, 6},
+    {5622, 8}, {5632, 6}, {5625, 7}, {5628, 6}, {5629, 6}, {5631, 6}, {5630, 7}, {5623, 5},
+    {5633, 6}, {5637, 8}, {5638, 8}, {5639, 9}, {5640, 10}, {5641, 8}, {5624, 4}, {5646, 5},
+    {5647, 5}, {5642, 8}, {5645, 7}, {5648, 11}, {5650, 7}, {5649, 6}, {5651, 7}, {5653, 11},
+    {5655, 10}, {5656, 10}, {5661, 7}, {5657, 9}, {5652, 8}, {5658, 7}, {5660, 8}, {5659, 8},
+    {5662, 11}, {5663, 8}, {5664, 10}, {5666, 11}, {5667, 14}, {5668, 10}, {5669, 10}, {5670, 8},
+    {5671, 8}, {5680, 7}, {5672, 12}, {5673, 12}, {5674, 14}, {5675, 9}, {5678, 11}, {5679, 11},
+    {5676, 7}, {5683, 9}, {5682, 7}, {5687, 7}, {5686, 12}, {5689, 9}, {5688, 7}, {5690, 10},
+    {5691, 8}, {5692, 9}, {5693, 7}, {5695, 8}, {5696, 8}, {5697, 8}, {5699, 10}, {5701, 10},
+    {5702, 8}, {5703, 8}, {5704, 7}, {5705, 7}, {5706, 7}, {5707, 12}, {5708, 11}, {5709, 9},
+    {5713, 7}, {5712, 9}, {5714, 9}, {5717, 7}, {5718, 10}, {5720, 11}, {5722, 9}, {5724, 13},
+    {5725, 7}, {5727, 8}, {5728, 8}, {5730, 7}, {5731, 9}, {5732, 10}, {5733, 9}, {5734, 11},
+    {5735, 6}, {5736, 8}, {5738, 9}, {5739, 11}, {5740, 11}, {5742, 9}, {5743, 8}, {5744, 9},
+    {5745, 9}, {5748, 12}, {5750, 10}, {5749, 8}, {5752, 10}, {5754, 10}, {5755, 8}, {5756, 8},
+    {5758, 9}, {5757, 7}, {5759, 7}, {5760, 9}, {5761, 9}, {5764, 6}, {5762, 8}, {5763, 8},
+    {5765, 10}, {5766, 8}, {5771, 7}, {5767, 8}, {5768, 10}, {5769, 8}, {5770, 10}, {5776, 8},
+    {5774, 10}, {5777, 8}, {5778, 8}, {5775, 9}, {5780, 10}, {5781, 9}, {5782, 10}, {5784, 9},
+    {5785, 8}, {5786, 11}, {5787, 11}, {5788, 8}, {5789, 10}, {5790, 8}, {5793, 10}, {5798, 10},
+    {5799, 14}, {5801, 12}, {5802, 8}, {5803, 8}, {5804, 8}, {5805, 12}, {5806, 11}, {5807, 8},
+    {5808, 11}, {5811, 7}, {5813, 8}, {5814, 7}, {5815, 10}, {5816, 9}, {5817, 8}, {5818, 7},
+    {5819, 5}, {5820, 6}, {5821, 5}, {5822, 9}, {5824, 10}, {5825, 7}, {5826, 9}, {5827, 9},
+    {5829, 5}, {5830, 7}, {5831, 7}, {5832, 9}, {5828, 5}, {5833, 7}, {5834, 10}, {5836, 6},
+    {5837, 6}, {5838, 7}, {5840, 7}, {5839, 6}, {5841, 7}, {5842, 9}, {5843, 9}, {5844, 8},
+    {5846, 12}, {5847, 8}, {5849, 7}, {5852, 7}, {5854, 9}, {5850, 6}, {5851, 9}, {5853, 8},
+    {5855, 7}, {5856, 9}, {5857, 12}, {5860, 6}, {5863, 6}, {5862, 6}, {5859, 6}, {5864, 7},
+    {5865, 6}, {5868, 8}, {5870, 6}, {5872, 8}, {5875, 7}, {5874, 9}, {5876, 7}, {5879, 6},
+    {5878, 6}, {5880, 10}, {5881, 7}, {5882, 8}, {5883, 10}, {5885, 7}, {5887, 6}, {5888, 6},
+    {5890, 8}, {5891, 9}, {5894, 9}, {5897, 5}, {5896, 6}, {5898, 7}, {5900, 7}, {5901, 6},
+    {5904, 8}, {5905, 6}, {5902, 6}, {5906, 8}, {5903, 5}, {5907, 9}, {5908, 10}, {5910, 8},
+    {5913, 7}, {5914, 8}, {5916, 9}, {5915, 11}, {5917, 8}, {5918, 10}, {5919, 9}, {5920, 7},
+    {5921, 9}, {5912, 6}, {5923, 9}, {5924, 7}, {5925, 7}, {5927, 8}, {5929, 5}, {5928, 6},
+    {5930, 7}, {5931, 9}, {5933, 7}, {5935, 6}, {5937, 8}, {5938, 7}, {5939, 10}, {5941, 9},
+    {5942, 7}, {5945, 7}, {5944, 8}, {5943, 8}, {5949, 8}, {5950, 7}, {5951, 7}, {5953, 8},
+    {5954, 9}, {5948, 6}, {5957, 7}, {5952, 7}, {5958, 7}, {5959, 10}, {5961, 9}, {5960, 11},
+    {5963, 6}, {5962, 6}, {5965, 6}, {5964, 6}, {5966, 6}, {5967, 8}, {5968, 8}, {5969, 7},
+    {5971, 7}, {5972, 9}, {5973, 8}, {5975, 5}, {5977, 8}, {5976, 4}, {5979, 4}, {5980, 7},
+    {5981, 6}, {5983, 8}, {5984, 6}, {5985, 6}, {5986, 10}, {5987, 7}, {5990, 5}, {5989, 5},
+    {5992, 6}, {5993, 9}, {5996, 5}, {5997, 8}, {6001, 5}, {6002, 8}, {6003, 7}, {6004, 12},
+    {6006, 9}, {6007, 7}, {6009, 10}, {6010, 7}, {6011, 8}, {6016, 5}, {6017, 13}, {6021, 6},
+    {6020, 7}, {6025, 6}, {6024, 4}, {6026, 7}, {6023, 3}, {6028, 7}, {6029, 9}, {6030, 8},
+    {6032, 12}, {6033, 5}, {6034, 8}, {6036, 6}, {6040, 8}, {6038, 6}, {6041, 7}, {6042, 8},
+    {6043, 11}, {6044, 6}, {6047, 7}, {6048, 7}, {6056, 5}, {6049, 8}, {6045, 6}, {6050, 5},
+    {6051, 5}, {6055, 9}, {6057, 10}, {6054, 6}, {6058, 7}, {6060, 8}, {6061, 8}, {6062, 6},
+    {6063, 9}, {6064, 8}, {6065, 8}, {6066, 6}, {6068, 11}, {6069, 11}, {6070, 11}, {6071, 8},
+    {6072, 9}, {6073, 5}, {6075, 7}, {6076, 7}, {6077, 6}, {6078, 7}, {6079, 10}, {6080, 6},
+    {6082, 6}, {6085, 8}, {6081, 6}, {6083, 9}, {6084, 7}, {6086, 6}, {6087, 8}, {6088, 8},
+    {6089, 7}, {6090, 6}, {6094, 7}, {6096, 6}, {6101, 5}, {6103, 5}, {6099, 7}, {6104, 5},
+    {6102, 7}, {6105, 11}, {6107, 6}, {6108, 7}, {6109, 8}, {6112, 8}, {6111, 5}, {6119, 5},
+    {6113, 6}, {6114, 6}, {6120, 5}, {6124, 6}, {6123, 6}, {6127, 9}, {6126, 10}, {6129, 8},
+    {6128, 10}, {6130, 5}, {6136, 6}, {6132, 8}, {6133, 8}, {6134, 10}, {6135, 6}, {6140, 5},
+    {6137, 5}, {6138, 6}, {6139, 6}, {6141, 7}, {6143, 6}, {6142, 6}, {6144, 10}, {6145, 6},
+    {6148, 8}, {6149, 6}, {6150, 5}, {6152, 5}, {6151, 8}, {6153, 9}, {6155, 7}, {6156, 7},
+    {6158, 5}, {6157, 7}, {6160, 7}, {6162, 7}, {6163, 7}, {6164, 6}, {6161, 5}, {6165, 5},
+    {6166, 5}, {6169, 7}, {6168, 6}, {6170, 6}, {6172, 7}, {6173, 8}, {6177, 5}, {6175, 7},
+    {6176, 7}, {6180, 8}, {6183, 5}, {6185, 6}, {6186, 9}, {6188, 10}, {6189, 8}, {6191, 9},
+    {6196, 5}, {6197, 7}, {6198, 7}, {6202, 4}, {6199, 9}, {6200, 9}, {6201, 9}, {6203, 7},
+    {6206, 7}, {6208, 7}, {6211, 6}, {6212, 8}, {6237, 7}, {6214, 9}, {6213, 6}, {6216, 7},
+    {6207, 5}, {6217, 9}, {6218, 6}, {6219, 8}, {6220, 7}, {6223, 8}, {6222, 6}, {6215, 6},
+    {6225, 6}, {6209, 6}, {6226, 12}, {6227, 9}, {6228, 11}, {6229, 7}, {6230, 8}, {6231, 8},
+    {6221, 4}, {6232, 6}, {6238, 6}, {6233, 8}, {6235, 8}, {6210, 5}, {6236, 8}, {6239, 8},
+    {6240, 7}, {6241, 7}, {6242, 10}, {6243, 8}, {6244, 8}, {6246, 9}, {6247, 6}, {6248, 6},
+    {6249, 6}, {6250, 6}, {6251, 6}, {6252, 8}, {6254, 8}, {6253, 6}, {6259, 5}, {6255, 9},
+    {6257, 7}, {6258, 8}, {6260, 5}, {6261, 8}, {6262, 6}, {6264, 7}, {6265, 6}, {6267, 6},
+    {6268, 7}, {6270, 9}, {6271, 7}, {6272, 6}, {6273, 8}, {6274, 9}, {6275, 7}, {6277, 9},
+    {6276, 11}, {6278, 5}, {6279, 9}, {6280, 9}, {6281, 7}, {6266, 6}, {6286, 6}, {6283, 8},
+    {6284, 7}, {6287, 8}, {6288, 8}, {6289, 7}, {6290, 8}, {6291, 10}, {6292, 8}, {6294, 9},
+    {6295, 6}, {6296, 6}, {6297, 8}, {6293, 5}, {6298, 6}, {6299, 6}, {6300, 6}, {6301, 7},
+    {6302, 6}, {6303, 9}, {6304, 6}, {6305, 9}, {6306, 7}, {6307, 7}, {6308, 9}, {6309, 6},
+    {6310, 5}, {6311, 6}, {6315, 7}, {6313, 6}, {6316, 5}, {6317, 10}, {6319, 6}, {6312, 5},
+    {6322, 5}, {6321, 6}, {6323, 6}, {6325, 7}, {6326, 5}, {6327, 7}, {6328, 7}, {6329, 6},
+    {6330, 6}, {6314, 6}, {6146, 3}, {6334, 5}, {6332, 4}, {6333, 4}, {6331, 3}, {6338, 6},
+    {6339, 7}, {6342, 5}, {6341, 7}, {6343, 5}, {6340, 3}, {6344, 5}, {6345, 8}, {6360, 2},
+    {6346, 7}, {6347, 4}, {6348, 4}, {6349, 6}, {6351, 5}, {6353, 5}, {6352, 5}, {6354, 9},
+    {6355, 7}, {6359, 6}, {6358, 8}, {6357, 3}, {6361, 5}, {6364, 7}, {6365, 8}, {6366, 10},
+    {6367, 6}, {6369, 6}, {6368, 10}, {6370, 5}, {6371, 6}, {6372, 7}, {6373, 8}, {6374, 5},
+    {6375, 5}, {6377, 6}, {6381, 6}, {6380, 8}, {6376, 4}, {6384, 6}, {6383, 10}, {6385, 7},
+    {6389, 5}, {6387, 11}, {6386, 4}, {6390, 5}, {6392, 5}, {6393, 6}, {6394, 5}, {6391, 4},
+    {6395, 5}, {6396, 6}, {6397, 8}, {6399, 7}, {6400, 7}, {6402, 4}, {6403, 6}, {6405, 5},
+    {6404, 11}, {6406, 9}, {6410, 8}, {6411, 6}, {6412, 4}, {6413, 10}, {6415, 7}, {6416, 7},
+    {6414, 4}, {6418, 4}, {6420, 9}, {6423, 6}, {6425, 6}, {6426, 6}, {6428, 8}, {6427, 10},
+    {6431, 7}, {6429, 9}, {6433, 6}, {6438, 5}, {6435, 6}, {6437, 6}, {6436, 6}, {6439, 4},
+    {6442, 6}, {6443, 9}, {6444, 8}, {6445, 3}, {6446, 5}, {6447, 5}, {6448, 8}, {6449, 6},
+    {6450, 5}, {6451, 5}, {6452, 8}, {6453, 7}, {6454, 5}, {6459, 4}, {6457, 10}, {6458, 10},
+    {6455, 4}, {6456, 4}, {6461, 7}, {6464, 5}, {6462, 7}, {6463, 7}, {6465, 5}, {6467, 6},
+    {6466, 4}, {6468, 10}, {6470, 7}, {6473, 10}, {6476, 5}, {6477, 6}, {6474, 4}, {6479, 6},
+    {6478, 6}, {6480, 8}, {6475, 3}, {6481, 7}, {6482, 12}, {6483, 12}, {6484, 13}, {6485, 7},
+    {6486, 6}, {6487, 3}, {6488, 8}, {6490, 6}, {6489, 10}, {6491, 4}, {6492, 4}, {6494, 7},
+    {6495, 11}, {6496, 7}, {6500, 6}, {6501, 5}, {6502, 6}, {6504, 5}, {6499, 3}, {6505, 7},
+    {6506, 6}, {6509, 7}, {6510, 7}, {6511, 11}, {6512, 10}, {6514, 4}, {6515, 7}, {6516, 5},
+    {6517, 4}, {6518, 5}, {6519, 7}, {6521, 9}, {6520, 5}, {6523, 8}, {6522, 5}, {6525, 8},
+    {6526, 5}, {6529, 7}, {6543, 7}, {6532, 6}, {6528, 4}, {6535, 8}, {6536, 6}, {6537, 6},
+    {6539, 7}, {6533, 4}, {6540, 7}, {6542, 7}, {6545, 7}, {6544, 7}, {6531, 5}, {6548, 3},
+    {6547, 6}, {6549, 7}, {6550, 6}, {6551, 6}, {6552, 8}, {6553, 8}, {6554, 7}, {6555, 5},
+    {6557, 9}, {6558, 10}, {6560, 6}, {6561, 9}, {6562, 6}, {6568, 4}, {6563, 7}, {6564, 8},
+    {6566, 6}, {6503, 4}, {6570, 10}, {6559, 5}, {6571, 9}, {6572, 6}, {6573, 5}, {6574, 5},
+    {6575, 7}, {6576, 6}, {6578, 5}, {6579, 5}, {6580, 8}, {6584, 7}, {6582, 5}, {6747, 2},
+    {6585, 4}, {6586, 10}, {6587, 9}, {6588, 8}, {6641, 5}, {6589, 8}, {6590, 12}, {6591, 10},
+    {6592, 6}, {6593, 7}, {6596, 6}, {6595, 10}, {6597, 6}, {6608, 5}, {6601, 11}, {6602, 6},
+    {6604, 7}, {6605, 6}, {6609, 6}, {6606, 9}, {6607, 9}, {6610, 11}, {6611, 9}, {6614, 10},
+    {6616, 8}, {6617, 7}, {6619, 9}, {6620, 6}, {6624, 6}, {6621, 8}, {6622, 8}, {6623, 8},
+    {6627, 5}, {6628, 7}, {6629, 12}, {6630, 6}, {6632, 6}, {6633, 11}, {6634, 8}, {6637, 8},
+    {6639, 9}, {6638, 10}, {6636, 7}, {6640, 8}, {6642, 9}, {6647, 8}, {6648, 8}, {6649, 10},
+    {6650, 7}, {6652, 6}, {6654, 7}, {6651, 6}, {6655, 8}, {6657, 5}, {6658, 9}, {6659, 9},
+    {6660, 7}, {6665, 6}, {6661, 7}, {6664, 6}, {6667, 7}, {6668, 7}, {6671, 8}, {6670, 8},
+    {6673, 9}, {6674, 8}, {6675, 9}, {6678, 9}, {6679, 9}, {6682, 7}, {6683, 7}, {6684, 7},
+    {6681, 7}, {6685, 9}, {6687, 6}, {6688, 9}, {6690, 7}, {6686, 6}, {6691, 8}, {6695, 7},
+    {6696, 12}, {6694, 7}, {6697, 6}, {6698, 6}, {6699, 7}, {6701, 9}, {6702, 9}, {6703, 7},
+    {6704, 7}, {6705, 9}, {6706, 7}, {6707, 7}, {6708, 5}, {6709, 4}, {6710, 4}, {6711, 11},
+    {6714, 6}, {6713, 11}, {6716, 6}, {6715, 6}, {6717, 7}, {6718, 8}, {6719, 6}, {6720, 9},
+    {6722, 9}, {6727, 6}, {6724, 6}, {6725, 7}, {6726, 10}, {6729, 7}, {6730, 9}, {6732, 8},
+    {6734, 6}, {6737, 7}, {6738, 12}, {6739, 6}, {6741, 8}, {6742, 6}, {6743, 11}, {6744, 8},
+    {6745, 5}, {6746, 4}, {6803, 5}, {6748, 12}, {6749, 10}, {6750, 10}, {6751, 14}, {6752, 11},
+    {6782, 7}, {6754, 8}, {6756, 8}, {6755, 8}, {6757, 8}, {6759, 12}, {6760, 11}, {6762, 9},
+    {6763, 8}, {6766, 8}, {6768, 11}, {6769, 11}, {6770, 12}, {6772, 10}, {6773, 10}, {6774, 11},
+    {6775, 12}, {6776, 11}, {6779, 8}, {6780, 8}, {6781, 10}, {6783, 9}, {6784, 12}, {6785, 11},
+    {6786, 9}, {6789, 8}, {6790, 8}, {6792, 9}, {6791, 10}, {6793, 10}, {6795, 8}, {6798, 8},
+    {6799, 8}, {6801, 10}, {6800, 12}, {6802, 7}, {6806, 10}, {6809, 8}, {6810, 8}, {6811, 7},
+    {6812, 10}, {6813, 7}, {6814, 9}, {6815, 7}, {6817, 9}, {6816, 7}, {6818, 8}, {6821, 8},
+    {6822, 8}, {6823, 8}, {6825, 11}, {6827, 5}, {6828, 7}, {6826, 6}, {6830, 7}, {6829, 6},
+    {6831, 8}, {6832, 8}, {6833, 6}, {6834, 8}, {6835, 9}, {6836, 7}, {6837, 6}, {6839, 8},
+    {6840, 9}, {6841, 9}, {6842, 7}, {6910, 6}, {6733, 3}, {6846, 10}, {6847, 10}, {6848, 12},
+    {6849, 8}, {6850, 7}, {6852, 4}, {6853, 4}, {6854, 4}, {6858, 7}, {6855, 5}, {6856, 5},
+    {6862, 6}, {6863, 5}, {6865, 11}, {6866, 10}, {6867, 7}, {6869, 8}, {6870, 7}, {6875, 8},
+    {6878, 6}, {6876, 4}, {6879, 6}, {6880, 7}, {6882, 4}, {6883, 4}, {6884, 8}, {6888, 8},
+    {6891, 10}, {6892, 8}, {6890, 5}, {6885, 4}, {6887, 4}, {6871, 6}, {6872, 6}, {6860, 5},
+    {6864, 3}, {6896, 4}, {6897, 11}, {6898, 11}, {6899, 4}, {6900, 6}, {6903, 6}, {6905, 8},
+    {6904, 9}, {6901, 4}, {6902, 4}, {6907, 6}, {6906, 8}, {6908, 7}, {6909, 7}, {6913, 4},
+    {6914, 9}, {6915, 6}, {6916, 5}, {6917, 5}, {6919, 5}, {6918, 4}, {6921, 6}, {6911, 6},
+    {6922, 7}, {6923, 6}, {6924, 6}, {6927, 6}, {6928, 6}, {6929, 6}, {6930, 11}, {6932, 9},
+    {6933, 9}, {6934, 8}, {6935, 10}, {6936, 11}, {6937, 9}, {6938, 8}, {6939, 8}, {6954, 7},
+    {6943, 12}, {6942, 8}, {6944, 9}, {6945, 8}, {6947, 10}, {6946, 11}, {6948, 11}, {6950, 8},
+    {6949, 8}, {6953, 8}, {6955, 8}, {6956, 8}, {6957, 10}, {6959, 9}, {6960, 11}, {6961, 8},
+    {6962, 8}, {6963, 10}, {6964, 10}, {6966, 8}, {6967, 12}, {6969, 10}, {6970, 12}, {6971, 11},
+    {6972, 10}, {6973, 11}, {6982, 6}, {6977, 8}, {6978, 13}, {6979, 11}, {6980, 9}, {6976, 8},
+    {6981, 10}, {6984, 10}, {6983, 12}, {6985, 10}, {6986, 7}, {6926, 4}, {6987, 8}, {6990, 5},
+    {6991, 8}, {6992, 10}, {6993, 9}, {6995, 5}, {6994, 8}, {6996, 6}, {6998, 9}, {6999, 8},
+    {7000, 9}, {7001, 11}, {7003, 8}, {6889, 4}, {7004, 9}, {7005, 8}, {7006, 8}, {7008, 7},
+    {7007, 4}, {7010, 6}, {7009, 8}, {7011, 8}, {7013, 7}, {7016, 7}, {7017, 7}, {7018, 4},
+    {7019, 4}, {7020, 7}, {7021, 9}, {7027, 6}, {7026, 8}, {7030, 6}, {7028, 4}, {7032, 5},
+    {7023, 5}, {7024, 5}, {7036, 5}, {7035, 8}, {7038, 6}, {7037, 8}, {7040, 6}, {7044, 5},
+    {7046, 7}, {7047, 7}, {7051, 6}, {7049, 4}, {7054, 7}, {7055, 7}, {7057, 6}, {7056, 7},
+    {7042, 3}, {7058, 6}, {7060, 6}, {7062, 7}, {7071, 5}, {7064, 9}, {7068, 4}, {7067, 8},
+    {7079, 3}, {7072, 8}, {7074, 6}, {7073, 8}, {7075, 7}, {7077, 7}, {7081, 8}, {7082, 8},
+    {7083, 8}, {7084, 8}, {7085, 8}, {7086, 8}, {7089, 8}, {7091, 9}, {7092, 8}, {7093, 6},
+    {7094, 4}, {7097, 6}, {7096, 10}, {7099, 4}, {7103, 8}, {7104, 6}, {7108, 5}, {7107, 7},
+    {7109, 4}, {7063, 3}, {7110, 5}, {7111, 6}, {7125, 3}, {7112, 8}, {7113, 3}, {7114, 6},
+    {7118, 7}, {7119, 7}, {7116, 4}, {7117, 4}, {7121, 7}, {7123, 8}, {7120, 4}, {7126, 9},
+    {7127, 8}, {7124, 4}, {7128, 6}, {7131, 7}, {7129, 4}, {7135, 3}, {7133, 6}, {7134, 7},
+    {7138, 5}, {7137, 6}, {7136, 11}, {7139, 7}, {7140, 9}, {7142, 9}, {7141, 3}, {7144, 3},
+    {7145, 7}, {7147, 6}, {7148, 6}, {7149, 7}, {7152, 8}, {7153, 5}, {7157, 8}, {7158, 4},
+    {7154, 3}, {7156, 3}, {7161, 5}, {7160, 7}, {7165, 5}, {7162, 6}, {7163, 7}, {7164, 8},
+    {7069, 4}, {7167, 4}, {7168, 7}, {7169, 7}, {7170, 4}, {7171, 5}, {7172, 4}, {7173, 3},
+    {7177, 6}, {7175, 3}, {7176, 3}, {7179, 3}, {7181, 7}, {7182, 7}, {7183, 6}, {7184, 7},
+    {7185, 7}, {7188, 6}, {7189, 8}, {7070, 4}, {7191, 9}, {7192, 10}, {7193, 5},
+}};
+
+// The supine stems: verb and stem length, sorted by the stem's key and then the verb.
+constexpr std::array<StemEntry, 5918> kSupineStems = {{
+    {36, 5}, {37, 5}, {11, 9}, {12, 9}, {13, 9}, {18, 9}, {19, 7}, {20, 6}, {21, 5}, {22, 6},
+    {24, 9}, {26, 7}, {33, 6}, {38, 6}, {35, 8}, {39, 6}, {40, 9}, {41, 7}, {42, 7}, {44, 7},
+    {43, 8}, {45, 8}, {46, 8}, {47, 9}, {48, 7}, {49, 9}, {50, 10}, {51, 7}, {53, 5}, {54, 7},
+    {55, 7}, {56, 8}, {57, 7}, {60, 6}, {59, 9}, {61, 7}, {62, 9}, {64, 6}, {66, 8}, {67, 8},
+    {68, 5}, {71, 7}, {72, 5}, {73, 11}, {74, 6}, {76, 7}, {75, 5}, {77, 6}, {78, 7}, {79, 6},
+    {80, 7}, {81, 9}, {82, 9}, {83, 9}, {84, 8}, {87, 7}, {88, 7}, {89, 7}, {90, 7}, {95, 6},
+    {94, 7}, {93, 9}, {91, 7}, {92, 7}, {96, 8}, {97, 7}, {101, 7}, {102, 6}, {103, 7}, {104, 4},
+    {107, 9}, {109, 9}, {110, 6}, {111, 6}, {126, 6}, {114, 8}, {117, 8}, {108, 6}, {118, 10},
+    {123, 7}, {127, 10}, {120, 5}, {121, 5}, {122, 5}, {125, 5}, {128, 8}, {129, 8}, {130, 8},
+    {131, 6}, {134, 10}, {135, 9}, {136, 10}, {137, 8}, {138, 10}, {139, 8}, {140, 6}, {141, 7},
+    {133, 6}, {143, 8}, {144, 9}, {145, 7}, {146, 6}, {147, 6}, {149, 7}, {148, 9}, {150, 8},
+    {151, 7}, {153, 7}, {154, 7}, {156, 9}, {157, 9}, {158, 7}, {159, 7}, {160, 8}, {653, 3},
+    {161, 7}, {162, 6}, {163, 5}, {164, 8}, {165, 4}, {284, 5}, {166, 8}, {167, 7}, {168, 9},
+    {169, 9}, {170, 9}, {172, 6}, {171, 9}, {173, 9}, {174, 8}, {175, 7}, {176, 7}, {177, 7},
+    {178, 7}, {180, 6}, {182, 6}, {181, 8}, {184, 8}, {187, 10}, {188, 9}, {190, 9}, {189, 6},
+    {191, 8}, {192, 8}, {193, 8}, {194, 6}, {197, 10}, {198, 8}, {199, 6}, {196, 6}, {201, 8},
+    {202, 9}, {203, 7}, {204, 6}, {205, 6}, {207, 9}, {210, 6}, {213, 5}, {212, 9}, {215, 8},
+    {217, 9}, {218, 6}, {287, 6}, {296, 5}, {222, 9}, {223, 7}, {225, 9}, {226, 8}, {242, 5},
+    {230, 6}, {227, 8}, {228, 8}, {233, 6}, {232, 9}, {234, 8}, {231, 5}, {239, 6}, {235, 9},
+    {236, 6}, {238, 7}, {237, 9}, {240, 6}, {243, 10}, {249, 7}, {246, 8}, {247, 7}, {251, 5},
+    {252, 5}, {256, 9}, {257, 11}, {258, 7}, {259, 6}, {260, 10}, {261, 10}, {262, 6}, {263, 6},
+    {264, 10}, {266, 8}, {269, 8}, {267, 7}, {268, 7}, {270, 10}, {271, 6}, {273, 7}, {274, 7},
+    {275, 5}, {276, 5}, {277, 7}, {278, 8}, {280, 8}, {281, 10}, {282, 7}, {283, 6}, {286, 6},
+    {288, 8}, {291, 8}, {292, 8}, {293, 10}, {294, 11}, {295, 8}, {297, 6}, {298, 9}, {299, 7},
+    {300, 7}, {301, 7}, {305, 5}, {302, 7}, {303, 7}, {304, 7}, {307, 9}, {306, 6}, {310, 8},
+    {312, 7}, {311, 8}, {315, 6}, {321, 6}, {313, 8}, {314, 7}, {317, 7}, {316, 8}, {319, 10},
+    {323, 7}, {324, 7}, {322, 5}, {325, 7}, {328, 8}, {329, 8}, {330, 5}, {332, 9}, {333, 6},
+    {334, 6}, {335, 8}, {336, 11}, {337, 11}, {338, 11}, {339, 7}, {342, 6}, {340, 6}, {341, 6},
+    {344, 9}, {345, 8}, {346, 7}, {347, 10}, {349, 7}, {350, 6}, {351, 5}, {354, 10}, {355, 10},
+    {356, 9}, {357, 8}, {367, 5}, {358, 7}, {359, 9}, {361, 7}, {360, 5}, {362, 8}, {363, 9},
+    {364, 9}, {365, 5}, {366, 5}, {368, 7}, {369, 7}, {370, 9}, {371, 8}, {372, 9}, {373, 9},
+    {374, 5}, {375, 7}, {377, 7}, {385, 6}, {380, 13}, {379, 7}, {386, 7}, {387, 8}, {388, 7},
+    {393, 6}, {389, 9}, {390, 6}, {392, 7}, {391, 5}, {394, 9}, {395, 6}, {400, 7}, {397, 7},
+    {401, 10}, {403, 8}, {402, 10}, {406, 6}, {409, 7}, {412, 7}, {413, 8}, {414, 8}, {416, 8},
+    {415, 6}, {417, 9}, {419, 8}, {418, 7}, {421, 10}, {422, 8}, {423, 9}, {424, 7}, {425, 9},
+    {427, 7}, {426, 9}, {428, 8}, {429, 9}, {430, 8}, {431, 10}, {433, 9}, {432, 12}, {434, 10},
+    {435, 10}, {436, 8}, {404, 6}, {437, 7}, {438, 7}, {439, 9}, {440, 8}, {441, 5}, {445, 6},
+    {442, 9}, {443, 6}, {447, 6}, {446, 7}, {444, 5}, {449, 7}, {450, 7}, {448, 5}, {451, 5},
+    {452, 7}, {454, 6}, {455, 8}, {456, 8}, {462, 7}, {457, 8}, {459, 6}, {460, 6}, {461, 8},
+    {463, 6}, {466, 8}, {465, 8}, {471, 6}, {467, 9}, {468, 9}, {470, 8}, {473, 8}, {475, 8},
+    {474, 12}, {477, 9}, {478, 9}, {464, 5}, {480, 8}, {483, 7}, {484, 7}, {485, 7}, {488, 7},
+    {486, 9}, {487, 7}, {489, 8}, {490, 6}, {479, 6}, {495, 6}, {492, 10}, {493, 10}, {494, 8},
+    {497, 12}, {491, 7}, {501, 8}, {502, 8}, {509, 6}, {506, 9}, {508, 6}, {476, 6}, {510, 8},
+    {513, 7}, {515, 9}, {517, 10}, {514, 5}, {527, 6}, {530, 6}, {518, 10}, {519, 9}, {520, 6},
+    {529, 6}, {521, 8}, {522, 8}, {523, 10}, {525, 8}, {526, 6}, {528, 8}, {531, 7}, {533, 9},
+    {534, 9}, {537, 7}, {536, 6}, {538, 6}, {540, 7}, {539, 9}, {541, 9}, {543, 10}, {544, 10},
+    {545, 8}, {524, 6}, {547, 9}, {550, 6}, {549, 8}, {551, 7}, {552, 9}, {553, 6}, {554, 8},
+    {555, 10}, {559, 6}, {557, 8}, {558, 8}, {562, 6}, {561, 9}, {565, 6}, {566, 6}, {563, 13},
+    {383, 5}, {384, 5}, {567, 9}, {568, 8}, {569, 6}, {570, 7}, {571, 7}, {572, 7}, {575, 6},
+    {573, 8}, {574, 8}, {577, 5}, {578, 7}, {579, 8}, {580, 9}, {582, 9}, {584, 8}, {583, 9},
+    {587, 8}, {588, 7}, {589, 7}, {595, 6}, {590, 11}, {591, 11}, {592, 10}, {593, 10}, {596, 9},
+    {598, 8}, {599, 8}, {601, 7}, {600, 8}, {602, 8}, {618, 5}, {606, 6}, {603, 8}, {604, 8},
+    {609, 6}, {608, 9}, {610, 8}, {607, 5}, {615, 6}, {611, 9}, {612, 6}, {614, 7}, {613, 9},
+    {616, 6}, {619, 10}, {625, 7}, {622, 8}, {623, 7}, {627, 5}, {628, 5}, {632, 6}, {635, 9},
+    {636, 11}, {637, 7}, {638, 6}, {639, 10}, {640, 10}, {641, 10}, {643, 8}, {646, 8}, {644, 7},
+    {645, 7}, {647, 10}, {649, 6}, {650, 5}, {652, 5}, {651, 9}, {654, 7}, {655, 8}, {656, 9},
+    {663, 5}, {661, 7}, {662, 7}, {667, 7}, {668, 7}, {697, 4}, {670, 9}, {669, 6}, {673, 8},
+    {675, 7}, {674, 8}, {678, 6}, {685, 6}, {676, 8}, {677, 7}, {679, 11}, {681, 7}, {680, 8},
+    {683, 10}, {687, 7}, {688, 7}, {686, 5}, {689, 7}, {690, 7}, {693, 8}, {694, 8}, {695, 5},
+    {698, 3}, {702, 5}, {699, 8}, {700, 8}, {701, 8}, {703, 8}, {704, 7}, {705, 7}, {706, 7},
+    {708, 8}, {709, 8}, {752, 4}, {711, 8}, {717, 5}, {718, 7}, {719, 6}, {720, 7}, {721, 8},
+    {722, 5}, {723, 5}, {725, 7}, {726, 5}, {727, 9}, {729, 6}, {730, 6}, {728, 8}, {731, 8},
+    {732, 11}, {733, 11}, {734, 11}, {735, 7}, {737, 6}, {736, 6}, {739, 9}, {740, 8}, {741, 7},
+    {742, 10}, {744, 7}, {745, 6}, {746, 5}, {749, 10}, {750, 10}, {751, 9}, {753, 7}, {754, 6},
+    {755, 4}, {761, 6}, {756, 6}, {757, 8}, {758, 8}, {760, 7}, {759, 10}, {762, 6}, {763, 8},
+    {764, 8}, {765, 7}, {766, 7}, {767, 9}, {768, 6}, {769, 8}, {771, 9}, {770, 13}, {772, 8},
+    {773, 6}, {777, 4}, {774, 7}, {775, 7}, {776, 8}, {778, 8}, {779, 7}, {782, 8}, {780, 9},
+    {781, 9}, {783, 7}, {784, 8}, {785, 8}, {786, 10}, {787, 6}, {795, 5}, {788, 7}, {789, 9},
+    {791, 7}, {790, 5}, {792, 8}, {793, 9}, {794, 5}, {796, 7}, {797, 7}, {798, 7}, {799, 9},
+    {800, 8}, {801, 9}, {802, 9}, {803, 5}, {804, 7}, {806, 8}, {807, 8}, {808, 7}, {809, 8},
+    {810, 8}, {812, 8}, {813, 8}, {816, 9}, {817, 9}, {818, 9}, {819, 10}, {822, 9}, {823, 8},
+    {824, 8}, {825, 8}, {826, 8}, {827, 8}, {828, 9}, {829, 9}, {831, 8}, {833, 8}, {834, 6},
+    {835, 7}, {836, 6}, {837, 6}, {840, 7}, {839, 5}, {841, 7}, {845, 8}, {846, 11}, {847, 8},
+    {848, 7}, {849, 7}, {850, 9}, {851, 9}, {852, 8}, {853, 6}, {858, 7}, {855, 7}, {859, 10},
+    {861, 8}, {862, 8}, {860, 10}, {865, 6}, {868, 7}, {871, 7}, {872, 8}, {873, 8}, {875, 8},
+    {874, 6}, {876, 9}, {878, 8}, {877, 7}, {880, 10}, {882, 8}, {881, 9}, {883, 9}, {884, 7},
+    {885, 9}, {887, 7}, {886, 9}, {888, 8}, {889, 9}, {890, 8}, {891, 10}, {893, 9}, {892, 12},
+    {894, 10}, {895, 10}, {896, 8}, {863, 6}, {897, 7}, {898, 7}, {899, 7}, {900, 6}, {901, 7},
+    {902, 9}, {903, 8}, {906, 7}, {907, 7}, {908, 7}, {909, 7}, {914, 6}, {913, 7}, {912, 9},
+    {910, 7}, {911, 7}, {915, 8}, {916, 7}, {919, 7}, {842, 3}, {843, 3}, {844, 3}, {920, 5},
+    {838, 5}, {921, 5}, {953, 4}, {922, 7}, {923, 8}, {924, 8}, {926, 8}, {928, 8}, {929, 8},
+    {930, 7}, {931, 8}, {932, 11}, {933, 11}, {935, 6}, {936, 6}, {940, 7}, {944, 6}, {945, 10},
+    {946, 5}, {947, 7}, {948, 7}, {949, 8}, {950, 7}, {951, 7}, {952, 5}, {954, 10}, {955, 8},
+    {960, 6}, {956, 9}, {957, 6}, {962, 6}, {958, 8}, {961, 7}, {959, 5}, {964, 7}, {965, 7},
+    {963, 5}, {966, 5}, {937, 3}, {969, 5}, {967, 9}, {970, 6}, {971, 6}, {973, 6}, {976, 5},
+    {977, 7}, {978, 6}, {984, 6}, {979, 8}, {983, 7}, {982, 8}, {981, 6}, {985, 7}, {986, 8},
+    {987, 5}, {1013, 5}, {988, 8}, {994, 7}, {989, 8}, {991, 6}, {992, 6}, {993, 8}, {995, 6},
+    {998, 8}, {997, 8}, {1003, 6}, {999, 9}, {1000, 9}, {1002, 8}, {1005, 8}, {1007, 8},
+    {1006, 12}, {1009, 9}, {1010, 9}, {1011, 9}, {996, 5}, {1014, 8}, {1017, 7}, {1018, 7},
+    {1012, 6}, {1024, 6}, {1021, 9}, {1023, 6}, {1008, 6}, {1025, 8}, {1028, 9}, {1030, 10},
+    {1027, 5}, {1032, 9}, {1033, 9}, {1034, 7}, {1036, 11}, {1031, 6}, {1041, 7}, {1040, 10},
+    {1042, 7}, {1044, 7}, {1045, 7}, {1046, 8}, {1059, 6}, {1062, 6}, {1047, 9}, {1048, 8},
+    {1049, 10}, {1050, 9}, {1051, 6}, {1061, 6}, {1052, 8}, {1053, 8}, {1054, 10}, {1056, 8},
+    {1057, 6}, {1058, 10}, {1060, 8}, {1063, 7}, {1065, 9}, {1066, 9}, {1069, 7}, {1068, 6},
+    {1070, 8}, {1074, 7}, {1073, 9}, {1075, 9}, {1077, 10}, {1078, 10}, {1079, 8}, {1055, 6},
+    {1081, 9}, {1083, 5}, {1112, 4}, {1088, 6}, {1084, 10}, {1085, 9}, {1086, 9}, {1087, 8},
+    {1090, 8}, {1091, 8}, {1089, 10}, {1094, 9}, {1130, 7}, {1095, 7}, {1096, 7}, {1098, 5},
+    {1099, 7}, {1100, 5}, {1106, 10}, {1105, 5}, {1108, 5}, {1107, 7}, {1115, 9}, {1116, 7},
+    {1117, 7}, {1118, 8}, {1119, 6}, {1120, 6}, {1101, 5}, {1102, 5}, {1121, 5}, {1123, 5},
+    {1122, 7}, {1127, 5}, {1125, 7}, {1126, 7}, {1128, 7}, {1129, 9}, {1097, 3}, {1131, 9},
+    {1132, 8}, {1133, 8}, {1134, 11}, {1136, 8}, {1137, 8}, {1135, 10}, {1138, 11}, {1142, 7},
+    {1141, 8}, {1103, 5}, {1143, 8}, {1144, 8}, {1146, 6}, {1145, 7}, {1147, 8}, {1156, 5},
+    {1154, 7}, {1155, 6}, {1157, 8}, {1160, 6}, {1159, 6}, {1162, 6}, {1166, 6}, {1167, 6},
+    {1180, 4}, {1168, 10}, {1169, 5}, {1174, 5}, {1172, 6}, {1170, 10}, {1171, 10}, {1175, 8},
+    {1176, 8}, {1178, 10}, {1184, 5}, {1186, 5}, {1187, 8}, {1188, 8}, {1190, 9}, {1191, 9},
+    {1192, 7}, {1193, 7}, {1194, 10}, {1195, 8}, {1198, 7}, {1197, 9}, {1205, 4}, {1199, 10},
+    {1200, 9}, {1201, 8}, {1202, 6}, {1203, 8}, {1206, 6}, {1207, 7}, {1210, 5}, {1211, 7},
+    {1213, 7}, {1215, 7}, {1219, 7}, {1217, 10}, {1218, 10}, {1220, 8}, {1221, 7}, {1222, 7},
+    {1225, 6}, {1224, 6}, {1226, 6}, {1227, 7}, {1228, 7}, {1231, 5}, {1229, 9}, {1230, 9},
+    {1232, 9}, {1234, 6}, {1235, 9}, {1240, 6}, {1241, 9}, {1244, 6}, {1243, 8}, {1238, 4},
+    {1239, 4}, {1246, 9}, {1386, 9}, {1247, 5}, {1267, 5}, {1251, 6}, {1248, 7}, {1249, 7},
+    {1250, 9}, {1252, 8}, {1253, 7}, {1254, 8}, {1255, 10}, {1259, 7}, {1262, 7}, {1263, 7},
+    {1265, 8}, {1273, 6}, {1270, 6}, {1271, 9}, {1275, 7}, {1277, 7}, {1278, 6}, {1279, 7},
+    {1280, 7}, {1281, 7}, {1282, 9}, {1283, 8}, {1284, 9}, {1288, 8}, {1289, 8}, {1293, 5},
+    {1295, 9}, {1294, 4}, {1299, 6}, {1297, 8}, {1296, 9}, {1298, 8}, {1300, 8}, {1301, 8},
+    {1302, 8}, {1303, 8}, {1305, 8}, {1306, 9}, {1304, 4}, {1310, 6}, {1308, 8}, {1309, 8},
+    {1311, 7}, {1313, 11}, {1314, 11}, {1318, 7}, {1315, 5}, {1316, 5}, {1320, 8}, {1321, 10},
+    {1323, 10}, {1326, 5}, {1327, 8}, {1233, 3}, {1329, 7}, {1331, 6}, {1330, 8}, {1332, 10},
+    {1333, 8}, {1334, 12}, {1335, 11}, {1337, 7}, {1336, 10}, {1338, 11}, {1339, 11}, {1340, 10},
+    {1341, 9}, {1342, 7}, {1343, 8}, {1344, 10}, {1351, 5}, {1346, 8}, {1349, 8}, {1350, 8},
+    {1352, 8}, {1355, 6}, {1356, 6}, {1354, 10}, {1357, 7}, {1348, 4}, {1358, 9}, {1359, 10},
+    {1364, 5}, {1362, 8}, {1363, 7}, {1367, 5}, {1366, 7}, {1369, 4}, {1368, 6}, {1371, 11},
+    {1372, 11}, {1373, 9}, {1380, 5}, {1375, 9}, {1379, 7}, {1378, 8}, {1384, 6}, {1385, 6},
+    {1381, 10}, {1382, 9}, {1360, 4}, {1387, 6}, {1389, 6}, {1390, 8}, {1391, 9}, {1392, 10},
+    {1393, 5}, {1394, 10}, {1395, 10}, {1396, 7}, {1402, 5}, {1400, 15}, {1406, 6}, {1404, 8},
+    {1405, 8}, {1407, 8}, {1409, 8}, {1410, 8}, {1448, 10}, {1413, 9}, {1411, 15}, {1412, 13},
+    {1414, 13}, {1415, 10}, {1417, 10}, {1418, 12}, {1420, 11}, {1421, 12}, {1419, 9}, {1422, 12},
+    {1423, 11}, {1424, 10}, {1426, 12}, {1427, 12}, {1428, 13}, {1429, 10}, {1430, 10}, {1431, 12},
+    {1432, 9}, {1434, 11}, {1433, 11}, {1435, 10}, {1437, 13}, {1438, 11}, {1439, 10}, {1442, 10},
+    {1443, 11}, {1444, 12}, {1441, 9}, {1445, 13}, {1447, 10}, {1446, 10}, {1450, 11}, {1449, 10},
+    {1451, 12}, {1452, 12}, {1453, 11}, {1454, 10}, {1456, 9}, {1457, 9}, {1458, 11}, {1459, 11},
+    {1460, 12}, {1461, 12}, {1462, 11}, {1465, 11}, {1466, 10}, {1467, 10}, {1468, 12}, {1469, 12},
+    {1470, 13}, {1473, 13}, {1474, 12}, {1476, 10}, {1477, 10}, {1478, 11}, {1479, 11}, {1481, 9},
+    {1482, 11}, {1475, 9}, {1485, 13}, {1484, 9}, {1486, 10}, {1487, 10}, {1489, 10}, {1488, 10},
+    {1490, 12}, {1491, 11}, {1492, 10}, {1493, 11}, {1494, 13}, {1495, 9}, {1497, 11}, {1498, 11},
+    {1499, 11}, {1501, 11}, {1502, 10}, {1503, 10}, {1504, 12}, {1505, 13}, {1506, 11}, {1507, 12},
+    {1508, 11}, {1509, 12}, {1510, 11}, {1511, 9}, {1513, 11}, {1515, 11}, {1514, 9}, {1516, 11},
+    {1517, 11}, {1518, 12}, {1528, 9}, {1519, 12}, {1521, 15}, {1520, 17}, {1522, 11}, {1523, 12},
+    {1524, 11}, {1526, 13}, {1527, 10}, {1525, 10}, {1531, 12}, {1529, 10}, {1530, 10}, {1534, 11},
+    {1535, 11}, {1538, 11}, {1536, 13}, {1537, 11}, {1539, 13}, {1533, 10}, {1540, 10}, {1541, 13},
+    {1542, 12}, {1543, 12}, {1545, 11}, {1546, 13}, {1547, 10}, {1548, 10}, {1549, 10}, {1551, 14},
+    {1550, 10}, {1553, 12}, {1556, 11}, {1555, 10}, {1557, 10}, {1552, 10}, {1559, 9}, {1561, 11},
+    {1562, 12}, {1566, 10}, {1564, 12}, {1565, 12}, {1563, 14}, {1567, 11}, {1568, 10}, {1569, 10},
+    {1571, 10}, {1570, 12}, {1572, 12}, {1573, 11}, {1574, 9}, {1576, 11}, {1575, 13}, {1577, 11},
+    {1578, 13}, {1580, 10}, {1579, 12}, {1581, 9}, {1397, 3}, {1403, 3}, {1583, 5}, {1582, 10},
+    {1584, 9}, {1586, 6}, {1585, 8}, {1595, 6}, {1591, 8}, {1590, 10}, {1592, 10}, {1594, 8},
+    {1593, 10}, {1596, 7}, {1600, 6}, {1598, 9}, {1597, 5}, {1599, 5}, {1601, 5}, {1603, 6},
+    {1602, 6}, {1604, 7}, {1605, 7}, {1606, 8}, {1608, 8}, {1607, 4}, {1611, 6}, {1614, 7},
+    {1609, 4}, {1615, 7}, {1616, 11}, {1617, 8}, {1618, 9}, {1673, 5}, {1620, 7}, {1622, 9},
+    {1623, 8}, {1624, 7}, {1625, 8}, {1626, 11}, {1628, 10}, {1629, 8}, {1630, 10}, {1631, 10},
+    {1632, 9}, {1633, 8}, {1634, 10}, {1635, 8}, {1636, 6}, {1637, 6}, {1638, 5}, {1639, 9},
+    {1640, 10}, {1641, 7}, {1642, 8}, {1645, 7}, {1647, 7}, {1646, 11}, {1648, 7}, {1649, 9},
+    {1650, 7}, {1651, 9}, {1652, 6}, {1653, 7}, {1654, 8}, {1655, 7}, {1656, 4}, {2543, 4},
+    {1657, 6}, {1660, 6}, {1659, 8}, {1663, 5}, {1664, 7}, {1665, 8}, {1666, 7}, {1667, 7},
+    {1668, 8}, {1669, 7}, {1672, 6}, {1670, 10}, {1671, 10}, {1674, 7}, {1675, 9}, {1676, 6},
+    {1678, 8}, {1679, 5}, {1681, 7}, {1682, 10}, {1684, 8}, {1685, 8}, {1686, 9}, {1687, 6},
+    {1688, 8}, {1690, 9}, {1691, 7}, {1692, 10}, {1696, 10}, {1744, 5}, {1698, 7}, {1697, 5},
+    {1700, 13}, {1702, 11}, {1705, 10}, {1703, 7}, {1706, 10}, {1707, 11}, {1708, 11}, {1709, 9},
+    {1704, 7}, {1711, 10}, {1712, 9}, {1713, 9}, {1714, 8}, {1719, 7}, {1720, 7}, {1716, 8},
+    {0, 8}, {1717, 9}, {1721, 8}, {1724, 8}, {1722, 10}, {1723, 10}, {1725, 9}, {1726, 9},
+    {1728, 12}, {1718, 6}, {1727, 6}, {1731, 8}, {1732, 13}, {1733, 8}, {1, 8}, {1735, 8},
+    {1736, 9}, {1739, 10}, {1737, 6}, {1741, 10}, {1740, 6}, {1742, 10}, {1743, 12}, {1746, 7},
+    {1747, 8}, {1748, 8}, {1750, 8}, {1751, 9}, {1752, 7}, {1753, 7}, {1758, 7}, {1759, 8},
+    {1761, 7}, {1762, 7}, {1760, 8}, {1763, 10}, {1765, 10}, {1767, 10}, {1768, 10}, {1769, 12},
+    {1771, 11}, {1772, 11}, {1774, 13}, {1770, 7}, {1773, 7}, {1776, 11}, {1777, 11}, {1778, 11},
+    {1790, 7}, {1780, 10}, {1783, 10}, {1784, 10}, {1785, 9}, {1795, 7}, {1786, 11}, {1800, 7},
+    {1788, 9}, {1789, 9}, {1787, 9}, {1792, 9}, {1791, 10}, {1793, 8}, {1794, 8}, {1796, 8},
+    {1782, 7}, {1797, 9}, {1798, 10}, {1801, 8}, {1802, 8}, {1781, 8}, {1799, 8}, {1803, 8},
+    {1810, 8}, {1809, 10}, {1806, 10}, {1813, 7}, {1811, 9}, {1812, 10}, {1804, 7}, {1814, 8},
+    {1815, 9}, {1816, 8}, {1818, 8}, {1819, 11}, {1821, 8}, {1822, 11}, {1825, 8}, {1826, 8},
+    {1823, 7}, {1827, 11}, {1828, 11}, {1824, 8}, {1829, 10}, {1831, 6}, {1830, 8}, {1833, 9},
+    {1832, 7}, {1834, 9}, {1835, 10}, {1836, 10}, {1837, 8}, {1838, 11}, {1839, 11}, {1840, 7},
+    {1841, 8}, {1846, 8}, {1845, 7}, {1878, 7}, {1847, 10}, {1848, 9}, {1853, 8}, {1849, 7},
+    {1850, 7}, {1851, 7}, {1855, 11}, {1857, 7}, {1856, 7}, {1859, 8}, {1860, 9}, {1861, 7},
+    {1862, 8}, {1863, 9}, {1865, 10}, {1866, 7}, {1867, 9}, {1870, 13}, {1868, 7}, {1869, 7},
+    {1872, 7}, {1873, 7}, {1875, 10}, {1876, 8}, {1879, 7}, {1877, 8}, {1882, 9}, {1881, 9},
+    {1883, 9}, {1884, 10}, {1885, 8}, {1887, 7}, {1886, 7}, {1888, 9}, {1889, 9}, {1890, 9},
+    {1891, 9}, {1893, 9}, {1892, 7}, {1895, 7}, {1897, 9}, {1896, 8}, {1899, 8}, {1898, 8},
+    {1900, 10}, {1901, 9}, {1902, 10}, {1903, 12}, {1904, 8}, {1906, 8}, {1905, 10}, {1907, 9},
+    {1908, 10}, {1843, 5}, {1909, 9}, {1864, 7}, {1910, 9}, {1911, 8}, {1912, 9}, {1914, 8},
+    {1844, 4}, {1916, 11}, {2212, 5}, {1917, 10}, {1919, 9}, {1920, 7}, {1921, 7}, {1922, 8},
+    {1931, 8}, {1924, 11}, {1928, 10}, {1932, 10}, {1933, 10}, {1934, 12}, {1937, 9}, {1938, 11},
+    {1939, 10}, {1940, 8}, {1943, 8}, {1942, 11}, {1944, 12}, {1962, 7}, {1945, 9}, {1947, 8},
+    {1948, 8}, {1949, 9}, {1950, 9}, {1941, 7}, {1951, 9}, {1955, 9}, {1956, 8}, {1957, 9},
+    {1960, 9}, {1961, 10}, {1953, 6}, {1959, 6}, {1963, 8}, {1965, 9}, {1964, 11}, {1966, 9},
+    {1967, 7}, {1970, 7}, {1968, 10}, {1969, 10}, {1971, 9}, {1972, 11}, {1973, 10}, {1978, 8},
+    {1975, 9}, {1976, 9}, {1977, 9}, {1979, 12}, {1980, 9}, {1946, 7}, {1981, 7}, {1982, 11},
+    {1983, 10}, {1984, 13}, {1985, 11}, {1986, 10}, {1988, 8}, {1987, 8}, {1989, 9}, {1990, 9},
+    {1991, 8}, {1992, 8}, {1993, 8}, {1994, 7}, {1995, 7}, {1996, 9}, {1997, 9}, {1999, 7},
+    {1998, 11}, {2003, 10}, {2002, 9}, {2004, 11}, {2006, 9}, {2008, 9}, {2009, 8}, {2010, 10},
+    {2011, 7}, {2012, 6}, {2014, 6}, {2015, 11}, {2017, 7}, {2018, 8}, {2020, 8}, {2021, 8},
+    {2022, 9}, {2024, 7}, {2025, 9}, {2026, 9}, {2027, 11}, {2028, 8}, {2030, 8}, {2029, 5},
+    {2031, 11}, {2032, 10}, {2033, 7}, {2034, 10}, {2048, 7}, {2035, 10}, {2037, 12}, {2040, 13},
+    {2036, 7}, {2041, 12}, {2045, 12}, {2059, 7}, {2055, 7}, {2049, 9}, {2053, 10}, {2057, 9},
+    {2050, 6}, {2051, 6}, {2058, 9}, {2054, 7}, {2052, 6}, {2060, 12}, {2062, 10}, {2063, 10},
+    {2067, 7}, {2066, 8}, {2064, 10}, {2065, 10}, {2069, 11}, {2070, 7}, {2073, 9}, {2072, 11},
+    {2075, 9}, {2076, 11}, {2077, 9}, {2078, 9}, {2071, 7}, {2079, 6}, {2085, 8}, {2082, 13},
+    {2086, 8}, {2083, 9}, {2084, 8}, {2087, 9}, {2088, 10}, {2089, 8}, {2090, 7}, {2093, 10},
+    {2092, 6}, {2094, 8}, {2095, 9}, {2096, 9}, {2097, 8}, {2099, 8}, {2100, 10}, {2102, 8},
+    {2103, 10}, {2104, 11}, {2105, 11}, {2107, 11}, {2108, 7}, {2109, 9}, {2110, 10}, {2111, 10},
+    {2113, 9}, {2114, 11}, {2115, 13}, {2116, 11}, {2117, 11}, {2118, 10}, {2119, 11}, {2122, 9},
+    {2120, 8}, {2121, 8}, {2124, 8}, {2125, 8}, {2126, 7}, {2128, 7}, {2127, 9}, {2129, 11},
+    {2132, 5}, {2131, 8}, {2135, 11}, {2138, 8}, {2139, 8}, {2140, 8}, {2133, 5}, {2145, 8},
+    {2142, 13}, {2144, 11}, {2146, 7}, {2148, 10}, {2149, 11}, {2150, 11}, {2151, 9}, {2147, 7},
+    {2152, 10}, {2153, 9}, {2154, 9}, {2155, 8}, {2160, 7}, {2161, 7}, {2157, 8}, {3, 8},
+    {2158, 9}, {2162, 8}, {2165, 8}, {2163, 10}, {2166, 9}, {2167, 9}, {2169, 12}, {2159, 6},
+    {2168, 6}, {2172, 8}, {2173, 13}, {2174, 8}, {4, 8}, {2176, 8}, {2177, 9}, {2180, 10},
+    {2178, 6}, {2182, 10}, {2181, 6}, {2183, 10}, {2184, 12}, {2185, 10}, {2189, 7}, {2186, 9},
+    {2187, 8}, {2188, 8}, {2191, 7}, {2190, 10}, {2192, 8}, {2193, 11}, {2195, 8}, {2196, 11},
+    {2198, 8}, {2199, 8}, {2197, 8}, {2200, 10}, {2201, 6}, {2202, 10}, {2203, 10}, {2204, 7},
+    {2205, 6}, {2206, 6}, {2207, 6}, {2208, 6}, {2211, 10}, {2213, 7}, {2237, 7}, {2218, 8},
+    {2214, 7}, {2215, 7}, {2216, 7}, {2220, 7}, {2222, 8}, {2223, 7}, {2224, 8}, {2225, 9},
+    {2227, 7}, {2228, 9}, {2231, 13}, {2229, 7}, {2230, 7}, {2232, 7}, {2233, 7}, {2235, 8},
+    {2238, 7}, {2236, 8}, {2240, 9}, {2239, 9}, {2241, 9}, {2243, 7}, {2242, 7}, {2244, 9},
+    {2245, 9}, {2247, 9}, {2246, 7}, {2249, 7}, {2251, 9}, {2250, 8}, {2253, 8}, {2252, 8},
+    {2254, 10}, {2255, 9}, {2256, 10}, {2257, 12}, {2258, 8}, {2259, 8}, {2260, 9}, {2261, 10},
+    {2226, 7}, {2262, 9}, {2263, 8}, {2264, 9}, {2266, 8}, {2268, 10}, {2269, 10}, {2270, 10},
+    {2271, 8}, {2272, 8}, {2274, 9}, {2275, 9}, {2276, 6}, {2282, 7}, {2277, 9}, {2278, 7},
+    {2283, 7}, {2279, 9}, {2280, 13}, {2281, 6}, {2284, 8}, {2285, 10}, {2287, 8}, {2286, 6},
+    {2288, 11}, {2289, 8}, {2290, 7}, {2292, 9}, {2291, 6}, {2293, 11}, {2294, 9}, {2295, 8},
+    {2296, 10}, {2297, 10}, {2299, 8}, {2298, 8}, {2300, 11}, {2301, 8}, {2302, 8}, {2303, 9},
+    {2304, 9}, {2330, 6}, {2305, 10}, {2306, 9}, {2307, 9}, {2308, 11}, {2309, 8}, {2310, 8},
+    {2312, 7}, {2313, 9}, {2314, 13}, {2315, 9}, {2318, 9}, {2316, 7}, {2319, 9}, {2326, 8},
+    {2320, 8}, {2322, 7}, {2324, 7}, {2325, 9}, {2323, 9}, {2327, 11}, {2328, 7}, {2329, 7},
+    {2332, 9}, {2334, 7}, {2335, 7}, {2333, 10}, {2337, 9}, {2336, 13}, {2339, 9}, {2340, 10},
+    {2342, 7}, {2331, 6}, {2344, 9}, {2346, 8}, {2347, 8}, {2345, 10}, {2348, 10}, {2350, 8},
+    {2351, 8}, {2354, 8}, {2353, 8}, {2355, 9}, {2356, 9}, {2357, 10}, {2359, 10}, {2360, 8},
+    {2352, 8}, {2362, 10}, {2361, 7}, {2363, 9}, {2364, 11}, {2365, 10}, {2370, 7}, {2371, 7},
+    {2366, 10}, {2368, 9}, {2343, 7}, {2369, 9}, {2367, 8}, {2372, 10}, {2374, 9}, {2373, 11},
+    {2375, 9}, {2377, 10}, {2378, 7}, {2379, 10}, {2380, 10}, {2381, 9}, {2384, 8}, {2385, 10},
+    {2387, 7}, {2388, 7}, {2389, 7}, {2390, 9}, {2391, 9}, {2393, 9}, {2394, 8}, {2396, 10},
+    {2397, 10}, {2395, 6}, {2398, 11}, {2400, 10}, {2432, 7}, {2433, 7}, {2401, 10}, {2440, 6},
+    {2402, 10}, {2403, 7}, {2404, 10}, {2407, 11}, {2408, 10}, {2409, 10}, {2411, 11}, {2405, 8},
+    {2410, 8}, {2406, 7}, {2414, 11}, {2412, 7}, {2431, 7}, {2415, 9}, {2416, 11}, {2417, 8},
+    {2419, 11}, {2420, 9}, {2422, 9}, {2424, 11}, {2425, 9}, {2426, 7}, {2430, 9}, {2434, 8},
+    {2435, 9}, {2436, 9}, {2437, 9}, {2442, 7}, {2443, 7}, {2450, 8}, {2444, 10}, {2445, 10},
+    {2446, 9}, {2448, 10}, {2449, 10}, {2451, 11}, {2452, 10}, {2453, 12}, {2454, 10}, {2455, 10},
+    {2460, 11}, {2461, 9}, {2462, 9}, {2464, 10}, {2421, 7}, {2466, 10}, {2465, 12}, {2467, 11},
+    {2469, 10}, {2468, 7}, {2470, 7}, {2471, 11}, {2473, 10}, {2477, 9}, {2478, 9}, {2474, 6},
+    {2479, 8}, {2480, 8}, {2482, 10}, {2481, 8}, {2484, 8}, {2483, 9}, {2485, 9}, {2486, 8},
+    {2488, 7}, {2487, 9}, {2490, 8}, {2491, 7}, {2492, 7}, {2493, 11}, {2494, 11}, {2496, 7},
+    {2499, 7}, {2500, 7}, {2497, 9}, {2498, 9}, {2502, 9}, {2503, 8}, {2504, 9}, {2505, 9},
+    {2506, 7}, {2515, 7}, {2507, 9}, {2510, 6}, {2509, 10}, {2511, 9}, {2512, 9}, {2514, 8},
+    {2516, 8}, {2513, 12}, {2517, 8}, {2519, 8}, {2518, 11}, {2520, 8}, {2521, 10}, {2522, 10},
+    {2523, 8}, {2524, 8}, {2525, 7}, {2526, 6}, {2527, 11}, {2489, 7}, {2530, 8}, {2531, 8},
+    {2528, 7}, {2529, 7}, {2532, 7}, {2533, 9}, {2534, 5}, {2536, 7}, {2535, 6}, {2537, 6},
+    {2538, 6}, {2539, 7}, {2540, 7}, {2541, 8}, {2542, 8}, {2544, 9}, {2547, 8}, {2548, 7},
+    {2550, 8}, {2551, 6}, {2558, 7}, {2552, 9}, {2553, 7}, {2559, 7}, {2554, 9}, {2555, 10},
+    {2556, 13}, {2557, 6}, {2560, 8}, {2561, 10}, {2563, 8}, {2562, 6}, {2564, 11}, {2565, 8},
+    {2566, 7}, {2568, 9}, {2567, 6}, {2569, 11}, {2545, 4}, {2570, 8}, {2571, 6}, {2572, 9},
+    {2573, 8}, {2574, 7}, {2575, 4}, {2577, 7}, {2578, 6}, {2586, 5}, {2582, 6}, {2581, 8},
+    {2585, 6}, {2584, 8}, {2588, 6}, {2587, 8}, {2590, 7}, {1377, 4}, {2589, 4}, {2591, 9},
+    {2592, 7}, {2593, 8}, {2594, 8}, {2595, 6}, {2596, 6}, {2598, 7}, {2597, 9}, {2599, 7},
+    {2604, 6}, {2601, 8}, {2603, 8}, {2605, 11}, {2606, 8}, {2608, 7}, {2607, 8}, {2610, 8},
+    {2611, 8}, {2612, 8}, {2613, 7}, {2614, 12}, {2616, 5}, {2615, 7}, {2618, 7}, {2619, 7},
+    {2622, 5}, {2624, 6}, {2623, 8}, {1745, 4}, {2625, 9}, {2626, 7}, {2441, 7}, {2627, 7},
+    {2628, 7}, {2629, 6}, {2631, 5}, {2633, 6}, {2635, 5}, {2634, 7}, {2636, 4}, {2638, 6},
+    {2637, 8}, {2639, 6}, {2641, 6}, {2621, 3}, {2642, 5}, {2643, 8}, {2644, 8}, {2645, 10},
+    {2646, 11}, {2648, 6}, {2647, 10}, {2649, 7}, {2650, 7}, {3418, 3}, {2651, 5}, {2652, 8},
+    {2654, 5}, {2653, 9}, {2655, 7}, {2657, 6}, {2656, 9}, {2658, 10}, {2659, 12}, {2660, 7},
+    {2661, 8}, {2662, 8}, {2663, 8}, {2664, 7}, {2665, 9}, {2668, 8}, {2671, 9}, {2669, 5},
+    {2672, 10}, {2673, 7}, {2674, 10}, {2675, 9}, {2676, 11}, {2677, 8}, {2678, 11}, {2679, 12},
+    {2680, 8}, {2682, 10}, {2684, 8}, {2685, 6}, {2686, 8}, {2687, 9}, {2688, 10}, {2689, 8},
+    {2690, 7}, {2692, 8}, {2695, 11}, {2705, 6}, {2698, 7}, {2699, 8}, {2693, 6}, {2700, 11},
+    {2703, 7}, {2706, 10}, {2702, 5}, {2708, 8}, {2707, 10}, {2709, 8}, {2710, 8}, {2711, 6},
+    {2712, 6}, {2720, 6}, {2714, 7}, {2713, 8}, {2715, 9}, {2716, 11}, {2717, 9}, {2718, 8},
+    {2719, 8}, {2722, 7}, {2721, 8}, {2723, 10}, {2724, 8}, {2697, 6}, {2725, 6}, {2726, 10},
+    {2727, 9}, {2728, 7}, {2729, 8}, {2730, 8}, {2732, 7}, {2733, 9}, {2734, 8}, {2735, 6},
+    {2736, 6}, {2737, 8}, {2740, 6}, {2738, 8}, {2742, 9}, {2743, 7}, {2744, 6}, {2745, 8},
+    {2746, 8}, {2748, 5}, {2749, 6}, {2751, 7}, {2752, 7}, {2753, 6}, {2754, 7}, {2755, 8},
+    {2756, 10}, {2758, 6}, {2757, 9}, {2759, 7}, {2773, 6}, {2760, 10}, {2762, 9}, {2761, 6},
+    {2763, 8}, {2765, 11}, {2772, 6}, {2771, 9}, {2774, 7}, {2777, 6}, {2778, 7}, {2776, 6},
+    {2775, 5}, {2780, 9}, {2781, 9}, {2782, 9}, {2785, 6}, {2784, 6}, {2783, 6}, {2786, 9},
+    {2790, 8}, {2791, 6}, {2793, 8}, {2794, 9}, {2795, 8}, {2792, 6}, {2801, 7}, {2796, 9},
+    {2797, 8}, {2798, 8}, {2799, 7}, {2802, 8}, {2803, 8}, {2805, 9}, {2806, 10}, {2807, 8},
+    {2809, 7}, {2810, 10}, {2812, 7}, {2811, 5}, {2813, 7}, {2814, 9}, {2815, 6}, {2816, 9},
+    {2817, 7}, {2818, 10}, {2819, 8}, {2820, 9}, {2822, 8}, {2823, 11}, {2824, 9}, {2825, 8},
+    {2826, 7}, {2827, 8}, {2828, 8}, {2830, 7}, {2833, 8}, {2834, 7}, {2835, 7}, {2836, 7},
+    {2838, 10}, {2839, 9}, {2841, 8}, {2842, 6}, {2846, 6}, {2843, 8}, {2844, 7}, {2845, 8},
+    {2847, 10}, {2848, 9}, {2849, 7}, {2850, 7}, {2851, 7}, {2852, 7}, {2854, 9}, {2855, 9},
+    {2856, 10}, {2857, 10}, {2858, 8}, {2860, 10}, {2861, 9}, {2853, 6}, {2862, 8}, {2863, 8},
+    {2878, 6}, {2865, 8}, {2866, 8}, {2867, 7}, {2868, 7}, {2870, 7}, {2869, 5}, {2871, 7},
+    {2873, 7}, {2872, 9}, {2874, 8}, {2875, 7}, {2877, 7}, {2888, 6}, {2879, 7}, {2881, 7},
+    {2880, 9}, {2882, 8}, {2885, 8}, {2886, 7}, {2890, 8}, {2891, 7}, {2887, 5}, {2893, 9},
+    {2864, 5}, {2896, 8}, {2897, 8}, {2898, 11}, {2899, 11}, {2901, 8}, {2900, 5}, {2903, 9},
+    {2904, 7}, {2907, 7}, {2906, 8}, {2912, 6}, {2916, 6}, {2911, 8}, {2913, 7}, {2914, 7},
+    {2915, 6}, {2917, 6}, {2918, 7}, {2919, 7}, {2920, 8}, {2921, 9}, {2922, 7}, {2923, 7},
+    {2925, 6}, {2924, 9}, {2927, 7}, {2928, 7}, {2929, 10}, {2932, 7}, {2930, 6}, {2933, 10},
+    {2934, 10}, {2931, 7}, {2935, 5}, {2926, 5}, {2936, 7}, {2937, 7}, {2938, 9}, {2939, 10},
+    {2940, 8}, {2942, 7}, {2941, 9}, {2944, 8}, {2946, 7}, {2947, 7}, {2948, 9}, {2949, 7},
+    {2950, 8}, {2951, 9}, {2952, 8}, {2953, 7}, {2955, 6}, {2954, 6}, {2957, 6}, {2959, 7},
+    {2960, 9}, {2961, 9}, {2958, 6}, {2962, 7}, {2963, 8}, {2964, 7}, {2965, 7}, {2967, 9},
+    {2968, 6}, {2971, 6}, {2970, 7}, {2969, 8}, {2972, 6}, {2973, 6}, {2974, 10}, {2975, 6},
+    {2977, 9}, {2978, 9}, {2981, 6}, {2982, 8}, {2976, 5}, {2985, 6}, {2984, 7}, {2986, 8},
+    {2988, 8}, {2989, 9}, {2991, 6}, {2990, 6}, {2992, 8}, {2993, 6}, {2994, 8}, {2995, 9},
+    {2996, 7}, {2997, 8}, {2998, 10}, {2999, 10}, {3003, 8}, {3004, 9}, {3005, 9}, {3006, 8},
+    {3001, 7}, {3002, 6}, {3008, 10}, {3010, 9}, {3011, 9}, {3009, 11}, {3012, 8}, {3014, 8},
+    {3015, 8}, {3013, 9}, {3016, 9}, {3017, 7}, {3019, 7}, {3018, 9}, {3020, 10}, {3021, 8},
+    {3022, 10}, {3023, 5}, {3025, 9}, {3027, 8}, {3029, 8}, {2979, 6}, {3030, 8}, {3031, 7},
+    {3033, 7}, {3032, 8}, {3034, 7}, {3036, 7}, {3038, 8}, {3037, 5}, {3039, 10}, {3045, 6},
+    {3040, 8}, {3046, 6}, {3053, 6}, {3042, 5}, {3047, 7}, {3050, 7}, {3049, 9}, {3048, 5},
+    {3051, 10}, {3052, 5}, {3054, 12}, {3055, 8}, {3056, 8}, {3057, 8}, {3068, 5}, {3081, 5},
+    {3058, 7}, {3059, 7}, {3060, 6}, {3061, 10}, {3062, 8}, {3063, 9}, {3064, 8}, {3065, 6},
+    {3069, 7}, {3067, 6}, {3070, 8}, {3073, 6}, {3071, 8}, {3072, 6}, {3074, 9}, {3077, 8},
+    {3082, 5}, {3085, 7}, {3086, 7}, {3092, 7}, {3088, 9}, {3089, 10}, {3091, 8}, {3093, 8},
+    {3095, 9}, {3096, 9}, {3097, 7}, {3098, 7}, {3099, 7}, {3100, 9}, {3101, 8}, {3090, 7},
+    {3102, 8}, {3104, 9}, {3105, 7}, {3108, 8}, {3109, 9}, {3110, 10}, {3111, 8}, {3084, 6},
+    {3112, 8}, {3113, 12}, {3106, 7}, {3114, 8}, {3115, 8}, {3116, 9}, {3122, 6}, {3118, 7},
+    {3119, 9}, {3121, 6}, {3123, 8}, {3078, 6}, {3079, 6}, {3080, 6}, {3124, 8}, {3126, 7},
+    {3128, 8}, {3129, 9}, {3127, 5}, {3130, 6}, {3131, 6}, {3132, 8}, {3143, 6}, {3133, 8},
+    {3136, 10}, {3137, 10}, {3139, 8}, {3135, 6}, {3140, 8}, {3141, 8}, {3142, 6}, {3146, 7},
+    {3144, 6}, {3145, 6}, {3147, 8}, {3148, 8}, {3151, 8}, {3149, 6}, {3150, 6}, {3153, 7},
+    {3152, 9}, {3154, 9}, {3138, 6}, {3155, 11}, {3157, 9}, {3156, 6}, {3159, 6}, {3160, 8},
+    {3161, 8}, {3162, 7}, {3163, 8}, {3165, 6}, {3164, 8}, {3167, 7}, {3168, 9}, {3169, 6},
+    {3170, 10}, {3171, 10}, {3173, 6}, {3176, 6}, {3193, 6}, {3175, 8}, {3174, 10}, {3178, 8},
+    {3179, 7}, {3184, 6}, {3183, 6}, {3182, 7}, {3185, 10}, {3186, 7}, {3187, 7}, {3188, 7},
+    {3166, 6}, {3189, 7}, {3190, 7}, {3191, 7}, {3192, 7}, {3194, 6}, {3196, 5}, {3195, 7},
+    {3198, 4}, {3197, 5}, {3199, 7}, {3200, 7}, {3201, 5}, {3202, 4}, {3204, 6}, {3203, 8},
+    {3206, 10}, {3207, 5}, {3208, 6}, {3209, 8}, {3211, 10}, {3214, 7}, {3215, 8}, {3212, 6},
+    {3213, 7}, {3217, 11}, {3219, 7}, {3218, 7}, {3220, 8}, {3221, 10}, {3222, 8}, {3224, 8},
+    {3223, 8}, {3225, 11}, {3226, 11}, {3227, 10}, {3228, 11}, {3229, 6}, {3230, 8}, {3231, 7},
+    {3232, 6}, {3233, 9}, {3234, 6}, {3235, 6}, {3236, 8}, {3237, 6}, {3238, 9}, {3239, 7},
+    {3241, 9}, {3242, 7}, {3243, 7}, {3245, 9}, {3246, 9}, {3247, 8}, {3248, 9}, {3244, 6},
+    {3249, 8}, {3250, 8}, {3251, 7}, {3252, 8}, {3253, 7}, {3256, 6}, {3254, 7}, {3257, 7},
+    {3258, 7}, {3259, 9}, {3262, 9}, {3263, 5}, {3264, 8}, {3266, 7}, {3267, 6}, {3268, 7},
+    {3269, 7}, {3270, 7}, {3271, 7}, {3272, 8}, {3273, 7}, {3274, 6}, {3275, 8}, {3276, 7},
+    {3277, 7}, {3278, 5}, {3279, 5}, {3280, 7}, {3281, 9}, {3283, 7}, {3282, 5}, {3284, 10},
+    {3286, 6}, {3287, 7}, {3288, 6}, {3285, 7}, {3289, 7}, {3290, 7}, {3291, 6}, {3292, 5},
+    {3293, 7}, {3294, 12}, {3295, 7}, {3297, 9}, {3299, 8}, {3296, 7}, {3301, 7}, {3303, 6},
+    {3302, 7}, {3307, 7}, {3305, 10}, {3306, 9}, {3308, 9}, {3309, 9}, {3310, 9}, {3311, 9},
+    {3312, 9}, {3298, 7}, {3314, 11}, {3313, 8}, {3315, 10}, {3317, 8}, {3316, 10}, {3318, 7},
+    {3319, 7}, {3320, 7}, {3322, 6}, {3323, 9}, {3324, 7}, {3325, 7}, {3326, 7}, {3327, 8},
+    {3328, 8}, {3329, 10}, {3330, 7}, {3332, 8}, {3331, 8}, {3333, 9}, {3334, 9}, {3345, 7},
+    {3336, 7}, {3337, 9}, {3338, 9}, {3339, 9}, {3341, 7}, {3342, 9}, {3343, 9}, {3344, 7},
+    {3346, 9}, {3347, 9}, {3348, 7}, {3349, 9}, {3351, 9}, {3350, 8}, {3335, 7}, {3352, 8},
+    {3353, 8}, {3355, 8}, {3356, 11}, {3357, 7}, {3358, 8}, {3360, 8}, {3359, 7}, {3361, 9},
+    {3362, 10}, {3363, 7}, {3365, 8}, {3366, 8}, {3367, 7}, {3369, 9}, {3372, 7}, {3371, 8},
+    {3370, 8}, {3373, 9}, {3375, 8}, {3376, 10}, {3377, 8}, {3368, 6}, {3378, 9}, {3379, 8},
+    {3380, 7}, {3381, 7}, {3382, 9}, {3384, 8}, {3383, 6}, {3387, 7}, {3386, 7}, {3391, 7},
+    {3388, 11}, {3389, 9}, {3390, 10}, {3392, 8}, {3394, 7}, {3395, 8}, {3396, 9}, {3397, 8},
+    {3398, 9}, {3400, 5}, {3401, 6}, {3402, 9}, {3406, 8}, {3407, 10}, {3408, 8}, {3409, 6},
+    {3412, 6}, {3411, 8}, {3410, 12}, {3413, 7}, {3415, 7}, {3414, 5}, {3404, 6}, {3416, 6},
+    {3417, 8}, {3403, 6}, {3405, 6}, {3419, 4}, {3420, 10}, {3422, 5}, {3421, 5}, {3423, 7},
+    {3424, 7}, {3426, 5}, {3425, 7}, {3427, 5}, {3428, 6}, {3429, 8}, {3430, 5}, {3431, 7},
+    {3432, 4}, {3433, 6}, {3434, 7}, {3436, 6}, {3437, 8}, {3438, 8}, {3439, 5}, {3440, 6},
+    {3441, 8}, {3443, 7}, {3442, 7}, {3447, 5}, {3448, 5}, {3449, 7}, {3450, 5}, {3451, 5},
+    {3453, 8}, {3454, 10}, {3458, 4}, {3459, 5}, {3460, 6}, {3461, 6}, {3464, 6}, {3465, 5},
+    {3466, 9}, {3467, 6}, {3484, 5}, {3486, 5}, {3474, 6}, {3468, 9}, {3470, 7}, {3469, 6},
+    {3476, 6}, {3475, 8}, {3478, 10}, {3480, 6}, {3479, 7}, {3487, 8}, {3485, 6}, {3489, 7},
+    {3488, 8}, {3491, 7}, {3490, 7}, {3493, 5}, {3494, 7}, {3495, 8}, {3496, 7}, {3498, 5},
+    {3499, 6}, {3500, 8}, {3501, 4}, {3502, 5}, {3505, 5}, {3503, 7}, {3504, 6}, {3506, 6},
+    {3507, 6}, {3509, 8}, {3508, 5}, {3511, 7}, {3517, 5}, {3512, 12}, {3513, 10}, {3514, 6},
+    {3515, 6}, {3519, 6}, {3518, 8}, {3520, 6}, {3521, 7}, {3516, 4}, {3522, 6}, {3525, 6},
+    {3524, 7}, {3523, 11}, {3528, 8}, {3529, 7}, {3530, 9}, {3531, 9}, {3532, 4}, {3533, 4},
+    {3534, 8}, {3537, 6}, {3535, 9}, {3536, 5}, {3541, 7}, {3540, 9}, {3547, 5}, {3542, 7},
+    {3543, 7}, {3544, 6}, {3545, 6}, {3546, 5}, {3548, 6}, {3549, 7}, {3551, 6}, {3552, 5},
+    {3554, 8}, {3555, 8}, {3556, 6}, {3557, 7}, {3558, 6}, {3559, 6}, {3560, 4}, {3561, 10},
+    {3553, 4}, {3563, 6}, {3562, 7}, {3564, 6}, {3565, 7}, {3566, 4}, {3579, 4}, {3567, 6},
+    {3568, 8}, {3569, 9}, {3570, 6}, {3571, 5}, {3572, 7}, {3573, 6}, {3574, 5}, {3577, 4},
+    {3578, 4}, {3580, 6}, {3581, 8}, {3583, 8}, {3584, 8}, {3585, 8}, {3582, 5}, {3586, 7},
+    {3589, 8}, {3591, 4}, {3590, 6}, {3592, 6}, {3593, 7}, {3594, 8}, {3595, 4}, {3597, 5},
+    {3598, 5}, {3599, 6}, {3600, 5}, {3606, 5}, {3602, 7}, {3604, 8}, {3605, 6}, {3607, 6},
+    {3608, 5}, {3609, 4}, {3610, 6}, {3613, 6}, {3612, 12}, {3614, 8}, {3615, 7}, {3616, 6},
+    {3617, 7}, {3620, 6}, {3619, 8}, {3623, 11}, {3618, 4}, {3626, 7}, {3627, 5}, {3629, 5},
+    {3630, 5}, {3631, 9}, {3632, 9}, {3633, 5}, {3634, 5}, {3638, 5}, {3635, 8}, {3637, 6},
+    {3639, 6}, {3640, 9}, {3641, 6}, {3642, 6}, {3643, 6}, {3644, 6}, {3645, 6}, {3646, 7},
+    {3628, 5}, {3648, 9}, {3736, 5}, {3649, 6}, {3650, 11}, {3651, 8}, {3652, 9}, {3653, 9},
+    {3654, 8}, {3655, 7}, {3656, 8}, {3657, 8}, {3658, 8}, {3659, 7}, {3664, 6}, {3663, 7},
+    {3660, 5}, {3661, 5}, {3665, 9}, {3666, 7}, {3667, 10}, {3668, 7}, {3669, 8}, {3670, 9},
+    {3671, 9}, {3672, 9}, {3674, 10}, {3675, 12}, {3676, 7}, {3678, 6}, {3687, 6}, {3679, 8},
+    {3680, 10}, {3681, 7}, {3677, 6}, {3683, 5}, {3685, 6}, {3686, 5}, {3688, 7}, {3689, 8},
+    {3690, 6}, {3694, 6}, {3691, 9}, {3693, 12}, {3695, 8}, {3696, 6}, {3697, 9}, {3698, 7},
+    {3700, 8}, {3701, 7}, {3692, 6}, {3702, 6}, {3703, 6}, {3699, 5}, {3704, 7}, {3706, 6},
+    {3705, 8}, {3708, 7}, {3707, 5}, {3709, 6}, {3716, 6}, {3712, 8}, {3739, 6}, {3713, 9},
+    {3715, 8}, {3717, 7}, {3718, 9}, {3720, 7}, {3719, 5}, {3721, 7}, {3722, 7}, {3723, 7},
+    {3724, 7}, {3726, 9}, {3725, 11}, {3727, 7}, {3728, 9}, {3729, 9}, {3732, 8}, {3733, 8},
+    {3734, 7}, {3735, 5}, {3740, 8}, {3741, 9}, {3742, 7}, {3743, 9}, {3744, 8}, {3745, 6},
+    {3746, 6}, {3747, 8}, {3748, 7}, {3754, 6}, {3749, 9}, {3750, 9}, {3753, 7}, {3751, 5},
+    {3752, 5}, {3755, 9}, {3756, 9}, {3757, 7}, {3759, 8}, {3760, 6}, {3761, 6}, {3762, 8},
+    {3764, 8}, {3765, 10}, {3766, 7}, {3768, 6}, {3769, 11}, {3771, 9}, {3772, 6}, {3774, 7},
+    {3775, 7}, {3777, 6}, {3776, 7}, {3778, 7}, {3779, 8}, {3780, 8}, {3781, 9}, {3782, 7},
+    {3783, 6}, {3784, 8}, {3785, 8}, {3786, 8}, {3788, 8}, {3787, 6}, {3789, 8}, {3790, 7},
+    {3792, 9}, {3793, 8}, {3791, 7}, {3795, 10}, {3796, 7}, {3797, 9}, {3798, 8}, {3799, 8},
+    {3767, 6}, {3801, 8}, {3800, 5}, {3802, 8}, {3803, 8}, {3804, 9}, {3805, 7}, {3806, 8},
+    {3807, 8}, {3808, 8}, {3810, 8}, {3809, 6}, {3811, 7}, {3813, 7}, {3812, 9}, {3814, 6},
+    {3815, 8}, {3816, 8}, {3817, 6}, {3821, 7}, {3822, 9}, {3823, 9}, {3824, 7}, {3825, 8},
+    {3827, 9}, {3828, 6}, {3829, 9}, {3830, 10}, {3831, 8}, {3832, 9}, {3834, 8}, {3835, 7},
+    {3836, 9}, {3837, 8}, {3838, 7}, {3839, 8}, {3840, 9}, {3841, 8}, {3842, 9}, {3843, 10},
+    {3844, 6}, {3845, 6}, {3846, 10}, {3847, 8}, {3850, 10}, {3851, 8}, {3852, 8}, {3848, 6},
+    {3849, 6}, {3854, 9}, {3855, 7}, {3859, 6}, {3860, 7}, {3861, 8}, {3863, 7}, {3862, 6},
+    {3865, 8}, {3864, 5}, {3866, 8}, {3867, 6}, {3868, 6}, {3869, 7}, {3870, 8}, {3871, 7},
+    {3873, 8}, {3875, 8}, {3876, 5}, {3872, 4}, {3877, 9}, {3879, 8}, {3880, 8}, {3881, 7},
+    {3882, 7}, {3883, 8}, {3884, 4}, {3885, 8}, {3886, 8}, {3887, 8}, {3889, 4}, {3891, 6},
+    {3890, 10}, {3892, 7}, {3893, 5}, {3894, 4}, {3895, 8}, {3898, 4}, {3896, 8}, {3897, 8},
+    {3976, 3}, {3899, 7}, {3902, 4}, {3904, 10}, {3905, 8}, {3906, 8}, {3912, 5}, {3907, 5},
+    {3911, 6}, {3908, 8}, {3909, 8}, {3910, 8}, {3913, 7}, {3914, 7}, {3915, 7}, {3917, 6},
+    {3918, 6}, {3919, 7}, {3920, 9}, {3923, 10}, {3924, 9}, {3927, 9}, {3929, 8}, {3932, 5},
+    {3931, 9}, {3933, 7}, {3940, 4}, {3934, 12}, {3935, 8}, {3938, 7}, {3941, 5}, {3942, 5},
+    {3944, 6}, {3936, 3}, {3939, 4}, {3937, 3}, {3947, 9}, {3948, 8}, {3949, 7}, {3952, 7},
+    {3951, 11}, {3958, 4}, {3956, 4}, {3955, 4}, {3959, 10}, {3960, 10}, {3963, 8}, {3964, 8},
+    {3965, 7}, {3966, 4}, {3968, 7}, {3967, 8}, {3969, 7}, {3972, 6}, {3971, 8}, {3975, 6},
+    {3974, 10}, {3977, 9}, {3979, 6}, {3978, 8}, {3980, 8}, {3981, 8}, {3982, 10}, {3983, 8},
+    {3970, 4}, {3984, 3}, {3987, 5}, {3986, 7}, {3988, 7}, {3989, 6}, {3992, 6}, {3993, 10},
+    {3991, 4}, {4001, 5}, {3994, 5}, {3997, 5}, {4002, 6}, {4003, 6}, {4004, 7}, {4011, 5},
+    {4006, 11}, {4007, 11}, {4012, 5}, {4008, 9}, {4010, 6}, {4013, 8}, {4014, 8}, {4015, 8},
+    {4016, 8}, {4017, 5}, {4019, 5}, {4018, 5}, {4025, 8}, {4026, 8}, {4020, 4}, {4027, 9},
+    {4028, 7}, {4034, 5}, {4031, 6}, {4032, 7}, {4033, 8}, {4038, 5}, {4035, 9}, {4036, 6},
+    {4030, 3}, {4039, 6}, {4040, 5}, {4041, 6}, {4043, 11}, {4044, 10}, {4045, 6}, {4046, 5},
+    {4047, 5}, {4048, 7}, {4050, 5}, {4049, 6}, {4052, 7}, {4061, 5}, {4054, 8}, {4055, 8},
+    {4056, 4}, {4060, 6}, {4057, 10}, {4058, 6}, {4059, 8}, {4062, 7}, {4064, 8}, {4066, 7},
+    {4065, 10}, {4068, 5}, {4069, 8}, {4072, 4}, {6, 4}, {4073, 4}, {4076, 7}, {4075, 10},
+    {4078, 9}, {4080, 7}, {4083, 6}, {4081, 10}, {4082, 10}, {4084, 8}, {4088, 6}, {4089, 6},
+    {4085, 8}, {4086, 8}, {4087, 8}, {4090, 6}, {4074, 5}, {4094, 8}, {4095, 6}, {4096, 6},
+    {4097, 5}, {4099, 9}, {4098, 5}, {4100, 7}, {4101, 8}, {4102, 4}, {4103, 8}, {4105, 5},
+    {4104, 7}, {4106, 9}, {4107, 9}, {4108, 8}, {4110, 5}, {4113, 7}, {4114, 7}, {4115, 7},
+    {4116, 6}, {4119, 9}, {4120, 3}, {4127, 4}, {4121, 8}, {4122, 6}, {4125, 7}, {4126, 6},
+    {4129, 8}, {4130, 8}, {4132, 7}, {4131, 11}, {4135, 10}, {4136, 6}, {4137, 8}, {4138, 8},
+    {4140, 7}, {4143, 5}, {4141, 8}, {4142, 8}, {4144, 8}, {4145, 10}, {4146, 10}, {4147, 5},
+    {4148, 4}, {4150, 6}, {4149, 8}, {4151, 7}, {4152, 3}, {4153, 3}, {4154, 11}, {4155, 12},
+    {4156, 7}, {4157, 6}, {4159, 5}, {4160, 7}, {4161, 5}, {4163, 9}, {4164, 10}, {4165, 10},
+    {4162, 6}, {4166, 9}, {4170, 6}, {4169, 8}, {4172, 7}, {4173, 7}, {4171, 5}, {4174, 5},
+    {4178, 9}, {4177, 5}, {4179, 9}, {4180, 8}, {4181, 5}, {4183, 5}, {4184, 6}, {4185, 6},
+    {4187, 6}, {4188, 8}, {4190, 7}, {4192, 6}, {4191, 6}, {4193, 7}, {4195, 14}, {4194, 7},
+    {4196, 7}, {4197, 7}, {4198, 10}, {4199, 7}, {4211, 6}, {4200, 8}, {4201, 7}, {4204, 6},
+    {4206, 7}, {4205, 9}, {4207, 8}, {4208, 7}, {4210, 8}, {4209, 8}, {4213, 6}, {4212, 9},
+    {4214, 10}, {4215, 8}, {4216, 9}, {4217, 6}, {4218, 8}, {4219, 8}, {4220, 8}, {4221, 6},
+    {4223, 8}, {4222, 7}, {4224, 10}, {4225, 8}, {4227, 7}, {4226, 8}, {4228, 10}, {4229, 8},
+    {4230, 10}, {4231, 8}, {4202, 6}, {4232, 7}, {4233, 11}, {4234, 8}, {4235, 9}, {4237, 7},
+    {4239, 10}, {4240, 9}, {4241, 6}, {4244, 6}, {4243, 10}, {4245, 7}, {4246, 9}, {4247, 7},
+    {4248, 5}, {4437, 8}, {4253, 8}, {4254, 11}, {4258, 7}, {4255, 10}, {4256, 10}, {4257, 8},
+    {4269, 5}, {4260, 6}, {4261, 8}, {4275, 6}, {4262, 8}, {4264, 7}, {4265, 8}, {4259, 6},
+    {4266, 6}, {4267, 8}, {4268, 7}, {4271, 7}, {4273, 7}, {4272, 9}, {4270, 5}, {4277, 7},
+    {4279, 8}, {4278, 10}, {4280, 8}, {4281, 6}, {4287, 6}, {4282, 7}, {4283, 7}, {4285, 10},
+    {4286, 11}, {4288, 9}, {4291, 8}, {4292, 8}, {4290, 10}, {4294, 9}, {4296, 7}, {4297, 7},
+    {4295, 9}, {4299, 8}, {4300, 10}, {4301, 8}, {4302, 9}, {4303, 6}, {4304, 6}, {4306, 8},
+    {4305, 10}, {4308, 8}, {4298, 5}, {4309, 7}, {4310, 6}, {4311, 7}, {4312, 8}, {4313, 9},
+    {4318, 6}, {4314, 7}, {4315, 6}, {4317, 8}, {4319, 5}, {4321, 8}, {4322, 9}, {4323, 6},
+    {4324, 6}, {4327, 7}, {4325, 5}, {4328, 8}, {4329, 8}, {4330, 8}, {4334, 7}, {4335, 7},
+    {4336, 7}, {4337, 8}, {4347, 6}, {4339, 9}, {4338, 11}, {4340, 8}, {4341, 6}, {4344, 11},
+    {4346, 8}, {4348, 8}, {4350, 7}, {4353, 8}, {4351, 6}, {4354, 8}, {4349, 5}, {4355, 9},
+    {4358, 6}, {4356, 6}, {4357, 7}, {4359, 6}, {4361, 8}, {4360, 6}, {4367, 7}, {4364, 8},
+    {4368, 7}, {4365, 7}, {4366, 10}, {4371, 7}, {4369, 6}, {4372, 5}, {4373, 8}, {4375, 9},
+    {4374, 7}, {4376, 7}, {4377, 7}, {4378, 9}, {4379, 11}, {4382, 7}, {4381, 6}, {4384, 8},
+    {4385, 7}, {4387, 10}, {4388, 11}, {4389, 9}, {4391, 10}, {4390, 12}, {4392, 6}, {4394, 7},
+    {4396, 9}, {4395, 11}, {4398, 6}, {4397, 7}, {4399, 10}, {4400, 9}, {4401, 8}, {4403, 6},
+    {4405, 6}, {4404, 8}, {4406, 8}, {4407, 7}, {4408, 7}, {4409, 7}, {4412, 7}, {4410, 8},
+    {4411, 8}, {4414, 9}, {4415, 10}, {4416, 10}, {4417, 7}, {4413, 6}, {4418, 5}, {4419, 5},
+    {4421, 9}, {4422, 9}, {4423, 6}, {4424, 5}, {4429, 5}, {4425, 7}, {4426, 5}, {4427, 5},
+    {4428, 5}, {4430, 7}, {4432, 7}, {4433, 6}, {4434, 5}, {4435, 8}, {4436, 9}, {4438, 9},
+    {4439, 6}, {4440, 7}, {4442, 7}, {4443, 8}, {4444, 9}, {4445, 8}, {4446, 8}, {4447, 8},
+    {4448, 7}, {4449, 7}, {4450, 8}, {4451, 10}, {4441, 6}, {4453, 9}, {4454, 8}, {4455, 8},
+    {4458, 7}, {4457, 5}, {4459, 7}, {4460, 7}, {4461, 6}, {4462, 5}, {4463, 7}, {4464, 7},
+    {4465, 8}, {4466, 8}, {4467, 6}, {4469, 8}, {4470, 8}, {4473, 7}, {4474, 6}, {4475, 8},
+    {4477, 8}, {4476, 8}, {4479, 6}, {4482, 6}, {4483, 6}, {4478, 9}, {4480, 8}, {4481, 8},
+    {4484, 8}, {4488, 9}, {4489, 8}, {4491, 7}, {4490, 7}, {4493, 7}, {4495, 7}, {4496, 7},
+    {4498, 7}, {4501, 7}, {4499, 9}, {4500, 7}, {4502, 8}, {4503, 8}, {4505, 9}, {4507, 8},
+    {4508, 9}, {4509, 10}, {4510, 8}, {4506, 7}, {4512, 9}, {4513, 8}, {4514, 7}, {4515, 6},
+    {4516, 9}, {4517, 8}, {4519, 8}, {4521, 7}, {4523, 7}, {4524, 9}, {4525, 10}, {4522, 5},
+    {4527, 6}, {4529, 8}, {4530, 9}, {4532, 6}, {4533, 8}, {4536, 10}, {4541, 9}, {4537, 9},
+    {4539, 8}, {4542, 9}, {4543, 11}, {4544, 9}, {4545, 9}, {4556, 9}, {4547, 12}, {4551, 8},
+    {4548, 9}, {4552, 10}, {4553, 10}, {4554, 9}, {4555, 9}, {4557, 9}, {4558, 8}, {4559, 10},
+    {4560, 9}, {4561, 8}, {4563, 9}, {4565, 10}, {4567, 9}, {4566, 9}, {4568, 10}, {4569, 8},
+    {4571, 8}, {4572, 11}, {4573, 10}, {4574, 10}, {4575, 11}, {4576, 11}, {4577, 10}, {4578, 8},
+    {4579, 10}, {4580, 9}, {4581, 10}, {4582, 10}, {4583, 9}, {4584, 8}, {4585, 11}, {4586, 11},
+    {4588, 11}, {4589, 9}, {4590, 9}, {4591, 8}, {4592, 10}, {4593, 6}, {4594, 11}, {4595, 7},
+    {4596, 7}, {4597, 7}, {4598, 9}, {4599, 7}, {4600, 7}, {4601, 6}, {4605, 6}, {4604, 8},
+    {4606, 9}, {4607, 9}, {4609, 10}, {4610, 9}, {4611, 9}, {4612, 10}, {4613, 6}, {4615, 6},
+    {4616, 5}, {4618, 6}, {4619, 6}, {4621, 6}, {4622, 10}, {4623, 8}, {4625, 9}, {4626, 8},
+    {4628, 9}, {4627, 5}, {4629, 5}, {4630, 7}, {4631, 8}, {4633, 6}, {4634, 6}, {4632, 7},
+    {4635, 7}, {4637, 7}, {4636, 8}, {4638, 7}, {4639, 6}, {4640, 5}, {4641, 8}, {4642, 5},
+    {4643, 5}, {4644, 7}, {4645, 8}, {4646, 4}, {4647, 4}, {4648, 8}, {4650, 7}, {4652, 7},
+    {4653, 7}, {4651, 5}, {4654, 7}, {4655, 7}, {4656, 7}, {4657, 9}, {4658, 7}, {4659, 7},
+    {4660, 6}, {4662, 5}, {4663, 6}, {4664, 8}, {4666, 7}, {4667, 8}, {4668, 7}, {4669, 5},
+    {4670, 7}, {4671, 5}, {4674, 5}, {4672, 9}, {4673, 6}, {4665, 4}, {4675, 8}, {4676, 10},
+    {4679, 3}, {4680, 3}, {4678, 7}, {4681, 5}, {4686, 5}, {4683, 8}, {4684, 10}, {4688, 7},
+    {4689, 7}, {4690, 8}, {4691, 8}, {4692, 8}, {4694, 6}, {4695, 7}, {4696, 4}, {4698, 6},
+    {4699, 6}, {4697, 10}, {4700, 8}, {4702, 6}, {4703, 8}, {4704, 8}, {4705, 8}, {4706, 10},
+    {4709, 6}, {4711, 7}, {4687, 4}, {4712, 6}, {4715, 6}, {4713, 6}, {4714, 6}, {4716, 6},
+    {4717, 8}, {4719, 6}, {4718, 9}, {4723, 7}, {4722, 9}, {4724, 7}, {4725, 6}, {4726, 10},
+    {4729, 5}, {4727, 6}, {4728, 4}, {4731, 5}, {4735, 4}, {4732, 8}, {4734, 5}, {4733, 9},
+    {4736, 5}, {4737, 9}, {4739, 6}, {4740, 5}, {4743, 5}, {4741, 9}, {4742, 7}, {4748, 5},
+    {4745, 7}, {4746, 8}, {4747, 9}, {4744, 5}, {4749, 6}, {4750, 9}, {4752, 5}, {4753, 5},
+    {4765, 4}, {4755, 5}, {4754, 6}, {4756, 7}, {4757, 8}, {4760, 5}, {4758, 7}, {4759, 7},
+    {4762, 5}, {4761, 5}, {4763, 5}, {4773, 6}, {4767, 9}, {4764, 3}, {4776, 5}, {4775, 7},
+    {4779, 5}, {4780, 10}, {4782, 5}, {4781, 10}, {4730, 3}, {4784, 9}, {4783, 5}, {4785, 8},
+    {4786, 8}, {4790, 7}, {4795, 6}, {4794, 9}, {4801, 4}, {4796, 6}, {4797, 8}, {4798, 9},
+    {4799, 9}, {4802, 7}, {4803, 5}, {4806, 5}, {4809, 6}, {4810, 6}, {4807, 7}, {4808, 7},
+    {4800, 3}, {4811, 7}, {4812, 7}, {4813, 7}, {4805, 3}, {4815, 7}, {4816, 5}, {4817, 8},
+    {4818, 8}, {4819, 7}, {4820, 7}, {4822, 8}, {4824, 6}, {4825, 7}, {4826, 8}, {4832, 7},
+    {4831, 11}, {4833, 10}, {4834, 10}, {4835, 10}, {4836, 8}, {4837, 8}, {4840, 8}, {4841, 8},
+    {4851, 5}, {4843, 8}, {4844, 6}, {4846, 8}, {4847, 8}, {4849, 7}, {4850, 10}, {4845, 4},
+    {4848, 4}, {4852, 8}, {4853, 10}, {4855, 7}, {4856, 9}, {4857, 8}, {4858, 10}, {4859, 8},
+    {4862, 6}, {4863, 8}, {4864, 7}, {4865, 6}, {4866, 9}, {4867, 8}, {4868, 9}, {4869, 8},
+    {4871, 7}, {4872, 6}, {4888, 4}, {4876, 6}, {4874, 7}, {4875, 7}, {4877, 7}, {4878, 7},
+    {4880, 8}, {4882, 7}, {4883, 8}, {4884, 8}, {4895, 4}, {4885, 9}, {4886, 8}, {4887, 6},
+    {4889, 6}, {4893, 8}, {4890, 5}, {4891, 5}, {4892, 4}, {4894, 6}, {4896, 4}, {4897, 5},
+    {4913, 4}, {4879, 4}, {4904, 4}, {4900, 6}, {4901, 7}, {4908, 5}, {4909, 5}, {4903, 5},
+    {4905, 9}, {4906, 7}, {4907, 7}, {4910, 7}, {4911, 5}, {4915, 5}, {4916, 5}, {4914, 9},
+    {4924, 7}, {4925, 7}, {4919, 7}, {4921, 7}, {4920, 6}, {4922, 6}, {4926, 7}, {4930, 4},
+    {4927, 8}, {4929, 7}, {4917, 4}, {4931, 9}, {4932, 7}, {4933, 7}, {4934, 9}, {4935, 7},
+    {4936, 7}, {4939, 7}, {4938, 11}, {4940, 8}, {4941, 5}, {4944, 5}, {4943, 6}, {4945, 6},
+    {4947, 7}, {4946, 5}, {4948, 8}, {4954, 5}, {4950, 9}, {4951, 9}, {4952, 5}, {4949, 4},
+    {4955, 10}, {4953, 5}, {4957, 3}, {4956, 5}, {4958, 7}, {4959, 5}, {4961, 6}, {4963, 5},
+    {4962, 7}, {4960, 4}, {4964, 4}, {4966, 6}, {4965, 11}, {4967, 6}, {4968, 7}, {4969, 7},
+    {4970, 5}, {4971, 8}, {4972, 7}, {4974, 6}, {4973, 8}, {4976, 5}, {4975, 7}, {4977, 6},
+    {4978, 6}, {4979, 6}, {4980, 4}, {4981, 5}, {4982, 6}, {4983, 6}, {4984, 3}, {4985, 5},
+    {4986, 7}, {4989, 5}, {4987, 9}, {4988, 7}, {4990, 7}, {4991, 7}, {4994, 5}, {4992, 8},
+    {4993, 7}, {4995, 4}, {5000, 5}, {4997, 7}, {4998, 7}, {4999, 7}, {5001, 8}, {5002, 8},
+    {5005, 6}, {5003, 3}, {5006, 11}, {4996, 3}, {5008, 6}, {5009, 9}, {5012, 6}, {5018, 3},
+    {5019, 3}, {5020, 5}, {5022, 9}, {5023, 5}, {5025, 5}, {5028, 7}, {5027, 9}, {5029, 8}, {8, 3},
+    {5030, 3}, {5033, 5}, {5031, 5}, {5035, 5}, {5034, 8}, {5037, 5}, {5038, 5}, {5044, 4},
+    {5039, 7}, {5040, 7}, {5041, 8}, {5042, 8}, {5043, 7}, {5036, 4}, {5045, 3}, {5046, 5},
+    {5047, 8}, {5048, 8}, {5049, 6}, {5050, 6}, {5051, 9}, {5053, 6}, {5052, 7}, {5054, 7},
+    {5055, 5}, {5056, 8}, {5058, 6}, {5059, 8}, {5061, 7}, {5062, 6}, {5064, 9}, {5065, 6},
+    {5066, 8}, {5067, 7}, {5068, 8}, {5070, 7}, {5071, 6}, {5073, 6}, {5072, 8}, {5074, 6},
+    {5075, 8}, {5077, 9}, {5078, 8}, {5079, 8}, {5081, 7}, {5082, 7}, {5083, 7}, {5080, 5},
+    {5087, 5}, {5084, 9}, {5086, 10}, {5088, 7}, {5089, 8}, {5090, 7}, {5091, 10}, {5093, 5},
+    {5094, 9}, {5096, 9}, {5095, 6}, {5097, 7}, {5099, 5}, {5100, 6}, {5101, 8}, {5104, 7},
+    {5105, 5}, {5106, 7}, {5107, 9}, {5108, 8}, {5109, 8}, {5110, 10}, {5111, 7}, {5112, 7},
+    {5115, 8}, {5114, 10}, {5117, 6}, {5116, 10}, {5119, 8}, {5113, 5}, {5121, 10}, {5123, 7},
+    {5124, 7}, {5125, 7}, {5126, 8}, {5127, 11}, {5128, 8}, {5120, 6}, {5131, 9}, {5132, 8},
+    {5133, 8}, {5134, 11}, {5139, 5}, {5141, 6}, {5142, 10}, {5145, 10}, {5143, 6}, {5151, 6},
+    {5147, 8}, {5154, 6}, {5155, 9}, {5146, 6}, {5156, 9}, {5157, 7}, {5158, 6}, {5161, 7},
+    {5159, 5}, {5162, 6}, {5164, 6}, {5163, 8}, {5165, 6}, {5166, 8}, {5167, 7}, {5168, 8},
+    {5173, 5}, {5179, 5}, {5172, 8}, {5176, 6}, {5171, 6}, {5174, 5}, {5178, 6}, {5180, 7},
+    {5181, 8}, {5182, 6}, {5183, 8}, {5184, 8}, {5185, 7}, {5186, 7}, {5187, 6}, {5188, 6},
+    {5189, 8}, {5192, 6}, {5193, 6}, {5198, 6}, {5194, 6}, {5195, 8}, {5197, 7}, {5200, 8},
+    {5199, 5}, {5202, 7}, {5203, 7}, {5204, 7}, {5206, 5}, {5210, 7}, {5211, 9}, {5213, 6},
+    {5214, 8}, {5215, 6}, {5216, 5}, {5217, 6}, {5218, 6}, {5220, 6}, {5221, 6}, {5219, 5},
+    {5222, 6}, {5223, 8}, {5225, 8}, {5226, 6}, {5227, 6}, {5229, 7}, {5230, 7}, {5231, 7},
+    {5232, 6}, {5233, 7}, {5234, 7}, {5235, 9}, {5236, 8}, {5237, 6}, {5238, 8}, {5239, 8},
+    {5240, 10}, {5241, 7}, {5242, 7}, {5243, 11}, {5247, 5}, {5244, 10}, {5245, 6}, {5256, 4},
+    {5248, 5}, {5249, 7}, {5251, 9}, {5252, 4}, {5254, 5}, {5250, 3}, {5253, 3}, {5257, 5},
+    {5258, 5}, {9, 2}, {5260, 7}, {5262, 6}, {5263, 6}, {5264, 8}, {5265, 5}, {5266, 4}, {5267, 6},
+    {5268, 7}, {5272, 5}, {5269, 9}, {5270, 4}, {5271, 4}, {5288, 4}, {5289, 4}, {5273, 8},
+    {5280, 5}, {5276, 9}, {5279, 7}, {5282, 6}, {5283, 6}, {5281, 8}, {5284, 8}, {5287, 5},
+    {5285, 10}, {5290, 6}, {5301, 5}, {5291, 13}, {5295, 8}, {5297, 6}, {5296, 5}, {5298, 5},
+    {5300, 7}, {5292, 4}, {5293, 4}, {5294, 4}, {5299, 4}, {5302, 10}, {5303, 6}, {5304, 6},
+    {5306, 9}, {5286, 4}, {5314, 4}, {5307, 4}, {5308, 8}, {5309, 8}, {5313, 7}, {5316, 6},
+    {5315, 8}, {5317, 10}, {5318, 8}, {5322, 5}, {5324, 8}, {5325, 6}, {5326, 6}, {5327, 6},
+    {5329, 7}, {5330, 7}, {5332, 7}, {5331, 10}, {5333, 7}, {5334, 7}, {5335, 7}, {5336, 7},
+    {5342, 8}, {5341, 4}, {5346, 6}, {5345, 8}, {5347, 9}, {5351, 6}, {5349, 9}, {5350, 9},
+    {5352, 8}, {5354, 7}, {5353, 10}, {5355, 7}, {5356, 10}, {5361, 11}, {5363, 9}, {5367, 7},
+    {5364, 6}, {5366, 6}, {5369, 7}, {5368, 9}, {5362, 7}, {5374, 8}, {5375, 7}, {5376, 7},
+    {5377, 9}, {5378, 7}, {5379, 8}, {5380, 8}, {5382, 6}, {5383, 7}, {5384, 7}, {5387, 8},
+    {5385, 8}, {5388, 8}, {5390, 7}, {5391, 9}, {5392, 8}, {5395, 10}, {5428, 7}, {5396, 8},
+    {5398, 10}, {5399, 8}, {5401, 7}, {5403, 8}, {5402, 6}, {5404, 7}, {5405, 11}, {5406, 7},
+    {5408, 8}, {5409, 8}, {5407, 7}, {5415, 8}, {5412, 9}, {5411, 8}, {5416, 8}, {5419, 8},
+    {5418, 6}, {5423, 10}, {5424, 8}, {5425, 9}, {5427, 10}, {5429, 8}, {5430, 7}, {5431, 8},
+    {5432, 7}, {5435, 7}, {5436, 7}, {5433, 8}, {5434, 9}, {5437, 7}, {5438, 8}, {5441, 10},
+    {5440, 6}, {5445, 8}, {5444, 7}, {5447, 10}, {5448, 7}, {5449, 7}, {5451, 7}, {5450, 7},
+    {5452, 6}, {5453, 7}, {5454, 8}, {5455, 8}, {5456, 8}, {5457, 9}, {5458, 6}, {5461, 10},
+    {5462, 7}, {5464, 7}, {5463, 8}, {10, 5}, {5465, 8}, {5467, 7}, {5468, 7}, {5469, 9},
+    {5470, 9}, {5472, 8}, {5473, 10}, {5475, 8}, {5474, 8}, {5476, 8}, {5466, 7}, {5477, 9},
+    {5478, 9}, {5422, 7}, {5479, 7}, {5480, 9}, {5481, 8}, {5482, 7}, {5483, 10}, {5484, 8},
+    {5485, 8}, {5486, 9}, {5487, 10}, {5488, 8}, {5489, 9}, {5492, 8}, {5490, 7}, {5494, 7},
+    {5493, 10}, {5495, 9}, {5496, 8}, {5498, 8}, {5497, 12}, {5499, 8}, {5503, 8}, {5500, 10},
+    {5501, 11}, {5506, 7}, {5505, 11}, {5504, 8}, {5507, 9}, {5508, 7}, {5509, 9}, {5510, 7},
+    {5511, 7}, {5512, 10}, {5513, 7}, {5522, 7}, {5514, 9}, {5515, 11}, {5517, 12}, {5518, 9},
+    {5519, 11}, {5516, 7}, {5520, 7}, {5524, 10}, {5526, 8}, {5529, 9}, {5528, 6}, {5531, 8},
+    {5530, 6}, {5532, 9}, {5533, 7}, {5535, 8}, {5534, 7}, {5536, 7}, {5537, 11}, {5541, 7},
+    {5540, 10}, {5538, 6}, {5544, 8}, {5542, 9}, {5543, 10}, {5545, 10}, {5547, 5}, {5548, 9},
+    {5549, 8}, {5555, 5}, {5328, 3}, {5556, 10}, {5557, 10}, {5558, 11}, {5559, 11}, {5560, 11},
+    {5561, 12}, {5562, 10}, {5579, 4}, {5563, 5}, {5574, 4}, {5564, 5}, {5565, 8}, {5566, 8},
+    {5567, 8}, {5568, 8}, {5571, 6}, {5572, 6}, {5573, 5}, {5576, 4}, {5578, 6}, {5581, 6},
+    {5580, 7}, {5582, 6}, {5577, 4}, {5586, 6}, {5583, 6}, {5584, 6}, {5585, 8}, {5588, 6},
+    {5589, 7}, {5590, 7}, {5591, 7}, {5601, 4}, {5592, 5}, {5593, 5}, {5596, 5}, {5597, 7},
+    {5598, 6}, {5599, 6}, {5600, 7}, {5603, 6}, {5602, 4}, {5604, 7}, {5608, 6}, {5609, 6},
+    {5610, 6}, {5613, 5}, {5615, 8}, {5616, 10}, {5617, 8}, {5618, 7}, {5619, 7}, {5620, 6},
+    {5621, 6}, {5622, 8}, {5625, 7}, {5626, 7}, {5628, 7}, {5629, 7}, {5631, 6}, {5630, 7},
+    {5624, 5}, {5633, 7}, {5550, 9}, {5551, 9}, {5623, 4}, {5637, 9}, {5638, 9}, {5639, 9},
+    {5640, 10}, {5641, 8}, {5647, 3}, {5646, 5}, {5642, 8}, {5643, 5}, {5644, 5}, {5645, 7},
+    {5648, 11}, {5649, 7}, {5651, 8}, {5653, 11}, {5655, 10}, {5660, 8}, {5656, 10}, {5661, 8},
+    {5657, 9}, {5652, 8}, {5659, 9}, {5662, 11}, {5658, 7}, {5663, 8}, {5664, 10}, {5665, 9},
+    {5666, 12}, {5667, 14}, {5668, 11}, {5669, 8}, {5670, 8}, {5671, 8}, {5680, 7}, {5681, 7},
+    {5672, 12}, {5673, 12}, {5674, 14}, {5675, 9}, {5676, 8}, {5678, 12}, {5679, 11}, {5682, 8},
+    {5683, 9}, {5694, 7}, {5687, 8}, {5686, 12}, {5689, 9}, {5688, 7}, {5690, 10}, {5691, 8},
+    {5692, 9}, {5693, 7}, {5695, 9}, {5696, 8}, {5697, 8}, {5699, 10}, {5700, 9}, {5701, 10},
+    {5702, 8}, {5703, 9}, {5706, 8}, {5704, 8}, {5705, 8}, {5707, 13}, {5708, 11}, {5709, 9},
+    {5710, 8}, {5713, 8}, {5712, 9}, {5715, 8}, {5714, 9}, {5716, 9}, {5718, 10}, {5719, 11},
+    {5720, 11}, {5722, 9}, {5724, 13}, {5725, 8}, {5726, 9}, {5727, 9}, {5728, 8}, {5729, 9},
+    {5730, 7}, {5731, 9}, {5732, 10}, {5733, 9}, {5734, 11}, {5736, 9}, {5738, 9}, {5735, 6},
+    {5739, 11}, {5740, 11}, {5742, 9}, {5744, 9}, {5743, 8}, {5745, 9}, {5748, 12}, {5750, 10},
+    {5749, 9}, {5752, 10}, {5753, 9}, {5754, 10}, {5756, 8}, {5758, 9}, {5757, 7}, {5759, 8},
+    {5760, 9}, {5762, 8}, {5763, 8}, {5764, 8}, {5765, 10}, {5766, 8}, {5767, 8}, {5768, 10},
+    {5769, 8}, {5770, 10}, {5776, 8}, {5774, 10}, {5777, 8}, {5778, 8}, {5775, 10}, {5779, 10},
+    {5780, 10}, {5781, 10}, {5782, 10}, {5784, 9}, {5785, 9}, {5786, 12}, {5787, 11}, {5788, 8},
+    {5789, 10}, {5790, 9}, {5791, 10}, {5793, 11}, {5796, 12}, {5797, 11}, {5798, 11}, {5799, 14},
+    {5800, 11}, {5801, 12}, {5802, 8}, {5804, 8}, {5805, 12}, {5806, 11}, {5808, 11}, {5809, 11},
+    {5810, 8}, {5811, 8}, {5814, 7}, {5815, 10}, {5816, 9}, {5818, 7}, {5819, 5}, {5820, 6},
+    {5821, 6}, {5823, 6}, {5822, 10}, {5824, 10}, {5826, 9}, {5825, 7}, {5827, 9}, {5830, 7},
+    {5829, 5}, {5831, 7}, {5832, 9}, {5828, 5}, {5833, 7}, {5835, 9}, {5834, 10}, {5836, 6},
+    {5837, 6}, {5838, 7}, {5840, 7}, {5841, 8}, {5842, 9}, {5843, 9}, {5844, 8}, {5845, 8},
+    {5846, 12}, {5847, 8}, {5849, 8}, {5852, 8}, {5851, 9}, {5853, 8}, {5854, 7}, {5855, 7},
+    {5856, 9}, {5850, 6}, {5860, 7}, {5857, 12}, {5859, 7}, {5862, 6}, {5863, 6}, {5864, 7},
+    {5865, 7}, {5867, 8}, {5868, 8}, {5877, 6}, {5870, 7}, {5871, 7}, {5873, 7}, {5872, 9},
+    {5875, 7}, {5874, 9}, {5876, 8}, {5879, 6}, {5880, 10}, {5881, 7}, {5882, 9}, {5883, 10},
+    {5884, 8}, {5885, 8}, {5887, 7}, {5888, 7}, {5889, 7}, {5890, 8}, {5891, 9}, {5895, 8},
+    {5894, 9}, {5896, 6}, {5897, 6}, {5898, 8}, {5899, 8}, {5901, 7}, {5904, 8}, {5905, 6},
+    {5902, 6}, {5903, 6}, {5906, 8}, {5907, 9}, {5908, 10}, {5910, 8}, {5911, 8}, {5913, 7},
+    {5914, 8}, {5916, 9}, {5915, 11}, {5917, 8}, {5918, 10}, {5919, 9}, {5920, 8}, {5921, 9},
+    {5912, 7}, {5923, 9}, {5924, 7}, {5925, 7}, {5927, 8}, {5928, 7}, {5929, 6}, {5935, 6},
+    {5930, 8}, {5931, 9}, {5934, 8}, {5933, 7}, {5942, 8}, {5939, 10}, {5940, 11}, {5941, 9},
+    {5945, 7}, {5944, 9}, {5943, 8}, {5948, 7}, {5949, 8}, {5950, 7}, {5951, 7}, {5953, 9},
+    {5954, 9}, {5955, 9}, {5957, 8}, {5952, 7}, {5958, 7}, {5959, 10}, {5961, 9}, {5960, 11},
+    {5962, 7}, {5963, 7}, {5965, 7}, {5966, 7}, {5964, 6}, {5967, 8}, {5968, 8}, {5969, 8},
+    {5970, 8}, {5971, 8}, {5972, 9}, {5973, 8}, {5977, 8}, {5978, 5}, {5979, 5}, {5980, 7},
+    {5981, 6}, {5983, 8}, {5338, 4}, {5984, 6}, {5985, 6}, {5986, 10}, {5987, 7}, {5988, 5},
+    {5989, 5}, {5990, 5}, {5991, 5}, {5992, 6}, {5993, 9}, {5996, 5}, {5997, 9}, {5998, 9},
+    {6001, 6}, {6002, 8}, {6003, 7}, {6005, 9}, {6004, 12}, {6006, 9}, {6007, 7}, {6009, 10},
+    {6012, 5}, {6010, 7}, {6011, 9}, {6015, 5}, {6016, 5}, {6017, 13}, {6021, 6}, {6022, 6},
+    {6020, 7}, {6100, 7}, {6024, 4}, {6025, 6}, {6026, 8}, {6023, 3}, {6028, 7}, {6204, 3},
+    {6029, 9}, {6030, 9}, {6031, 10}, {6032, 12}, {6033, 6}, {6034, 8}, {6036, 6}, {6040, 9},
+    {6042, 8}, {6043, 11}, {6050, 5}, {6044, 6}, {6048, 6}, {6047, 8}, {6056, 6}, {6049, 8},
+    {6045, 6}, {6052, 7}, {6055, 9}, {6054, 7}, {6057, 10}, {6051, 5}, {6058, 7}, {6060, 8},
+    {6061, 8}, {6062, 6}, {6073, 6}, {6063, 9}, {6064, 8}, {6065, 9}, {6067, 9}, {6068, 11},
+    {6069, 11}, {6070, 11}, {6071, 8}, {6072, 9}, {6074, 8}, {6075, 7}, {6077, 6}, {6146, 4},
+    {6079, 10}, {6080, 7}, {6081, 7}, {6066, 6}, {6083, 9}, {6084, 7}, {6085, 6}, {6086, 6},
+    {6087, 8}, {6088, 8}, {6089, 7}, {6090, 6}, {6101, 6}, {6096, 6}, {6103, 7}, {6099, 8},
+    {6102, 7}, {6105, 11}, {6108, 7}, {6109, 8}, {6111, 6}, {6112, 8}, {6119, 6}, {6114, 6},
+    {6120, 5}, {6124, 6}, {6123, 6}, {6127, 9}, {6126, 10}, {6129, 8}, {6128, 10}, {6130, 5},
+    {6136, 7}, {6131, 8}, {6132, 8}, {6133, 8}, {6134, 10}, {6140, 5}, {6141, 7}, {6143, 7},
+    {6142, 6}, {6144, 10}, {6145, 6}, {6147, 7}, {6148, 8}, {6149, 6}, {6150, 6}, {6152, 6},
+    {6151, 8}, {6153, 10}, {6154, 6}, {6156, 7}, {6158, 6}, {6157, 7}, {6160, 7}, {6164, 6},
+    {6162, 7}, {6163, 7}, {6161, 5}, {6167, 8}, {6169, 7}, {6168, 6}, {6170, 6}, {6171, 6},
+    {6172, 7}, {6173, 8}, {6177, 6}, {6175, 6}, {6176, 6}, {6178, 7}, {6180, 8}, {6182, 7},
+    {6181, 6}, {6183, 5}, {6185, 6}, {6186, 9}, {6187, 9}, {6188, 10}, {6189, 8}, {6190, 5},
+    {6191, 9}, {6195, 5}, {6196, 6}, {6197, 7}, {6198, 7}, {6199, 9}, {6200, 9}, {6201, 9},
+    {6202, 5}, {6203, 7}, {6206, 7}, {6208, 7}, {6211, 6}, {6214, 9}, {6215, 6}, {6216, 7},
+    {6207, 5}, {6217, 9}, {6218, 6}, {6219, 8}, {6220, 8}, {6223, 8}, {6222, 7}, {6225, 7},
+    {6226, 12}, {6227, 9}, {6228, 11}, {6229, 7}, {6230, 8}, {6231, 9}, {6221, 4}, {6232, 6},
+    {6238, 6}, {6233, 8}, {6235, 8}, {6209, 6}, {6210, 6}, {6236, 8}, {6237, 7}, {6239, 8},
+    {6240, 7}, {6241, 7}, {6242, 10}, {6243, 8}, {6244, 8}, {6246, 9}, {6248, 6}, {6249, 6},
+    {6250, 7}, {6251, 6}, {6252, 8}, {6254, 8}, {6253, 6}, {6256, 7}, {6255, 9}, {6257, 7},
+    {6258, 8}, {6259, 6}, {6261, 8}, {6267, 7}, {6268, 7}, {6272, 7}, {6270, 9}, {6271, 7},
+    {6273, 8}, {6275, 7}, {6277, 9}, {6276, 11}, {6279, 9}, {6285, 6}, {6280, 9}, {6281, 8},
+    {6282, 10}, {6283, 8}, {6284, 8}, {6287, 8}, {6288, 8}, {6289, 7}, {6290, 9}, {6291, 10},
+    {6292, 8}, {6293, 6}, {6294, 9}, {6295, 6}, {6296, 6}, {6300, 6}, {6297, 8}, {6298, 6},
+    {6301, 7}, {6302, 6}, {6304, 7}, {6303, 9}, {6305, 9}, {6306, 8}, {6307, 8}, {6308, 10},
+    {6309, 6}, {6310, 5}, {6312, 6}, {6315, 7}, {6316, 6}, {6317, 10}, {6318, 7}, {6320, 6},
+    {6322, 6}, {6326, 6}, {6321, 7}, {6327, 7}, {6328, 7}, {6314, 6}, {6329, 7}, {6313, 6},
+    {6334, 5}, {6335, 5}, {6331, 3}, {6337, 5}, {6338, 6}, {6339, 7}, {6342, 5}, {6341, 7},
+    {6343, 5}, {6340, 3}, {6344, 5}, {6345, 8}, {6346, 8}, {6349, 6}, {6350, 6}, {6351, 5},
+    {6353, 5}, {6352, 5}, {6354, 9}, {6355, 7}, {6356, 7}, {6359, 6}, {6358, 8}, {6357, 4},
+    {6361, 5}, {6362, 5}, {6363, 8}, {6360, 3}, {6364, 7}, {6365, 8}, {6366, 10}, {6367, 6},
+    {6369, 6}, {6368, 10}, {6370, 5}, {6371, 6}, {6372, 7}, {6373, 8}, {6374, 5}, {6377, 6},
+    {6378, 5}, {6379, 4}, {6375, 4}, {6376, 4}, {6381, 6}, {6380, 8}, {6384, 6}, {6383, 10},
+    {6385, 7}, {6389, 5}, {6386, 5}, {6387, 11}, {6392, 5}, {6393, 6}, {6394, 6}, {6391, 4},
+    {6475, 3}, {6395, 6}, {6396, 6}, {6397, 9}, {6399, 7}, {6400, 7}, {6401, 6}, {6403, 6},
+    {6404, 11}, {6405, 5}, {6406, 9}, {6410, 8}, {6413, 10}, {6415, 7}, {6416, 7}, {6411, 4},
+    {6417, 9}, {6412, 5}, {6414, 4}, {6418, 4}, {6419, 6}, {6420, 9}, {6423, 6}, {6425, 6},
+    {6426, 6}, {6428, 8}, {6427, 10}, {6431, 7}, {6432, 7}, {6429, 9}, {6430, 9}, {6433, 6},
+    {6434, 7}, {6438, 5}, {6435, 6}, {6437, 6}, {6436, 6}, {6439, 4}, {6441, 6}, {6443, 9},
+    {6444, 8}, {6440, 5}, {6469, 5}, {6446, 5}, {6447, 6}, {6448, 8}, {6449, 7}, {6450, 6},
+    {6451, 6}, {6452, 8}, {6453, 7}, {6454, 5}, {6459, 4}, {6457, 10}, {6458, 10}, {6461, 7},
+    {6462, 7}, {6464, 7}, {6465, 5}, {6467, 7}, {6466, 4}, {6463, 6}, {6468, 10}, {6470, 7},
+    {6472, 10}, {6473, 10}, {6476, 5}, {6477, 6}, {6474, 4}, {6479, 6}, {6478, 6}, {6445, 4},
+    {6480, 8}, {6481, 7}, {6482, 12}, {6483, 12}, {6484, 13}, {6485, 7}, {6486, 6}, {6488, 8},
+    {6490, 6}, {6489, 10}, {6494, 7}, {6495, 11}, {6496, 7}, {6497, 7}, {6498, 9}, {6500, 6},
+    {6501, 5}, {6502, 6}, {6499, 3}, {6505, 7}, {6506, 6}, {6513, 5}, {6509, 7}, {6507, 5},
+    {6510, 7}, {6511, 11}, {6512, 10}, {6514, 5}, {6515, 7}, {6516, 5}, {6517, 5}, {6518, 5},
+    {6519, 7}, {6521, 9}, {6520, 6}, {6523, 9}, {6522, 6}, {6524, 6}, {6525, 8}, {6526, 5},
+    {6527, 7}, {6529, 7}, {6530, 8}, {6532, 6}, {6534, 6}, {6535, 8}, {6536, 6}, {6537, 6},
+    {6539, 7}, {6542, 7}, {6543, 5}, {6544, 5}, {6545, 7}, {6531, 5}, {6547, 6}, {6549, 7},
+    {6548, 4}, {6550, 6}, {6552, 8}, {6553, 8}, {6554, 7}, {6503, 4}, {6568, 4}, {6555, 6},
+    {6556, 7}, {6557, 9}, {6558, 10}, {6561, 9}, {6563, 7}, {6564, 8}, {6566, 6}, {6567, 8},
+    {6569, 9}, {6570, 10}, {6559, 5}, {6572, 7}, {6571, 9}, {6577, 6}, {6576, 6}, {6575, 7},
+    {6578, 6}, {6580, 9}, {6584, 7}, {6585, 4}, {6586, 10}, {6608, 6}, {6587, 9}, {6588, 8},
+    {6641, 5}, {6589, 8}, {6590, 12}, {6591, 10}, {6593, 8}, {6595, 11}, {6596, 6}, {6597, 7},
+    {6601, 12}, {6602, 7}, {6603, 8}, {6604, 8}, {6605, 7}, {6609, 7}, {6606, 9}, {6607, 9},
+    {6610, 12}, {6611, 9}, {6613, 8}, {6614, 10}, {6615, 7}, {6616, 8}, {6617, 8}, {6618, 7},
+    {6910, 6}, {6620, 7}, {6619, 9}, {6621, 8}, {6622, 8}, {6623, 8}, {6624, 6}, {6625, 8},
+    {6627, 6}, {6628, 7}, {6629, 12}, {6630, 7}, {6632, 6}, {6633, 11}, {6634, 8}, {6635, 6},
+    {6637, 8}, {6639, 9}, {6638, 10}, {6636, 6}, {6640, 8}, {6642, 9}, {6647, 8}, {6646, 6},
+    {6648, 8}, {6652, 7}, {6649, 10}, {6650, 7}, {6654, 7}, {6651, 6}, {6655, 8}, {6657, 6},
+    {6658, 9}, {6659, 9}, {6660, 7}, {6662, 8}, {6664, 7}, {6665, 7}, {6669, 9}, {6671, 9},
+    {6670, 8}, {6673, 9}, {6674, 9}, {6675, 9}, {6677, 7}, {6678, 10}, {6682, 7}, {6684, 8},
+    {6681, 7}, {6686, 7}, {6685, 9}, {6687, 7}, {6688, 9}, {6689, 8}, {6690, 7}, {6691, 8},
+    {6695, 7}, {6696, 12}, {6694, 7}, {6699, 8}, {6698, 6}, {6701, 9}, {6702, 9}, {6704, 8},
+    {6705, 7}, {6706, 7}, {6707, 7}, {6733, 4}, {6708, 5}, {6710, 4}, {6711, 11}, {6714, 7},
+    {6713, 12}, {6716, 6}, {6715, 6}, {6717, 7}, {6718, 8}, {6719, 7}, {6720, 9}, {6721, 9},
+    {6722, 9}, {6725, 7}, {6726, 10}, {6728, 8}, {6727, 6}, {6729, 7}, {6730, 9}, {6731, 8},
+    {6732, 8}, {6734, 6}, {6737, 7}, {6738, 12}, {6739, 7}, {6741, 8}, {6742, 6}, {6743, 11},
+    {6744, 8}, {6745, 5}, {6746, 4}, {6803, 5}, {6748, 12}, {6749, 10}, {6750, 11}, {6751, 14},
+    {6752, 12}, {6782, 7}, {6754, 8}, {6756, 8}, {6755, 9}, {6757, 9}, {6759, 12}, {6760, 11},
+    {6762, 9}, {6763, 8}, {6764, 10}, {6766, 9}, {6768, 11}, {6769, 12}, {6771, 11}, {6772, 11},
+    {6773, 11}, {6774, 11}, {6775, 12}, {6776, 12}, {6779, 8}, {6780, 9}, {6781, 10}, {6783, 10},
+    {6784, 12}, {6785, 11}, {6786, 10}, {6789, 9}, {6791, 10}, {6795, 9}, {6793, 12}, {6797, 9},
+    {6798, 9}, {6801, 10}, {6800, 12}, {6802, 7}, {6811, 7}, {6804, 9}, {6805, 12}, {6806, 10},
+    {6808, 9}, {6809, 8}, {6810, 8}, {6812, 10}, {6813, 7}, {6814, 9}, {6816, 8}, {6818, 8},
+    {6821, 8}, {6822, 8}, {6823, 9}, {6825, 11}, {6826, 7}, {6828, 7}, {6830, 7}, {6829, 6},
+    {6831, 8}, {6832, 7}, {6833, 7}, {6834, 8}, {6837, 7}, {6835, 9}, {6836, 7}, {6838, 8},
+    {6839, 8}, {6840, 9}, {6842, 7}, {6841, 9}, {6747, 3}, {6845, 11}, {6846, 10}, {6847, 10},
+    {6848, 12}, {6849, 8}, {6850, 8}, {6854, 5}, {6860, 4}, {6858, 7}, {6859, 7}, {6855, 4},
+    {6856, 4}, {6857, 4}, {6862, 6}, {6863, 5}, {6864, 4}, {6865, 11}, {6866, 10}, {6867, 7},
+    {6869, 8}, {6870, 7}, {6875, 8}, {6871, 4}, {6872, 4}, {6876, 4}, {6878, 6}, {6879, 6},
+    {6880, 8}, {6884, 8}, {6886, 11}, {6888, 8}, {6891, 10}, {6890, 6}, {6892, 8}, {6885, 4},
+    {6887, 4}, {6893, 7}, {6895, 6}, {6894, 10}, {6896, 4}, {6897, 11}, {6898, 11}, {6901, 5},
+    {6902, 5}, {6900, 6}, {6903, 6}, {6905, 8}, {6904, 9}, {6907, 6}, {6906, 8}, {6908, 7},
+    {6909, 7}, {6912, 5}, {6913, 5}, {6911, 4}, {6914, 9}, {6915, 6}, {6918, 4}, {6921, 6},
+    {6919, 4}, {6926, 5}, {6922, 7}, {6923, 6}, {6924, 7}, {6927, 7}, {6928, 7}, {6929, 6},
+    {6930, 11}, {6954, 8}, {6932, 10}, {6933, 9}, {6934, 8}, {6935, 10}, {6936, 9}, {6937, 9},
+    {6938, 8}, {6939, 9}, {6943, 12}, {6942, 8}, {6944, 9}, {6947, 10}, {6946, 11}, {6945, 9},
+    {6948, 11}, {6950, 8}, {6951, 10}, {6952, 10}, {6953, 9}, {6955, 9}, {6957, 10}, {6959, 9},
+    {6960, 11}, {6961, 9}, {6962, 8}, {6963, 10}, {6966, 8}, {6964, 10}, {6965, 12}, {6967, 12},
+    {6969, 10}, {6970, 12}, {6971, 11}, {6972, 10}, {6973, 11}, {6976, 9}, {6977, 9}, {6978, 13},
+    {6979, 11}, {6980, 10}, {6981, 10}, {6984, 10}, {6983, 12}, {6985, 10}, {6982, 7}, {6986, 8},
+    {6987, 9}, {6991, 8}, {6992, 10}, {6993, 9}, {6994, 8}, {6995, 6}, {6996, 6}, {6997, 6},
+    {6998, 9}, {6999, 8}, {7000, 9}, {7002, 7}, {7001, 11}, {6889, 4}, {7003, 8}, {7004, 9},
+    {7005, 8}, {7006, 8}, {7008, 7}, {7007, 4}, {7010, 6}, {7009, 8}, {7011, 8}, {7012, 10},
+    {7013, 7}, {7016, 7}, {7014, 4}, {7017, 8}, {7020, 7}, {7021, 9}, {7022, 9}, {7023, 4},
+    {7027, 6}, {7026, 8}, {7030, 6}, {7024, 3}, {7015, 3}, {7032, 5}, {7033, 5}, {7036, 5},
+    {7035, 8}, {7038, 6}, {7037, 9}, {7043, 5}, {7039, 6}, {7040, 6}, {7045, 5}, {7046, 8},
+    {7047, 8}, {7049, 5}, {7051, 6}, {7053, 9}, {7054, 7}, {7055, 7}, {7057, 6}, {7056, 7},
+    {7058, 6}, {7059, 9}, {7063, 4}, {7060, 6}, {7062, 7}, {7071, 5}, {7064, 9}, {7065, 9},
+    {7066, 7}, {7067, 8}, {7080, 5}, {7072, 8}, {7074, 6}, {7073, 8}, {7075, 7}, {7077, 7},
+    {7078, 7}, {7079, 4}, {7081, 8}, {7082, 8}, {7083, 8}, {7084, 8}, {7085, 8}, {7086, 8},
+    {7087, 10}, {7089, 8}, {7091, 9}, {7088, 5}, {7092, 8}, {7093, 6}, {7094, 4}, {7099, 4},
+    {7097, 6}, {7098, 6}, {7096, 10}, {7103, 8}, {7104, 6}, {7108, 5}, {7107, 7}, {7109, 5},
+    {7110, 5}, {7111, 6}, {7125, 4}, {7144, 4}, {7112, 8}, {7114, 6}, {7115, 4}, {7118, 7},
+    {7119, 7}, {7121, 7}, {7123, 8}, {7124, 5}, {7126, 9}, {7127, 8}, {7128, 6}, {7131, 7},
+    {7132, 7}, {7113, 3}, {7135, 3}, {7133, 6}, {7134, 7}, {7138, 5}, {7137, 6}, {7136, 11},
+    {7139, 7}, {7140, 9}, {7142, 9}, {7145, 7}, {7146, 3}, {7147, 6}, {7148, 6}, {7149, 7},
+    {7154, 4}, {7156, 4}, {7152, 8}, {7153, 5}, {7157, 8}, {7158, 4}, {7161, 5}, {7159, 9},
+    {7160, 7}, {7165, 5}, {7162, 6}, {7163, 7}, {7164, 8}, {7069, 4}, {7167, 5}, {7168, 7},
+    {7170, 5}, {7169, 7}, {7171, 5}, {7173, 3}, {7172, 5}, {7177, 6}, {7178, 6}, {7186, 2},
+    {7180, 6}, {7179, 3}, {7181, 7}, {7182, 7}, {7183, 7}, {7184, 7}, {7185, 7}, {7188, 6},
+    {7189, 8}, {7068, 4}, {7070, 4}, {7191, 9}, {7192, 10}, {7193, 5},
+}};
 // clang-format on
 
 }  // namespace
 
-std::span<const std::string_view> lexiconParts() {
-  static constexpr std::array<std::string_view, 2> kParts = {
-      std::string_view(kPart0, sizeof kPart0 - 1),
-      std::string_view(kPart1, sizeof kPart1 - 1),
+std::span<const std::string_view> textPieces() {
+  static constexpr std::array<std::string_view, 3> kPieces = {
+      std::string_view(kText0, sizeof kText0 - 1),
+      std::string_view(kText1, sizeof kText1 - 1),
+      std::string_view(kText2, sizeof kText2 - 1),
   };
-  return kParts;
+  return kPieces;
+}
+
+std::span<const VerbRecord> verbRecords() { return kVerbs; }
+
+std::span<const StemEntry> stemEntries(Stem stem) {
+  switch (stem) {
+    case Stem::Present: return kPresentStems;
+    case Stem::Perfect: return kPerfectStems;
+    case Stem::Supine: return kSupineStems;
+  }
+  return {};
 }
 
 }  // namespace nivoru::lexicon

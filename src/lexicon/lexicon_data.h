@@ -1,14 +1,56 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
-// The generated table behind lexicon.h (lexicon_data.cpp, written by tools/make_lexicon.py).
+#include "lexicon/lexicon.h"
+
+// The generated tables behind lexicon.h (lexicon_data.cpp, written by tools/make_lexicon.py).
+// They hold numbers and text only, no pointers, so that a run that never asks the lexicon
+// anything pays nothing for it, and one that does searches them where they lie.
 namespace nivoru::lexicon {
 
-// The table's lines in order, in pieces of whole lines no longer than 64 KiB, the longest
-// string literal a compiler must take.
-std::span<const std::string_view> lexiconParts();
+// The kinds a verb record marks, one bit each.
+inline constexpr std::uint8_t kDeponent = 1;
+inline constexpr std::uint8_t kSemideponent = 2;
+inline constexpr std::uint8_t kImpersonal = 4;
+inline constexpr std::uint8_t kPerfectOnly = 8;
+
+// One verb. Its present, perfect and supine follow one another in its piece of text,
+// from offset on; a part it lacks has length 0.
+struct VerbRecord {
+  std::uint16_t offset;
+  std::uint8_t piece;
+  std::uint8_t present;
+  std::uint8_t perfect;
+  std::uint8_t supine;
+  std::uint8_t
+      conjugation;     // as Conjugation numbers it; 0 for a verb the program does not conjugate
+  char model;          // the irregular model: S sum, P possum, F fero, I fio, E eo, V volo,
+                       // D edo, Q inquam, A aio; 0 for none
+  std::uint8_t kinds;  // kDeponent, kSemideponent, kImpersonal, kPerfectOnly
+  char frequency;      // the dictionary's: 'A' most frequent .. 'F' very rare, 'X' unknown
+};
+
+// A verb under one of its stems: the stem is the first `length` characters of the verb's
+// present, perfect or supine, as the engine cuts it.
+struct StemEntry {
+  std::uint16_t verb;  // the record's place in verbRecords()
+  std::uint8_t length;
+};
+
+// The parts' text, in pieces no longer than 64 KiB, the longest string literal a compiler
+// must take.
+std::span<const std::string_view> textPieces();
+
+// Every verb, sorted by the present's key (see keyOf): the index findByPresent searches.
+std::span<const VerbRecord> verbRecords();
+
+// The verbs the program conjugates under each of their stems, sorted by the stem's key and
+// then by the verb: the indexes findByStem searches. A verb without the part, or whose stem
+// is empty, has no entry.
+std::span<const StemEntry> stemEntries(Stem stem);
 
 }  // namespace nivoru::lexicon

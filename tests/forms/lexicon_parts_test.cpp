@@ -56,6 +56,47 @@ TEST(PartsFromPresentTest, SeveralVerbsAreChoicesAndTheClassSettlesThem) {
   EXPECT_EQ(partsFromPresent("dico", Conjugation::Second).outcome, Outcome::Unknown);
 }
 
+// Homographs: the dictionary's frequency letters choose only when one entry is at least two
+// letters commoner than every other; otherwise every entry is listed, however rare.
+TEST(PartsFromPresentTest, HomographsAreChosenByAClearlyHigherFrequency) {
+  struct Case {
+    const char* present;
+    std::vector<std::string> verbs;  // the choices in order, or the one verb
+  };
+  const std::vector<Case> cases = {
+      // The impersonal apparet (B) has no part appareo, apparui, apparitum (A) lacks.
+      {"appareo", {"appareo, apparui, apparitum"}},
+      // Equally common: A and A, B and B.
+      {"alo", {"alo, alui, alitum", "alo, alui, altum"}},
+      {"occurro", {"occurro, occucurri, occursum", "occurro, occurri, occursum"}},
+      {"incido", {"incido, incidi, incasum", "incido, incidi, incisum"}},
+      // B, B and D: the rare one is listed too.
+      {"salio", {"salio, salivi, saltum", "salio, salui, saltum", "salio, salivi, salitum"}},
+      // C, C, D and F.
+      {"dissero",
+       {"dissero, disserui, disseritum", "dissero, disserui, dissertum",
+        "dissero, dissevi, dissitum", "dissero, disseravi, disseratum"}},
+      // One letter apart is no clear choice: A and B.
+      {"dico", {"dico, dixi, dictum", "dico, dicavi, dicatum"}},
+      // Two letters or more: A beside D.
+      {"pono", {"pono, posui, positum"}},
+      // A commoner entry with fewer parts is a verb of its own: accido "happen" (A) beside
+      // accido, accidi, accisum "cut" (C), whose supine is not its.
+      {"accido", {"accido, accidi"}},
+  };
+  for (const Case& c : cases) {
+    const PartsFromPresent found = partsFromPresent(c.present);
+    ASSERT_EQ(found.outcome, c.verbs.size() == 1 ? Outcome::Found : Outcome::Several) << c.present;
+    std::vector<std::string> texts;
+    for (const lexicon::LexiconVerb* verb : found.verbs) texts.push_back(partsText(*verb));
+    EXPECT_EQ(texts, c.verbs) << c.present;
+  }
+  EXPECT_EQ(severalVerbsMessage("dissero", partsFromPresent("dissero").verbs),
+            "dissero puede ser dissero, disserui, disseritum (3ª); dissero, disserui, dissertum "
+            "(3ª); dissero, dissevi, dissitum (3ª) o dissero, disseravi, disseratum (3ª): "
+            "escribe sus partes o su conjugación");
+}
+
 TEST(PartsFromPresentTest, IrregularVerbsAreRefusedInOneSpanishLine) {
   struct Case {
     const char* present;

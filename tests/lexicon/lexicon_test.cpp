@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "engine/verb_state.h"
+#include "lexicon/lexicon_data.h"
 
 namespace nivoru::lexicon {
 namespace {
@@ -58,6 +64,30 @@ TEST(LexiconTest, RegularVerbsOfEveryClassHaveTheirParts) {
       {"cio", "civi", "citum", 5},  // not a compound of eo
   };
   for (const Expected& e : cases) EXPECT_TRUE(hasVerb(e)) << e.present << ' ' << e.perfect;
+}
+
+TEST(LexiconTest, TheDictionarysSlipsArePutRight) {
+  const std::vector<Expected> right = {
+      {"comminiscor", "", "commentus", 3},  // not comminisco with the infinitive as perfect
+      {"complector", "", "complexus", 3},
+      {"vigeo", "vigui", "", 2},  // the perfect the dictionary gives only vigesco
+      {"langueo", "langui", "", 2},
+      {"rubeo", "rubui", "", 2},
+  };
+  for (const Expected& e : right) EXPECT_TRUE(hasVerb(e)) << e.present << ' ' << e.supine;
+  // No verbs of their own: the infinitive taken for a perfect, and old forms of other verbs
+  // (capso, a future of capio; ausim of audeo; dormibo of dormio; memordi of mordeo).
+  for (const char* present : {"comminisco", "complecto", "capso", "ausum", "dormeo"}) {
+    EXPECT_TRUE(findByPresent(present).empty()) << present;
+  }
+  for (const LexiconVerb& verb : allVerbs()) {
+    EXPECT_NE(verb.perfect, "memordi");
+    EXPECT_NE(verb.perfect, "callisci");
+  }
+  // A transitive verb is no inceptive's simple verb (derigeo "soften"), and a verb with a
+  // perfect of its own keeps it (adoleo, adolui beside adolesco, adolevi).
+  for (const LexiconVerb* verb : findByPresent("derigeo")) EXPECT_EQ(verb->perfect, "");
+  for (const LexiconVerb* verb : findByPresent("adoleo")) EXPECT_NE(verb->perfect, "adolevi");
 }
 
 TEST(LexiconTest, DeponentsAndSemideponentsGiveTheParticipleAsSupine) {
@@ -204,7 +234,73 @@ TEST(LexiconTest, StemsAreTheEnginesAndFindTheirVerbs) {
   EXPECT_TRUE(has(Stem::Supine, "secut", "sequor"));
   EXPECT_TRUE(has(Stem::Supine, "gauis", "gaudeo"));
   EXPECT_FALSE(has(Stem::Present, "fer", "fero"));  // irregular: no stems
+  // They are allVerbs()'s elements, which a reader of forms counts by their place.
+  const auto& verbs = allVerbs();
+  for (const LexiconVerb* verb : findByStem(Stem::Perfect, "cep")) {
+    EXPECT_TRUE(verb >= verbs.data() && verb < verbs.data() + verbs.size()) << verb->present;
+  }
   EXPECT_TRUE(findByStem(Stem::Present, "qqq").empty());
+}
+
+// The generated stem indexes hold, for every verb the program conjugates, the stems the
+// engine cuts from its parts, sorted as findByStem searches them.
+TEST(LexiconTest, TheGeneratedStemIndexesHoldTheEnginesStems) {
+  const auto& verbs = allVerbs();
+  for (const Stem stem : {Stem::Present, Stem::Perfect, Stem::Supine}) {
+    using Entry = std::pair<std::string, std::size_t>;
+    std::vector<Entry> expected;
+    for (std::size_t v = 0; v < verbs.size(); ++v) {
+      const LexiconVerb& verb = verbs[v];
+      if (verb.irregular != Irregular::None) continue;
+      VerbState state;
+      setVerb(state, verb.parts(), EndingChoice{});
+      const std::string cut = stem == Stem::Present   ? state.presentStem
+                              : stem == Stem::Perfect ? perfectStem(state)
+                                                      : supineStem(state);
+      const std::string& part = stem == Stem::Present   ? verb.present
+                                : stem == Stem::Perfect ? verb.perfect
+                                                        : verb.supine;
+      if (!part.empty() && !cut.empty()) expected.emplace_back(keyOf(cut), v);
+    }
+    std::sort(expected.begin(), expected.end());
+
+    std::vector<Entry> generated;
+    for (const StemEntry& entry : stemEntries(stem)) {
+      const LexiconVerb& verb = verbs.at(entry.verb);
+      const std::string& part = stem == Stem::Present   ? verb.present
+                                : stem == Stem::Perfect ? verb.perfect
+                                                        : verb.supine;
+      ASSERT_LE(entry.length, part.size()) << part;
+      generated.emplace_back(keyOf(part.substr(0, entry.length)), entry.verb);
+    }
+    // In the generated order, which the binary search relies on.
+    EXPECT_EQ(generated.size(), expected.size()) << "stem " << static_cast<int>(stem);
+    const auto [have, want] =
+        std::mismatch(generated.begin(), generated.end(), expected.begin(), expected.end());
+    if (have != generated.end() || want != expected.end()) {
+      ADD_FAILURE() << "stem " << static_cast<int>(stem) << ": the generated index has "
+                    << (have == generated.end() ? "nothing"
+                                                : have->first + " " + verbs[have->second].present)
+                    << " where the engine cuts "
+                    << (want == expected.end() ? "nothing"
+                                               : want->first + " " + verbs[want->second].present);
+    }
+    for (const auto& [key, verb] : expected) {
+      EXPECT_EQ(keyOf(stemOf(verbs[verb], stem)), key) << verbs[verb].present;
+    }
+  }
+}
+
+// The present index is the table itself, searched in place: every verb is found by its
+// present, as its own element of allVerbs().
+TEST(LexiconTest, EveryVerbIsFoundByItsPresent) {
+  const auto& verbs = allVerbs();
+  ASSERT_EQ(verbRecords().size(), verbs.size());
+  for (const LexiconVerb& verb : verbs) {
+    if (verb.present.empty()) continue;
+    const auto found = findByPresent(verb.present);
+    EXPECT_TRUE(std::find(found.begin(), found.end(), &verb) != found.end()) << verb.present;
+  }
 }
 
 }  // namespace
