@@ -142,7 +142,7 @@ Reading readCommandLine(const std::vector<std::string>& arguments, const Program
   });
   if (standard == line.options.end()) return reading;
   if (standard->name == kHelpOption.name) {
-    out << program.help;
+    out << program.help();
   } else {
     out << program.name << ' ' << NIVORU_VERSION << '\n';
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -64,7 +65,8 @@ std::vector<std::string> argumentsOf(int argc, const char* const* argv);
 struct ProgramInfo {
   std::string_view name;
   std::span<const Option> options;  // its own, without --help and --version
-  std::string help;                 // the whole --help text (helpText)
+  // The whole --help text (helpText), made only when it is asked for.
+  std::function<std::string()> help;
 };
 
 // The line read by the rule above. Returns the status to leave with when the line is

@@ -183,12 +183,11 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
     return verbs;
   }
-  const lexicon::LexiconVerb* first = lexicon::allVerbs().data();
   const auto add = [&](lexicon::Stem stem, const std::string& start, std::size_t k,
                        EndingKind kind) {
     if (!endings_[kind].contains(word.substr(k))) return;
     for (const lexicon::LexiconVerb* verb : lexicon::findByStem(stem, start)) {
-      verbs.push_back(static_cast<std::size_t>(verb - first));
+      verbs.push_back(verb->number);
     }
   };
   for (std::size_t k = 1; k <= word.size(); ++k) {
@@ -201,7 +200,7 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
   }
   for (const std::string& present : presentsOfOlderForm(word)) {
     for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
-      verbs.push_back(static_cast<std::size_t>(verb - first));
+      verbs.push_back(verb->number);
     }
   }
   // memento, mementote: the only imperatives on a perfect stem, memin-.
@@ -209,7 +208,7 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     if (word.size() > tail.size() && word.ends_with(tail)) {
       const std::string stem = word.substr(0, word.size() - tail.size()) + "in";
       for (const lexicon::LexiconVerb* verb : lexicon::findByStem(lexicon::Stem::Perfect, stem)) {
-        verbs.push_back(static_cast<std::size_t>(verb - first));
+        verbs.push_back(verb->number);
       }
     }
   }
@@ -229,9 +228,9 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
   verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
   // Homonyms of the dictionary (iuvo "help" and iuvo "please") have the same parts and so
   // the same forms: one of them answers for all, so a reading is not given twice.
-  const auto sameParts = [first](std::size_t a, std::size_t b) {
-    const lexicon::LexiconVerb& x = first[a];
-    const lexicon::LexiconVerb& y = first[b];
+  const auto sameParts = [](std::size_t a, std::size_t b) {
+    const lexicon::LexiconVerb& x = lexicon::allVerbs()[a];
+    const lexicon::LexiconVerb& y = lexicon::allVerbs()[b];
     return x.present == y.present && x.perfect == y.perfect && x.supine == y.supine &&
            x.conjugation == y.conjugation && x.irregular == y.irregular;
   };

@@ -103,8 +103,9 @@ const cli::Help kHelp{
 };
 
 const cli::ProgramInfo& formsProgram() {
-  static const cli::ProgramInfo kProgram{"nivoru-forms", formsOptions(),
-                                         cli::helpText("nivoru-forms", formsOptions(), kHelp)};
+  static const cli::ProgramInfo kProgram{
+      "nivoru-forms", formsOptions(),
+      [] { return cli::helpText("nivoru-forms", formsOptions(), kHelp); }};
   return kProgram;
 }
 

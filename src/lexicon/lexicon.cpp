@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <utility>
 
 #include "lexicon/lexicon_data.h"
@@ -37,7 +38,7 @@ Irregular irregularOf(char model) {
 }
 
 // Made in place, one pass over the vector's fresh memory.
-void fill(LexiconVerb& verb, const VerbRecord& record) {
+void fill(LexiconVerb& verb, const VerbRecord& record, std::size_t number) {
   verb.present = partOf(record, Stem::Present);
   verb.perfect = partOf(record, Stem::Perfect);
   verb.supine = partOf(record, Stem::Supine);
@@ -48,14 +49,26 @@ void fill(LexiconVerb& verb, const VerbRecord& record) {
   verb.impersonal = (record.kinds & kImpersonal) != 0;
   verb.perfectOnly = (record.kinds & kPerfectOnly) != 0;
   verb.frequency = record.frequency;
+  verb.number = number;
 }
 
 std::vector<LexiconVerb> expandVerbs() {
   const auto records = verbRecords();
   std::vector<LexiconVerb> verbs;
   verbs.reserve(records.size());
-  for (const VerbRecord& record : records) fill(verbs.emplace_back(), record);
+  for (std::size_t n = 0; n < records.size(); ++n) fill(verbs.emplace_back(), records[n], n);
   return verbs;
+}
+
+bool everyVerbMade = false;
+
+// Verb number n: allVerbs()'s once it is made, and before that one made alone and kept.
+const LexiconVerb* verbNumbered(std::size_t n) {
+  if (everyVerbMade) return &allVerbs()[n];
+  static std::map<std::size_t, LexiconVerb> made;
+  const auto [it, added] = made.try_emplace(n);
+  if (added) fill(it->second, verbRecords()[n], n);
+  return &it->second;
 }
 
 // keyOf for one character.
@@ -97,6 +110,7 @@ std::vector<const LexiconVerb*> byFrequency(std::vector<const LexiconVerb*> verb
 
 const std::vector<LexiconVerb>& allVerbs() {
   static const std::vector<LexiconVerb> verbs = expandVerbs();
+  everyVerbMade = true;
   return verbs;
 }
 
@@ -117,7 +131,7 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present) {
                              });
   std::vector<const LexiconVerb*> found;
   for (; it != records.end() && compareAsKey(partOf(*it, Stem::Present), key) == 0; ++it) {
-    found.push_back(&allVerbs()[static_cast<std::size_t>(it - records.begin())]);
+    found.push_back(verbNumbered(static_cast<std::size_t>(it - records.begin())));
   }
   return byFrequency(std::move(found));
 }
@@ -147,7 +161,7 @@ std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key) {
                              });
   std::vector<const LexiconVerb*> found;
   for (; it != index.end() && compareAsKey(stemText(*it), wanted) == 0; ++it) {
-    found.push_back(&allVerbs()[it->verb]);
+    found.push_back(verbNumbered(it->verb));
   }
   return found;
 }

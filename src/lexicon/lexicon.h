@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ struct LexiconVerb {
   bool impersonal = false;   // used in the third person singular (licet, iuvat)
   bool perfectOnly = false;  // odi, memini, coepi: no present system
   char frequency = 'X';      // the dictionary's: 'A' most frequent .. 'F' very rare, 'X' unknown
+  std::size_t number = 0;    // its place in allVerbs()
 
   // The parts for setVerb.
   VerbParts parts() const { return {present, perfect, supine, conjugation}; }
@@ -44,8 +46,9 @@ const std::vector<LexiconVerb>& allVerbs();
 std::string keyOf(std::string_view word);
 
 // The verbs whose present has the key of `present`: none, one, or several (volo "fly" and
-// volo "want"; absorbeo with two perfects), the most frequent first, as elements of
-// allVerbs(), which callers count by their place.
+// volo "want"; absorbeo with two perfects), the most frequent first. Until allVerbs() is
+// first asked for, the verbs found are made one by one, so that looking up one verb does not
+// make seven thousand: a caller tells verbs apart by their number, not their address.
 std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 
 // The stems the engine cuts from the parts: the present stem by the stem rule (am, mone,
@@ -54,7 +57,7 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 enum class Stem { Present, Perfect, Supine };
 std::string stemOf(const LexiconVerb& verb, Stem stem);
 
-// The conjugated verbs with that stem, compared by key, as elements of allVerbs(); for
+// The conjugated verbs with that stem, compared by key (made as findByPresent's are); for
 // reading a form from its stem and ending without building every paradigm. A contracted perfect
 // form (amasti, audii, norunt) has lost the stem's v: it is found by its beginning with u put back
 // (ama + u, audi + u).

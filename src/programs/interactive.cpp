@@ -46,7 +46,7 @@ std::string interactiveHelp(std::string_view program, Screens screens) {
 
 int interactiveMain(int argc, const char* const* argv, std::string_view program, Screens screens,
                     const std::function<std::unique_ptr<Display>()>& openDisplay) {
-  const cli::ProgramInfo info{program, {}, interactiveHelp(program, screens)};
+  const cli::ProgramInfo info{program, {}, [=] { return interactiveHelp(program, screens); }};
   const cli::Reading reading =
       cli::readCommandLine(cli::argumentsOf(argc, argv), info, std::cout, std::cerr);
   if (reading.exitStatus) return *reading.exitStatus;

@@ -55,7 +55,7 @@ std::string helpText() {
 
 int main(int argc, char** argv) {
   using namespace nivoru;
-  const cli::ProgramInfo info{kName, kOptions, helpText()};
+  const cli::ProgramInfo info{kName, kOptions, helpText};
   const cli::Reading reading =
       cli::readCommandLine(cli::argumentsOf(argc, argv), info, std::cout, std::cerr);
   if (reading.exitStatus) return *reading.exitStatus;

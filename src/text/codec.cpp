@@ -164,7 +164,14 @@ Text cp437(std::string_view utf8) {
 }
 
 std::string toUtf8(std::string_view text) {
+  // Most texts are printable ASCII, the same in both (not the glyphs of 0x00..0x1F and 0x7F).
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7F;
+  });
+  if (ascii) return std::string(text);
   std::string out;
+  out.reserve(text.size() + text.size() / 2);
   for (const char c : text) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
   return out;
 }

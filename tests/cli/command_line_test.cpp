@@ -95,7 +95,7 @@ struct Answer {
 };
 
 Answer answer(const std::vector<std::string>& arguments) {
-  const ProgramInfo program{"nivoru-replay", kReplayOptions, std::string(kHelp)};
+  const ProgramInfo program{"nivoru-replay", kReplayOptions, [] { return std::string(kHelp); }};
   std::ostringstream out;
   std::ostringstream err;
   const Reading reading = readCommandLine(arguments, program, out, err);
@@ -139,7 +139,7 @@ TEST(CommandLineTest, OneRuleForHelpVersionAndBadArguments) {
 }
 
 TEST(CommandLineTest, AnswerThatCannotBeWrittenIsAFailure) {
-  const ProgramInfo program{"nivoru-replay", kReplayOptions, std::string(kHelp)};
+  const ProgramInfo program{"nivoru-replay", kReplayOptions, [] { return std::string(kHelp); }};
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   std::ostringstream err;

@@ -234,10 +234,12 @@ TEST(LexiconTest, StemsAreTheEnginesAndFindTheirVerbs) {
   EXPECT_TRUE(has(Stem::Supine, "secut", "sequor"));
   EXPECT_TRUE(has(Stem::Supine, "gauis", "gaudeo"));
   EXPECT_FALSE(has(Stem::Present, "fer", "fero"));  // irregular: no stems
-  // They are allVerbs()'s elements, which a reader of forms counts by their place.
+  // Numbered by their place in allVerbs(), which a reader of forms counts them by.
   const auto& verbs = allVerbs();
   for (const LexiconVerb* verb : findByStem(Stem::Perfect, "cep")) {
-    EXPECT_TRUE(verb >= verbs.data() && verb < verbs.data() + verbs.size()) << verb->present;
+    ASSERT_LT(verb->number, verbs.size());
+    EXPECT_EQ(verbs[verb->number].present, verb->present);
+    EXPECT_EQ(verbs[verb->number].perfect, verb->perfect);
   }
   EXPECT_TRUE(findByStem(Stem::Present, "qqq").empty());
 }
