@@ -174,6 +174,34 @@ constexpr std::array<ModelTable, 11> kModels = {{
      "ptc aiens,_ntis\n"},
 }};
 
+// Whether every row of the tables is whole: a finite row has a tag of a letter and a digit
+// and six cells, a nominal row one; a slip in a row (a form left out shifts the persons
+// after it) stops the build.
+constexpr bool rowsAreWhole() {
+  for (const ModelTable& table : kModels) {
+    std::string_view rows = table.rows;
+    while (!rows.empty()) {
+      const std::size_t end = rows.find('\n');
+      if (end == std::string_view::npos) return false;  // every row ends its line
+      const std::string_view row = rows.substr(0, end);
+      rows.remove_prefix(end + 1);
+      std::size_t cells = 0;
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] != ' ' && (i == 0 || row[i - 1] == ' ')) ++cells;
+      }
+      const std::string_view tag = row.substr(0, row.find(' '));
+      const bool finite = tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6' &&
+                          (tag[0] == 'a' || tag[0] == 'p' ||
+                           ((tag[0] == 'c' || tag[0] == 'k') && tag[1] >= '1' && tag[1] <= '5'));
+      const bool nominal = tag == "inf" || tag == "infp" || tag == "ger" || tag == "ptc" ||
+                           tag == "gdv" || tag == "cinf" || tag == "fpt" || tag == "finf";
+      if (!(finite && cells == 1 + kPersonCount) && !(nominal && cells == 2)) return false;
+    }
+  }
+  return true;
+}
+static_assert(rowsAreWhole(), "a row of the irregular verbs' tables has a cell too many or few");
+
 // A compound of sum whose prefix ends so takes a d before a vowel: prodes, prodest, prodesse.
 constexpr std::string_view kVowelPrefix = "pro";
 
