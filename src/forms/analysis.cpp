@@ -95,7 +95,7 @@ const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
     // prodes, prodesse: the d a compound of sum takes before a vowel.
     if (model == IrregularModel::Sum && !key.empty() &&
         std::string_view("aeiou").find(key[0]) != std::string_view::npos) {
-      beginnings[stem].insert("d" + key.substr(0, 1));
+      beginnings[stem].insert(std::string{'d', key[0]});
     }
   }
   return beginnings;

@@ -97,7 +97,8 @@ PartsFromPresent partsFromPresent(std::string_view present,
   // The commonest first: it is the verb when the next is far rarer.
   if (result.verbs.size() > 1 &&
       rankOf(result.verbs[1]->frequency) - rankOf(result.verbs[0]->frequency) >= kClearlyCommoner) {
-    result.verbs.resize(1);
+    // erase, not resize: GCC 12 at -O3 sees an out-of-bounds write in a resize to one.
+    result.verbs.erase(result.verbs.begin() + 1, result.verbs.end());
   }
   result.outcome = result.verbs.size() == 1 ? PartsFromPresent::Outcome::Found
                                             : PartsFromPresent::Outcome::Several;

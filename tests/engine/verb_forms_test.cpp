@@ -17,6 +17,16 @@ const ParadigmTables& tables() {
   return loaded;
 }
 
+VerbEntry entry(const char* present, const char* perfect, const char* supine,
+                IrregularModel model) {
+  VerbEntry verb;
+  verb.parts.present = present;
+  verb.parts.perfect = perfect;
+  verb.parts.supine = supine;
+  verb.irregular = model;
+  return verb;
+}
+
 // The usual form of each finite slot, by tense caption and person: "Pres. ind. 3" -> "est".
 std::map<std::string, std::string> usualForms(const Paradigm& paradigm) {
   std::map<std::string, std::string> forms;
@@ -39,17 +49,17 @@ std::map<std::string, std::string> usualForms(const Paradigm& paradigm) {
 // cells).
 TEST(BuildVerbFormsTest, EveryTableRowHoldsTheSixPersons) {
   const std::vector<VerbEntry> verbs = {
-      {{"sum", "fui", "futurus"}, IrregularModel::Sum},
-      {{"possum", "potui", ""}, IrregularModel::Possum},
-      {{"volo", "volui", ""}, IrregularModel::Volo},
-      {{"nolo", "nolui", ""}, IrregularModel::Nolo},
-      {{"malo", "malui", ""}, IrregularModel::Malo},
-      {{"fero", "tuli", "latum"}, IrregularModel::Fero},
-      {{"eo", "ivi", "itum"}, IrregularModel::Eo},
-      {{"fio", "", "factus"}, IrregularModel::Fio},
-      {{"edo", "edi", "esum"}, IrregularModel::Edo},
-      {{"inquam", "", ""}, IrregularModel::Inquam},
-      {{"aio", "", ""}, IrregularModel::Aio},
+      entry("sum", "fui", "futurus", IrregularModel::Sum),
+      entry("possum", "potui", "", IrregularModel::Possum),
+      entry("volo", "volui", "", IrregularModel::Volo),
+      entry("nolo", "nolui", "", IrregularModel::Nolo),
+      entry("malo", "malui", "", IrregularModel::Malo),
+      entry("fero", "tuli", "latum", IrregularModel::Fero),
+      entry("eo", "ivi", "itum", IrregularModel::Eo),
+      entry("fio", "", "factus", IrregularModel::Fio),
+      entry("edo", "edi", "esum", IrregularModel::Edo),
+      entry("inquam", "", "", IrregularModel::Inquam),
+      entry("aio", "", "", IrregularModel::Aio),
   };
   for (const VerbEntry& verb : verbs) {
     std::set<std::tuple<FormSystem, Tense, Mood, FormLabelVoice, int, bool, bool>> seen;
@@ -76,25 +86,25 @@ TEST(BuildVerbFormsTest, CompoundsTakeTheirModelsFormsWithTheirPrefixes) {
     std::map<std::string, std::string> forms;
   };
   const std::vector<Case> cases = {
-      {{{"sum", "fui", "futurus"}, IrregularModel::Sum},
+      {entry("sum", "fui", "futurus", IrregularModel::Sum),
        {{"Pres. ind. 3", "est"}, {"Impf. subj 6", "essent"}, {"Perf. ind. 1", "fui"}}},
-      {{{"prosum", "profui", "profuturus"}, IrregularModel::Sum},
+      {entry("prosum", "profui", "profuturus", IrregularModel::Sum),
        {{"Pres. ind. 2", "prodes"}, {"Pres. ind. 4", "prosumus"}, {"Impf. ind. 1", "proderam"}}},
-      {{{"absum", "afui", "afuturus"}, IrregularModel::Sum},
+      {entry("absum", "afui", "afuturus", IrregularModel::Sum),
        {{"Pres. ind. 1", "absum"}, {"Perf. ind. 3", "afuit"}}},
-      {{{"affero", "attuli", "allatum"}, IrregularModel::Fero},
+      {entry("affero", "attuli", "allatum", IrregularModel::Fero),
        {{"Pres. ind. 3", "affert"},
         {"Pres. ind. pas 3", "affertur"},
         {"Perf. ind. 4", "attulimus"}}},
-      {{{"redeo", "redivi", "reditum"}, IrregularModel::Eo},
+      {entry("redeo", "redivi", "reditum", IrregularModel::Eo),
        {{"Pres. ind. 6", "redeunt"}, {"Fut. ind. 1", "redibo"}, {"Pres. subj. 3", "redeat"}}},
-      {{{"nequeo", "nequivi", "nequitum"}, IrregularModel::Eo},
+      {entry("nequeo", "nequivi", "nequitum", IrregularModel::Eo),
        {{"Pres. ind. 3", "nequit"}, {"Pres. ind. 6", "nequeunt"}}},
-      {{{"malo", "malui", ""}, IrregularModel::Malo},
+      {entry("malo", "malui", "", IrregularModel::Malo),
        {{"Pres. ind. 2", "mavis"}, {"Impf. subj 1", "mallem"}}},
-      {{{"comedo", "comedi", "comesum"}, IrregularModel::Edo},
+      {entry("comedo", "comedi", "comesum", IrregularModel::Edo),
        {{"Pres. ind. 1", "comedo"}, {"Perf. ind. 1", "comedi"}}},
-      {{{"calefio", "", "calefactus"}, IrregularModel::Fio}, {{"Pres. ind. 3", "calefit"}}},
+      {entry("calefio", "", "calefactus", IrregularModel::Fio), {{"Pres. ind. 3", "calefit"}}},
   };
   for (const Case& c : cases) {
     const auto forms = usualForms(buildVerbForms(c.verb, tables(), EndingChoice{}));
@@ -111,8 +121,8 @@ TEST(BuildVerbFormsTest, TheEndingChoiceAppliesToTheTables) {
   EndingChoice re;
   re.passiveTail = PassiveTail::Re;
   re.perfectPlural = PerfectPlural::Ere;
-  const auto forms =
-      usualForms(buildVerbForms({{"fero", "tuli", "latum"}, IrregularModel::Fero}, tables(), re));
+  const auto forms = usualForms(
+      buildVerbForms(entry("fero", "tuli", "latum", IrregularModel::Fero), tables(), re));
   EXPECT_EQ(forms.at("Pres. ind. pas 2"), "ferre");
   EXPECT_EQ(forms.at("Perf. ind. 6"), "tulere");
 }
