@@ -265,13 +265,9 @@ constexpr std::array<PerfectImperative, 1> kPerfectImperatives = {{
     {"memini", "memento", "mementote"},
 }};
 
-bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 // What is left of a compound's part before the model's part; none where it does not end so.
 std::optional<std::string> prefixOf(std::string_view part, std::string_view model) {
-  if (model.empty() || !endsWith(part, model)) return std::nullopt;
+  if (model.empty() || !part.ends_with(model)) return std::nullopt;
   return std::string(part.substr(0, part.size() - model.size()));
 }
 
@@ -286,20 +282,13 @@ FormSlot slotOf(FormSystem system, FormStem stem, NominalKind kind, FormLabelVoi
   return slot;
 }
 
-// The prefixes of a compound, by the part its forms are built on.
-struct Prefixes {
-  std::string present;
-  std::optional<std::string> perfect;
-  std::optional<std::string> supine;
-};
-
-std::string prefixed(const Prefixes& prefixes, FormStem stem, std::string_view form,
+std::string prefixed(const CompoundPrefixes& prefixes, FormStem stem, std::string_view form,
                      IrregularModel model) {
   std::string prefix = stem == FormStem::Present   ? prefixes.present
                        : stem == FormStem::Perfect ? prefixes.perfect.value_or("")
                                                    : prefixes.supine.value_or("");
   if (model == IrregularModel::Sum && stem == FormStem::Present && !form.empty() &&
-      isVowel(form.front()) && endsWith(prefix, kVowelPrefix)) {
+      isVowel(form.front()) && prefix.ends_with(kVowelPrefix)) {
     prefix += 'd';
   }
   std::string text = prefix;
@@ -345,13 +334,8 @@ class IrregularBuilder {
         table_(table),
         tables_(tables),
         endings_(endings),
-        periphrases_(periphrases) {
-    const VerbParts& parts = entry.parts;
-    prefixes_.present = prefixOf(parts.present, table.present).value_or("");
-    prefixes_.perfect = parts.perfect.empty() ? std::optional<std::string>(prefixes_.present)
-                                              : prefixOf(parts.perfect, table.perfect);
-    prefixes_.supine = prefixOf(parts.supine, table.supine);
-  }
+        periphrases_(periphrases),
+        prefixes_(compoundPrefixes(entry)) {}
 
   Paradigm build() {
     const Paradigm regular = regularSystems();
@@ -483,7 +467,7 @@ class IrregularBuilder {
     if (slot.variant != EndingVariant::None) return;
     const bool finite = slot.nominal == NominalKind::None;
     if (finite && slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive &&
-        hasPassiveTail(formSlot(tense, slot.person, FormVoice::Passive)) && endsWith(text, "ris")) {
+        hasPassiveTail(formSlot(tense, slot.person, FormVoice::Passive)) && text.ends_with("ris")) {
       if (endings_.passiveTail == PassiveTail::Re) {
         text.replace(text.size() - 3, 3, "re");
         slot.variant = EndingVariant::Re;
@@ -491,7 +475,7 @@ class IrregularBuilder {
         slot.variant = EndingVariant::Ris;
       }
     } else if (finite && slot.system == FormSystem::Perfect &&
-               hasPerfectPluralChoice(perfectSlot(tense, slot.person)) && endsWith(text, "erunt")) {
+               hasPerfectPluralChoice(perfectSlot(tense, slot.person)) && text.ends_with("erunt")) {
       if (endings_.perfectPlural == PerfectPlural::Ere) {
         text.replace(text.size() - 5, 5, "ere");
         slot.variant = EndingVariant::Ere;
@@ -530,7 +514,7 @@ class IrregularBuilder {
   const ParadigmTables& tables_;
   const EndingChoice& endings_;
   Periphrases periphrases_;
-  Prefixes prefixes_;
+  CompoundPrefixes prefixes_;
 };
 
 // A copy of the paradigm with each form passed through amend (which may drop it).
@@ -570,14 +554,14 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
   const std::string& present = verb.presentForm;
   const bool shortImperative = std::any_of(
       kShortImperatives.begin(), kShortImperatives.end(), [&](const ShortImperative& s) {
-        return endsWith(present, s.present) && verb.conjugation == s.conjugation;
+        return present.ends_with(s.present) && verb.conjugation == s.conjugation;
       });
   std::string futureFrom;
   std::string futureTo;
   bool futureFromToo = false;
   if (!verb.supineForm.empty()) {
     for (const FutureStem& f : kFutureStems) {
-      if (!endsWith(present, f.present)) continue;
+      if (!present.ends_with(f.present)) continue;
       const std::string prefix = present.substr(0, present.size() - f.present.size());
       futureFrom = futureParticiple(verb);
       futureFrom.resize(futureFrom.size() - 3);  // "amaturus " without "us "
@@ -592,11 +576,11 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
   }
   const PerfectImperative* imperative = nullptr;
   for (const PerfectImperative& p : kPerfectImperatives) {
-    if (present.empty() && endsWith(verb.perfectForm, p.perfect)) imperative = &p;
+    if (present.empty() && verb.perfectForm.ends_with(p.perfect)) imperative = &p;
   }
 
   const bool marked = verb.voice == Voice::Deponent || semideponent(verb);
-  if (!entry.impersonal && !shortImperative && futureFrom.empty() && !imperative && !oldForms) {
+  if (!shortImperative && futureFrom.empty() && !imperative && !oldForms) {
     // Most verbs: the screens' paradigm as it is, with the theoretical forms marked.
     Paradigm same = paradigm;
     if (marked) same.markEach([&](FormSlot& slot) { slot.theoretical = theoretical(verb, slot); });
@@ -609,13 +593,9 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
     FormSlot& slot = made.front().slot;
     std::string& text = made.front().text;
     slot.theoretical = theoretical(verb, slot);
-    if (entry.impersonal && slot.nominal == NominalKind::None &&
-        slot.system != FormSystem::Periphrastic && slot.person != 3 && slot.person != 6) {
-      return std::vector<Form>{};
-    }
     if (shortImperative && slot.system == FormSystem::Present &&
         slot.tense == kPresentSystemTenses[5] && slot.voice == FormLabelVoice::Active &&
-        slot.person == 2 && endsWith(text, "e")) {
+        slot.person == 2 && text.ends_with("e")) {
       Form older = made.front();
       older.slot.variant = EndingVariant::Older;
       text.pop_back();
@@ -683,8 +663,8 @@ std::vector<std::string> presentsOfOlderForm(std::string_view word) {
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
                         const EndingChoice& endings, Periphrases periphrases) {
   const ModelTable* table = tableOf(entry.irregular);
-  if (!table) return regularForms(entry, tables, endings, periphrases);
-  Paradigm paradigm = IrregularBuilder(entry, *table, tables, endings, periphrases).build();
+  Paradigm paradigm = table ? IrregularBuilder(entry, *table, tables, endings, periphrases).build()
+                            : regularForms(entry, tables, endings, periphrases);
   if (!entry.impersonal) return paradigm;
   return amended(paradigm, [](const Form& form) {
     const bool kept = form.slot.nominal != NominalKind::None ||
@@ -692,6 +672,18 @@ Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
                       form.slot.person == 6;
     return kept ? std::vector<Form>{form} : std::vector<Form>{};
   });
+}
+
+CompoundPrefixes compoundPrefixes(const VerbEntry& entry) {
+  const ModelTable* table = tableOf(entry.irregular);
+  if (!table) return {};
+  const VerbParts& parts = entry.parts;
+  CompoundPrefixes prefixes;
+  prefixes.present = prefixOf(parts.present, table->present).value_or("");
+  prefixes.perfect = parts.perfect.empty() ? std::optional<std::string>(prefixes.present)
+                                           : prefixOf(parts.perfect, table->perfect);
+  prefixes.supine = prefixOf(parts.supine, table->supine);
+  return prefixes;
 }
 
 }  // namespace nivoru

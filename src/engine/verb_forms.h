@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,17 @@ struct VerbEntry {
   IrregularModel irregular = IrregularModel::None;
   bool impersonal = false;  // licet, oportet: the third persons only
 };
+
+// What a compound of an irregular verb puts before its model's parts: ab- of absum, a- of afui
+// and afuturus; at- of attuli. A perfect or supine that is not the model's with a prefix (or
+// missing: the supine of volo) has none, and forms on it have no prefix to take; a verb
+// without a perfect part takes the present's (inquii). All empty for a regular verb.
+struct CompoundPrefixes {
+  std::string present;
+  std::optional<std::string> perfect;
+  std::optional<std::string> supine;
+};
+CompoundPrefixes compoundPrefixes(const VerbEntry& entry);
 
 // The model's parts as the lexicon has them ("sum", "fui", "futurus"; "eo", "ivi", "itum"): a
 // compound's parts end in them. All empty for None.

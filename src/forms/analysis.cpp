@@ -68,19 +68,15 @@ Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(tru
   verbs_.resize(all.size());
   learnEndings();
   for (std::size_t v = 0; v < all.size(); ++v) {
-    const IrregularModel model = irregularModelOf(all[v]);
-    if (model == IrregularModel::None) continue;
-    const VerbParts parts = modelParts(model);
-    const auto start = [](const std::string& part, const std::string& tail) {
-      const bool ends = part.size() >= tail.size() && !tail.empty() &&
-                        part.compare(part.size() - tail.size(), tail.size(), tail) == 0;
-      return ends ? lexicon::keyOf(part.substr(0, part.size() - tail.size())) : std::string();
-    };
-    const std::string present = start(all[v].present, parts.present);
-    const std::string perfect =
-        all[v].perfect.empty() ? present : start(all[v].perfect, parts.perfect);
-    const std::string supine = all[v].supine.empty() ? present : start(all[v].supine, parts.supine);
-    irregular_.push_back({v, {present, perfect, supine}, &beginningsOf(model)});
+    const VerbEntry entry = entryOf(all[v]);
+    if (entry.irregular == IrregularModel::None) continue;
+    const CompoundPrefixes prefixes = compoundPrefixes(entry);
+    // A part that is no prefixed model part bounds nothing: any beginning may be its.
+    const std::string present = lexicon::keyOf(prefixes.present);
+    const std::string perfect = lexicon::keyOf(prefixes.perfect.value_or(""));
+    const std::string supine =
+        all[v].supine.empty() ? present : lexicon::keyOf(prefixes.supine.value_or(""));
+    irregular_.push_back({v, {present, perfect, supine}, &beginningsOf(entry.irregular)});
   }
 }
 

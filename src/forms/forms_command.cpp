@@ -142,16 +142,7 @@ std::string asUtf8(const std::string& text, bool& converted) {
     const auto byte = static_cast<unsigned char>(c);
     char32_t code = byte;
     if (byte >= 0x80 && byte < 0xA0) code = kHigh[byte - 0x80];
-    if (code < 0x80) {
-      utf8 += c;
-    } else if (code < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xE0 | (code >> 12));
-      utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    appendUtf8(utf8, code);
   }
   return utf8;
 }

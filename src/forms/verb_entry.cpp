@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "forms/verb_entry.h"
 
-#include <string_view>
-
 namespace nivoru::forms {
 
 IrregularModel irregularModelOf(const lexicon::LexiconVerb& verb) {
-  const auto endsWith = [&verb](std::string_view tail) {
-    return verb.present.size() >= tail.size() &&
-           std::string_view(verb.present).substr(verb.present.size() - tail.size()) == tail;
-  };
   switch (verb.irregular) {
     case lexicon::Irregular::None: return IrregularModel::None;
     case lexicon::Irregular::Sum: return IrregularModel::Sum;
@@ -23,7 +17,7 @@ IrregularModel irregularModelOf(const lexicon::LexiconVerb& verb) {
     case lexicon::Irregular::Volo:
       if (verb.present == "nolo") return IrregularModel::Nolo;
       if (verb.present == "malo") return IrregularModel::Malo;
-      return endsWith("volo") ? IrregularModel::Volo : IrregularModel::None;
+      return verb.present.ends_with("volo") ? IrregularModel::Volo : IrregularModel::None;
   }
   return IrregularModel::None;
 }

@@ -104,8 +104,8 @@ std::string withoutMarks(std::string_view utf8) {
       continue;
     }
     if (isCombining(*code)) continue;
-    const bool marked = *code >= 0xC0 && *code != 'j' && *code != 'v';
-    const auto letters = marked ? foldedLetters(*code) : std::nullopt;
+    // Only letters with a mark: ASCII (j and v among it) stays as it is.
+    const auto letters = *code >= 0xC0 ? foldedLetters(*code) : std::nullopt;
     if (letters) {
       plain += *letters;
     } else {
