@@ -127,10 +127,11 @@ VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const En
 }
 
 // A text that is not UTF-8 is most likely Latin-1 or Windows-1252: read it as that rather
-// than as a word of U+FFFD at every accent.
+// than as a word of U+FFFD at every accent. converted is set when it is, and left otherwise,
+// so that one flag says so of several texts.
 std::string asUtf8(const std::string& text, bool& converted) {
-  converted = !wellFormedUtf8(text);
-  if (!converted) return text;
+  if (wellFormedUtf8(text)) return text;
+  converted = true;
   // Windows-1252's 0x80..0x9F; the rest of the bytes are Latin-1's code points.
   static constexpr char32_t kHigh[32] = {
       0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,

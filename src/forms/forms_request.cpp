@@ -199,6 +199,23 @@ const lexicon::LexiconVerb* verbOfPerfect(const std::string& perfect) {
   return best;
 }
 
+// The part a person types after the present: the perfect, or for a verb without one its
+// participle (sequor secutus, gaudeo "" gavisus, fio factus).
+const std::string& secondPartOf(const lexicon::LexiconVerb& verb) {
+  return verb.perfect.empty() ? verb.supine : verb.perfect;
+}
+
+// The entry of the lexicon whose present and second part these are, the most frequent
+// first; null for none.
+const lexicon::LexiconVerb* entryOfParts(const std::string& present,
+                                         const std::string& secondPart) {
+  if (secondPart.empty()) return nullptr;
+  for (const lexicon::LexiconVerb* entry : lexicon::findByPresent(present)) {
+    if (lexicon::keyOf(secondPartOf(*entry)) == lexicon::keyOf(secondPart)) return entry;
+  }
+  return nullptr;
+}
+
 // What the lexicon says of a typed present: an irregular verb takes its model (and its parts
 // when only the present is typed), unless the parts typed are a regular verb's (volo,
 // volavi, volatum "fly"); a present typed alone takes its parts and class from the lexicon
@@ -209,16 +226,13 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
   if (present.empty()) return std::nullopt;
   std::optional<Conjugation> conjugation;
   if (request.conjugation) conjugation = conjugationOfCode(*request.conjugation);
-  // The parts typed may be an irregular verb's beside a regular one's (edo, edi, esum "eat"
-  // beside edo, edidi, editum "give out").
-  for (const lexicon::LexiconVerb* entry : lexicon::findByPresent(present)) {
-    const std::string& part = entry->perfect.empty() ? entry->supine : entry->perfect;
-    if (entry->irregular == lexicon::Irregular::None || secondPart.empty() ||
-        lexicon::keyOf(part) != lexicon::keyOf(secondPart)) {
-      continue;
-    }
-    verb.irregular = irregularModelOf(*entry);
-    verb.impersonal = entry->impersonal;
+  // The parts typed are one entry's: a regular verb's beside an irregular one (volo, volavi,
+  // volatum "fly"), or an irregular verb's beside a regular one (edo, edi, esum "eat" beside
+  // edo, edidi, editum "give out").
+  if (const lexicon::LexiconVerb* typed = entryOfParts(present, secondPart)) {
+    if (typed->irregular == lexicon::Irregular::None) return std::nullopt;
+    verb.irregular = irregularModelOf(*typed);
+    verb.impersonal = typed->impersonal;
     if (verb.irregular != IrregularModel::None) return std::nullopt;
   }
   PartsFromPresent found = partsFromPresent(present, conjugation);
@@ -239,14 +253,6 @@ std::optional<Failure> lexiconVerb(NamedVerb& verb, const std::string& secondPar
     }
   }
   if (found.outcome == PartsFromPresent::Outcome::Irregular) {
-    bool regular = false;
-    for (const lexicon::LexiconVerb* other : lexicon::findByPresent(present)) {
-      const std::string& part =
-          other->deponent || other->semideponent ? other->supine : other->perfect;
-      regular = regular || (other->irregular == lexicon::Irregular::None && !secondPart.empty() &&
-                            lexicon::keyOf(part) == lexicon::keyOf(secondPart));
-    }
-    if (regular) return std::nullopt;
     const lexicon::LexiconVerb& irregular = *found.verbs.front();
     verb.irregular = irregularModelOf(irregular);
     if (verb.irregular == IrregularModel::None) return Failure{irregularRefusal(irregular), 1};
@@ -301,7 +307,12 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
   // From the lexicon, or an irregular verb, whose class is its model.
   if (verb.parts.conjugation != Conjugation::None) return verb;
   if (verb.irregular != IrregularModel::None) {
-    if (given.size() > 1) {
+    // fio has no perfect: its second part is the participle (fio factus), as a deponent's.
+    const VerbParts model = modelParts(verb.irregular);
+    if (given.size() == 2 && model.perfect.empty() && !model.supine.empty()) {
+      verb.parts.perfect.clear();
+      verb.parts.supine = parts[1];
+    } else if (given.size() > 1) {
       verb.parts.perfect = parts[1];
       verb.parts.supine = parts[2];
     }
@@ -366,11 +377,7 @@ std::vector<std::string> partsOfText(const std::string& text) {
 // its own perfect or participle (amo amavi amatum, sequor secutus).
 bool namesVerb(const std::vector<std::string>& words) {
   if (words.size() < 2 || words.size() > 3) return false;
-  for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(lexicon::keyOf(words[0]))) {
-    const std::string& second = verb->perfect.empty() ? verb->supine : verb->perfect;
-    if (!second.empty() && lexicon::keyOf(second) == lexicon::keyOf(words[1])) return true;
-  }
-  return false;
+  return entryOfParts(words[0], words[1]) != nullptr;
 }
 
 }  // namespace

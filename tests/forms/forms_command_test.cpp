@@ -408,6 +408,9 @@ TEST(FormsCommandTest, PartsFromTheLexicon) {
     EXPECT_NE(run.out.find("Tema de presente irregular"), std::string::npos) << c.present;
   }
   EXPECT_EQ(runForms({"fero", "tuli", "latum"}).status, 0);
+  // A verb without a perfect takes its participle second, as a deponent does.
+  EXPECT_EQ(runForms({"fio", "factus"}).out, runForms({"fio"}).out);
+  EXPECT_EQ(runForms({"fio", "", "factus"}).out, runForms({"fio"}).out);
   // A defective verb by its perfect: its perfect system only.
   for (const char* perfect : {"memini", "odi", "coepi"}) {
     const Outcome run = runForms({perfect});
@@ -601,6 +604,13 @@ TEST(FormsCommandTest, RealInput) {
   EXPECT_EQ(latin1.err,
             "nivoru-forms: aviso: el texto no es UTF-8; se lee como Latin-1 (Windows-1252)\n");
   EXPECT_NE(latin1.out.find("Amó,1,\"amo, amavi, amatum\""), std::string::npos) << latin1.out;
+  // Said once, whichever of several words was not UTF-8.
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--analizar", "Am\xf3", "amat"},
+        {"--analizar", "amat", "Am\xf3"}}) {
+    EXPECT_EQ(runForms(words).err,
+              "nivoru-forms: aviso: el texto no es UTF-8; se lee como Latin-1 (Windows-1252)\n");
+  }
 
   for (const char* present : {"ámo", "AMŌ", "AMÓ"}) {
     EXPECT_EQ(runForms({present}).out, runForms({"amo"}).out) << present;
