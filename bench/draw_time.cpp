@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
   nivoru::HeadlessDisplay display;
-  nivoru::Program program{display};
+  nivoru::Program program;
 
   Run() {
     using namespace nivoru;
@@ -31,10 +31,15 @@ struct Run {
   double time(int pages) {
     for (int i = 0; i < pages; ++i) display.pushKey(nivoru::keys::kRight);
     const auto start = Clock::now();
-    try {
-      nivoru::showPresentTable(program);
-    } catch (const nivoru::KeysExhausted&) {
+    // Each frame is shown before its key, as a front end does.
+    nivoru::Task<> table = nivoru::showPresentTable(program);
+    table.start();
+    nivoru::FramePresenter presenter;
+    while (!table.done() && display.pendingKeys() > 0) {
+      presenter.present(program.screen, display);
+      program.screen.press(display.waitKey());
     }
+    presenter.present(program.screen, display);
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 };

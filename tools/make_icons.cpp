@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frontends/headless/headless_display.h"
 #include "frontends/headless/png_frame.h"
 #include "screen/glyphs.h"
 #include "screen/palette.h"
@@ -106,8 +105,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The colours the program sets at start-up, taken from the program itself.
-  nivoru::HeadlessDisplay display;
-  nivoru::Program program(display);
+  nivoru::Program program;
   nivoru::startUp(program);
   const Palette& palette = program.screen.palette();
   for (const int size : sizes) {

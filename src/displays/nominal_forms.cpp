@@ -78,7 +78,7 @@ void showSupineGroup(Program& program, const std::vector<const Form*>& forms) {
 
 }  // namespace
 
-void showNominalForms(Program& program) {
+Task<> showNominalForms(Program& program) {
   ScreenLayer& screen = program.screen;
   const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
   screen.drawTitleLine();
@@ -99,7 +99,7 @@ void showNominalForms(Program& program) {
   if (!present.empty()) showPresentGroup(program, present);
   if (!perfect.empty()) showPerfectGroup(program, perfect);
   if (!supine.empty()) showSupineGroup(program, supine);
-  screen.waitForAnyKey();
+  co_await screen.nextKey();
 }
 
 }  // namespace nivoru

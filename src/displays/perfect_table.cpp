@@ -86,7 +86,7 @@ FormGender next(FormGender gender) {
 
 }  // namespace
 
-void showPerfectTable(Program& program) {
+Task<> showPerfectTable(Program& program) {
   ScreenLayer& screen = program.screen;
   const VerbState& verb = program.verb;
   const Paradigm paradigm = buildParadigm(verb, program.tables, program.endings);
@@ -101,8 +101,8 @@ void showPerfectTable(Program& program) {
   int person = 1;
   const int panelRow = screen.cursorRow() + 1;
   if (verb.supineForm.empty()) {
-    screen.waitForAnyKey();
-    return;
+    co_await screen.nextKey();
+    co_return;
   }
 
   for (;;) {
@@ -115,12 +115,14 @@ void showPerfectTable(Program& program) {
     drawPassivePerfectPanel(program, paradigm, gender, person);
     drawPanelFooter(screen);
 
-    switch (keyCode(screen.waitKey())) {
+    // Awaited before the switch: GCC 12 miscompiles a co_await in a switch's condition.
+    const unsigned char code = keyCode(co_await screen.nextKey());
+    switch (code) {
       case keycode::kLeft: gender = previous(gender); break;
       case keycode::kRight: gender = next(gender); break;
       case keycode::kUp: person = previous(person, kPersonCount); break;
       case keycode::kDown: person = next(person, kPersonCount); break;
-      case keycode::kEnter: return;
+      case keycode::kEnter: co_return;
       default: break;
     }
   }

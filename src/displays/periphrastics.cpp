@@ -22,7 +22,7 @@ constexpr int kLongestHeader = 2 * kColumns - kHeaderIndent;
 
 }  // namespace
 
-void showPeriphrastics(Program& program) {
+Task<> showPeriphrastics(Program& program) {
   ScreenLayer& screen = program.screen;
   const VerbState& verb = program.verb;
   const ParadigmTables& tables = program.tables;
@@ -78,7 +78,7 @@ void showPeriphrastics(Program& program) {
     screen.setColour(colour::kText);
   }
   screen.drawBox(kPanelBoxLeft, boxTop, boxRight, boxTop + 196, colour::kOutline);
-  screen.waitForAnyKey();
+  co_await screen.nextKey();
 }
 
 }  // namespace nivoru

@@ -72,12 +72,12 @@ void drawPage(Program& program, int tense) {
 
 }  // namespace
 
-void showPresentParadigms(Program& program) {
+Task<> showPresentParadigms(Program& program) {
   drawFrame(program);
   const int firstTense = static_cast<int>(PresentTense::PresentIndicative);
   const int lastTense = static_cast<int>(PresentTense::FutureImperative);
   for (std::optional<int> tense = firstTense; tense;
-       tense = stepPage(program, *tense, firstTense, lastTense)) {
+       tense = co_await stepPage(program, *tense, firstTense, lastTense)) {
     drawPage(program, *tense);
   }
 }

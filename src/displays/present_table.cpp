@@ -87,12 +87,12 @@ void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponen
 
 }  // namespace
 
-void showPresentTable(Program& program) {
+Task<> showPresentTable(Program& program) {
   const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
   const bool deponent = program.verb.voice == Voice::Deponent;
   drawFrame(program, deponent);
   for (std::optional<int> page = kFirstPage; page;
-       page = stepPage(program, *page, kFirstPage, kLastPage)) {
+       page = co_await stepPage(program, *page, kFirstPage, kLastPage)) {
     drawPage(program, paradigm, *page, deponent);
   }
 }

@@ -7,10 +7,10 @@
 // own keys and returns to the menu.
 namespace nivoru {
 
-void showPresentTable(Program& program);
-void showPerfectTable(Program& program);
-void showNominalForms(Program& program);
-void showPeriphrastics(Program& program);
-void showPresentParadigms(Program& program);
+Task<> showPresentTable(Program& program);
+Task<> showPerfectTable(Program& program);
+Task<> showNominalForms(Program& program);
+Task<> showPeriphrastics(Program& program);
+Task<> showPresentParadigms(Program& program);
 
 }  // namespace nivoru

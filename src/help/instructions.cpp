@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRightColumn = 57;
 
-void showHelpPage(ScreenLayer& screen, const HelpPage& page) {
+Task<> showHelpPage(ScreenLayer& screen, const HelpPage& page) {
   screen.drawTitleLine();
   const auto& texts = page.texts;
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -36,14 +36,14 @@ void showHelpPage(ScreenLayer& screen, const HelpPage& page) {
   // The frame is drawn after the texts and crosses none of them: every row starts with two
   // blanks and ends before the last column.
   drawOutline(screen, kPageFrame, colour::kHeading);
-  screen.waitForAnyKey();
+  co_await screen.nextKey();
 }
 
 }  // namespace
 
-void showInstructions(Program& program) {
+Task<> showInstructions(Program& program) {
   for (int number = 1; number <= kHelpPageCount; ++number) {
-    showHelpPage(program.screen, helpPage(number));
+    co_await showHelpPage(program.screen, helpPage(number));
   }
 }
 

@@ -6,6 +6,6 @@
 namespace nivoru {
 
 // The instruction pages, stepped through until the person leaves them.
-void showInstructions(Program& program);
+Task<> showInstructions(Program& program);
 
 }  // namespace nivoru

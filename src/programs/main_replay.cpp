@@ -14,7 +14,6 @@
 #include "frontends/headless/png_frame.h"
 #include "frontends/headless/text_dump.h"
 #include "shell/program_entry.h"
-#include "widgets/program.h"
 
 namespace {
 
@@ -62,14 +61,14 @@ int main(int argc, char** argv) {
   const cli::CommandLine& line = reading.line;
   HeadlessDisplay display;
   for (const std::string& step : line.operands) display.pushScriptStep(step);
-  Program program(display);
+  Core core;
   // The end of the script ends the run: the screen as it stands is the answer.
-  runToEnd(program, kName);
-  const Surface& frame = program.screen.surface();
+  runToEnd(core, display, kName);
+  const Surface& frame = core.screen().surface();
   std::cout << screenText(frame);
   if (line.has("colores")) std::cout << screenColours(frame);
   const std::string pngPath = line.value("png");
-  if (!pngPath.empty() && !writePng(pngPath, frame, program.screen.palette())) {
+  if (!pngPath.empty() && !writePng(pngPath, frame, core.screen().palette())) {
     return cli::reportError(kName, "no se pudo escribir " + pngPath, std::cerr, cli::kFailure);
   }
   return cli::kSuccess;

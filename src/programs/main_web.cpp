@@ -1,21 +1,68 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program in a web page: a new run each time the person starts again after leaving.
+// The program in a web page. The page calls in for each key it takes (nivoru_web_key) and to
+// start again after the person has left (nivoru_web_restart); between calls nothing runs.
+#include <emscripten/emscripten.h>
+
 #include <memory>
+#include <string>
 
 #include "frontends/web/web_display.h"
-#include "shell/program_entry.h"
-#include "shell/verb_link.h"
-#include "widgets/program.h"
+#include "frontends/web/web_keys.h"
+#include "shell/core.h"
+
+extern "C" {
+// The page may hand in the keys it has held since it loaded.
+void nivoru_web_ready();
+}
+
+namespace {
+
+nivoru::WebDisplay* display = nullptr;
+std::unique_ptr<nivoru::Core> core;
+
+// A frame is shown when the program waits for a key; a run that has ended leaves the last
+// one it waited on, as the other front ends do.
+void show() {
+  if (core->ended()) {
+    display->showEnded();
+    return;
+  }
+  display->setTextCursor(core->screen().textCursor());
+  display->present(core->screen().surface(), core->screen().palette());
+}
+
+// A fresh program each time, as if the page had been opened again.
+void begin() {
+  core = std::make_unique<nivoru::Core>();
+  core->program().verbLinkShown = [](const std::string& link) { display->showVerbLink(link); };
+  display->restart();
+  display->sayLinkProblem(core->start(display->askedLink()));
+  show();
+}
+
+}  // namespace
+
+extern "C" {
+
+// `name` is a KeyboardEvent.key (UTF-8), `modifiers` holds kWebShift and kWebControl.
+EMSCRIPTEN_KEEPALIVE void nivoru_web_key(const char* name, int modifiers) {
+  if (!core || core->ended()) return;
+  const auto key = nivoru::keyForWebKey(name, modifiers);
+  if (!key) return;
+  core->press(*key);
+  show();
+}
+
+EMSCRIPTEN_KEEPALIVE void nivoru_web_restart() {
+  if (core && !core->ended()) return;
+  begin();
+}
+
+}  // extern "C"
 
 int main() {
-  nivoru::WebDisplay display;
-  for (;;) {
-    // A fresh program each time, as if the page had been opened again.
-    auto program = std::make_unique<nivoru::Program>(display);
-    const nivoru::LinkedKeys linked = nivoru::keysForVerbLink(display.askedLink(), *program);
-    display.typeAhead(linked.keys, linked.problem);
-    nivoru::runToEnd(*program, "nivoru");
-    program.reset();
-    display.waitForRestart();
-  }
+  static nivoru::WebDisplay webDisplay;
+  display = &webDisplay;
+  begin();
+  nivoru_web_ready();
 }

@@ -77,8 +77,9 @@ inline unsigned char keyCode(const Key& key) {
 }
 
 // The person asked to leave in a way that is not a menu choice (window closed, Ctrl+C,
-// the terminal hung up, a key script ran out). It unwinds to main, which restores the
-// terminal and exits with the status carried here.
+// the terminal hung up, a key script ran out): a front end's wait for a key throws it to the
+// front end's own loop, which restores the terminal and exits with the status carried here.
+// The screens never see it.
 class QuitRequested : public std::runtime_error {
  public:
   explicit QuitRequested(int exitStatus, const char* why = "quit requested")
@@ -99,7 +100,8 @@ struct CellPosition {
   bool operator==(const CellPosition&) const = default;
 };
 
-// What a front end does for the screen layer: show the surface, hand over keys.
+// What a front end that waits for its keys does for the loop that drives the screens: show
+// the surface, wait for the next key.
 class Display {
  public:
   virtual ~Display() = default;
@@ -107,13 +109,11 @@ class Display {
   // that can show a cursor of its own shows it there from its next wait for a key on; the
   // surface never holds it, so the pictures of a screen stay the same.
   virtual void setTextCursor(std::optional<CellPosition> cell) { (void)cell; }
-  // Shows the surface in the palette's colours. Called before every wait for a key.
+  // Shows the surface in the palette's colours. Called before a wait for a key whenever the
+  // surface or the palette changed.
   virtual void present(const Surface& surface, const Palette& palette) = 0;
   // Blocks in the operating system until a key arrives. Throws QuitRequested.
   virtual Key waitKey() = 0;
-  // The link that names the verb now entered (UTF-8, empty for none), for a front end that
-  // keeps it in its address; the others ignore it.
-  virtual void showVerbLink(const std::string& link) { (void)link; }
 };
 
 }  // namespace nivoru

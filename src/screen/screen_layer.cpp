@@ -21,7 +21,8 @@ std::uint8_t level(long value) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The reply of a typed line, or nothing when the line must be typed again.
+}  // namespace
+
 std::optional<Text> parseReply(const Text& line) {
   std::size_t start = 0;
   while (start < line.size() && isBlank(line[start])) ++start;
@@ -46,8 +47,6 @@ std::optional<Text> parseReply(const Text& line) {
   }
   return result;
 }
-
-}  // namespace
 
 void ScreenLayer::initScreen() {
   palette_ = defaultPalette();
@@ -176,27 +175,24 @@ int ScreenLayer::cursorRow() const {
 
 int ScreenLayer::cursorColumn() const { return column_ == kPendingWrap ? 1 : column_; }
 
-void ScreenLayer::present() {
-  if (surface_.version() == presentedVersion_ && palette_ == presentedPalette_) return;
-  display_.present(surface_, palette_);
-  presentedVersion_ = surface_.version();
-  presentedPalette_ = palette_;
-}
-
-Key ScreenLayer::waitKey() {
-  present();
+void ScreenLayer::press(const Key& key) {
   // Every screen reads the key's last character; an empty key would have none.
-  for (;;) {
-    Key key = display_.waitKey();
-    if (!key.empty()) return key;
-  }
+  if (key.empty() || !waiting_) return;
+  pressed_ = key;
+  resumeChain(std::exchange(waiting_, {}));
 }
 
-char ScreenLayer::waitKeyChar() { return waitKey().front(); }
+void FramePresenter::present(const ScreenLayer& screen, Display& display) {
+  display.setTextCursor(screen.textCursor());
+  if (screen.surface().version() == presentedVersion_ && screen.palette() == presentedPalette_) {
+    return;
+  }
+  display.present(screen.surface(), screen.palette());
+  presentedVersion_ = screen.surface().version();
+  presentedPalette_ = screen.palette();
+}
 
-void ScreenLayer::waitForAnyKey() { waitKey(); }
-
-Text ScreenLayer::readLine() {
+Task<Text> ScreenLayer::readLine() {
   struct Echo {
     int row;
     int column;
@@ -208,8 +204,8 @@ Text ScreenLayer::readLine() {
     Text line;
     std::vector<Echo> echoes;
     for (;;) {
-      display_.setTextCursor(CellPosition{cursorRow(), cursorColumn()});
-      const Key key = waitKey();
+      textCursor_ = CellPosition{cursorRow(), cursorColumn()};
+      const Key key = co_await nextKey();
       if (key == keys::kEnter) break;
       // Only the Backspace key erases; a typed ⌂ (code 127) is echoed like any character.
       if (key == keys::kBackspace) {
@@ -234,9 +230,9 @@ Text ScreenLayer::readLine() {
       putCharacter(code);
       line += static_cast<char>(code);
     }
-    display_.setTextCursor(std::nullopt);
+    textCursor_.reset();
     newLine();
-    if (auto reply = parseReply(line)) return *reply;
+    if (auto reply = parseReply(line)) co_return *reply;
     newLine();
     printText("Redo from start", TextEnd::NewLine);
   }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <coroutine>
 #include <cstdint>
+#include <optional>
 
 #include "screen/display.h"
 #include "screen/palette.h"
 #include "screen/surface.h"
+#include "screen/task.h"
 #include "screen/text.h"
 
 namespace nivoru {
@@ -15,12 +18,28 @@ enum class TextEnd { NewLine, Nothing, NextZone };
 inline constexpr char kCarriageReturn[] = "\r";
 inline constexpr int kLongestReply = 160;  // two full rows
 
+// The reply a typed line gives (a part in double quotes may hold commas and edge blanks;
+// otherwise it ends at a comma, trimmed), or nothing when the line must be typed again.
+std::optional<Text> parseReply(const Text& line);
+
 // The screen state of the whole run (cursor, colour, palette, last point, the surface) and
 // every drawing and keyboard operation the screens use. Arguments outside the screen are
 // clipped or ignored; nothing is ever written outside the grid or the surface.
+//
+// The screens never block: a screen that needs a key awaits nextKey(), which suspends it
+// until the front end hands the key in with press().
 class ScreenLayer {
  public:
-  explicit ScreenLayer(Display& display) : display_(display) {}
+  class KeyAwaiter {
+   public:
+    explicit KeyAwaiter(ScreenLayer& screen) : screen_(screen) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) noexcept { screen_.waiting_ = waiting; }
+    Key await_resume() const { return screen_.pressed_; }
+
+   private:
+    ScreenLayer& screen_;
+  };
 
   void initScreen();
   void setPalette(int attribute, long value);
@@ -38,17 +57,18 @@ class ScreenLayer {
   int cursorColumn() const;
   int lastPointY() const { return lastY_; }
 
-  // Waits, blocked in the operating system, for the next key.
-  Key waitKey();
-  // Waits for a key and gives one character; an extended key gives its zero.
-  char waitKeyChar();
-  Text readLine();
+  // The next key, never an empty one: co_await screen.nextKey().
+  KeyAwaiter nextKey() { return KeyAwaiter(*this); }
+  Task<Text> readLine();
   void drawTitleLine();
-  void waitForAnyKey();
 
-  // Shows the surface now if it changed since it was last shown.
-  void present();
-  void showVerbLink(const std::string& link) { display_.showVerbLink(link); }
+  // True while a screen waits for a key.
+  bool waitingForKey() const { return static_cast<bool>(waiting_); }
+  // Hands a key to the screen that waits for one and runs the screens until they wait
+  // again or end. An empty key, or a key while none is awaited, is dropped.
+  void press(const Key& key);
+  // The cell the next typed character fills while a reply is read, or nothing.
+  std::optional<CellPosition> textCursor() const { return textCursor_; }
 
   const Surface& surface() const { return surface_; }
   const Palette& palette() const { return palette_; }
@@ -63,7 +83,9 @@ class ScreenLayer {
   void putBlank();
   void paintRect(int x1, int y1, int x2, int y2, int colour, bool outline);
 
-  Display& display_;
+  std::coroutine_handle<> waiting_;
+  Key pressed_;
+  std::optional<CellPosition> textCursor_;
   Surface surface_;
   Palette palette_ = defaultPalette();
   int row_ = 1;
@@ -72,6 +94,15 @@ class ScreenLayer {
   int lastX_ = 320;
   int lastY_ = 240;
   std::uint64_t scrolls_ = 0;
+};
+
+// Shows a screen on a display whenever it changed since it was last shown there, with the
+// text cursor where the screen wants it.
+class FramePresenter {
+ public:
+  void present(const ScreenLayer& screen, Display& display);
+
+ private:
   std::uint64_t presentedVersion_ = ~std::uint64_t{0};
   Palette presentedPalette_{};
 };

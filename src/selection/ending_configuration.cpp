@@ -34,10 +34,10 @@ void drawConfigurationPage(Program& program) {
 
 }  // namespace
 
-void configureEndings(Program& program) {
+Task<> configureEndings(Program& program) {
   for (;;) {
     drawConfigurationPage(program);
-    const char key = program.screen.waitKeyChar();
+    const char key = (co_await program.screen.nextKey()).front();
     // Only a digit counts; ENTER, letters and extended keys (which give their zero) leave.
     const int value = key >= '0' && key <= '9' ? key - '0' : 0;
     if (value == 0) break;

@@ -6,8 +6,8 @@
 // The screens that choose the verb and the endings the conjugation screens show.
 namespace nivoru {
 
-void chooseExampleVerb(Program& program);
-void enterVerb(Program& program);
-void configureEndings(Program& program);
+Task<> chooseExampleVerb(Program& program);
+Task<> enterVerb(Program& program);
+Task<> configureEndings(Program& program);
 
 }  // namespace nivoru

@@ -35,7 +35,7 @@ constexpr ClassMenu kGeneralMenu = {{
     {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, Conjugation::Third},
 }};
 
-Conjugation askClass(Program& program, const std::string& presentForm, const ClassMenu& menu) {
+Task<Conjugation> askClass(Program& program, Text presentForm, const ClassMenu& menu) {
   const int deponent = voiceOf(presentForm) == Voice::Deponent ? 1 : 0;
   const int shownLength = std::min(static_cast<int>(presentForm.size()),
                                    kWidestClassificationMenu - kClassificationMenuMargin);
@@ -43,24 +43,24 @@ Conjugation askClass(Program& program, const std::string& presentForm, const Cla
   Menu question{cp437("¿Cómo es el enunciado?"), {}, shownLength + kClassificationMenuMargin};
   for (const ClassItem& item : menu)
     question.items.push_back(shownForm + cp437(item.tail[deponent]));
-  const int choice = chooseFromMenu(program.screen, question);
-  return menu[static_cast<std::size_t>(choice - 1)].conjugation;
+  const int choice = co_await chooseFromMenu(program.screen, question);
+  co_return menu[static_cast<std::size_t>(choice - 1)].conjugation;
 }
 
-Conjugation settleClass(Program& program, const std::string& presentForm) {
+Task<Conjugation> settleClass(Program& program, Text presentForm) {
   switch (classQuestionOf(presentForm)) {
-    case ClassQuestion::None: return Conjugation::Second;
-    case ClassQuestion::IStem: return askClass(program, presentForm, kIStemMenu);
+    case ClassQuestion::None: co_return Conjugation::Second;
+    case ClassQuestion::IStem: co_return co_await askClass(program, presentForm, kIStemMenu);
     case ClassQuestion::General: break;
   }
-  return askClass(program, presentForm, kGeneralMenu);
+  co_return co_await askClass(program, presentForm, kGeneralMenu);
 }
 
 // Reads one reply in the input colour at the reply column of the cursor's row.
-Text readReply(ScreenLayer& screen) {
+Task<Text> readReply(ScreenLayer& screen) {
   screen.setColour(colour::kForm);
   screen.locateColumn(kReplyColumn);
-  return screen.readLine();
+  co_return co_await screen.readLine();
 }
 
 void printPrompt(ScreenLayer& screen, const char* utf8) {
@@ -75,15 +75,15 @@ std::array<Conjugation, 2> classMenuChoices(ClassQuestion question) {
   return {menu[0].conjugation, menu[1].conjugation};
 }
 
-Conjugation classifyPresentStem(Program& program, const Text& presentForm) {
-  const Conjugation conjugation = settleClass(program, presentForm);
+Task<Conjugation> classifyPresentStem(Program& program, Text presentForm) {
+  const Conjugation conjugation = co_await settleClass(program, presentForm);
   // Cleared also when no menu was shown, so the screen looks the same either way.
   program.screen.locate(kMenuClearRow, 1);
   program.screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
-  return conjugation;
+  co_return conjugation;
 }
 
-void enterVerb(Program& program) {
+Task<> enterVerb(Program& program) {
   ScreenLayer& screen = program.screen;
   screen.drawTitleLine();
 
@@ -96,28 +96,29 @@ void enterVerb(Program& program) {
   printPrompt(screen, "1ª persona sing. presente de indic.");
   screen.printText("", TextEnd::NextZone);
   VerbParts parts;
-  parts.present = readReply(screen);
+  parts.present = co_await readReply(screen);
 
   screen.setColour(colour::kText);
-  if (!parts.present.empty()) parts.conjugation = classifyPresentStem(program, parts.present);
+  if (!parts.present.empty())
+    parts.conjugation = co_await classifyPresentStem(program, parts.present);
 
   if (voiceOf(parts.present) == Voice::Deponent) {
     screen.locate(kLaterPromptRow, kPromptColumn);
     printPrompt(screen, "Participio perfecto   ");
-    parts.supine = readReply(screen);
+    parts.supine = co_await readReply(screen);
     setVerb(program.verb, parts, program.endings);
-    return;
+    co_return;
   }
   screen.locate(kLaterPromptRow, kPromptColumn);
   printPrompt(screen, "1ª persona sing. perfecto de indic. activo ");
-  parts.perfect = readReply(screen);
+  parts.perfect = co_await readReply(screen);
   // Two more rows down from wherever the perfect reply ended, however many rows it took.
   screen.setColour(colour::kText);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.printText(kCarriageReturn, TextEnd::Nothing);
   screen.locateColumn(kPromptColumn);
   printPrompt(screen, "Supino (o participio perfecto)");
-  parts.supine = readReply(screen);
+  parts.supine = co_await readReply(screen);
   setVerb(program.verb, parts, program.endings);
 }
 

@@ -16,7 +16,7 @@ inline constexpr int kWidestClassificationMenu = 69;
 
 // The class of a typed present form (not empty), asking the person with a two-item menu when
 // the stem's last letter does not settle it. The menu's rows are cleared afterwards.
-Conjugation classifyPresentStem(Program& program, const Text& presentForm);
+Task<Conjugation> classifyPresentStem(Program& program, Text presentForm);
 
 // The classes the two items of a classification menu stand for, in their order.
 std::array<Conjugation, 2> classMenuChoices(ClassQuestion question);

@@ -18,7 +18,7 @@ constexpr int kMenuWidth = 26;
 struct ActionItem {
   MenuAction action;
   const char* item;  // UTF-8
-  void (*screen)(Program&);
+  Task<> (*screen)(Program&);
 };
 
 // Every item the main menu can hold, in its order.
@@ -57,17 +57,17 @@ MainMenu composeMainMenu(Program& program) {
   return main;
 }
 
-bool runMainMenuPass(Program& program) {
+Task<bool> runMainMenuPass(Program& program) {
   program.screen.drawTitleLine();
   const MainMenu main = composeMainMenu(program);
-  program.screen.showVerbLink(verbLink(program.verb));
-  const int chosen = chooseFromMenu(program.screen, main.menu);
+  if (program.verbLinkShown) program.verbLinkShown(verbLink(program.verb));
+  const int chosen = co_await chooseFromMenu(program.screen, main.menu);
   const MenuAction action = main.actions[static_cast<std::size_t>(chosen - 1)];
-  if (action == MenuAction::Leave) return false;
+  if (action == MenuAction::Leave) co_return false;
   for (const ActionItem& entry : kActions) {
-    if (entry.action == action) entry.screen(program);
+    if (entry.action == action) co_await entry.screen(program);
   }
-  return true;
+  co_return true;
 }
 
 void startUp(Program& program) {
@@ -81,11 +81,10 @@ void startUp(Program& program) {
   }
 }
 
-int runProgram(Program& program) {
-  startUp(program);
-  while (runMainMenuPass(program)) {
-  }
-  return 0;
+Task<int> runMainMenu(Program& program) {
+  // The pass is awaited in the body: GCC 12 loses a co_await in a loop's condition.
+  for (bool more = true; more;) more = co_await runMainMenuPass(program);
+  co_return 0;
 }
 
 }  // namespace nivoru

@@ -33,12 +33,12 @@ MainMenu composeMainMenu(Program& program);
 
 // One pass of the main menu: draws it, lets the person choose and runs the chosen screen.
 // Returns false when the choice is to leave.
-bool runMainMenuPass(Program& program);
+Task<bool> runMainMenuPass(Program& program);
 
 // The start-up of a run: the tables loaded, the screen initialised, the palette set.
 void startUp(Program& program);
 
-// Start-up and the main menu loop. Returns the exit status when the person leaves.
-int runProgram(Program& program);
+// The main menu, pass after pass, until the person leaves: the exit status.
+Task<int> runMainMenu(Program& program);
 
 }  // namespace nivoru

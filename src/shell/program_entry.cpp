@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "shell/main_menu.h"
-
 namespace nivoru {
 namespace {
 
@@ -16,9 +14,15 @@ int failed(std::string_view name, const std::exception& error) {
 
 }  // namespace
 
-int runToEnd(Program& program, std::string_view name) {
+int runToEnd(Core& core, Display& display, std::string_view name) {
   try {
-    return runProgram(program);
+    if (!core.started()) core.start();
+    FramePresenter presenter;
+    while (!core.ended()) {
+      presenter.present(core.screen(), display);
+      core.press(display.waitKey());
+    }
+    return core.exitStatus();
   } catch (const QuitRequested& quit) {
     return quit.exitStatus();
   } catch (const std::exception& error) {
@@ -36,8 +40,8 @@ int runWithDisplay(std::string_view name,
   } catch (const std::exception& error) {
     return failed(name, error);
   }
-  Program program(*display);
-  return runToEnd(program, name);
+  Core core;
+  return runToEnd(core, *display, name);
 }
 
 }  // namespace nivoru

@@ -5,11 +5,11 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <variant>
 
 #include "screen/screen_layer.h"
 #include "screen/text.h"
 #include "selection/verb_entry.h"
-#include "shell/main_menu.h"
 
 namespace nivoru {
 namespace {
@@ -72,64 +72,38 @@ std::string quoted(std::string_view raw) {
   return "«" + shown + "»";
 }
 
-// A link that names no verb: nothing to type, and why, in one line. Built in one place, out
-// of line: the web build is a good deal smaller than with a string sum at every refusal.
-LinkedKeys refused(std::initializer_list<std::string_view> why) {
-  LinkedKeys refusal;
-  refusal.problem = "Enlace no válido: ";
-  for (const std::string_view piece : why) refusal.problem += piece;
-  refusal.problem += '.';
-  return refusal;
+// A link that names no verb: why, in one line. Built in one place, out of line: the web
+// build is a good deal smaller than with a string sum at every refusal.
+std::string refused(std::initializer_list<std::string_view> why) {
+  std::string problem = "Enlace no válido: ";
+  for (const std::string_view piece : why) problem += piece;
+  problem += '.';
+  return problem;
 }
 
 bool isBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
-// One principal part as keys to type, and the reply the line input will make of them.
-struct TypedPart {
-  std::vector<Key> keys;
-  Text reply;
-};
-
-// The keys of a part, typed as a person would type it so that the line input gives the part
-// back: in double quotes when it holds a comma or begins or ends with a blank, which plain
-// typing would cut or drop.
-std::optional<TypedPart> typedPart(std::string_view utf8) {
+// A principal part as the line input would give it back had a person typed it: each
+// character as its key, the keys that echo nothing dropped, in double quotes when it holds a
+// comma or begins or ends with a blank, which plain typing would cut or drop.
+std::optional<Text> typedPart(std::string_view utf8) {
   Text shown;
-  std::vector<Key> keys;
   for (std::size_t at = 0; at < utf8.size();) {
     const char32_t c = decodeUtf8At(utf8, at).value_or(0);
     if (c < 0x20 || c == 0x7F) return std::nullopt;
     const auto key = keyForTypedText(c);
-    if (!key) continue;
-    keys.push_back(*key);
     // Only what the line input echoes becomes the reply: one printable cell per key.
-    const auto code = static_cast<unsigned char>(key->back());
-    if (key->size() == 1 && code >= 0x20) shown += static_cast<char>(code);
+    const auto code = key ? static_cast<unsigned char>(key->back()) : 0;
+    if (key && key->size() == 1 && code >= 0x20) shown += static_cast<char>(code);
   }
   const bool needsQuotes = shown.find(',') != Text::npos ||
                            (!shown.empty() && (isBlank(shown.front()) || isBlank(shown.back())));
   // A reply never begins with a double quote, nor holds one besides a comma or edge blanks.
   if (!shown.empty() && shown.front() == '"') return std::nullopt;
   if (needsQuotes && shown.find('"') != Text::npos) return std::nullopt;
-  if (needsQuotes) {
-    keys.insert(keys.begin(), Key("\""));
-    keys.emplace_back("\"");
-  }
-  if (keys.size() > static_cast<std::size_t>(kLongestReply)) return std::nullopt;
-  return TypedPart{keys, shown};
-}
-
-// The key that takes the main menu's item for an action, from the menu as it starts.
-std::vector<Key> mainMenuKeys(Program& program, MenuAction action) {
-  const MainMenu main = composeMainMenu(program);
-  for (std::size_t item = 1; item <= main.actions.size(); ++item) {
-    if (main.actions[item - 1] != action) continue;
-    if (item <= 9) return {Key(1, static_cast<char>('0' + item))};
-    std::vector<Key> keys(item - 1, keys::kDown);
-    keys.push_back(keys::kEnter);
-    return keys;
-  }
-  return {};
+  const Text line = needsQuotes ? '"' + shown + '"' : shown;
+  if (line.size() > static_cast<std::size_t>(kLongestReply)) return std::nullopt;
+  return parseReply(line);
 }
 
 struct LinkFields {
@@ -138,22 +112,51 @@ struct LinkFields {
   std::optional<std::string> conjugation;
 };
 
-LinkedKeys keysForExample(const LinkFields& fields, Program& program) {
+std::string enterExample(const LinkFields& fields, Program& program) {
   if (fields.conjugation) return refused({"un ejemplo no lleva conjugacion"});
   const auto text = percentDecoded(*fields.example);
   if (!text) return refused({quoted(*fields.example), " no está bien escrito"});
   const auto typed = typedPart(*text);
   for (int number = 1; typed && number <= kExampleVerbCount; ++number) {
-    if (exampleVerbParts(number).present != typed->reply) continue;
-    std::vector<Key> keys = mainMenuKeys(program, MenuAction::Examples);
-    keys.emplace_back(1, static_cast<char>('0' + number));
-    return {keys, {}};
+    if (exampleVerbParts(number).present != *typed) continue;
+    setVerb(program.verb, exampleVerbParts(number), program.endings);
+    return {};
   }
   return refused({quoted(*fields.example), " no es uno de los ejemplos"});
 }
 
-LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
-  std::vector<TypedPart> parts;
+// The class of a typed present, as its question would be answered; a problem when the link
+// does not answer it, or answers a question the present does not ask.
+std::variant<Conjugation, std::string> linkedClass(const LinkFields& fields, const Text& present) {
+  const std::string presentShown = toUtf8(present);
+  const ClassQuestion question = present.empty() ? ClassQuestion::None : classQuestionOf(present);
+  if (question == ClassQuestion::None) {
+    // Without a question the class is settled already; a link may still say it.
+    const bool settled = !present.empty() && fields.conjugation &&
+                         conjugationOfCode(*fields.conjugation) == Conjugation::Second;
+    if (fields.conjugation && !settled) {
+      if (present.empty()) return refused({"sin presente no hay conjugación"});
+      return refused({"«", presentShown, "» no lleva conjugacion"});
+    }
+    return present.empty() ? Conjugation::None : Conjugation::Second;
+  }
+  const std::array<Conjugation, 2> choices = classMenuChoices(question);
+  const std::string first(conjugationCode(choices[0]));
+  const std::string second(conjugationCode(choices[1]));
+  if (!fields.conjugation) {
+    return refused({"falta la conjugación de «", presentShown, "» (conjugacion=", first,
+                    " o conjugacion=", second, ")"});
+  }
+  const auto chosen = conjugationOfCode(*fields.conjugation);
+  if (!chosen || std::find(choices.begin(), choices.end(), *chosen) == choices.end()) {
+    return refused({"«", presentShown, "» va con conjugacion=", first, " o conjugacion=", second,
+                    ", no con ", quoted(*fields.conjugation)});
+  }
+  return *chosen;
+}
+
+std::string enterTypedVerb(const LinkFields& fields, Program& program) {
+  std::vector<Text> parts;
   std::string_view rest = *fields.verb;
   for (;;) {
     const std::size_t comma = rest.find(',');
@@ -166,50 +169,20 @@ LinkedKeys keysForTypedVerb(const LinkFields& fields, Program& program) {
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);
   }
-  const Text present = parts.front().reply;
+  const Text present = parts.front();
   const bool deponent = !present.empty() && voiceOf(present) == Voice::Deponent;
   if (deponent && parts.size() > 2) {
     return refused({"un deponente lleva dos partes, el presente y el participio"});
   }
   if (parts.size() > 3) return refused({"un verbo lleva como mucho tres partes"});
-  parts.resize(deponent ? 2 : 3);
-
-  const std::string presentShown = toUtf8(present);
-  const ClassQuestion question = present.empty() ? ClassQuestion::None : classQuestionOf(present);
-  std::optional<Key> classKey;
-  if (question == ClassQuestion::None) {
-    // Without a question the class is settled already; a link may still say it.
-    const bool settled = !present.empty() && fields.conjugation &&
-                         conjugationOfCode(*fields.conjugation) == Conjugation::Second;
-    if (fields.conjugation && !settled) {
-      if (present.empty()) return refused({"sin presente no hay conjugación"});
-      return refused({"«", presentShown, "» no lleva conjugacion"});
-    }
-  } else {
-    const std::array<Conjugation, 2> choices = classMenuChoices(question);
-    const std::string first(conjugationCode(choices[0]));
-    const std::string second(conjugationCode(choices[1]));
-    if (!fields.conjugation) {
-      return refused({"falta la conjugación de «", presentShown, "» (conjugacion=", first,
-                      " o conjugacion=", second, ")"});
-    }
-    const auto chosen = conjugationOfCode(*fields.conjugation);
-    const auto* item =
-        std::find(choices.begin(), choices.end(), chosen.value_or(Conjugation::None));
-    if (!chosen || item == choices.end()) {
-      return refused({"«", presentShown, "» va con conjugacion=", first, " o conjugacion=", second,
-                      ", no con ", quoted(*fields.conjugation)});
-    }
-    classKey = Key(1, static_cast<char>('1' + (item - choices.begin())));
-  }
-
-  std::vector<Key> keys = mainMenuKeys(program, MenuAction::EnterVerb);
-  for (std::size_t number = 0; number < parts.size(); ++number) {
-    keys.insert(keys.end(), parts[number].keys.begin(), parts[number].keys.end());
-    keys.push_back(keys::kEnter);
-    if (number == 0 && classKey) keys.push_back(*classKey);
-  }
-  return {keys, {}};
+  parts.resize(3);
+  const auto conjugation = linkedClass(fields, present);
+  if (const auto* problem = std::get_if<std::string>(&conjugation)) return *problem;
+  VerbParts verb{present, parts[1], parts[2], std::get<Conjugation>(conjugation)};
+  // A deponent's second part is its participle, asked where the supine would be.
+  if (deponent) verb = {present, {}, parts[1], verb.conjugation};
+  setVerb(program.verb, verb, program.endings);
+  return {};
 }
 
 }  // namespace
@@ -239,7 +212,7 @@ std::string verbLink(const VerbState& verb) {
   return link;
 }
 
-LinkedKeys keysForVerbLink(std::string_view fragment, Program& program) {
+std::string enterLinkedVerb(std::string_view fragment, Program& program) {
   LinkFields fields;
   std::string_view rest = fragment;
   while (!rest.empty()) {
@@ -263,8 +236,8 @@ LinkedKeys keysForVerbLink(std::string_view fragment, Program& program) {
     *slot = value;
   }
   if (fields.verb && fields.example) return refused({"lleva verbo y ejemplo a la vez"});
-  if (fields.example) return keysForExample(fields, program);
-  if (fields.verb) return keysForTypedVerb(fields, program);
+  if (fields.example) return enterExample(fields, program);
+  if (fields.verb) return enterTypedVerb(fields, program);
   if (fields.conjugation) return refused({"no dice qué verbo (verbo=… o ejemplo=…)"});
   return {};
 }

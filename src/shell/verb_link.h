@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "screen/display.h"
 #include "widgets/program.h"
@@ -18,16 +17,9 @@ namespace nivoru {
 // The link of the verb now entered; empty when there is none.
 std::string verbLink(const VerbState& verb);
 
-// What a link asks the program to do at start-up: the keys a person would press on the
-// menus to enter that verb, or, for a link that names none, why (one line, UTF-8). An empty
-// fragment asks for nothing.
-struct LinkedKeys {
-  std::vector<Key> keys;
-  std::string problem;
-};
-
-// `program` must be as a run starts (no verb yet): its main menu decides which item leads
-// to the verb. Its menu lines are overwritten.
-LinkedKeys keysForVerbLink(std::string_view fragment, Program& program);
+// Enters the verb a link names, as choosing it among the examples or typing its parts would
+// have entered it. Returns why a link names no verb (one line, UTF-8), or nothing when it
+// names one or asks for nothing (an empty fragment).
+std::string enterLinkedVerb(std::string_view fragment, Program& program);
 
 }  // namespace nivoru

@@ -36,7 +36,7 @@ MenuGeometry menuGeometry(int count, int width, int titleLength) {
   return g;
 }
 
-int chooseFromMenu(ScreenLayer& screen, const Menu& menu, int current) {
+Task<int> chooseFromMenu(ScreenLayer& screen, Menu menu, int current) {
   // Menus hold one to ten items; anything else is a caller's slip that must not draw past the
   // box: an empty menu shows one blank item.
   std::vector<Text> lines{menu.title};
@@ -71,7 +71,7 @@ int chooseFromMenu(ScreenLayer& screen, const Menu& menu, int current) {
   for (;;) {
     screen.setColour(colour::kHighlight);
     mark("\x10", "\x11");
-    const Key key = screen.waitKey();
+    const Key key = co_await screen.nextKey();
     screen.setColour(colour::kText);
     const int digit = digitValue(key);
     if (digit >= 1 && digit <= count) {
@@ -94,7 +94,7 @@ int chooseFromMenu(ScreenLayer& screen, const Menu& menu, int current) {
   screen.locate(kFooterRow, 14);
   screen.printSpaces(140);
   screen.printText("", TextEnd::Nothing);
-  return current;
+  co_return current;
 }
 
 }  // namespace nivoru

@@ -31,6 +31,6 @@ struct Menu {
 
 // Draws the menu boxed in the middle of the screen in the current colour and lets the person
 // choose, starting on item `current`. Returns the chosen item, 1 for the first.
-int chooseFromMenu(ScreenLayer& screen, const Menu& menu, int current = 1);
+Task<int> chooseFromMenu(ScreenLayer& screen, Menu menu, int current = 1);
 
 }  // namespace nivoru

@@ -9,6 +9,6 @@ namespace nivoru {
 
 // Shows the paging key help, waits for a paging key and returns the page it leads to from
 // current (wrapping at both ends), or nothing when the person leaves with ENTER.
-std::optional<int> stepPage(Program& program, int current, int first, int last);
+Task<std::optional<int>> stepPage(Program& program, int current, int first, int last);
 
 }  // namespace nivoru

@@ -140,13 +140,13 @@ class FormsMatchScreensTest : public ScreenTest {
     return trimmed(kept);
   }
 
-  void show(void (*screen)(Program&), const std::vector<std::string>& script) {
+  void show(Task<> (*screen)(Program&), const std::vector<std::string>& script) {
     for (const std::string& key : script) display.pushScriptStep(key);
     ASSERT_FALSE(run(screen));  // left waiting for the next key, the page on view
   }
 
   // A screen that sets the verb and returns by itself.
-  void choose(void (*screen)(Program&), const std::vector<std::string>& script) {
+  void choose(Task<> (*screen)(Program&), const std::vector<std::string>& script) {
     for (const std::string& key : script) display.pushScriptStep(key);
     ASSERT_TRUE(run(screen));
   }

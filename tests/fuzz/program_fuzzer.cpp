@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frontends/headless/headless_display.h"
-#include "shell/main_menu.h"
-#include "widgets/program.h"
+#include "shell/core.h"
 
 namespace nivoru {
 namespace {
@@ -36,21 +34,12 @@ Key keyOf(std::uint8_t byte) {
   std::abort();
 }
 
-class CheckedDisplay : public HeadlessDisplay {
+// The screen state must stay in range whenever the screens wait for a key.
+class StateCheck {
  public:
-  const ScreenLayer* screen = nullptr;
-
-  // Keeping a copy of every frame would cost more than the rest of a run.
-  void present(const Surface&, const Palette&) override {}
-
-  Key waitKey() override {
-    check();
-    return HeadlessDisplay::waitKey();
-  }
-
- private:
+  explicit StateCheck(const ScreenLayer& screen) : screen_(&screen) {}
   void check() const {
-    if (screen == nullptr) return;
+    const ScreenLayer* screen = screen_;
     if (screen->row() < 1 || screen->row() > kRows) fail("row", screen->row());
     if (screen->column() < 1 || screen->column() > kColumns + 1) fail("column", screen->column());
     if (screen->colour() < 0 || screen->colour() > 15) fail("colour", screen->colour());
@@ -58,6 +47,9 @@ class CheckedDisplay : public HeadlessDisplay {
       fail("last point y", screen->lastPointY());
     }
   }
+
+ private:
+  const ScreenLayer* screen_;
 };
 
 }  // namespace
@@ -65,13 +57,13 @@ class CheckedDisplay : public HeadlessDisplay {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace nivoru;
-  CheckedDisplay display;
-  for (std::size_t i = 0; i < size; ++i) display.pushKey(keyOf(data[i]));
-  Program program(display);
-  display.screen = &program.screen;
-  try {
-    runProgram(program);
-  } catch (const KeysExhausted&) {
+  Core core;
+  core.start();
+  const StateCheck state(core.screen());
+  for (std::size_t i = 0; i < size && !core.ended(); ++i) {
+    state.check();
+    core.press(keyOf(data[i]));
   }
+  if (!core.ended()) state.check();
   return 0;
 }

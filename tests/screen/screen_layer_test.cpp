@@ -19,8 +19,25 @@ class ScreenLayerTest : public ::testing::Test {
   // The cursor as (row, column) the way the screens read it.
   std::pair<int, int> cursor() const { return {screen.cursorRow(), screen.cursorColumn()}; }
 
+  // Runs a task of the screen on the display's keys, showing each frame before a key as a
+  // front end does.
+  template <class T>
+  T withKeys(Task<T> task) {
+    task.start();
+    while (!task.done()) {
+      presenter.present(screen, display);
+      screen.press(display.waitKey());
+    }
+    return task.result();
+  }
+  Key nextKey() {
+    return withKeys([](ScreenLayer& s) -> Task<Key> { co_return co_await s.nextKey(); }(screen));
+  }
+  Text readLine() { return withKeys(screen.readLine()); }
+
   HeadlessDisplay display;
-  ScreenLayer screen{display};
+  ScreenLayer screen;
+  FramePresenter presenter;
 };
 
 TEST_F(ScreenLayerTest, InitialStateIsClearedWithColourFifteen) {
@@ -218,25 +235,46 @@ TEST_F(ScreenLayerTest, SetPaletteUnpacksBlueGreenRed) {
 TEST_F(ScreenLayerTest, WaitKeyGivesExtendedKeysAsTwoCharacters) {
   display.pushKey(keys::kUp);
   display.pushKey(keys::kEnter);
-  const Key up = screen.waitKey();
+  const Key up = nextKey();
   ASSERT_EQ(up.size(), 2u);
   EXPECT_EQ(up[0], '\0');
   EXPECT_EQ(up[1], 72);
-  EXPECT_EQ(screen.waitKey(), "\r");
+  EXPECT_EQ(nextKey(), "\r");
 }
 
-TEST_F(ScreenLayerTest, WaitKeyCharGivesANonDigitForExtendedKeys) {
+TEST_F(ScreenLayerTest, FirstCharacterOfAnExtendedKeyIsNoDigit) {
   display.pushKey(keys::kLeft);
   display.pushKey("7");
-  EXPECT_EQ(screen.waitKeyChar(), '\0');
-  EXPECT_EQ(screen.waitKeyChar(), '7');
+  EXPECT_EQ(nextKey().front(), '\0');
+  EXPECT_EQ(nextKey().front(), '7');
 }
 
-TEST_F(ScreenLayerTest, ScreenIsShownBeforeEveryWait) {
+TEST_F(ScreenLayerTest, AnEmptyKeyOrOneNobodyWaitsForIsDropped) {
+  screen.press("x");  // no screen waits yet
+  Task<Key> waiting = [](ScreenLayer& s) -> Task<Key> { co_return co_await s.nextKey(); }(screen);
+  waiting.start();
+  EXPECT_TRUE(screen.waitingForKey());
+  screen.press(Key{});
+  EXPECT_FALSE(waiting.done());
+  screen.press("y");
+  ASSERT_TRUE(waiting.done());
+  EXPECT_EQ(waiting.result(), "y");
+  EXPECT_FALSE(screen.waitingForKey());
+}
+
+TEST_F(ScreenLayerTest, AFrameIsShownBeforeAWaitOnlyWhenItChanged) {
   screen.printText("shown");
   display.pushKey("x");
-  screen.waitForAnyKey();
+  display.pushKey("y");
+  nextKey();
   EXPECT_EQ(rowText(display.lastFrame(), 1).substr(0, 5), "shown");
+  EXPECT_EQ(display.presentCount(), 1);
+  nextKey();
+  EXPECT_EQ(display.presentCount(), 1);
+  screen.setPalette(1, 0);
+  display.pushKey("z");
+  nextKey();
+  EXPECT_EQ(display.presentCount(), 2);
 }
 
 class ReadLineTest : public ScreenLayerTest {
@@ -244,7 +282,7 @@ class ReadLineTest : public ScreenLayerTest {
   Text reply(std::string_view typed) {
     display.typeText(typed);
     display.pushKey(keys::kEnter);
-    return screen.readLine();
+    return readLine();
   }
 };
 
@@ -271,7 +309,7 @@ TEST_F(ReadLineTest, ACommaOrTextAfterTheQuoteIsTypedAgain) {
   display.pushKey(keys::kEnter);
   display.typeText("amo");
   display.pushKey(keys::kEnter);
-  EXPECT_EQ(screen.readLine(), "amo");
+  EXPECT_EQ(readLine(), "amo");
   EXPECT_EQ(row(6).substr(56, 12), "? amo, amavi");
   EXPECT_EQ(row(8).substr(0, 15), "Redo from start");
   EXPECT_EQ(row(9).substr(0, 9), "? \"amo\" x");
@@ -294,7 +332,7 @@ TEST_F(ReadLineTest, BackspaceErasesAcrossAWrappedReply) {
   for (int i = 0; i < 10; ++i) display.pushKey(keys::kBackspace);
   display.typeText("xy");
   display.pushKey(keys::kEnter);
-  EXPECT_EQ(screen.readLine(), std::string(20, 'a') + "xy");
+  EXPECT_EQ(readLine(), std::string(20, 'a') + "xy");
   EXPECT_EQ(row(6).substr(56), "? " + std::string(20, 'a') + "xy");
   EXPECT_EQ(row(7), std::string(80, ' '));
 }
@@ -305,7 +343,7 @@ TEST_F(ReadLineTest, OnlyTheBackspaceKeyErasesATypedHouseIsEchoed) {
   display.pushKey(keys::kBackspace);
   display.typeText("ō");
   display.pushKey(keys::kEnter);
-  EXPECT_EQ(screen.readLine(), "am\x7Fo");
+  EXPECT_EQ(readLine(), "am\x7Fo");
   EXPECT_EQ(row(6).substr(56, 9), "? am⌂o ");
 }
 

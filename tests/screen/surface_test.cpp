@@ -18,7 +18,7 @@ class CellViewTest : public ::testing::Test {
     return toUtf8(Text(1, static_cast<char>(viewCell(screen.surface(), row, column).character)));
   }
   HeadlessDisplay display;
-  ScreenLayer screen{display};
+  ScreenLayer screen;
 };
 
 TEST_F(CellViewTest, OutlinesShowAsBoxDrawingCharactersWithTheirJoins) {

@@ -23,8 +23,9 @@ class VerbEntryTest : public testing::ScreenTest {
  protected:
   // Classifies a present form as the entry screen does once the reply is in.
   bool classify(const std::string& presentForm) {
-    return run([&](Program& p) {
-      setVerb(p.verb, {presentForm, "", "", classifyPresentStem(p, presentForm)}, p.endings);
+    return run([&](Program& p) -> Task<> {
+      const Conjugation conjugation = co_await classifyPresentStem(p, presentForm);
+      setVerb(p.verb, {presentForm, "", "", conjugation}, p.endings);
     });
   }
   const VerbState& verb() const { return program.verb; }

@@ -86,14 +86,14 @@ TEST_F(MainMenuTest, LeavingEndsTheProgramWithStatusZero) {
   for (const auto* key : {"6", "ESC"}) {
     testing::ScreenTest::keys({key});
     int status = -1;
-    EXPECT_TRUE(run([&](Program& p) { status = runProgram(p); })) << key;
+    EXPECT_TRUE(run([&](Program& p) -> Task<> { status = co_await runMainMenu(p); })) << key;
     EXPECT_EQ(status, 0);
   }
 }
 
 TEST_F(MainMenuTest, TenItemMenuIsPlacedHigher) {
   setVerb("amo", "amavi", "amatum");
-  EXPECT_FALSE(run([](Program& p) { runMainMenuPass(p); }));
+  EXPECT_FALSE(run([](Program& p) -> Task<> { co_await runMainMenuPass(p); }));
   EXPECT_EQ(textAt(9, 34, 9), "OPCIONES:");
   EXPECT_EQ(textAt(11, 30, 16), "Tema de presente");
   EXPECT_EQ(textAt(20, 30, 5), "Salir");

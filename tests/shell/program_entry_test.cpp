@@ -16,23 +16,49 @@ class FailingDisplay : public HeadlessDisplay {
   Key waitKey() override { throw std::runtime_error("la terminal se cerró"); }
 };
 
+// The keys of a script, then a quit as a signal brings it.
+class QuittingDisplay : public Display {
+ public:
+  QuittingDisplay(HeadlessDisplay& keys, int status) : keys_(keys), status_(status) {}
+  void present(const Surface&, const Palette&) override {}
+  Key waitKey() override {
+    if (keys_.pendingKeys() == 0) throw QuitRequested(status_, "signal");
+    return keys_.waitKey();
+  }
+
+ private:
+  HeadlessDisplay& keys_;
+  int status_;
+};
+
 TEST(ProgramEntryTest, EveryWayOutIsAnExitStatus) {
   {
     HeadlessDisplay display;
     display.pushScriptStep("ESC");  // ESC in the main menu leaves
-    Program program(display);
-    EXPECT_EQ(runToEnd(program, "nivoru"), 0);
+    Core core;
+    EXPECT_EQ(runToEnd(core, display, "nivoru"), 0);
+    EXPECT_TRUE(core.ended());
   }
   {
     HeadlessDisplay display;  // no keys: the script is used up, a quit with status 0
-    Program program(display);
-    EXPECT_EQ(runToEnd(program, "nivoru-replay"), 0);
+    Core core;
+    EXPECT_EQ(runToEnd(core, display, "nivoru-replay"), 0);
+    EXPECT_FALSE(core.ended());
+  }
+  {
+    // A quit carries its status out, whatever the screens were doing.
+    HeadlessDisplay display;
+    display.pushScriptStep("2");
+    display.pushScriptStep("am");
+    QuittingDisplay quitting(display, 128 + 15);
+    Core core;
+    EXPECT_EQ(runToEnd(core, quitting, "nivoru-term"), 143);
   }
   {
     FailingDisplay display;
-    Program program(display);
+    Core core;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(runToEnd(program, "nivoru-term"), 1);
+    EXPECT_EQ(runToEnd(core, display, "nivoru-term"), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "nivoru-term: la terminal se cerró\n");
   }
 }

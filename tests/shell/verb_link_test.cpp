@@ -10,29 +10,23 @@
 
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/text_dump.h"
-#include "shell/main_menu.h"
+#include "shell/core.h"
+#include "shell/program_entry.h"
 
 namespace nivoru {
 namespace {
 
-// A headless display that also keeps every verb link the program gives it.
-class LinkKeepingDisplay : public HeadlessDisplay {
- public:
-  void showVerbLink(const std::string& link) override { links.push_back(link); }
-  std::vector<std::string> links;
-};
-
-// One run of the whole program until its keys run out.
+// One run of the whole program until its keys run out, keeping every verb link it gives.
 struct ProgramRun {
-  LinkKeepingDisplay display;
-  Program program{display};
+  HeadlessDisplay display;
+  Core core;
+  std::vector<std::string> links;
 
-  void untilKeysRunOut() {
-    try {
-      runProgram(program);
-    } catch (const KeysExhausted&) {
-    }
+  ProgramRun() {
+    core.program().verbLinkShown = [this](const std::string& link) { links.push_back(link); };
   }
+  std::string start(std::string_view fragment) { return core.start(fragment); }
+  void untilKeysRunOut() { runToEnd(core, display, "nivoru"); }
 };
 
 struct Outcome {
@@ -45,16 +39,15 @@ Outcome typed(std::initializer_list<std::string_view> script) {
   ProgramRun run;
   for (const auto step : script) run.display.pushScriptStep(step);
   run.untilKeysRunOut();
-  return {screenText(run.display.lastFrame()), run.program.verb, run.display.links};
+  return {screenText(run.display.lastFrame()), run.core.program().verb, run.links};
 }
 
 Outcome linked(std::string_view fragment, std::string* problem = nullptr) {
   ProgramRun run;
-  const LinkedKeys keys = keysForVerbLink(fragment, run.program);
-  if (problem != nullptr) *problem = keys.problem;
-  for (const Key& key : keys.keys) run.display.pushKey(key);
+  const std::string said = run.start(fragment);
+  if (problem != nullptr) *problem = said;
   run.untilKeysRunOut();
-  return {screenText(run.display.lastFrame()), run.program.verb, run.display.links};
+  return {screenText(run.display.lastFrame()), run.core.program().verb, run.links};
 }
 
 void expectSameVerb(const VerbState& a, const VerbState& b) {
@@ -134,7 +127,7 @@ TEST(VerbLink, ProgramTellsTheLinkAsTheVerbChanges) {
             (std::vector<std::string>{"", "ejemplo=amo", "verbo=utor&conjugacion=3"}));
 }
 
-TEST(VerbLink, LinkThatNamesNoVerbSaysWhyAndTypesNothing) {
+TEST(VerbLink, LinkThatNamesNoVerbSaysWhyAndEntersNothing) {
   const std::string tooLong(kLongestReply + 1, 'a');
   struct Case {
     std::string fragment;
@@ -174,17 +167,17 @@ TEST(VerbLink, LinkThatNamesNoVerbSaysWhyAndTypesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fragment);
-    ProgramRun run;
-    const LinkedKeys keys = keysForVerbLink(c.fragment, run.program);
-    EXPECT_EQ(keys.problem, c.problem);
-    EXPECT_TRUE(keys.keys.empty());
+    std::string problem;
+    const Outcome outcome = linked(c.fragment, &problem);
+    EXPECT_EQ(problem, c.problem);
+    expectSameVerb(outcome.verb, typed({}).verb);
   }
   // No fragment, or one of empty fields, asks for nothing and says nothing.
   for (const char* fragment : {"", "&", "&&"}) {
-    ProgramRun run;
-    const LinkedKeys keys = keysForVerbLink(fragment, run.program);
-    EXPECT_EQ(keys.problem, "");
-    EXPECT_TRUE(keys.keys.empty());
+    std::string problem = "?";
+    const Outcome outcome = linked(fragment, &problem);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(outcome.links, (std::vector<std::string>{""}));
   }
 }
 

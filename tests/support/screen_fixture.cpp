@@ -28,17 +28,25 @@ void ScreenTest::keys(std::initializer_list<std::string_view> script) {
   for (const auto step : script) display.pushScriptStep(step);
 }
 
-bool ScreenTest::run(const std::function<void(Program&)>& screen) {
-  try {
-    screen(program);
-    return true;
-  } catch (const KeysExhausted&) {
-    return false;
+bool runOnScript(Task<>& task, ScreenLayer& screen, HeadlessDisplay& display) {
+  task.start();
+  FramePresenter presenter;
+  while (!task.done()) {
+    presenter.present(screen, display);
+    if (display.pendingKeys() == 0) return false;
+    screen.press(display.waitKey());
   }
+  task.rethrowError();
+  return true;
+}
+
+bool ScreenTest::run(const std::function<Task<>(Program&)>& screen) {
+  Task<> task = screen(program);
+  return runOnScript(task, program.screen, display);
 }
 
 bool ScreenTest::runProgramToEnd() {
-  return run([](Program& p) { runProgram(p); });
+  return run([](Program& p) -> Task<> { co_await runMainMenu(p); });
 }
 
 std::string ScreenTest::textAt(int r, int c, std::size_t length) const {
@@ -79,8 +87,7 @@ void expectGolden(const Surface& surface, const std::string& name) {
   }
   const std::string png = std::string(NIVORU_BINARY_DIR) + "/" + name + ".failed.png";
   // The frame in the colours a real run sets at start-up.
-  HeadlessDisplay display;
-  Program colours(display);
+  Program colours;
   startUp(colours);
   writePng(png, surface, colours.screen.palette());
   ADD_FAILURE() << "screen differs from " << path << " (frame in " << png << ")\n" << diff.str();

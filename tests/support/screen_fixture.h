@@ -25,7 +25,7 @@ class ScreenTest : public ::testing::Test {
   void keys(std::initializer_list<std::string_view> script);
   // Runs a screen (or the whole program) until it returns or the keys run out.
   // Returns true when it returned by itself.
-  bool run(const std::function<void(Program&)>& screen);
+  bool run(const std::function<Task<>(Program&)>& screen);
   bool runProgramToEnd();
 
   // What the person sees on a row: 80 UTF-8 characters.
@@ -37,8 +37,12 @@ class ScreenTest : public ::testing::Test {
   const Surface& surface() const { return program.screen.surface(); }
 
   HeadlessDisplay display;
-  Program program{display};
+  Program program;
 };
+
+// Runs a task of screens on the display's scripted keys, presenting each frame before a key
+// as a front end would: true when it ends, false when the keys run out first.
+bool runOnScript(Task<>& task, ScreenLayer& screen, HeadlessDisplay& display);
 
 // Compares the screen with tests/golden/<name>.txt (text grid, then colour grid) and shows a
 // readable diff when it differs. NIVORU_UPDATE_GOLDEN=1 rewrites the file instead.

@@ -49,7 +49,7 @@ class ChooserTest : public ScreenTest {
     keys(script);
     program.screen.setColour(1);
     int chosen = 0;
-    run([&](Program& p) { chosen = chooseFromMenu(p.screen, menu); });
+    run([&](Program& p) -> Task<> { chosen = co_await chooseFromMenu(p.screen, menu); });
     return chosen;
   }
 };

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "frontends/web/web_keys.h"
 #include "screen/glyphs.h"
 #include "screen/text.h"
 
@@ -17,15 +16,10 @@ void nivoru_web_favicon(const std::uint8_t* rgba);
 // the colour of each of the 80 x 30 cells, and the cell of the text cursor (row 0: none).
 void nivoru_web_text(const char* rows, int length, const std::uint8_t* colours, int cursorRow,
                      int cursorColumn);
-// Where the text cursor stands (row 0: nowhere) and its colour, shown from the next wait on.
+// Where the text cursor stands (row 0: nowhere) and its colour, shown once the keys waiting
+// have been handed in.
 void nivoru_web_cursor(int row, int column, int colour);
-// Copies the oldest waiting KeyboardEvent.key into `name` and removes it; its length, or -1
-// when no key waits. `modifiers` gets kWebShift and kWebControl as they were held.
-int nivoru_web_take_key(char* name, int capacity, int* modifiers);
-// Suspends the program until a key waits.
-void nivoru_web_wait_key();
 void nivoru_web_ended();
-void nivoru_web_wait_restart();
 // The address's fragment without its '#' into `link`, as much as fits; its whole length.
 int nivoru_web_asked_link(char* link, int capacity);
 // The link of the verb now entered, for the address; the page's problem line (empty: none).
@@ -74,17 +68,12 @@ void WebDisplay::placeCursor() {
 }
 
 void WebDisplay::present(const Surface& surface, const Palette& palette) {
-  if (typedAheadTaken_ < typedAhead_.size()) {
-    putOffSurface_ = &surface;
-    putOffPalette_ = palette;
-    return;
-  }
   draw(surface, palette);
+  placeCursor();
 }
 
 void WebDisplay::draw(const Surface& surface, const Palette& palette) {
-  putOffSurface_ = nullptr;
-  // The program presents before every wait for a key; most keys change nothing on screen.
+  // Most keys change nothing on screen.
   if (shown_ && surface.version() == shownVersion_ && palette == shownPalette_) return;
   const Rgb24Palette colours = rgb24Palette(palette);
   const std::vector<std::uint8_t>& attributes = surface.pixels();
@@ -148,29 +137,6 @@ void WebDisplay::presentText(const Surface& surface) {
                   cursor_ ? cursor_->row : 0, cursor_ ? cursor_->column : 0);
 }
 
-std::optional<Key> WebDisplay::takeKey() {
-  // KeyboardEvent.key is one character or a short name; a longer one is no key of ours.
-  std::array<char, 64> name{};
-  int modifiers = 0;
-  for (;;) {
-    const int length = nivoru_web_take_key(name.data(), static_cast<int>(name.size()), &modifiers);
-    if (length < 0) return std::nullopt;
-    if (auto key = keyForWebKey(std::string_view(name.data(), std::size_t(length)), modifiers)) {
-      return key;
-    }
-  }
-}
-
-Key WebDisplay::waitKey() {
-  if (typedAheadTaken_ < typedAhead_.size()) return typedAhead_[typedAheadTaken_++];
-  if (putOffSurface_ != nullptr) draw(*putOffSurface_, putOffPalette_);
-  for (;;) {
-    if (auto key = takeKey()) return *key;
-    placeCursor();
-    nivoru_web_wait_key();
-  }
-}
-
 void WebDisplay::showVerbLink(const std::string& link) {
   if (linkShown_ && link == shownLink_) return;
   nivoru_web_verb_link(link.c_str());
@@ -185,21 +151,16 @@ std::string WebDisplay::askedLink() const {
   return std::string(link.data(), std::size_t(length));
 }
 
-void WebDisplay::typeAhead(const std::vector<Key>& keys, const std::string& problem) {
-  typedAhead_ = keys;
-  typedAheadTaken_ = 0;
+void WebDisplay::sayLinkProblem(const std::string& problem) {
   nivoru_web_link_problem(problem.c_str());
 }
 
-void WebDisplay::waitForRestart() {
-  putOffSurface_ = nullptr;
-  typedAhead_.clear();
-  typedAheadTaken_ = 0;
+void WebDisplay::showEnded() {
   cursor_.reset();
   nivoru_web_cursor(0, 0, 0);
   nivoru_web_ended();
-  nivoru_web_wait_restart();
-  shown_ = false;
 }
+
+void WebDisplay::restart() { shown_ = false; }
 
 }  // namespace nivoru

@@ -19,21 +19,6 @@ mergeInto(LibraryManager.library, {
     nivoruPage.setCursor(row, column, colour);
   },
 
-  nivoru_web_take_key: function (name, capacity, modifiers) {
-    const key = nivoruPage.takeKey();
-    if (key === undefined) return -1;
-    HEAP32[modifiers >> 2] = key.modifiers;
-    // A name that does not fit is no key of the program's: an empty one is dropped too.
-    if (lengthBytesUTF8(key.name) >= capacity) return 0;
-    return stringToUTF8(key.name, name, capacity);
-  },
-
-  nivoru_web_wait_key: function () {
-    return Asyncify.handleAsync(function () {
-      return nivoruPage.keyArrives();
-    });
-  },
-
   nivoru_web_ended: function () {
     nivoruPage.showEnded();
     nivoruMirror.ended();
@@ -53,9 +38,7 @@ mergeInto(LibraryManager.library, {
     nivoruLink.sayProblem(UTF8ToString(problem));
   },
 
-  nivoru_web_wait_restart: function () {
-    return Asyncify.handleAsync(function () {
-      return nivoruPage.restartAsked();
-    });
+  nivoru_web_ready: function () {
+    nivoruPage.programReady();
   },
 });

@@ -22,9 +22,9 @@ var nivoruPage = (function () {
     'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
   ]);
 
+  // Keys taken before the program could have them, handed in once it is ready.
   const waiting = [];
-  let wakeProgram = null;
-  let wakeRestart = null;
+  let ready = false;
   let cursorCell = null;
 
   const page = {
@@ -38,7 +38,7 @@ var nivoruPage = (function () {
     keyEvents: 0,
     runStartedAt: 0,
     ended: false,
-    // The program has done all it can and waits for a key (or for a new start).
+    // The program has handled every key taken and waits for the next (or for a new start).
     settled: false,
 
     present(pixels, background) {
@@ -66,21 +66,9 @@ var nivoruPage = (function () {
       if (!cursorCell) cursor.hidden = true;
     },
 
-    takeKey() {
-      return waiting.shift();
-    },
-
-    keyArrives() {
-      // The cursor shows only while the program waits, where the next character goes:
-      // scan lines 13 and 14 of the cell, steady, so that a wait costs nothing.
-      if (cursorCell) {
-        cursor.style.left = ((cursorCell.column - 1) / 80) * 100 + '%';
-        cursor.style.top = (((cursorCell.row - 1) * 16 + 13) / kHeight) * 100 + '%';
-        cursor.style.backgroundColor = '#' + cursorCell.colour.toString(16).padStart(6, '0');
-        cursor.hidden = false;
-      }
-      page.settled = true;
-      return new Promise(function (resolve) { wakeProgram = resolve; });
+    programReady() {
+      ready = true;
+      handIn();
     },
 
     showEnded() {
@@ -95,11 +83,6 @@ var nivoruPage = (function () {
       page.lastKeyAt = timeStamp;
       deliver(name, 0);
     },
-
-    restartAsked() {
-      page.settled = true;
-      return new Promise(function (resolve) { wakeRestart = resolve; });
-    },
   };
 
   // The text field keeps the focus for a keyboard's compositions; where the main pointer is
@@ -109,17 +92,38 @@ var nivoruPage = (function () {
     if (!fingers.matches) keyboard.focus();
   }
 
+  // The cursor shows only while the program waits, where the next character goes: scan
+  // lines 13 and 14 of the cell, steady, so that a wait costs nothing.
+  function showCursor() {
+    if (!cursorCell) return;
+    cursor.style.left = ((cursorCell.column - 1) / 80) * 100 + '%';
+    cursor.style.top = (((cursorCell.row - 1) * 16 + 13) / kHeight) * 100 + '%';
+    cursor.style.backgroundColor = '#' + cursorCell.colour.toString(16).padStart(6, '0');
+    cursor.hidden = false;
+  }
+
+  // Each key runs the program until it wants the next; the keys of a leaving run are dropped.
+  function handIn() {
+    if (!ready) return;
+    while (waiting.length > 0 && !page.ended) {
+      const key = waiting.shift();
+      Module.ccall('nivoru_web_key', null, ['string', 'number'], [key.name, key.modifiers]);
+    }
+    waiting.length = 0;
+    if (!page.ended) showCursor();
+    page.settled = true;
+  }
+
   function restart() {
-    if (!wakeRestart) return;
+    if (!page.ended || !ready) return;
     page.ended = false;
     page.settled = false;
     page.runStartedAt = page.keyEvents;
     endedPage.hidden = true;
     frame.hidden = false;
     holdKeyboard();
-    const resolve = wakeRestart;
-    wakeRestart = null;
-    resolve();
+    Module.ccall('nivoru_web_restart', null, [], []);
+    handIn();
   }
 
   function deliver(name, modifiers) {
@@ -129,13 +133,9 @@ var nivoruPage = (function () {
       return;
     }
     cursor.hidden = true;
+    page.settled = false;
     waiting.push({ name: name, modifiers: modifiers });
-    if (wakeProgram) {
-      page.settled = false;
-      const resolve = wakeProgram;
-      wakeProgram = null;
-      resolve();
-    }
+    handIn();
   }
 
   function deliverText(text) {

@@ -80,22 +80,18 @@ TEST(ScriptKeysTest, EveryKindOfKeyLeavesTheConfigurationPage) {
                                     "PGDN", "INS", "DEL", "€",   "⌂",    "ō"};
   for (const std::string_view step : steps) {
     HeadlessDisplay display;
-    Program program{display};
+    Program program;
     startUp(program);
     display.pushScriptStep(step);
-    bool left = true;
-    try {
-      configureEndings(program);
-    } catch (const KeysExhausted&) {
-      left = false;
-    }
-    EXPECT_TRUE(left) << step;
+    Task<> page = configureEndings(program);
+    EXPECT_TRUE(testing::runOnScript(page, program.screen, display)) << step;
   }
   HeadlessDisplay display;
-  Program program{display};
+  Program program;
   startUp(program);
   display.pushKey("\x01");  // Ctrl+A
-  EXPECT_NO_THROW(configureEndings(program));
+  Task<> page = configureEndings(program);
+  EXPECT_TRUE(testing::runOnScript(page, program.screen, display));
 }
 
 class TypedVerbTest : public testing::ScreenTest {};
