@@ -46,6 +46,40 @@ void Surface::clear() {
   cells_.fill(Cell{});
   intact_.fill(true);
   ++version_;
+  views_.fill(CellView{});
+  stale_.fill(false);
+  viewChanged_.fill(version_);
+}
+
+void Surface::viewSet(std::size_t cell, CellView view) {
+  if (stale_[cell] || views_[cell] != view) viewChanged_[cell] = version_;
+  views_[cell] = view;
+  stale_[cell] = false;
+}
+
+void Surface::staleAround(std::size_t cell) {
+  const int row = static_cast<int>(cell) / kColumns + 1;
+  const int column = static_cast<int>(cell) % kColumns + 1;
+  const std::array<std::pair<int, int>, 4> neighbours = {
+      {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}};
+  for (const auto& [r, c] : neighbours) {
+    if (r < 1 || r > kRows || c < 1 || c > kColumns) continue;
+    const std::size_t next = cellIndex(r, c);
+    // A cell that holds only its glyph shows it whatever is around it.
+    if (intact_[next]) continue;
+    stale_[next] = true;
+    viewChanged_[next] = version_;
+  }
+}
+
+CellView Surface::view(int row, int column) const {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) return {};
+  const std::size_t cell = cellIndex(row, column);
+  if (stale_[cell]) {
+    views_[cell] = viewCell(*this, row, column);
+    stale_[cell] = false;
+  }
+  return views_[cell];
 }
 
 void Surface::drawCharacter(int row, int column, std::uint8_t character, std::uint8_t colour) {
@@ -70,15 +104,41 @@ void Surface::drawCharacter(int row, int column, std::uint8_t character, std::ui
     std::memcpy(&kinds_[index(x0, y0 + dy)], &kinds, sizeof kinds);
   }
   cells_[cell] = Cell{character, colour};
+  const bool wasIntact = intact_[cell];
   intact_[cell] = true;
   ++version_;
+  // The glyph covers the whole cell: it shows its character, or nothing for a blank glyph.
+  viewSet(cell, hasNoPixels(glyph) ? CellView{} : CellView{character, colour});
+  if (!wasIntact) staleAround(cell);
 }
 
+// Called once the version has moved on for the pixels' change.
 void Surface::touchPixelsOf(int x1, int x2, int y) {
   const int row = y / kCellHeight + 1;
-  for (int column = x1 / kCellWidth + 1; column <= x2 / kCellWidth + 1; ++column) {
-    intact_[cellIndex(row, column)] = false;
+  // The span's cells follow one another in the arrays.
+  const std::size_t first = cellIndex(row, x1 / kCellWidth + 1);
+  const std::size_t count = std::size_t(x2 / kCellWidth - x1 / kCellWidth + 1);
+  std::fill_n(intact_.begin() + first, count, false);
+  std::fill_n(stale_.begin() + first, count, true);
+  std::fill_n(viewChanged_.begin() + first, count, version_);
+  // A neighbour's box-drawing character looks only at the edge pixels next to it: the cells
+  // above or below a span on the cells' top or bottom line, and those beyond its ends.
+  const int line = y % kCellHeight;
+  const int neighbourRow = line == 0 ? row - 1 : line == kCellHeight - 1 ? row + 1 : 0;
+  auto stale = [this](int r, int column) {
+    if (r < 1 || r > kRows || column < 1 || column > kColumns) return;
+    const std::size_t cell = cellIndex(r, column);
+    if (intact_[cell]) return;  // a cell of only its glyph shows it whatever is around it
+    stale_[cell] = true;
+    viewChanged_[cell] = version_;
+  };
+  if (neighbourRow != 0) {
+    for (int column = x1 / kCellWidth + 1; column <= x2 / kCellWidth + 1; ++column) {
+      stale(neighbourRow, column);
+    }
   }
+  if (x1 % kCellWidth == 0) stale(row, x1 / kCellWidth);
+  if (x2 % kCellWidth == kCellWidth - 1) stale(row, x2 / kCellWidth + 2);
 }
 
 void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
@@ -86,8 +146,8 @@ void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
   const std::size_t i = index(x, y);
   colours_[i] = colour;
   kinds_[i] = static_cast<std::uint8_t>(kind);
-  touchPixelsOf(x, x, y);
   ++version_;
+  touchPixelsOf(x, x, y);
 }
 
 void Surface::setSpan(int x1, int x2, int y, std::uint8_t colour, PixelKind kind) {
@@ -96,8 +156,8 @@ void Surface::setSpan(int x1, int x2, int y, std::uint8_t colour, PixelKind kind
   if (y < 0 || y >= kScreenHeight || x1 > x2) return;
   std::fill_n(colours_.begin() + index(x1, y), x2 - x1 + 1, colour);
   std::fill_n(kinds_.begin() + index(x1, y), x2 - x1 + 1, static_cast<std::uint8_t>(kind));
-  touchPixelsOf(x1, x2, y);
   ++version_;
+  touchPixelsOf(x1, x2, y);
 }
 
 void Surface::scrollUp(int firstRow, int lastRow) {
@@ -112,17 +172,36 @@ void Surface::scrollUp(int firstRow, int lastRow) {
   std::copy(kinds_.begin() + from, kinds_.begin() + to, kinds_.begin() + destination);
   std::fill(colours_.begin() + (to - rowPixels), colours_.begin() + to, std::uint8_t{0});
   std::fill(kinds_.begin() + (to - rowPixels), kinds_.begin() + to, std::uint8_t{0});
+  ++version_;
   for (int row = firstRow; row < lastRow; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      cells_[cellIndex(row, column)] = cells_[cellIndex(row + 1, column)];
-      intact_[cellIndex(row, column)] = intact_[cellIndex(row + 1, column)];
+      const std::size_t cell = cellIndex(row, column);
+      const std::size_t below = cellIndex(row + 1, column);
+      cells_[cell] = cells_[below];
+      intact_[cell] = intact_[below];
+      views_[cell] = views_[below];
+      stale_[cell] = stale_[below];
+      viewChanged_[cell] = version_;
     }
   }
   for (int column = 1; column <= kColumns; ++column) {
-    cells_[cellIndex(lastRow, column)] = Cell{};
-    intact_[cellIndex(lastRow, column)] = true;
+    const std::size_t cell = cellIndex(lastRow, column);
+    cells_[cell] = Cell{};
+    intact_[cell] = true;
+    views_[cell] = CellView{};
+    stale_[cell] = false;
+    viewChanged_[cell] = version_;
   }
-  ++version_;
+  // A box-drawing character looks across its cell's edges, and the rows on either side of
+  // the moved ones have new neighbours.
+  for (int row = std::max(firstRow - 1, 1); row <= std::min(lastRow + 1, kRows); ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const std::size_t cell = cellIndex(row, column);
+      if (intact_[cell]) continue;
+      stale_[cell] = true;
+      viewChanged_[cell] = version_;
+    }
+  }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the whole program headless from start-up on a key script made from the fuzzer's bytes,
-// and checks after every key that the screen state is in range.
+// and checks after every key that the screen state is in range (and now and then that every
+// cell's view agrees with the pixels).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +49,16 @@ class StateCheck {
     }
   }
 
+  // The cell views the surface keeps while drawing agree with its pixels.
+  void checkViews() const {
+    const Surface& surface = screen_->surface();
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        if (surface.view(row, column) != viewCell(surface, row, column)) fail("view of row", row);
+      }
+    }
+  }
+
  private:
   const ScreenLayer* screen_;
 };
@@ -62,8 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const StateCheck state(core.screen());
   for (std::size_t i = 0; i < size && !core.ended(); ++i) {
     state.check();
+    // Every cell's view against the pixels costs as much as a few keys: now and then.
+    if (i % 64 == 0) state.checkViews();
     core.press(keyOf(data[i]));
   }
-  if (!core.ended()) state.check();
+  if (!core.ended()) {
+    state.check();
+    state.checkViews();
+  }
   return 0;
 }

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontends/headless/headless_display.h"
+#include <random>
+
 #include "frontends/headless/text_dump.h"
 #include "screen/screen_layer.h"
 #include "screen/text.h"
@@ -14,10 +15,12 @@ namespace {
 class CellViewTest : public ::testing::Test {
  protected:
   CellViewTest() { screen.initScreen(); }
+  // What the cell shows by the surface's own views, which must agree with the pixels.
   std::string shown(int row, int column) const {
-    return toUtf8(Text(1, static_cast<char>(viewCell(screen.surface(), row, column).character)));
+    const CellView view = screen.surface().view(row, column);
+    EXPECT_EQ(view, viewCell(screen.surface(), row, column)) << row << ", " << column;
+    return toUtf8(Text(1, static_cast<char>(view.character)));
   }
-  HeadlessDisplay display;
   ScreenLayer screen;
 };
 
@@ -69,6 +72,72 @@ TEST_F(CellViewTest, ScrollingMovesCharactersWithTheirPixels) {
   screen.printText("", TextEnd::NewLine);
   EXPECT_EQ(rowText(screen.surface(), 1).substr(0, 5), "moved");
   EXPECT_EQ(rowText(screen.surface(), 2).substr(0, 5), "     ");
+}
+
+// The views kept while drawing agree with what the pixels show, cell for cell, through any
+// mix of text, boxes, fills, points, scrolling and clearing, and the cells said to have
+// changed include every one whose view did.
+TEST_F(CellViewTest, KeptViewsAgreeWithThePixelsThroughAnyDrawing) {
+  std::mt19937 random(20261231);
+  auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::array<CellView, kRows * kColumns> before{};
+  std::uint64_t version = screen.surface().version();
+  for (int step = 0; step < 3000; ++step) {
+    switch (pick(0, 9)) {
+      case 0:
+      case 1:
+      case 2:
+        screen.locate(pick(1, 30), pick(1, 80));
+        screen.setColour(pick(0, 15));
+        screen.printText(Text(std::size_t(pick(1, 12)), static_cast<char>(pick(32, 255))),
+                         pick(0, 1) == 0 ? TextEnd::Nothing : TextEnd::NewLine);
+        break;
+      case 3:
+      case 4: {
+        const int x = pick(-10, 640), y = pick(-10, 480);
+        screen.drawBox(x, y, x + pick(0, 200), y + pick(0, 120), pick(0, 15));
+        break;
+      }
+      case 5: {
+        const int x = pick(0, 630), y = pick(0, 470);
+        screen.fillBox(x, y, x + pick(0, 60), y + pick(0, 40), pick(0, 15));
+        break;
+      }
+      case 6: screen.plotPoint(pick(0, 639), pick(0, 479)); break;
+      case 7:
+        screen.locate(30, 1);
+        screen.printText(Text(std::size_t(pick(1, 90)), 'x'));  // scrolls
+        break;
+      case 8:
+        screen.locate(pick(1, 30), 1);
+        screen.printSpaces(pick(1, 100));
+        break;
+      default:
+        if (pick(0, 20) == 0) screen.clearScreen();
+        break;
+    }
+    if (step % 25 != 0) continue;
+    const Surface& surface = screen.surface();
+    std::array<bool, kRows * kColumns> listed{};
+    surface.forEachCellChangedSince(version, [&](int row, int column) {
+      listed[std::size_t((row - 1) * kColumns + column - 1)] = true;
+    });
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        const std::size_t cell = std::size_t((row - 1) * kColumns + column - 1);
+        const CellView oracle = viewCell(surface, row, column);
+        ASSERT_EQ(surface.view(row, column), oracle)
+            << "step " << step << " at " << row << ", " << column;
+        if (oracle != before[cell]) {
+          ASSERT_TRUE(listed[cell]) << "step " << step << " at " << row << ", " << column;
+        }
+        before[cell] = oracle;
+      }
+    }
+    version = surface.version();
+  }
 }
 
 }  // namespace

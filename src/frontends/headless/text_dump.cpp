@@ -8,7 +8,7 @@ namespace nivoru {
 std::string rowText(const Surface& surface, int row) {
   std::string out;
   for (int column = 1; column <= kColumns; ++column) {
-    appendUtf8(out, codePointOf(viewCell(surface, row, column).character));
+    appendUtf8(out, codePointOf(surface.view(row, column).character));
   }
   return out;
 }
@@ -24,7 +24,7 @@ std::string screenColours(const Surface& surface) {
   std::string out;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      out += kHex[viewCell(surface, row, column).colour & 0x0F];
+      out += kHex[surface.view(row, column).colour & 0x0F];
     }
     out += '\n';
   }

@@ -551,7 +551,7 @@ void TerminalDisplay::present(const Surface& surface, const Palette& palette) {
     for (int column = 1; column <= kColumns; ++column) {
       const std::size_t i = std::size_t(row - 1) * kColumns + (column - 1);
       attributes_[i] = surface.cell(row, column).colour;
-      frame_[i] = visibleCell(viewCell(surface, row, column), palette_);
+      frame_[i] = visibleCell(surface.view(row, column), palette_);
     }
   }
   haveFrame_ = true;

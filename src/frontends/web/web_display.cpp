@@ -2,7 +2,6 @@
 #include "frontends/web/web_display.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "screen/glyphs.h"
@@ -97,41 +96,20 @@ void WebDisplay::draw(const Surface& surface, const Palette& palette) {
   shown_ = true;
 }
 
-// What a cell shows, as viewCell says, for the many cells that hold no pixel of a rectangle:
-// their character if any of its glyph's pixels is there, else a blank. Eight pixels' kinds
-// are read at a time; viewCell itself, which looks at every pixel, is left to the others.
-CellView WebDisplay::cellText(const Surface& surface, int row, int column) {
-  static_assert(sizeof(std::uint64_t) == kCellWidth);
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  static_assert(
-      static_cast<int>(PixelKind::Background) == 0 && static_cast<int>(PixelKind::Glyph) == 1 &&
-      static_cast<int>(PixelKind::Outline) == 2 && static_cast<int>(PixelKind::Fill) == 3);
-  const std::uint8_t* kinds = surface.kinds().data() +
-                              std::size_t((row - 1) * kCellHeight) * kScreenWidth +
-                              std::size_t((column - 1) * kCellWidth);
-  std::uint64_t seen = 0;
-  for (int line = 0; line < kCellHeight; ++line) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, kinds + std::size_t(line) * kScreenWidth, sizeof eight);
-    seen |= eight;
-  }
-  if ((seen & (kOnes << 1)) != 0) return viewCell(surface, row, column);  // outline or fill
-  if ((seen & kOnes) == 0) return {};
-  const Cell& cell = surface.cell(row, column);
-  return {cell.character, cell.colour};
-}
-
 void WebDisplay::presentText(const Surface& surface) {
   // What each cell shows, as the text dumps show it: outlines as box-drawing characters, which
-  // the page leaves out where it reads the screen aloud and keeps where it copies it.
+  // the page leaves out where it reads the screen aloud and keeps where it copies it. Only
+  // the cells that changed since the last frame are looked at.
+  const std::uint64_t since = shown_ ? shownVersion_ : 0;
+  if (!shown_) textCells_.fill(CellView{});
+  surface.forEachCellChangedSince(since, [&](int row, int column) {
+    textCells_[std::size_t((row - 1) * kColumns + column - 1)] = surface.view(row, column);
+  });
   text_.clear();
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const CellView view = cellText(surface, row, column);
-      appendUtf8(text_, codePointOf(view.character));
-      textColours_[std::size_t((row - 1) * kColumns + column - 1)] = view.colour;
-    }
-    text_ += '\n';
+  for (std::size_t cell = 0; cell < textCells_.size(); ++cell) {
+    appendUtf8(text_, codePointOf(textCells_[cell].character));
+    textColours_[cell] = textCells_[cell].colour;
+    if ((cell + 1) % kColumns == 0) text_ += '\n';
   }
   nivoru_web_text(text_.data(), static_cast<int>(text_.size()), textColours_.data(),
                   cursor_ ? cursor_->row : 0, cursor_ ? cursor_->column : 0);

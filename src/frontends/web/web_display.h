@@ -37,7 +37,6 @@ class WebDisplay {
  private:
   void placeCursor();
   void presentText(const Surface& surface);
-  static CellView cellText(const Surface& surface, int row, int column);
   void draw(const Surface& surface, const Palette& palette);
 
   std::vector<std::uint8_t> rgba_;  // the canvas's pixels, four bytes each
@@ -46,8 +45,9 @@ class WebDisplay {
   bool shown_ = false;
   bool faviconShown_ = false;
   std::optional<CellPosition> cursor_;
-  CellColours cellColours_{};  // as last presented
-  std::string text_;           // the rows handed to the page's text mirror
+  CellColours cellColours_{};                           // as last presented
+  std::array<CellView, kRows * kColumns> textCells_{};  // what the cells show, as last drawn
+  std::string text_;                                    // the rows handed to the page's text mirror
   std::array<std::uint8_t, kRows * kColumns> textColours_{};
   std::string shownLink_;
   bool linkShown_ = false;
