@@ -99,14 +99,19 @@ case "${1:-run}" in
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
       git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
     fi
-    cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    # The browser tests join once the site is built below.
+    cmake -S . -B build -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+      -DNIVORU_WEB_SITE=
     cmake --build build -j "$jobs"
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    # Every test has a label (unit, golden, e2e, web), so that -L and -LE miss none.
+    unlabelled=$(ctest --test-dir build -N -LE '^(unit|golden|e2e|web)$' | grep '^ *Test *#' || true)
+    [ -z "$unlabelled" ] || { echo "tests without a label:"$'\n'"$unlabelled" >&2; exit 1; }
+    ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
     # The plain Release build most people make (-O3 finds warnings the default build does
     # not), with its unit tests.
     cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DNIVORU_WERROR=ON >/dev/null
     cmake --build build-release -j "$jobs"
-    ctest --test-dir build-release --output-on-failure -j "$jobs" -LE e2e
+    ctest --test-dir build-release --output-on-failure --no-tests=error -j "$jobs" -LE e2e
     # A distributor's plain build where GoogleTest is missing: it says so in one line, builds
     # no tests, and builds and installs everything else.
     mkdir -p build-plain
@@ -118,8 +123,8 @@ case "${1:-run}" in
     bash tests/e2e/install_test.sh build-plain
     # The web site in headless Chromium, against the replay of the build just tested.
     build_site ON
-    /usr/bin/python3 tests/frontends/web/web_test.py build build-web/site
-    /usr/bin/python3 tests/frontends/web/web_touch_test.py build build-web/site
+    cmake -S . -B build -DNIVORU_WEB_SITE="$PWD/build-web/site" >/dev/null
+    ctest --test-dir build --output-on-failure --no-tests=error -L web
     # The static checks of .clang-tidy over the sources, bounded in time; a finding fails.
     timeout 900 run-clang-tidy -quiet -p build -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1 ||
       { grep -E 'warning:|error:' -A3 build/clang-tidy.log >&2; echo "clang-tidy found problems" >&2; exit 1; }
@@ -130,7 +135,7 @@ case "${1:-run}" in
       -DNIVORU_WERROR=ON
     cmake --build build-sanitize -j "$jobs" --target nivoru_tests nivoru-term nivoru-replay \
       nivoru-forms
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
     # The whole program under libFuzzer for a bounded time; a crash found fails the run.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DNIVORU_FUZZ=ON -DNIVORU_TESTS=OFF \
       -DNIVORU_WINDOW=OFF -DNIVORU_WERROR=ON

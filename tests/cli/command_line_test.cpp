@@ -6,6 +6,7 @@
 #include <array>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nivoru::cli {
@@ -76,6 +77,23 @@ TEST(CommandLineTest, BadArgumentsStopTheReadingWithOneLine) {
     const CommandLine line = parse(c.arguments);
     EXPECT_EQ(line.error, c.error);
     EXPECT_EQ(line.options.size(), c.optionsBefore) << c.error;
+  }
+}
+
+// Forty bytes are shown whole; from forty-one on, the first forty and "…". A byte that is no
+// printable ASCII counts as the one "?" it is shown as.
+TEST(CommandLineTest, QuotedArgumentsAreCutPastFortyBytes) {
+  const std::string x39(39, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "«»"},
+      {x39, "«" + x39 + "»"},
+      {x39 + "y", "«" + x39 + "y»"},
+      {x39 + "yz", "«" + x39 + "y…»"},
+      {std::string(38, 'x') + "\xc3\xb3", "«" + std::string(38, 'x') + "??»"},
+      {x39 + "\xc3\xb3", "«" + x39 + "?…»"},
+  };
+  for (const auto& [argument, shown] : cases) {
+    EXPECT_EQ(quotedArgument(argument), shown) << argument.size();
   }
 }
 

@@ -22,12 +22,12 @@ tmux_start
 script_start=$(now_us)
 
 # How long a way out or the work of a burst may take, and how long a burst's last screen must
-# stay put to count as its end (each burst cycles through its screens, so the expected one
-# also flashes by on the way).
+# stay put, with the program idle, to count as its end (each burst cycles through its screens,
+# so the expected one also flashes by on the way).
 # Generous, so that a loaded CI machine does not fail a program that merely ran slowly.
 quit_limit_ms=5000
 burst_limit_ms=10000
-settle_seconds=0.3
+settle_ms=300
 
 # "KEY" $2 times, as one step.
 repeat() { printf "$2%.0s " $(seq "$1"); }
@@ -52,7 +52,8 @@ drive_begin() {
 
 # Types the steps of $2... into session $1, each step (replay keys separated by blanks) in one
 # go, and waits after each for the screen nivoru-replay shows for all the keys so far (noting
-# when in $shown_at). With settle=1 that screen must also stay put for a while.
+# when in $shown_at). With settle=1 that screen must also stay put, with the program idle,
+# for $settle_ms, within $burst_limit_ms: a screen passed on the way is no end.
 drive() {
   local name=$1 step step_keys expected="$work/$1/expected"
   shift
@@ -61,12 +62,13 @@ drive() {
     keys_so_far+=("${step_keys[@]}")
     send_script "$name" "${step_keys[@]}"
     "$replay" "${keys_so_far[@]}" >"$expected"
-    expect_screen_file "$name" "$expected" "the replay after '$(short)'" || return 1
-    shown_at=$(now_us)
     if [ "${settle:-0}" = 1 ]; then
-      sleep "$settle_seconds"
-      screen_equals_file "$name" "$expected" ||
-        { fail "$name: the screen moved on after '$(short)'"; return 1; }
+      wait_seconds=$((burst_limit_ms / 1000)) expect_screen_settled "$name" "$expected" \
+        "$settle_ms" "the replay after '$(short)'" || return 1
+      shown_at=$settled_at
+    else
+      expect_screen_file "$name" "$expected" "the replay after '$(short)'" || return 1
+      shown_at=$(now_us)
     fi
   done
 }

@@ -233,3 +233,43 @@ waiting = struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"))[0]
 sys.exit(0 if waiting == 0 else 1)
 PY
 }
+
+# True while the program of session $1 does nothing: it has read everything typed into its
+# terminal and is asleep (waiting for a key), neither running nor waiting for a processor.
+program_idle() {
+  local pid state
+  pid=$(program_pid "$1") && [ -n "$pid" ] || return 1
+  # The state follows the command name, which is in parentheses.
+  state=$(sed 's/^.*) //' "/proc/$pid/stat" 2>/dev/null) || return 1
+  [ "${state%% *}" = S ] && input_drained "$1"
+}
+
+# Waits until the pane of session $1 has shown exactly the rows of file $2 for $3 ms on end
+# while its program was idle, so that a screen that only flashes by on the way to another (a
+# burst of keys that cycles through a menu) does not count, however slowly the machine runs;
+# gives up after $wait_seconds. Notes in $settled_at when that stretch began. A failure shows
+# the rows that differ, labelled $4.
+expect_screen_settled() {
+  local name=$1 file=$2 settle_us=$(($3 * 1000)) label=${4:-$2}
+  local now since="" deadline
+  now=$(now_us)
+  deadline=$((now + wait_seconds * 1000000))
+  while :; do
+    if screen_equals_file "$name" "$file" && program_idle "$name"; then
+      since=${since:-$now}
+      if [ $((now - since)) -ge "$settle_us" ]; then
+        # shellcheck disable=SC2034  # the caller's
+        settled_at=$since
+        return 0
+      fi
+    else
+      since=""
+    fi
+    [ "$now" -ge "$deadline" ] && break
+    sleep 0.05
+    now=$(now_us)
+  done
+  fail "$name: the screen did not settle on $label within $wait_seconds s:"$'\n'"$(diff \
+    <(trim_lines "$file") <(capture "$name" | sed 's/[[:space:]]*$//') | sed 's/^/    /')"
+  return 1
+}

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "engine/readings.h"
 
 namespace nivoru {
 namespace {
@@ -125,6 +128,65 @@ TEST(BuildVerbFormsTest, TheEndingChoiceAppliesToTheTables) {
       buildVerbForms(entry("fero", "tuli", "latum", IrregularModel::Fero), tables(), re));
   EXPECT_EQ(forms.at("Pres. ind. pas 2"), "ferre");
   EXPECT_EQ(forms.at("Perf. ind. 6"), "tulere");
+}
+
+// Each gerund and gerundive reading of the third, third mixed and fourth classes has its
+// older twin with -und- for -end- in the same slot, marked Older (faciundi, capiundum,
+// audiundis); the first and second classes have none (monendus keeps its e), nor does an
+// irregular verb.
+TEST(BuildReadingsTest, OlderUndBesideEveryEndOfTheThirdAndFourthClasses) {
+  struct Case {
+    VerbEntry verb;
+    Conjugation conjugation;
+    bool older;
+  };
+  const std::vector<Case> cases = {
+      {entry("duco", "duxi", "ductum", IrregularModel::None), Conjugation::Third, true},
+      {entry("capio", "cepi", "captum", IrregularModel::None), Conjugation::ThirdMixed, true},
+      {entry("audio", "audivi", "auditum", IrregularModel::None), Conjugation::Fourth, true},
+      {entry("sentio", "sensi", "sensum", IrregularModel::None), Conjugation::Fourth, true},
+      {entry("amo", "amavi", "amatum", IrregularModel::None), Conjugation::First, false},
+      {entry("moneo", "monui", "monitum", IrregularModel::None), Conjugation::Second, false},
+      {entry("fero", "tuli", "latum", IrregularModel::Fero), Conjugation::Third, false},
+  };
+  for (Case c : cases) {
+    c.verb.parts.conjugation = c.conjugation;
+    SCOPED_TRACE(c.verb.parts.present);
+    std::vector<Form> twins;
+    std::vector<Form> older;
+    for (const Form& form : buildReadings(c.verb, tables())) {
+      const NominalKind kind = form.slot.nominal;
+      if (kind != NominalKind::Gerund && kind != NominalKind::Gerundive) continue;
+      if (form.slot.variant == EndingVariant::Older) {
+        older.push_back(form);
+        continue;
+      }
+      ASSERT_EQ(form.slot.variant, EndingVariant::None) << form.text;
+      if (!c.older) continue;
+      const std::size_t end = form.text.rfind("end");
+      ASSERT_NE(end, std::string::npos) << form.text;
+      Form twin = form;
+      twin.text.replace(end, 3, "und");
+      twin.slot.variant = EndingVariant::Older;
+      twins.push_back(twin);
+    }
+    if (!c.older) {
+      EXPECT_TRUE(older.empty()) << older.front().text;
+      continue;
+    }
+    ASSERT_FALSE(twins.empty());
+    EXPECT_EQ(older.size(), twins.size());
+    EXPECT_TRUE(std::is_permutation(older.begin(), older.end(), twins.begin(), twins.end()));
+  }
+  // One by name: the fourth class's gerund in the genitive.
+  VerbEntry audio = entry("audio", "audivi", "auditum", IrregularModel::None);
+  audio.parts.conjugation = Conjugation::Fourth;
+  const auto readings = buildReadings(audio, tables());
+  const bool found = std::any_of(readings.begin(), readings.end(), [](const Form& f) {
+    return f.text == "audiundi" && f.slot.nominal == NominalKind::Gerund &&
+           f.slot.grammaticalCase == FormCase::Genitive && f.slot.variant == EndingVariant::Older;
+  });
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

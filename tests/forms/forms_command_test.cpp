@@ -154,6 +154,7 @@ TEST(FormsCommandTest, AnalysisFindsEveryReading) {
     std::vector<std::string> readings;
   };
   const std::string amo = "amo, amavi, amatum";
+  const std::string audio = "audio, audivi, auditum";
   const std::vector<Case> cases = {
       // Both endings of each pair, whatever the switches, each named.
       {"amavere", {amo + "|indicativo|perfecto|activa|3|plural|||-ere||"}},
@@ -185,6 +186,19 @@ TEST(FormsCommandTest, AnalysisFindsEveryReading) {
         amo + "|gerundivo||pasiva||plural|masculino|nominativo|||",
         amo + "|gerundivo||pasiva||plural|masculino|vocativo|||",
         amo + "|gerundivo||pasiva||singular|neutro|genitivo|||"}},
+      // The older -und- of the fourth and third mixed classes, marked.
+      {"audiundi",
+       {audio + "|gerundio||||singular||genitivo|antigua||",
+        audio + "|gerundivo||pasiva||singular|masculino|genitivo|antigua||",
+        audio + "|gerundivo||pasiva||plural|masculino|nominativo|antigua||",
+        audio + "|gerundivo||pasiva||plural|masculino|vocativo|antigua||",
+        audio + "|gerundivo||pasiva||singular|neutro|genitivo|antigua||"}},
+      {"faciundum",
+       {"facio, feci, factum|gerundio||||singular||acusativo|antigua||",
+        "facio, feci, factum|gerundivo||pasiva||singular|masculino|acusativo|antigua||",
+        "facio, feci, factum|gerundivo||pasiva||singular|neutro|nominativo|antigua||",
+        "facio, feci, factum|gerundivo||pasiva||singular|neutro|acusativo|antigua||",
+        "facio, feci, factum|gerundivo||pasiva||singular|neutro|vocativo|antigua||"}},
       {"amaturae",
        {amo + "|participio|futuro|activa||singular|femenino|genitivo|||",
         amo + "|participio|futuro|activa||singular|femenino|dativo|||",

@@ -76,9 +76,13 @@ TEST(PartsFromPresentTest, HomographsAreChosenByAClearlyHigherFrequency) {
       {"dissero",
        {"dissero, disserui, disseritum", "dissero, disserui, dissertum",
         "dissero, dissevi, dissitum", "dissero, disseravi, disseratum"}},
-      // One letter apart is no clear choice: A and B.
+      // One letter apart is no clear choice: A and B, B and C.
       {"dico", {"dico, dixi, dictum", "dico, dicavi, dicatum"}},
-      // Two letters or more: A beside D.
+      {"consterno", {"consterno, constravi, constratum", "consterno, consternavi, consternatum"}},
+      // Two letters or more: A beside C, B beside D and F, A beside D.
+      {"caedo", {"caedo, cecidi, caesum"}},
+      {"colo", {"colo, colui, cultum"}},  // and of another class
+      {"adolesco", {"adolesco, adolevi, adultum"}},
       {"pono", {"pono, posui, positum"}},
       // A commoner entry with fewer parts is a verb of its own: accido "happen" (A) beside
       // accido, accidi, accisum "cut" (C), whose supine is not its.

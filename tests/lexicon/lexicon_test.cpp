@@ -172,6 +172,39 @@ TEST(LexiconTest, SeveralCandidatesComeMostFrequentFirst) {
   const auto eo = findByPresent("eo");
   ASSERT_FALSE(eo.empty());
   EXPECT_EQ(eo.front()->irregular, Irregular::Eo);
+  EXPECT_EQ(eo.front()->perfect, "ivi");  // the table has eo, evi, etum (F) first
+}
+
+// The table holds homographs by key alone, often the rarer first (dico, dicavi before dico,
+// dixi): a lookup gives them by the dictionary's letters, A first and the unknown X after F,
+// equals in the table's order.
+TEST(LexiconTest, HomographsComeInTheDictionarysFrequencyOrder) {
+  const std::pair<const char*, std::vector<std::string>> named[] = {
+      {"dico", {"dixi", "dicavi"}},                       // A, B
+      {"pono", {"posui", "posivi"}},                      // A, D
+      {"appello", {"appellavi", "appuli", "appellivi"}},  // A, B, E
+  };
+  for (const auto& [present, perfects] : named) {
+    std::vector<std::string> found;
+    for (const LexiconVerb* verb : findByPresent(present)) found.push_back(verb->perfect);
+    EXPECT_EQ(found, perfects) << present;
+  }
+  const auto rank = [](const LexiconVerb* verb) {
+    const std::string order = "ABCDEFX";
+    return std::min(order.find(verb->frequency), order.size());
+  };
+  std::set<std::string> presents;
+  for (const LexiconVerb& verb : allVerbs()) presents.insert(verb.present);
+  presents.erase("");
+  for (const std::string& present : presents) {
+    const auto found = findByPresent(present);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+      EXPECT_LE(rank(found[i - 1]), rank(found[i])) << present;
+      if (rank(found[i - 1]) == rank(found[i])) {
+        EXPECT_LT(found[i - 1]->number, found[i]->number) << present;
+      }
+    }
+  }
 }
 
 TEST(LexiconTest, VerbsWithAPerfectOnlyHaveNoPresent) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace nivoru {
 namespace {
 
@@ -113,6 +116,48 @@ TEST(CodecTest, TypedTextRefusesWhatIsNotUtf8OrNoCellCanShow) {
     if (c.problem == TypedProblem::Unaccepted) {
       EXPECT_EQ(typed.unaccepted, c.unaccepted) << c.utf8;
     }
+  }
+}
+
+// Each length's shortest form only: a code point spelt with more bytes than it needs is
+// refused like a stray byte, at every length; the smallest and largest code point of each
+// length are taken.
+TEST(CodecTest, OverlongFormsAreRefusedAtEveryLength) {
+  const std::string overlong[] = {
+      "\xc0\x80",          // U+0000 in two bytes
+      "\xc0\xaf",          // '/' in two bytes
+      "\xc1\xbf",          // U+007F in two bytes
+      "\xe0\x80\x80",      // U+0000 in three
+      "\xe0\x9f\xbf",      // U+07FF in three
+      "\xf0\x80\x80\x80",  // U+0000 in four
+      "\xf0\x8f\xbf\xbf",  // U+FFFF in four
+  };
+  for (const std::string& bytes : overlong) {
+    std::size_t at = 0;
+    EXPECT_FALSE(decodeUtf8At(bytes, at).has_value()) << bytes;
+    EXPECT_EQ(at, 0u) << bytes;
+    EXPECT_FALSE(wellFormedUtf8(bytes)) << bytes;
+    EXPECT_EQ(decodeUtf8(bytes), std::u32string(bytes.size(), U'\uFFFD')) << bytes;
+    EXPECT_EQ(typedText(bytes).problem, TypedProblem::NotUtf8) << bytes;
+  }
+  const std::pair<std::string, char32_t> shortest[] = {
+      {"\x7f", 0x7f},
+      {"\xc2\x80", 0x80},
+      {"\xdf\xbf", 0x7ff},
+      {"\xe0\xa0\x80", 0x800},
+      {"\xef\xbf\xbf", 0xffff},
+      {"\xf0\x90\x80\x80", 0x10000},
+      {"\xf4\x8f\xbf\xbf", 0x10ffff},
+  };
+  for (const auto& [bytes, codePoint] : shortest) {
+    std::size_t at = 0;
+    const auto decoded = decodeUtf8At(bytes, at);
+    ASSERT_TRUE(decoded.has_value()) << bytes;
+    EXPECT_EQ(*decoded, codePoint) << bytes;
+    EXPECT_EQ(at, bytes.size()) << bytes;
+    std::string encoded;
+    appendUtf8(encoded, codePoint);
+    EXPECT_EQ(encoded, bytes);
   }
 }
 

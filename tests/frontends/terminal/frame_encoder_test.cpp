@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 
 #include "frontends/terminal/terminal_charset.h"
+#include "screen/palette.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {
@@ -247,6 +250,46 @@ TEST_F(FrameEncoderTest, ShortGapsAreSentAgainInsteadOfJumped) {
   frame[0].character = 'b';
   frame[70].character = 'z';
   EXPECT_EQ(encoder.encode(frame), "\x1b[1;1Hb\x1b[1;71Hz");
+}
+
+// A glyph drawn in the background's colour, or in a colour of the same RGB, shows nothing: the
+// cell is a blank in colour 0, so the terminal is sent a blank, not the character in a colour
+// that might look different there. A blank glyph is a blank whatever its colour.
+TEST_F(FrameEncoderTest, AGlyphInTheBackgroundColourIsSentAsABlank) {
+  Palette palette = defaultPalette();
+  palette[5] = palette[0];
+  const CellView blank{' ', 0};
+  const std::pair<CellView, CellView> cases[] = {
+      {{'A', 7}, {'A', 7}},     // a glyph in its colour
+      {{'A', 0x17}, {'A', 7}},  // the low four bits are the colour
+      {{'A', 0}, blank},        // in the background's colour
+      {{0xDB, 0}, blank},       // a full block in it
+      {{'A', 5}, blank},        // in another colour of the background's RGB
+      {{' ', 7}, blank},        // the blank glyphs in any colour
+      {{0, 7}, blank},          // nothing drawn
+      {{0xFF, 7}, blank},       // the no-break space
+  };
+  for (const auto& [drawn, seen] : cases) {
+    EXPECT_EQ(visibleCell(drawn, palette), seen)
+        << int(drawn.character) << '/' << int(drawn.colour);
+  }
+
+  FrameEncoder encoder(xterm256(), utf8Glyphs());
+  std::array<TerminalInk, 16> inks{};
+  inks.fill({7});
+  encoder.setColours(inks, 0);
+  Frame frame{};
+  frame[0] = visibleCell({'q', 7}, palette);
+  frame[1] = visibleCell({'z', 7}, palette);
+  encoder.encode(frame);
+  frame[0] = visibleCell({'q', 0}, palette);
+  frame[1] = visibleCell({'z', 5}, palette);
+  // The two cells and the blank after them, as beside any glyph that goes.
+  EXPECT_EQ(encoder.encode(frame), "\x1b[1;1H   ");
+  // From a cleared terminal such cells are not sent at all.
+  encoder.forget();
+  const std::string whole = encoder.encode(frame);
+  EXPECT_EQ(whole.find_first_of("qz"), std::string::npos) << whole;
 }
 
 TEST_F(FrameEncoderTest, PenChanges) {

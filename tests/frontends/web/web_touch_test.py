@@ -289,6 +289,54 @@ class ByTouch(PageTest):
                                   'every-key')
         self.assertEqual(driver.execute_script('return window.keyEventsSeen'), 0)
 
+    def test_bar_keys_where_each_changes_the_screen(self):
+        # Each key checked where it shows: a key that sent another, or nothing, fails at once.
+        steps = []
+
+        def tap_and_check(area, step, name):
+            tap(key(area))
+            steps.append(step)
+            self.assertCanvasIsReplay(steps, name)
+
+        # ESC on the examples menu goes to amo's menu; ENTER into the present table, whose
+        # pages → and ← turn (← from the first page wraps to the last tense).
+        tap_and_check('enter', 'ENTER', 'keys-examples')
+        tap_and_check('esc', 'ESC', 'keys-esc-to-verb-menu')
+        tap_and_check('enter', 'ENTER', 'keys-present-table')
+        tap_and_check('right', 'RIGHT', 'keys-right')
+        tap_and_check('right', 'RIGHT', 'keys-right-again')
+        tap_and_check('left', 'LEFT', 'keys-left')
+        tap_and_check('left', 'LEFT', 'keys-left-again')
+        tap_and_check('left', 'LEFT', 'keys-left-wraps')
+        # Back to amo's menu, down to "Escribir un verbo" and into it: ⌫ takes back the last
+        # letter typed.
+        tap_and_check('enter', 'ENTER', 'keys-verb-menu')
+        for _ in range(5):
+            tap_and_check('down', 'DOWN', 'keys-down')
+        tap_and_check('enter', 'ENTER', 'keys-verb-entry')
+        tap(key('type'))
+        driver.execute_cdp_cmd('Input.insertText', {'text': 'amo'})
+        browser.wait_settled(driver)
+        tap(key('type'))  # the system keyboard away again
+        steps.append('amo')
+        self.assertCanvasIsReplay(steps, 'keys-typed')
+        tap_and_check('erase', 'BACKSPACE', 'keys-erase')
+        tap_and_check('erase', 'BACKSPACE', 'keys-erase-again')
+        self.assertEqual(driver.execute_script('return window.keyEventsSeen'), 0)
+
+    def test_bar_esc_on_the_main_menu_ends_and_enter_starts_again(self):
+        # The program ends as on "Salir": the page that says so stands in for the screen.
+        self.assertFalse(driver.find_element('id', 'ended').is_displayed())
+        tap(key('esc'))
+        ended = driver.find_element('id', 'ended')
+        self.assertTrue(ended.is_displayed())
+        self.assertIn('Nivoru ha terminado.', ended.text)
+        self.assertFalse(driver.find_element('id', 'screen').is_displayed())
+        tap(key('enter'))
+        self.assertFalse(driver.find_element('id', 'ended').is_displayed())
+        self.assertCanvasIsReplay([], 'keys-started-again')
+        self.assertEqual(driver.execute_script('return window.keyEventsSeen'), 0)
+
     def test_verb_typed_on_the_system_keyboard(self):
         tap(key('down'))
         tap(key('enter'))
