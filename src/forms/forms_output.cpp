@@ -4,14 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
-#include <map>
 #include <sstream>
-#include <tuple>
 
 #include "engine/readings.h"
 #include "forms/forms_fields.h"
-#include "forms/latin_text.h"
 #include "text/codec.h"
 
 namespace nivoru::forms {
@@ -42,7 +38,9 @@ void writeJsonIrregular(std::ostream& out, IrregularModel model) {
   out << "  \"irregular\": " << jsonString(std::string(modelParts(model).present)) << ",\n";
 }
 
+// The fields of a form as JSON members, after those given before them.
 // ---- Text ----
+
 void writeLine(std::ostream& out, std::string line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
   out << line << '\n';
@@ -247,58 +245,24 @@ std::vector<Form> recordsOf(const Paradigm& paradigm) {
   return records;
 }
 
-// A reading as a person reads it: the meaning fields joined, with what set the form apart.
-std::string readingText(const WordReading& reading, const ParadigmTables& tables) {
-  const auto fields = fieldsOf(*reading.form, tables);
-  std::string text;
-  const auto add = [&text](const std::string& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += ' ';
-    text += part;
-  };
-  for (std::size_t f = 1; f <= 3; ++f) add(fields[f]);  // modo, tiempo, voz
-  if (!fields[4].empty()) add(fields[4] + ".ª persona");
-  for (std::size_t f = 5; f <= 8; ++f) add(fields[f]);  // numero .. variante
-  if (reading.form->slot.syncopated) add("sincopada");
-  if (!reading.enclitic.empty()) add("+ -" + reading.enclitic);
-  if (reading.respelled) add("(grafía de " + toUtf8(reading.form->text) + ")");
-  return text;
-}
-
-void writeAnalysisText(std::ostream& out, const std::vector<AnalysedWord>& words,
-                       const Analyser& analyser, const std::string& verbText,
-                       const ParadigmTables& tables) {
-  std::string text;
-  for (const AnalysedWord& word : words) {
-    const std::string written = printableUtf8(word.written, 80);
-    if (word.readings->empty()) {
-      text.append("«").append(written).append("» no es ninguna forma de ").append(verbText);
-      text += ".\n";
-      continue;
-    }
-    text.append("«").append(written).append("»");
-    if (words.size() > 1) text += " (línea " + std::to_string(word.line) + ")";
-    text += ":\n";
-    std::size_t verbWidth = 0;
-    std::size_t captionWidth = 0;
-    for (const WordReading& reading : *word.readings) {
-      verbWidth = std::max(verbWidth, widthOf(analyser.verbName(reading.verb)));
-      captionWidth =
-          std::max(captionWidth, widthOf(fieldsOf(*reading.form, tables)[kCaptionField]));
-    }
-    for (const WordReading& reading : *word.readings) {
-      std::string line =
-          "  " + padded(analyser.verbName(reading.verb), verbWidth + kColumnGap) +
-          padded(fieldsOf(*reading.form, tables)[kCaptionField], captionWidth + kColumnGap) +
-          readingText(reading, tables);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      text += line + '\n';
-    }
-  }
-  out << text;
-}
-
 }  // namespace
+
+VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const EndingChoice& endings,
+                  bool withoutTheoretical) {
+  VerbForms forms;
+  forms.name = named.name;
+  forms.irregular = named.irregular;
+  setVerb(forms.verb, named.parts, endings);
+  const Paradigm all = buildVerbForms(named.entry(), tables, endings);
+  if (!withoutTheoretical) {
+    forms.paradigm = all;
+    return forms;
+  }
+  for (const Form& form : all.forms()) {
+    if (!form.slot.theoretical) forms.paradigm.add(form.slot, form.text);
+  }
+  return forms;
+}
 
 std::string verbName(const VerbState& verb) {
   std::string text;
@@ -309,110 +273,57 @@ std::string verbName(const VerbState& verb) {
   return text;
 }
 
-void writeForms(std::ostream& out, OutputFormat format, const std::vector<VerbForms>& verbs,
-                const ParadigmTables& tables) {
-  std::string text;
-  switch (format) {
-    case OutputFormat::Text:
-      for (std::size_t v = 0; v < verbs.size(); ++v) {
-        if (v > 0) out << '\n';
-        writeText(out, verbs[v], tables);
-      }
-      return;
-    case OutputFormat::Csv: {
-      std::vector<std::string> row{"verbo"};
-      row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
-      appendCsvRow(text, row);
-      for (const VerbForms& verb : verbs) {
-        const std::string name = verbName(verb.verb);
-        for (const Form& record : recordsOf(verb.paradigm)) {
-          row.clear();
-          row.push_back(name);
-          const auto fields = fieldsOf(record, tables);
-          row.insert(row.end(), fields.begin(), fields.end());
-          appendCsvRow(text, row);
-        }
-      }
-      break;
-    }
-    case OutputFormat::Json:
-      text += "{\"verbos\": [";
-      for (std::size_t v = 0; v < verbs.size(); ++v) {
-        std::ostringstream verb;
-        writeJsonVerb(verb, verbs[v].verb);
-        writeJsonIrregular(verb, verbs[v].irregular);
-        text += v == 0 ? "\n {\n  \"nombre\": " : ",\n {\n  \"nombre\": ";
-        text += jsonString(verbName(verbs[v].verb)) + ",\n" + verb.str() + "  \"formas\": [";
-        const auto records = recordsOf(verbs[v].paradigm);
-        for (std::size_t r = 0; r < records.size(); ++r) {
-          text += r == 0 ? "\n    {" : ",\n    {";
-          appendJsonFields(text, records[r], tables);
-          text += '}';
-        }
-        text += records.empty() ? "]\n }" : "\n  ]\n }";
-      }
-      text += "\n]}\n";
-      break;
-  }
-  out << text;
-}
+FormsWriter::FormsWriter(std::ostream& out, OutputFormat format, const ParadigmTables& tables)
+    : out_(out), format_(format), tables_(tables) {}
 
-void writeAnalysis(std::ostream& out, OutputFormat format, const std::vector<AnalysedWord>& words,
-                   const Analyser& analyser, const std::string& verbText,
-                   const ParadigmTables& tables) {
-  if (format == OutputFormat::Text) {
-    writeAnalysisText(out, words, analyser, verbText, tables);
+void FormsWriter::add(const VerbForms& verb) {
+  const bool first = count_++ == 0;
+  if (format_ == OutputFormat::Text) {
+    if (!first) out_ << '\n';
+    writeText(out_, verb, tables_);
     return;
   }
   std::string text;
-  if (format == OutputFormat::Csv) {
-    std::vector<std::string> row{"palabra", "linea", "verbo", "enclitico"};
-    row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
-    appendCsvRow(text, row);
-    for (const AnalysedWord& word : words) {
-      // A word without a reading keeps its place, with its fields empty.
-      if (word.readings->empty()) {
-        row.assign(4 + kFieldCount, "");
-        row[0] = word.written;
-        row[1] = std::to_string(word.line);
-        appendCsvRow(text, row);
-      }
-      for (const WordReading& reading : *word.readings) {
-        row = {word.written, std::to_string(word.line), analyser.verbName(reading.verb),
-               reading.enclitic};
-        const auto fields = fieldsOf(*reading.form, tables);
-        row.insert(row.end(), fields.begin(), fields.end());
-        appendCsvRow(text, row);
-      }
-      if (text.size() > (1U << 16)) {
-        out << text;
-        text.clear();
-      }
+  if (format_ == OutputFormat::Csv) {
+    std::vector<std::string> row{"verbo"};
+    if (first) {
+      row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
+      appendCsvRow(text, row);
+    }
+    const std::string name = verbName(verb.verb);
+    for (const Form& record : recordsOf(verb.paradigm)) {
+      row.clear();
+      row.push_back(name);
+      const auto fields = fieldsOf(record, tables_);
+      row.insert(row.end(), fields.begin(), fields.end());
+      appendCsvRow(text, row);
     }
   } else {
-    text += "{\"palabras\": [";
-    for (std::size_t w = 0; w < words.size(); ++w) {
-      const AnalysedWord& word = words[w];
-      text += w == 0 ? "\n  {" : ",\n  {";
-      text += "\"palabra\": " + jsonString(word.written) +
-              ", \"linea\": " + std::to_string(word.line) + ", \"lecturas\": [";
-      for (std::size_t r = 0; r < word.readings->size(); ++r) {
-        const WordReading& reading = (*word.readings)[r];
-        text += r == 0 ? "\n    {" : ",\n    {";
-        text += "\"verbo\": " + jsonString(analyser.verbName(reading.verb)) +
-                ", \"enclitico\": " + jsonString(reading.enclitic) + ", ";
-        appendJsonFields(text, *reading.form, tables);
-        text += '}';
-      }
-      text += word.readings->empty() ? "]}" : "\n  ]}";
-      if (text.size() > (1U << 16)) {
-        out << text;
-        text.clear();
-      }
+    std::ostringstream parts;
+    writeJsonVerb(parts, verb.verb);
+    writeJsonIrregular(parts, verb.irregular);
+    text += first ? "{\"verbos\": [\n {\n  \"nombre\": " : ",\n {\n  \"nombre\": ";
+    text += jsonString(verbName(verb.verb)) + ",\n" + parts.str() + "  \"formas\": [";
+    const auto records = recordsOf(verb.paradigm);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      text += r == 0 ? "\n    {" : ",\n    {";
+      appendJsonFields(text, records[r], tables_);
+      text += '}';
     }
-    text += words.empty() ? "]}\n" : "\n]}\n";
+    text += records.empty() ? "]\n }" : "\n  ]\n }";
   }
-  out << text;
+  out_ << text;
+}
+
+void FormsWriter::finish() {
+  if (format_ == OutputFormat::Json && count_ > 0) out_ << "\n]}\n";
+}
+
+void writeForms(std::ostream& out, OutputFormat format, const VerbForms& verb,
+                const ParadigmTables& tables) {
+  FormsWriter writer(out, format, tables);
+  writer.add(verb);
+  writer.finish();
 }
 
 }  // namespace nivoru::forms
