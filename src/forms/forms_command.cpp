@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "forms/forms_command.h"
 
-#include <iterator>
 #include <sstream>
-#include <utility>
 #include <variant>
 
 #include "cli/command_line.h"
 #include "cli/help.h"
 #include "engine/ending_choice.h"
-#include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
-#include "engine/verb_forms.h"
-#include "engine/verb_state.h"
-#include "forms/analysis.h"
+#include "forms/forms_batch.h"
 #include "forms/forms_output.h"
 #include "forms/forms_request.h"
-#include "forms/latin_text.h"
-#include "forms/word_reading.h"
-#include "text/codec.h"
+#include "forms/text_analysis.h"
 
 namespace nivoru::forms {
 namespace {
-
-constexpr int kDone = cli::kSuccess;
-constexpr int kNothingFound = 1;
 
 const cli::Help kHelp{
     .usages = {"[OPCIÓN]... PRESENTE [PERFECTO [SUPINO]]", "[OPCIÓN]... --ejemplo NOMBRE|N",
@@ -104,131 +94,9 @@ const cli::Help kHelp{
 
 const cli::ProgramInfo& formsProgram() {
   static const cli::ProgramInfo kProgram{
-      "nivoru-forms", formsOptions(),
-      [] { return cli::helpText("nivoru-forms", formsOptions(), kHelp); }};
+      kProgramName, formsOptions(),
+      [] { return cli::helpText(kProgramName, formsOptions(), kHelp); }};
   return kProgram;
-}
-
-VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const EndingChoice& endings,
-                  bool withoutTheoretical) {
-  VerbForms forms;
-  forms.name = named.name;
-  forms.irregular = named.irregular;
-  setVerb(forms.verb, named.parts, endings);
-  const Paradigm all = buildVerbForms(named.entry(), tables, endings);
-  if (!withoutTheoretical) {
-    forms.paradigm = all;
-    return forms;
-  }
-  for (const Form& form : all.forms()) {
-    if (!form.slot.theoretical) forms.paradigm.add(form.slot, form.text);
-  }
-  return forms;
-}
-
-// A text that is not UTF-8 is most likely Latin-1 or Windows-1252: read it as that rather
-// than as a word of U+FFFD at every accent. converted is set when it is, and left otherwise,
-// so that one flag says so of several texts.
-std::string asUtf8(const std::string& text, bool& converted) {
-  if (wellFormedUtf8(text)) return text;
-  converted = true;
-  // Windows-1252's 0x80..0x9F; the rest of the bytes are Latin-1's code points.
-  static constexpr char32_t kHigh[32] = {
-      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-  std::string utf8;
-  utf8.reserve(text.size() + text.size() / 8);
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    char32_t code = byte;
-    if (byte >= 0x80 && byte < 0xA0) code = kHigh[byte - 0x80];
-    appendUtf8(utf8, code);
-  }
-  return utf8;
-}
-
-std::string readAll(std::istream& in) {
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A line of standard input as arguments: split at blanks, "" an empty part.
-std::vector<std::string> argumentsOfLine(const std::string& line) {
-  std::vector<std::string> arguments;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-      ++i;
-      continue;
-    }
-    std::string argument;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-      if (line[i] != '"') argument += line[i];
-      ++i;
-    }
-    arguments.push_back(argument);
-  }
-  return arguments;
-}
-
-// The verbs of standard input, one a line, each read as a command line of its own; the
-// switches of the whole command apply to every line. A line that names no verb it can
-// conjugate is reported on err with its number and skipped.
-struct InputVerbs {
-  std::vector<VerbForms> verbs;
-  bool failed = false;
-  bool anyLine = false;
-};
-
-InputVerbs verbsOfInput(std::istream& in, const FormsRequest& request, const ParadigmTables& tables,
-                        std::ostream& err) {
-  InputVerbs input;
-  const std::string text = readAll(in);
-  std::size_t lineNumber = 0;
-  std::size_t start = 0;
-  const auto report = [&](const std::string& message) {
-    cli::reportError(formsProgram().name, "línea " + std::to_string(lineNumber) + ": " + message,
-                     err, 1);
-    input.failed = true;
-  };
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    const auto arguments = argumentsOfLine(line);
-    if (arguments.empty() || arguments.front().starts_with('#')) continue;
-    input.anyLine = true;
-    const cli::CommandLine parsed = cli::parseCommandLine(arguments, formsOptions());
-    if (!parsed.error.empty()) {
-      report(parsed.error);
-      continue;
-    }
-    auto lineRequest = requestOf(parsed);
-    if (auto* failure = std::get_if<Failure>(&lineRequest)) {
-      report(failure->message);
-      continue;
-    }
-    FormsRequest verbRequest = std::get<FormsRequest>(lineRequest);
-    if (verbRequest.action != Action::Forms || verbRequest.parts == std::vector<std::string>{"-"}) {
-      report("cada línea es un verbo: sus partes o --ejemplo");
-      continue;
-    }
-    const auto named = resolveVerbs(verbRequest);
-    if (const auto* failure = std::get_if<Failure>(&named)) {
-      report(failure->message);
-      continue;
-    }
-    EndingChoice endings;
-    if (request.passiveTailRe || verbRequest.passiveTailRe) endings.passiveTail = PassiveTail::Re;
-    if (request.perfectPluralEre || verbRequest.perfectPluralEre) {
-      endings.perfectPlural = PerfectPlural::Ere;
-    }
-    input.verbs.push_back(formsOf(std::get<std::vector<NamedVerb>>(named).front(), tables, endings,
-                                  request.withoutTheoretical || verbRequest.withoutTheoretical));
-  }
-  return input;
 }
 
 }  // namespace
@@ -236,7 +104,7 @@ InputVerbs verbsOfInput(std::istream& in, const FormsRequest& request, const Par
 int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                     std::ostream& err) {
   const auto fail = [&err](const Failure& failure) {
-    return cli::reportError(formsProgram().name, failure.message, err, failure.status);
+    return cli::reportError(kProgramName, failure.message, err, failure.status);
   };
   const cli::Reading reading = cli::readCommandLine(arguments, formsProgram(), out, err);
   if (reading.exitStatus) return *reading.exitStatus;
@@ -247,71 +115,45 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in,
 
   if (request.action == Action::Forms && request.parts == std::vector<std::string>{"-"} &&
       !request.example) {
-    const InputVerbs input = verbsOfInput(in, request, tables, err);
-    if (!input.anyLine) return fail({"la entrada estándar no trae ningún verbo"});
-    if (!input.verbs.empty()) writeForms(out, request.format, input.verbs, tables);
-    return input.failed ? kNothingFound : kDone;
+    return writeVerbsOfInput(in, out, err, request, tables);
   }
 
   const auto resolved = resolveVerbs(request);
   if (const auto* failure = std::get_if<Failure>(&resolved)) return fail(*failure);
   const auto& named = std::get<std::vector<NamedVerb>>(resolved);
-  if (!request.notice.empty()) err << formsProgram().name << ": " << request.notice << '\n';
+  if (!request.notice.empty()) cli::reportError(kProgramName, request.notice, err, 0);
 
   EndingChoice endings;
   if (request.passiveTailRe) endings.passiveTail = PassiveTail::Re;
   if (request.perfectPluralEre) endings.perfectPlural = PerfectPlural::Ere;
-  if (request.action == Action::Forms) {
-    writeForms(out, request.format,
-               {formsOf(named.front(), tables, endings, request.withoutTheoretical)}, tables);
-    return kDone;
+  if (request.action == Action::Analysis) {
+    return analyseText(request, named, endings, tables, in, out, err);
   }
-
-  bool converted = false;
-  const std::string text =
-      asUtf8(request.analysed == "-" ? readAll(in) : request.analysed, converted);
-  std::vector<TextWord> textWords = splitText(text);
-  for (const std::string& word : request.words) {
-    for (TextWord& more : splitText(asUtf8(word, converted))) {
-      more.line = textWords.empty() ? 1 : textWords.back().line;
-      textWords.push_back(std::move(more));
-    }
-  }
-  if (converted) {
-    err << formsProgram().name
-        << ": aviso: el texto no es UTF-8; se lee como Latin-1 (Windows-1252)\n";
-  }
-  if (textWords.empty()) {
-    if (request.analysed == "-") {
-      return fail({"la entrada estándar no trae ninguna palabra que analizar", kNothingFound});
-    }
-    return fail({"--analizar necesita una palabra latina o un texto (- para la entrada estándar)"});
-  }
-  std::string verbText = "los verbos del léxico";
-  std::vector<std::pair<std::string, VerbEntry>> given;
-  for (const NamedVerb& verb : named) {
-    VerbState state;
-    setVerb(state, verb.parts, endings);
-    verbText = verbName(state);
-    given.emplace_back(verbText, verb.entry());
-  }
-  Analyser analyser = named.empty() ? Analyser(tables) : Analyser(given, tables);
-  std::vector<AnalysedWord> words;
-  words.reserve(textWords.size());
-  bool found = false;
-  for (const TextWord& word : textWords) {
-    const auto& readings = analyser.readingsOf(word.written);
-    found = found || !readings.empty();
-    words.push_back({word.written, word.line, &readings});
-  }
-  writeAnalysis(out, request.format, words, analyser, verbText, tables);
-  return found ? kDone : kNothingFound;
+  writeForms(out, request.format,
+             formsOf(named.front(), tables, endings, request.withoutTheoretical), tables);
+  return cli::kSuccess;
 }
 
 int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
   std::istringstream none;
   return runFormsCommand(arguments, none, out, err);
+}
+
+int runFormsProgram(const std::vector<std::string>& arguments, std::istream& in, OutputSink& out,
+                    std::ostream& err) {
+  std::ostream stream(&out);
+  // A message comes after the output made before it, also where both go to one file.
+  std::ostream* const tied = err.tie(&stream);
+  const int status = runFormsCommand(arguments, in, stream, err);
+  stream.flush();
+  err.tie(tied);
+  // Output cut short (a full disk, a closed pipe) must not look like success: one line and
+  // status 1, as for a command that could not do what it was asked.
+  if (out.error() != 0) {
+    return cli::reportError(kProgramName, "no se pudo escribir la salida", err, cli::kFailure);
+  }
+  return status;
 }
 
 }  // namespace nivoru::forms

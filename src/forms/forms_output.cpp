@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
-#include <map>
 #include <sstream>
-#include <tuple>
 
 #include "engine/readings.h"
-#include "forms/latin_text.h"
+#include "forms/forms_fields.h"
 #include "text/codec.h"
 
 namespace nivoru::forms {
@@ -18,26 +15,6 @@ namespace {
 
 constexpr std::size_t kLineWidth = 80;
 constexpr std::size_t kLabelWidth = 4;  // "s1" and two blanks
-constexpr std::size_t kColumnGap = 2;
-
-const char* systemName(FormSystem system) {
-  switch (system) {
-    case FormSystem::Present: return "presente";
-    case FormSystem::Perfect: return "perfecto";
-    case FormSystem::Nominal: return "nominal";
-    case FormSystem::Periphrastic: return "perifrástica";
-  }
-  return "";
-}
-
-const char* voiceName(FormLabelVoice voice) {
-  switch (voice) {
-    case FormLabelVoice::None: return "";
-    case FormLabelVoice::Active: return "activa";
-    case FormLabelVoice::Passive: return "pasiva";
-  }
-  return "";
-}
 
 const char* verbVoiceName(Voice voice) {
   switch (voice) {
@@ -46,279 +23,6 @@ const char* verbVoiceName(Voice voice) {
     case Voice::Deponent: return "deponente";
   }
   return "";
-}
-
-const char* moodName(const FormSlot& slot) {
-  switch (slot.nominal) {
-    case NominalKind::None: break;
-    case NominalKind::PresentInfinitive:
-    case NominalKind::PerfectInfinitive:
-    case NominalKind::FutureInfinitive:
-    case NominalKind::FuturePerfectInfinitive:
-    case NominalKind::FuturePassiveInfinitive: return "infinitivo";
-    case NominalKind::Gerund: return "gerundio";
-    case NominalKind::Gerundive: return "gerundivo";
-    case NominalKind::Supine: return "supino";
-    case NominalKind::PresentParticiple:
-    case NominalKind::PerfectParticiple:
-    case NominalKind::FutureParticiple: return "participio";
-  }
-  switch (slot.tense.mood) {
-    case Mood::None: return "";
-    case Mood::Indicative: return "indicativo";
-    case Mood::Subjunctive: return "subjuntivo";
-    case Mood::Imperative: return "imperativo";
-  }
-  return "";
-}
-
-Tense tenseOf(const FormSlot& slot) {
-  switch (slot.nominal) {
-    case NominalKind::None: return slot.tense.tense;
-    case NominalKind::PresentInfinitive:
-    case NominalKind::PresentParticiple: return Tense::Present;
-    case NominalKind::PerfectInfinitive:
-    case NominalKind::PerfectParticiple: return Tense::Perfect;
-    case NominalKind::FutureInfinitive:
-    case NominalKind::FuturePassiveInfinitive:
-    case NominalKind::FutureParticiple: return Tense::Future;
-    case NominalKind::FuturePerfectInfinitive: return Tense::FuturePerfect;
-    case NominalKind::Gerund:
-    case NominalKind::Gerundive:
-    case NominalKind::Supine: break;
-  }
-  return Tense::None;
-}
-
-const char* tenseName(Tense tense) {
-  switch (tense) {
-    case Tense::None: return "";
-    case Tense::Present: return "presente";
-    case Tense::Imperfect: return "imperfecto";
-    case Tense::Future: return "futuro";
-    case Tense::Perfect: return "perfecto";
-    case Tense::Pluperfect: return "pluscuamperfecto";
-    case Tense::FuturePerfect: return "futuro perfecto";
-  }
-  return "";
-}
-
-// The voice of the form's meaning: the caption's voice word, or the one its kind always has
-// (the present and future participles are active, the gerundive passive).
-FormLabelVoice voiceOf(const FormSlot& slot) {
-  if (slot.voice != FormLabelVoice::None) return slot.voice;
-  switch (slot.nominal) {
-    case NominalKind::PresentParticiple:
-    case NominalKind::FutureParticiple:
-    case NominalKind::FutureInfinitive:
-    case NominalKind::FuturePerfectInfinitive: return FormLabelVoice::Active;
-    case NominalKind::PerfectInfinitive:
-      return slot.stem == FormStem::Perfect ? FormLabelVoice::Active : FormLabelVoice::None;
-    case NominalKind::Gerundive:
-    case NominalKind::FuturePassiveInfinitive: return FormLabelVoice::Passive;
-    default: return FormLabelVoice::None;
-  }
-}
-
-FormNumber numberOf(const FormSlot& slot) {
-  if (slot.person >= 1) return slot.person > 3 ? FormNumber::Plural : FormNumber::Singular;
-  return slot.number;
-}
-
-const char* numberName(FormNumber number) {
-  switch (number) {
-    case FormNumber::None: return "";
-    case FormNumber::Singular: return "singular";
-    case FormNumber::Plural: return "plural";
-  }
-  return "";
-}
-
-const char* fullGenderName(FormGender gender) {
-  switch (gender) {
-    case FormGender::None: return "";
-    case FormGender::Masculine: return "masculino";
-    case FormGender::Feminine: return "femenino";
-    case FormGender::Neuter: return "neutro";
-  }
-  return "";
-}
-
-const char* caseName(FormCase grammaticalCase) {
-  switch (grammaticalCase) {
-    case FormCase::None: return "";
-    case FormCase::Nominative: return "nominativo";
-    case FormCase::Genitive: return "genitivo";
-    case FormCase::Dative: return "dativo";
-    case FormCase::Accusative: return "acusativo";
-    case FormCase::Ablative: return "ablativo";
-    case FormCase::Vocative: return "vocativo";
-  }
-  return "";
-}
-
-const char* variantName(EndingVariant variant) {
-  switch (variant) {
-    case EndingVariant::None: return "";
-    case EndingVariant::Ris: return "-ris";
-    case EndingVariant::Re: return "-re";
-    case EndingVariant::Erunt: return "-erunt";
-    case EndingVariant::Ere: return "-ere";
-    case EndingVariant::Alternative: return "alternativa";
-    case EndingVariant::Older: return "antigua";
-  }
-  return "";
-}
-
-// The UniMorph features of the form (unimorph.github.io/schema): V;IND;PRS;ACT;1;SG,
-// V.PTCP;PRS;ACT;NOM;MASC;SG, V;NFIN;PRS;PASS; the perfect tenses as aspect beside tense
-// (PST;PFV perfect, PST;PRF pluperfect, FUT;PRF future perfect), the imperfect PST;IPFV.
-std::string unimorphOf(const FormSlot& slot) {
-  std::string features;
-  const auto add = [&features](const char* feature) {
-    if (*feature == '\0') return;
-    if (!features.empty()) features += ';';
-    features += feature;
-  };
-  switch (slot.nominal) {
-    case NominalKind::None:
-      add("V");
-      add(slot.tense.mood == Mood::Indicative    ? "IND"
-          : slot.tense.mood == Mood::Subjunctive ? "SBJV"
-                                                 : "IMP");
-      break;
-    case NominalKind::Gerund: add("V.MSDR"); break;
-    case NominalKind::Supine:
-      add("V.MSDR");
-      add("SUP");
-      break;
-    case NominalKind::PresentParticiple:
-    case NominalKind::PerfectParticiple:
-    case NominalKind::FutureParticiple:
-    case NominalKind::Gerundive: add("V.PTCP"); break;
-    default:
-      add("V");
-      add("NFIN");
-      break;
-  }
-  switch (slot.nominal == NominalKind::Gerundive ? Tense::Future : tenseOf(slot)) {
-    case Tense::None: break;
-    case Tense::Present: add("PRS"); break;
-    case Tense::Imperfect:
-      add("PST");
-      add("IPFV");
-      break;
-    case Tense::Future: add("FUT"); break;
-    case Tense::Perfect:
-      add("PST");
-      add("PFV");
-      break;
-    case Tense::Pluperfect:
-      add("PST");
-      add("PRF");
-      break;
-    case Tense::FuturePerfect:
-      add("FUT");
-      add("PRF");
-      break;
-  }
-  switch (voiceOf(slot)) {
-    case FormLabelVoice::None: break;
-    case FormLabelVoice::Active: add("ACT"); break;
-    case FormLabelVoice::Passive: add("PASS"); break;
-  }
-  if (slot.person >= 1)
-    add(slot.person > 3 ? std::to_string(slot.person - 3).c_str()
-                        : std::to_string(slot.person).c_str());
-  switch (slot.grammaticalCase) {
-    case FormCase::None: break;
-    case FormCase::Nominative: add("NOM"); break;
-    case FormCase::Genitive: add("GEN"); break;
-    case FormCase::Dative: add("DAT"); break;
-    case FormCase::Accusative: add("ACC"); break;
-    case FormCase::Ablative: add("ABL"); break;
-    case FormCase::Vocative: add("VOC"); break;
-  }
-  if (slot.nominal != NominalKind::None || slot.system == FormSystem::Periphrastic ||
-      slot.stem == FormStem::Supine) {
-    add(slot.gender == FormGender::Masculine  ? "MASC"
-        : slot.gender == FormGender::Feminine ? "FEM"
-        : slot.gender == FormGender::Neuter   ? "NEUT"
-                                              : "");
-  }
-  switch (numberOf(slot)) {
-    case FormNumber::None: break;
-    case FormNumber::Singular: add("SG"); break;
-    case FormNumber::Plural: add("PL"); break;
-  }
-  return features;
-}
-
-constexpr std::size_t kFieldCount = 14;
-// The fields of one form, in UTF-8: one meaning each, then the screen's caption, the form
-// and its UniMorph features.
-std::array<std::string, kFieldCount> fieldsOf(const Form& form, const ParadigmTables& tables) {
-  const FormSlot& slot = form.slot;
-  std::string caption = toUtf8(captionOf(tables, slot));
-  if (slot.system == FormSystem::Nominal) caption += voiceWord(slot.voice);
-  return {systemName(slot.system), moodName(slot), tenseName(tenseOf(slot)),
-          voiceName(voiceOf(slot)),
-          slot.person >= 1 ? std::to_string(slot.person > 3 ? slot.person - 3 : slot.person) : "",
-          numberName(numberOf(slot)), fullGenderName(slot.gender), caseName(slot.grammaticalCase),
-          variantName(slot.variant), slot.syncopated ? "sí" : "", slot.theoretical ? "sí" : "",
-          std::move(caption), toUtf8(form.text),
-          // A form no text has is no form of the language UniMorph describes.
-          slot.theoretical ? std::string() : unimorphOf(slot)};
-}
-constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "sistema", "modo",     "tiempo",    "voz",     "persona", "numero", "genero",
-    "caso",    "variante", "sincopada", "teorica", "leyenda", "forma",  "unimorph"};
-constexpr std::size_t kCaptionField = 11;
-
-// ---- CSV (RFC 4180 quoting) ----
-
-// Appends the field, quoted where it holds a comma, a quote or a line break.
-void appendCsvField(std::string& text, const std::string& field) {
-  bool plain = true;
-  for (const char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
-  if (plain) {
-    text += field;
-    return;
-  }
-  text += '"';
-  for (const char c : field) {
-    if (c == '"') text += '"';
-    text += c;
-  }
-  text += '"';
-}
-
-void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) text += ',';
-    appendCsvField(text, fields[i]);
-  }
-  text += '\n';
-}
-
-// ---- JSON ----
-
-std::string jsonString(const std::string& utf8) {
-  std::string text = "\"";
-  for (const char c : utf8) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += c;
-    } else if (code < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-      text += escaped;
-    } else {
-      text += c;
-    }
-  }
-  return text + "\"";
 }
 
 void writeJsonVerb(std::ostream& out, const VerbState& verb) {
@@ -335,30 +39,7 @@ void writeJsonIrregular(std::ostream& out, IrregularModel model) {
 }
 
 // The fields of a form as JSON members, after those given before them.
-void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables) {
-  const auto fields = fieldsOf(form, tables);
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    text += f == 0 ? "" : ", ";
-    text += '"';
-    text += kFieldNames[f];
-    text += "\": ";
-    text += jsonString(fields[f]);
-  }
-}
-
 // ---- Text ----
-
-// Characters, not bytes: every text here is UTF-8.
-std::size_t widthOf(const std::string& utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-std::string padded(const std::string& utf8, std::size_t width) {
-  const std::size_t shown = widthOf(utf8);
-  return shown >= width ? utf8 : utf8 + std::string(width - shown, ' ');
-}
 
 void writeLine(std::ostream& out, std::string line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -564,58 +245,24 @@ std::vector<Form> recordsOf(const Paradigm& paradigm) {
   return records;
 }
 
-// A reading as a person reads it: the meaning fields joined, with what set the form apart.
-std::string readingText(const WordReading& reading, const ParadigmTables& tables) {
-  const auto fields = fieldsOf(*reading.form, tables);
-  std::string text;
-  const auto add = [&text](const std::string& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += ' ';
-    text += part;
-  };
-  for (std::size_t f = 1; f <= 3; ++f) add(fields[f]);  // modo, tiempo, voz
-  if (!fields[4].empty()) add(fields[4] + ".ª persona");
-  for (std::size_t f = 5; f <= 8; ++f) add(fields[f]);  // numero .. variante
-  if (reading.form->slot.syncopated) add("sincopada");
-  if (!reading.enclitic.empty()) add("+ -" + reading.enclitic);
-  if (reading.respelled) add("(grafía de " + toUtf8(reading.form->text) + ")");
-  return text;
-}
-
-void writeAnalysisText(std::ostream& out, const std::vector<AnalysedWord>& words,
-                       const Analyser& analyser, const std::string& verbText,
-                       const ParadigmTables& tables) {
-  std::string text;
-  for (const AnalysedWord& word : words) {
-    const std::string written = printableUtf8(word.written, 80);
-    if (word.readings->empty()) {
-      text.append("«").append(written).append("» no es ninguna forma de ").append(verbText);
-      text += ".\n";
-      continue;
-    }
-    text.append("«").append(written).append("»");
-    if (words.size() > 1) text += " (línea " + std::to_string(word.line) + ")";
-    text += ":\n";
-    std::size_t verbWidth = 0;
-    std::size_t captionWidth = 0;
-    for (const WordReading& reading : *word.readings) {
-      verbWidth = std::max(verbWidth, widthOf(analyser.verbName(reading.verb)));
-      captionWidth =
-          std::max(captionWidth, widthOf(fieldsOf(*reading.form, tables)[kCaptionField]));
-    }
-    for (const WordReading& reading : *word.readings) {
-      std::string line =
-          "  " + padded(analyser.verbName(reading.verb), verbWidth + kColumnGap) +
-          padded(fieldsOf(*reading.form, tables)[kCaptionField], captionWidth + kColumnGap) +
-          readingText(reading, tables);
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      text += line + '\n';
-    }
-  }
-  out << text;
-}
-
 }  // namespace
+
+VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const EndingChoice& endings,
+                  bool withoutTheoretical) {
+  VerbForms forms;
+  forms.name = named.name;
+  forms.irregular = named.irregular;
+  setVerb(forms.verb, named.parts, endings);
+  const Paradigm all = buildVerbForms(named.entry(), tables, endings);
+  if (!withoutTheoretical) {
+    forms.paradigm = all;
+    return forms;
+  }
+  for (const Form& form : all.forms()) {
+    if (!form.slot.theoretical) forms.paradigm.add(form.slot, form.text);
+  }
+  return forms;
+}
 
 std::string verbName(const VerbState& verb) {
   std::string text;
@@ -626,110 +273,57 @@ std::string verbName(const VerbState& verb) {
   return text;
 }
 
-void writeForms(std::ostream& out, OutputFormat format, const std::vector<VerbForms>& verbs,
-                const ParadigmTables& tables) {
-  std::string text;
-  switch (format) {
-    case OutputFormat::Text:
-      for (std::size_t v = 0; v < verbs.size(); ++v) {
-        if (v > 0) out << '\n';
-        writeText(out, verbs[v], tables);
-      }
-      return;
-    case OutputFormat::Csv: {
-      std::vector<std::string> row{"verbo"};
-      row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
-      appendCsvRow(text, row);
-      for (const VerbForms& verb : verbs) {
-        const std::string name = verbName(verb.verb);
-        for (const Form& record : recordsOf(verb.paradigm)) {
-          row.clear();
-          row.push_back(name);
-          const auto fields = fieldsOf(record, tables);
-          row.insert(row.end(), fields.begin(), fields.end());
-          appendCsvRow(text, row);
-        }
-      }
-      break;
-    }
-    case OutputFormat::Json:
-      text += "{\"verbos\": [";
-      for (std::size_t v = 0; v < verbs.size(); ++v) {
-        std::ostringstream verb;
-        writeJsonVerb(verb, verbs[v].verb);
-        writeJsonIrregular(verb, verbs[v].irregular);
-        text += v == 0 ? "\n {\n  \"nombre\": " : ",\n {\n  \"nombre\": ";
-        text += jsonString(verbName(verbs[v].verb)) + ",\n" + verb.str() + "  \"formas\": [";
-        const auto records = recordsOf(verbs[v].paradigm);
-        for (std::size_t r = 0; r < records.size(); ++r) {
-          text += r == 0 ? "\n    {" : ",\n    {";
-          appendJsonFields(text, records[r], tables);
-          text += '}';
-        }
-        text += records.empty() ? "]\n }" : "\n  ]\n }";
-      }
-      text += "\n]}\n";
-      break;
-  }
-  out << text;
-}
+FormsWriter::FormsWriter(std::ostream& out, OutputFormat format, const ParadigmTables& tables)
+    : out_(out), format_(format), tables_(tables) {}
 
-void writeAnalysis(std::ostream& out, OutputFormat format, const std::vector<AnalysedWord>& words,
-                   const Analyser& analyser, const std::string& verbText,
-                   const ParadigmTables& tables) {
-  if (format == OutputFormat::Text) {
-    writeAnalysisText(out, words, analyser, verbText, tables);
+void FormsWriter::add(const VerbForms& verb) {
+  const bool first = count_++ == 0;
+  if (format_ == OutputFormat::Text) {
+    if (!first) out_ << '\n';
+    writeText(out_, verb, tables_);
     return;
   }
   std::string text;
-  if (format == OutputFormat::Csv) {
-    std::vector<std::string> row{"palabra", "linea", "verbo", "enclitico"};
-    row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
-    appendCsvRow(text, row);
-    for (const AnalysedWord& word : words) {
-      // A word without a reading keeps its place, with its fields empty.
-      if (word.readings->empty()) {
-        row.assign(4 + kFieldCount, "");
-        row[0] = word.written;
-        row[1] = std::to_string(word.line);
-        appendCsvRow(text, row);
-      }
-      for (const WordReading& reading : *word.readings) {
-        row = {word.written, std::to_string(word.line), analyser.verbName(reading.verb),
-               reading.enclitic};
-        const auto fields = fieldsOf(*reading.form, tables);
-        row.insert(row.end(), fields.begin(), fields.end());
-        appendCsvRow(text, row);
-      }
-      if (text.size() > (1U << 16)) {
-        out << text;
-        text.clear();
-      }
+  if (format_ == OutputFormat::Csv) {
+    std::vector<std::string> row{"verbo"};
+    if (first) {
+      row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
+      appendCsvRow(text, row);
+    }
+    const std::string name = verbName(verb.verb);
+    for (const Form& record : recordsOf(verb.paradigm)) {
+      row.clear();
+      row.push_back(name);
+      const auto fields = fieldsOf(record, tables_);
+      row.insert(row.end(), fields.begin(), fields.end());
+      appendCsvRow(text, row);
     }
   } else {
-    text += "{\"palabras\": [";
-    for (std::size_t w = 0; w < words.size(); ++w) {
-      const AnalysedWord& word = words[w];
-      text += w == 0 ? "\n  {" : ",\n  {";
-      text += "\"palabra\": " + jsonString(word.written) +
-              ", \"linea\": " + std::to_string(word.line) + ", \"lecturas\": [";
-      for (std::size_t r = 0; r < word.readings->size(); ++r) {
-        const WordReading& reading = (*word.readings)[r];
-        text += r == 0 ? "\n    {" : ",\n    {";
-        text += "\"verbo\": " + jsonString(analyser.verbName(reading.verb)) +
-                ", \"enclitico\": " + jsonString(reading.enclitic) + ", ";
-        appendJsonFields(text, *reading.form, tables);
-        text += '}';
-      }
-      text += word.readings->empty() ? "]}" : "\n  ]}";
-      if (text.size() > (1U << 16)) {
-        out << text;
-        text.clear();
-      }
+    std::ostringstream parts;
+    writeJsonVerb(parts, verb.verb);
+    writeJsonIrregular(parts, verb.irregular);
+    text += first ? "{\"verbos\": [\n {\n  \"nombre\": " : ",\n {\n  \"nombre\": ";
+    text += jsonString(verbName(verb.verb)) + ",\n" + parts.str() + "  \"formas\": [";
+    const auto records = recordsOf(verb.paradigm);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      text += r == 0 ? "\n    {" : ",\n    {";
+      appendJsonFields(text, records[r], tables_);
+      text += '}';
     }
-    text += words.empty() ? "]}\n" : "\n]}\n";
+    text += records.empty() ? "]\n }" : "\n  ]\n }";
   }
-  out << text;
+  out_ << text;
+}
+
+void FormsWriter::finish() {
+  if (format_ == OutputFormat::Json && count_ > 0) out_ << "\n]}\n";
+}
+
+void writeForms(std::ostream& out, OutputFormat format, const VerbForms& verb,
+                const ParadigmTables& tables) {
+  FormsWriter writer(out, format, tables);
+  writer.add(verb);
+  writer.finish();
 }
 
 }  // namespace nivoru::forms

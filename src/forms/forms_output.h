@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
-#include <vector>
 
+#include "engine/ending_choice.h"
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_forms.h"
 #include "engine/verb_state.h"
-#include "forms/analysis.h"
 #include "forms/forms_request.h"
 
 // The three formats. CSV and JSON have fixed field names and are meant for programs; the text
@@ -23,25 +23,33 @@ struct VerbForms {
   IrregularModel irregular = IrregularModel::None;
 };
 
-// A word of a text with its readings (kept by the Analyser).
-struct AnalysedWord {
-  std::string written;  // UTF-8
-  std::size_t line = 1;
-  const std::vector<WordReading>* readings = nullptr;
-};
+// The forms of a verb the command names, with or without the theoretical ones.
+VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const EndingChoice& endings,
+                  bool withoutTheoretical);
 
 // The parts of a verb as a dictionary lists them: "amo, amavi, amatum".
 std::string verbName(const VerbState& verb);
 
-// The forms of the verbs: as the screens show them, one verb after another, in text; in CSV
-// and JSON one record a form, a nominal form's citation as its cases, under one header.
-void writeForms(std::ostream& out, OutputFormat format, const std::vector<VerbForms>& verbs,
-                const ParadigmTables& tables);
+// The forms of verbs, written as each comes: as the screens show them, one verb after
+// another, in text; in CSV and JSON one record a form, a nominal form's citation as its
+// cases, under one header. The header goes out with the first verb, so that no verb writes
+// nothing.
+class FormsWriter {
+ public:
+  FormsWriter(std::ostream& out, OutputFormat format, const ParadigmTables& tables);
+  void add(const VerbForms& verb);
+  // After the last verb: what closes the list.
+  void finish();
 
-// Each word in order with its readings. verbText names the verbs searched, for the text's
-// "no es ninguna forma de ...".
-void writeAnalysis(std::ostream& out, OutputFormat format, const std::vector<AnalysedWord>& words,
-                   const Analyser& analyser, const std::string& verbText,
-                   const ParadigmTables& tables);
+ private:
+  std::ostream& out_;
+  OutputFormat format_;
+  const ParadigmTables& tables_;
+  std::size_t count_ = 0;
+};
+
+// The forms of one verb.
+void writeForms(std::ostream& out, OutputFormat format, const VerbForms& verb,
+                const ParadigmTables& tables);
 
 }  // namespace nivoru::forms

@@ -14,6 +14,8 @@
 // What the command line asks for, and the verbs it names.
 namespace nivoru::forms {
 
+inline constexpr const char* kProgramName = "nivoru-forms";
+
 enum class OutputFormat { Text, Csv, Json };
 enum class Action { Forms, Analysis };
 

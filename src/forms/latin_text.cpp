@@ -58,4 +58,21 @@ std::optional<std::string> analysisKey(const std::string& utf8) {
   return key;
 }
 
+std::string latin1AsUtf8(std::string_view text) {
+  // Windows-1252's 0x80..0x9F; the rest of the bytes are Latin-1's code points.
+  static constexpr char32_t kHigh[32] = {
+      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+  std::string utf8;
+  utf8.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    char32_t code = byte;
+    if (byte >= 0x80 && byte < 0xA0) code = kHigh[byte - 0x80];
+    appendUtf8(utf8, code);
+  }
+  return utf8;
+}
+
 }  // namespace nivoru::forms

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The command reads and writes UTF-8; inside, a principal part is code page 437, one byte a
 // character as on the screens (text/codec.h), so that the engine's stem rules, which count
@@ -18,5 +19,8 @@ std::string printableUtf8(const std::string& utf8, std::size_t longest);
 // breves, blanks around it dropped and runs of blanks inside it made one. None for a text that
 // cannot be any form (not UTF-8, or characters the screens do not take).
 std::optional<std::string> analysisKey(const std::string& utf8);
+
+// A text in Latin-1, or Windows-1252 where Latin-1 has control characters, as UTF-8.
+std::string latin1AsUtf8(std::string_view text);
 
 }  // namespace nivoru::forms
