@@ -36,6 +36,18 @@ MenuGeometry menuGeometry(int count, int width, int titleLength) {
   return g;
 }
 
+MenuStep stepMenu(int current, int count, const Key& key) {
+  const int digit = digitValue(key);
+  if (digit >= 1 && digit <= count) return {digit, true, true};
+  switch (keyCode(key)) {
+    case keycode::kDown: return {current < count ? current + 1 : 1, false, false};
+    case keycode::kUp: return {current > 1 ? current - 1 : count, false, false};
+    case keycode::kEnter: return {current, true, false};
+    case keycode::kEscape: return {count, true, false};
+    default: return {current, false, false};
+  }
+}
+
 Task<int> chooseFromMenu(ScreenLayer& screen, Menu menu, int current) {
   // Menus hold one to ten items; anything else is a caller's slip that must not draw past the
   // box: an empty menu shows one blank item.
@@ -73,23 +85,10 @@ Task<int> chooseFromMenu(ScreenLayer& screen, Menu menu, int current) {
     mark("\x10", "\x11");
     const Key key = co_await screen.nextKey();
     screen.setColour(colour::kText);
-    const int digit = digitValue(key);
-    if (digit >= 1 && digit <= count) {
-      current = digit;
-      break;
-    }
-    mark(" ", " ");
-    const unsigned char code = keyCode(key);
-    if (code == keycode::kDown) {
-      current = current < count ? current + 1 : 1;
-    } else if (code == keycode::kUp) {
-      current = current > 1 ? current - 1 : count;
-    } else if (code == keycode::kEnter) {
-      break;
-    } else if (code == keycode::kEscape) {
-      current = count;
-      break;
-    }
+    const MenuStep step = stepMenu(current, count, key);
+    if (!step.markStays) mark(" ", " ");
+    current = step.current;
+    if (step.chosen) break;
   }
   screen.locate(kFooterRow, 14);
   screen.printSpaces(140);

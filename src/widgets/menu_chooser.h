@@ -29,6 +29,18 @@ struct Menu {
   int width = 0;
 };
 
+// What one key does on a menu of `count` items whose item `current` is marked: the item marked
+// next, whether that is the choice, and whether the mark stays on it as the choice is made (a
+// digit chooses its item at once, ENTER and ESC take the mark off first). ESC chooses the last
+// item, which is always the way back.
+struct MenuStep {
+  int current;
+  bool chosen;
+  bool markStays;
+  bool operator==(const MenuStep&) const = default;
+};
+MenuStep stepMenu(int current, int count, const Key& key);
+
 // Draws the menu boxed in the middle of the screen in the current colour and lets the person
 // choose, starting on item `current`. Returns the chosen item, 1 for the first.
 Task<int> chooseFromMenu(ScreenLayer& screen, Menu menu, int current = 1);

@@ -3,20 +3,28 @@
 
 namespace nivoru {
 
+PageTurn pageTurnOf(int current, int first, int last, const Key& key) {
+  using enum PageTurn::Kind;
+  switch (keyCode(key)) {
+    case keycode::kLeft:
+    case keycode::kUp: return {Turn, current == first ? last : current - 1};
+    case keycode::kRight:
+    case keycode::kDown: return {Turn, current == last ? first : current + 1};
+    case keycode::kEnter: return {Leave, current};
+    default: return {None, current};
+  }
+}
+
 Task<std::optional<int>> stepPage(Program& program, int current, int first, int last) {
   ScreenLayer& screen = program.screen;
   screen.setColour(colour::kTitle);
   screen.locate(29, 18);
   screen.printText(cp437("Otras formas: flechas ◄  ►  Salir: <ENTER>"), TextEnd::Nothing);
   for (;;) {
-    const unsigned char code = keyCode(co_await screen.nextKey());
-    if (code == keycode::kLeft || code == keycode::kUp) {
-      co_return current == first ? last : current - 1;
-    }
-    if (code == keycode::kRight || code == keycode::kDown) {
-      co_return current == last ? first : current + 1;
-    }
-    if (code == keycode::kEnter) co_return std::nullopt;
+    const Key key = co_await screen.nextKey();
+    const PageTurn turn = pageTurnOf(current, first, last, key);
+    if (turn.kind == PageTurn::Kind::Turn) co_return turn.page;
+    if (turn.kind == PageTurn::Kind::Leave) co_return std::nullopt;
   }
 }
 

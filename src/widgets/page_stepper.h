@@ -7,8 +7,17 @@
 
 namespace nivoru {
 
+// What one key does on page `current` of first..last: nothing, a turn to the page it leads
+// to (wrapping at both ends), or leaving (ENTER).
+struct PageTurn {
+  enum class Kind { None, Turn, Leave } kind;
+  int page;
+  bool operator==(const PageTurn&) const = default;
+};
+PageTurn pageTurnOf(int current, int first, int last, const Key& key);
+
 // Shows the paging key help, waits for a paging key and returns the page it leads to from
-// current (wrapping at both ends), or nothing when the person leaves with ENTER.
+// current, or nothing when the person leaves with ENTER.
 Task<std::optional<int>> stepPage(Program& program, int current, int first, int last);
 
 }  // namespace nivoru
