@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "displays/screens.h"
+#include "conjugation/screens.h"
 #include "frontends/headless/headless_display.h"
-#include "shell/main_menu.h"
+#include "core/main_menu.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ endif()
 
 # The icon is drawn at build time from the program's own glyphs and colours.
 add_executable(nivoru-make-icons "${PROJECT_SOURCE_DIR}/tools/make_icons.cpp")
-target_link_libraries(nivoru-make-icons PRIVATE nivoru_shell nivoru_headless)
+target_link_libraries(nivoru-make-icons PRIVATE nivoru_core nivoru_headless)
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(icon_files "")
 foreach(size IN LISTS icon_sizes)

@@ -17,7 +17,7 @@
 #include "frontends/headless/png_frame.h"
 #include "screen/glyphs.h"
 #include "screen/palette.h"
-#include "shell/main_menu.h"
+#include "core/main_menu.h"
 #include "widgets/program.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
-#include "shell/program_entry.h"
+#include "core/program_entry.h"
 
 namespace nivoru {
 

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/command_line.h"
-#include "forms/forms_command.h"
-#include "forms/output_sink.h"
+#include "command/forms_command.h"
+#include "command/output_sink.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

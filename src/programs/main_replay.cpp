@@ -13,7 +13,7 @@
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/png_frame.h"
 #include "frontends/headless/text_dump.h"
-#include "shell/program_entry.h"
+#include "core/program_entry.h"
 
 namespace {
 

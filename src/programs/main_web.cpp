@@ -8,7 +8,7 @@
 
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_keys.h"
-#include "shell/core.h"
+#include "core/core.h"
 
 extern "C" {
 // The page may hand in the keys it has held since it loaded.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/forms_command.h"
+#include "command/forms_command.h"
 #include "text/codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

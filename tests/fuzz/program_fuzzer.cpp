@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/core.h"
+#include "core/core.h"
 
 namespace nivoru {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/declension.h"
-#include "forms/word_reading.h"
+#include "command/word_reading.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "displays/display_support.h"
+#include "conjugation/display_support.h"
 #include "help/screens.h"
 #include "support/screen_fixture.h"
 

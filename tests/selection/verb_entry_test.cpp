@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "selection/screens.h"
-#include "shell/main_menu.h"
+#include "core/main_menu.h"
 #include "support/screen_fixture.h"
 #include "widgets/menu_chooser.h"
 

@@ -10,7 +10,7 @@
 
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/text_dump.h"
-#include "shell/main_menu.h"
+#include "core/main_menu.h"
 #include "widgets/program.h"
 
 namespace nivoru::testing {

@@ -8,7 +8,7 @@
 
 #include "frontends/headless/headless_display.h"
 #include "selection/screens.h"
-#include "shell/main_menu.h"
+#include "core/main_menu.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "command/analysis.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/readings.h"
+#include "command/edition_spellings.h"
+#include "command/lexicon_parts.h"
+#include "command/verb_entry.h"
+#include "command/word_reading.h"
+#include "lexicon/lexicon.h"
+#include "text/codec.h"
+
+namespace nivoru::forms {
+namespace {
+
+bool isAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Appends a form's comparison spelling, as foldWord gives a word's; the lexicon's forms are
+// ASCII and take the quick way (lower case, j as i, v as u). False for a form no word folds
+// to.
+bool appendSpelling(std::string& spellings, const std::string& form) {
+  if (!isAscii(form)) {
+    const auto folded = foldWord(toUtf8(form));
+    if (folded) spellings += *folded;
+    return folded.has_value();
+  }
+  spellings += lexicon::keyOf(form);
+  return true;
+}
+
+bool samePresent(std::size_t a, std::size_t b) {
+  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
+  return all[a].present == all[b].present;
+}
+
+// The entry a reading is better named by: the more frequent, then the one with more parts.
+bool commoner(std::size_t a, std::size_t b) {
+  const lexicon::LexiconVerb& x = lexicon::allVerbs()[a];
+  const lexicon::LexiconVerb& y = lexicon::allVerbs()[b];
+  // 'A' most frequent .. 'F', then 'X' unknown: the letters' order.
+  if (x.frequency != y.frequency) return x.frequency < y.frequency;
+  const auto parts = [](const lexicon::LexiconVerb& v) {
+    return !v.present.empty() + !v.perfect.empty() + !v.supine.empty();
+  };
+  return parts(x) > parts(y);
+}
+
+}  // namespace
+
+Analyser::Analyser(const std::vector<std::pair<std::string, VerbEntry>>& verbs,
+                   const ParadigmTables& tables)
+    : tables_(tables) {
+  for (const auto& [name, entry] : verbs) {
+    VerbIndex index;
+    index.name = name;
+    verbs_.push_back(std::move(index));
+    entries_.push_back(entry);
+  }
+}
+
+Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(true) {
+  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
+  verbs_.resize(all.size());
+  learnEndings();
+  for (std::size_t v = 0; v < all.size(); ++v) {
+    const VerbEntry entry = entryOf(all[v]);
+    if (entry.irregular == IrregularModel::None) continue;
+    const CompoundPrefixes prefixes = compoundPrefixes(entry);
+    // A part that is no prefixed model part bounds nothing: any beginning may be its.
+    const std::string present = lexicon::keyOf(prefixes.present);
+    const std::string perfect = lexicon::keyOf(prefixes.perfect.value_or(""));
+    const std::string supine =
+        all[v].supine.empty() ? present : lexicon::keyOf(prefixes.supine.value_or(""));
+    irregular_.push_back({v, {present, perfect, supine}, &beginningsOf(entry.irregular)});
+  }
+}
+
+const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
+  const auto [found, added] = modelBeginnings_.try_emplace(static_cast<int>(model));
+  Beginnings& beginnings = found->second;
+  if (!added) return beginnings;
+  for (const Form& form : buildReadings(VerbEntry{modelParts(model), model}, tables_)) {
+    const std::string key = lexicon::keyOf(form.text);
+    const auto stem = static_cast<std::size_t>(form.slot.stem);
+    beginnings[stem].insert(key.substr(0, 2));
+    // prodes, prodesse: the d a compound of sum takes before a vowel.
+    if (model == IrregularModel::Sum && !key.empty() &&
+        std::string_view("aeiou").find(key[0]) != std::string_view::npos) {
+      beginnings[stem].insert(std::string{'d', key[0]});
+    }
+  }
+  return beginnings;
+}
+
+void Analyser::learnEndings() {
+  const auto learn = [this](const VerbParts& parts) {
+    VerbState verb;
+    setVerb(verb, parts, EndingChoice{});
+    const std::string present = lexicon::keyOf(verb.presentStem);
+    const std::string perfect = verb.perfectForm.empty() ? "" : lexicon::keyOf(perfectStem(verb));
+    const std::string supine = verb.supineForm.empty() ? "" : lexicon::keyOf(supineStem(verb));
+    const auto add = [](std::unordered_set<std::string>& set, const std::string& stem,
+                        const std::string& form) {
+      if (!stem.empty() && form.starts_with(stem)) set.insert(form.substr(stem.size()));
+    };
+    for (const Form& form : buildReadings(parts, tables_)) {
+      const std::string key = lexicon::keyOf(form.text);
+      switch (form.slot.stem) {
+        case FormStem::Present: add(endings_[kPresent], present, key); break;
+        case FormStem::Perfect:
+          add(endings_[form.slot.syncopated ? kContracted : kPerfect],
+              form.slot.syncopated ? perfect.substr(0, perfect.size() - 1) : perfect, key);
+          break;
+        case FormStem::Supine: add(endings_[kSupine], supine, key); break;
+      }
+    }
+  };
+  for (const Conjugation conjugation : kConjugations) learn(modelVerbParts(conjugation));
+  // The perfect stems in -iv- contract to -i- (audii) or lose -vi- (audisti), those in -ev-
+  // and -ov- lose -ve-/-vi- as -av- does: the models cover -av- and -iv-.
+  learn({"deleo", "delevi", "deletum", Conjugation::Second});
+  learn({"nosco", "novi", "notum", Conjugation::Third});
+  learn({"peto", "petivi", "petitum", Conjugation::Third});
+}
+
+Analyser::VerbIndex& Analyser::built(std::size_t verb) {
+  VerbIndex& index = verbs_[verb];
+  if (index.built) return index;
+  index.built = true;
+  if (lexicon_) {
+    const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
+    index.name = partsText(entry);
+    index.forms = buildReadings(entryOf(entry), tables_);
+  } else {
+    index.forms = buildReadings(entries_[verb], tables_);
+  }
+  index.keys.reserve(index.forms.size());
+  index.spellings.reserve(index.forms.size() * 10);
+  for (std::size_t f = 0; f < index.forms.size(); ++f) {
+    const auto start = static_cast<std::uint32_t>(index.spellings.size());
+    if (!appendSpelling(index.spellings, index.forms[f].text)) continue;
+    index.keys.push_back({start, static_cast<std::uint32_t>(index.spellings.size() - start),
+                          static_cast<std::uint32_t>(f)});
+  }
+  return index;
+}
+
+void Analyser::addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
+                           std::vector<WordReading>& readings) {
+  const VerbIndex& index = built(verb);
+  // Most verbs are asked about one word or two: a scan costs less than sorting.
+  const std::string_view spellings = index.spellings;
+  for (const VerbIndex::Key& key : index.keys) {
+    if (key.length != word.size() || spellings.substr(key.start, key.length) != word) continue;
+    const Form* form = &index.forms[key.form];
+    // The same form in two slots of one table (a deponent's two infinitive lines) is one
+    // reading only when the slots are the same; so is the same reading of two entries of one
+    // present (edo, edi, esum and edo, edi, essum), named by the commoner entry.
+    const auto seen = std::find_if(readings.begin(), readings.end(), [&](const WordReading& r) {
+      return r.enclitic == enclitic && r.form->slot == form->slot &&
+             (r.verb == verb || (lexicon_ && samePresent(r.verb, verb)));
+    });
+    if (seen == readings.end()) {
+      readings.push_back({verb, form, enclitic});
+    } else if (seen->verb != verb && commoner(verb, seen->verb)) {
+      *seen = {verb, form, enclitic};
+    }
+  }
+}
+
+std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
+  std::vector<std::size_t> verbs;
+  if (!lexicon_) {
+    for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
+    return verbs;
+  }
+  const auto add = [&](lexicon::Stem stem, const std::string& start, std::size_t k,
+                       EndingKind kind) {
+    if (!endings_[kind].contains(word.substr(k))) return;
+    for (const lexicon::LexiconVerb* verb : lexicon::findByStem(stem, start)) {
+      verbs.push_back(verb->number);
+    }
+  };
+  for (std::size_t k = 1; k <= word.size(); ++k) {
+    const std::string start = word.substr(0, k);
+    add(lexicon::Stem::Present, start, k, kPresent);
+    add(lexicon::Stem::Perfect, start, k, kPerfect);
+    add(lexicon::Stem::Supine, start, k, kSupine);
+    // A contracted perfect has lost its v: amasti is amav + isti.
+    add(lexicon::Stem::Perfect, start + "u", k, kContracted);
+  }
+  for (const std::string& present : presentsOfOlderForm(word)) {
+    for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
+      verbs.push_back(verb->number);
+    }
+  }
+  // memento, mementote: the only imperatives on a perfect stem, memin-.
+  for (const std::string_view tail : {"ento", "entote"}) {
+    if (word.size() > tail.size() && word.ends_with(tail)) {
+      const std::string stem = word.substr(0, word.size() - tail.size()) + "in";
+      for (const lexicon::LexiconVerb* verb : lexicon::findByStem(lexicon::Stem::Perfect, stem)) {
+        verbs.push_back(verb->number);
+      }
+    }
+  }
+  // The irregular verbs have no stems: a word is a candidate when it begins as one of their
+  // forms can (a word of sum's own can begin anyhow).
+  for (const IrregularStarts& verb : irregular_) {
+    for (std::size_t stem = 0; stem < verb.starts.size(); ++stem) {
+      const std::string& start = verb.starts[stem];
+      if (word.starts_with(start) &&
+          (*verb.beginnings)[stem].contains(word.substr(start.size(), 2))) {
+        verbs.push_back(verb.verb);
+        break;
+      }
+    }
+  }
+  std::sort(verbs.begin(), verbs.end());
+  verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+  // Homonyms of the dictionary (iuvo "help" and iuvo "please") have the same parts and so
+  // the same forms: one of them answers for all, so a reading is not given twice.
+  const auto sameParts = [](std::size_t a, std::size_t b) {
+    const lexicon::LexiconVerb& x = lexicon::allVerbs()[a];
+    const lexicon::LexiconVerb& y = lexicon::allVerbs()[b];
+    return x.present == y.present && x.perfect == y.perfect && x.supine == y.supine &&
+           x.conjugation == y.conjugation && x.irregular == y.irregular;
+  };
+  std::vector<std::size_t> distinct;
+  for (const std::size_t verb : verbs) {
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&](std::size_t kept) { return sameParts(kept, verb); })) {
+      distinct.push_back(verb);
+    }
+  }
+  return distinct;
+}
+
+const std::vector<WordReading>& Analyser::readingsOf(const std::string& written) {
+  static const std::vector<WordReading> kNone;
+  // No Latin verb form is this long; a longer word would only cost time.
+  constexpr std::size_t kLongestWord = 48;
+  const auto folded = foldWord(written);
+  if (!folded || folded->size() > kLongestWord) return kNone;
+  const auto cached = words_.find(*folded);
+  if (cached != words_.end()) return cached->second;
+  std::vector<WordReading> readings;
+  for (const std::size_t verb : candidatesOf(*folded)) addReadings(verb, *folded, "", readings);
+  for (const EncliticSplit& split : encliticSplits(*folded)) {
+    for (const std::size_t verb : candidatesOf(split.word)) {
+      addReadings(verb, split.word, split.enclitic, readings);
+    }
+  }
+  // A word that is no form as it stands may be one as an edition prints it (inminet,
+  // amarier, dixti); as it stands, another spelling would mostly find the same verb again.
+  if (readings.empty()) {
+    std::vector<EncliticSplit> ways{{*folded, ""}};
+    for (EncliticSplit& split : encliticSplits(*folded)) ways.push_back(std::move(split));
+    for (const EncliticSplit& way : ways) {
+      for (const OtherSpelling& other : otherSpellings(way.word)) {
+        for (const std::size_t verb : candidatesOf(other.word)) {
+          addReadings(verb, other.word, way.enclitic, readings);
+        }
+      }
+    }
+    for (WordReading& reading : readings) reading.respelled = true;
+  }
+  return words_.emplace(*folded, std::move(readings)).first->second;
+}
+
+}  // namespace nivoru::forms

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "command/analysis_output.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "command/forms_fields.h"
+#include "command/latin_text.h"
+#include "text/codec.h"
+
+namespace nivoru::forms {
+namespace {
+
+// A reading as a person reads it: the meaning fields joined, with what set the form apart.
+std::string readingText(const WordReading& reading, const ParadigmTables& tables) {
+  const auto fields = fieldsOf(*reading.form, tables);
+  std::string text;
+  const auto add = [&text](const std::string& part) {
+    if (part.empty()) return;
+    if (!text.empty()) text += ' ';
+    text += part;
+  };
+  for (std::size_t f = 1; f <= 3; ++f) add(fields[f]);  // modo, tiempo, voz
+  if (!fields[4].empty()) add(fields[4] + ".ª persona");
+  for (std::size_t f = 5; f <= 8; ++f) add(fields[f]);  // numero .. variante
+  if (reading.form->slot.syncopated) add("sincopada");
+  if (!reading.enclitic.empty()) add("+ -" + reading.enclitic);
+  if (reading.respelled) add("(grafía de " + toUtf8(reading.form->text) + ")");
+  return text;
+}
+
+}  // namespace
+
+AnalysisWriter::AnalysisWriter(std::ostream& out, OutputFormat format, const Analyser& analyser,
+                               std::string verbText, const ParadigmTables& tables)
+    : out_(out),
+      format_(format),
+      analyser_(analyser),
+      verbText_(std::move(verbText)),
+      tables_(tables) {}
+
+void AnalysisWriter::add(AnalysedWord word) {
+  ++count_;
+  switch (format_) {
+    case OutputFormat::Text:
+      // A word without readings is written the same either way.
+      if (count_ == 1 && !word.readings->empty()) {
+        waiting_ = std::move(word);
+        return;
+      }
+      if (waiting_) {
+        writeText(*waiting_, true);
+        waiting_.reset();
+      }
+      writeText(word, count_ > 1);
+      return;
+    case OutputFormat::Csv: writeCsv(word); return;
+    case OutputFormat::Json: writeJson(word); return;
+  }
+}
+
+void AnalysisWriter::finish() {
+  if (waiting_) writeText(*waiting_, false);
+  waiting_.reset();
+  if (format_ == OutputFormat::Json && count_ > 0) out_ << "\n]}\n";
+}
+
+void AnalysisWriter::writeText(const AnalysedWord& word, bool withLine) {
+  const std::string written = printableUtf8(word.written, 80);
+  std::string text;
+  if (word.readings->empty()) {
+    text.append("«").append(written).append("» no es ninguna forma de ").append(verbText_);
+    text += ".\n";
+    out_ << text;
+    return;
+  }
+  text.append("«").append(written).append("»");
+  if (withLine) text += " (línea " + std::to_string(word.line) + ")";
+  text += ":\n";
+  std::size_t verbWidth = 0;
+  std::size_t captionWidth = 0;
+  for (const WordReading& reading : *word.readings) {
+    verbWidth = std::max(verbWidth, widthOf(analyser_.verbName(reading.verb)));
+    captionWidth = std::max(captionWidth, widthOf(fieldsOf(*reading.form, tables_)[kCaptionField]));
+  }
+  for (const WordReading& reading : *word.readings) {
+    std::string line =
+        "  " + padded(analyser_.verbName(reading.verb), verbWidth + kColumnGap) +
+        padded(fieldsOf(*reading.form, tables_)[kCaptionField], captionWidth + kColumnGap) +
+        readingText(reading, tables_);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + '\n';
+  }
+  out_ << text;
+}
+
+void AnalysisWriter::writeCsv(const AnalysedWord& word) {
+  std::string text;
+  std::vector<std::string> row;
+  if (count_ == 1) {
+    row = {"palabra", "linea", "verbo", "enclitico"};
+    row.insert(row.end(), kFieldNames.begin(), kFieldNames.end());
+    appendCsvRow(text, row);
+  }
+  // A word without a reading keeps its place, with its fields empty.
+  if (word.readings->empty()) {
+    row.assign(4 + kFieldCount, "");
+    row[0] = word.written;
+    row[1] = std::to_string(word.line);
+    appendCsvRow(text, row);
+  }
+  for (const WordReading& reading : *word.readings) {
+    row = {word.written, std::to_string(word.line), analyser_.verbName(reading.verb),
+           reading.enclitic};
+    const auto fields = fieldsOf(*reading.form, tables_);
+    row.insert(row.end(), fields.begin(), fields.end());
+    appendCsvRow(text, row);
+  }
+  out_ << text;
+}
+
+void AnalysisWriter::writeJson(const AnalysedWord& word) {
+  std::string text = count_ == 1 ? "{\"palabras\": [\n  {" : ",\n  {";
+  text += "\"palabra\": " + jsonString(word.written) + ", \"linea\": " + std::to_string(word.line) +
+          ", \"lecturas\": [";
+  for (std::size_t r = 0; r < word.readings->size(); ++r) {
+    const WordReading& reading = (*word.readings)[r];
+    text += r == 0 ? "\n    {" : ",\n    {";
+    text += "\"verbo\": " + jsonString(analyser_.verbName(reading.verb)) +
+            ", \"enclitico\": " + jsonString(reading.enclitic) + ", ";
+    appendJsonFields(text, *reading.form, tables_);
+    text += '}';
+  }
+  text += word.readings->empty() ? "]}" : "\n  ]}";
+  out_ << text;
+}
+
+}  // namespace nivoru::forms

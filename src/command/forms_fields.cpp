@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "command/forms_fields.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "text/codec.h"
+
+namespace nivoru::forms {
+namespace {
+
+const char* systemName(FormSystem system) {
+  switch (system) {
+    case FormSystem::Present: return "presente";
+    case FormSystem::Perfect: return "perfecto";
+    case FormSystem::Nominal: return "nominal";
+    case FormSystem::Periphrastic: return "perifrástica";
+  }
+  return "";
+}
+
+const char* voiceName(FormLabelVoice voice) {
+  switch (voice) {
+    case FormLabelVoice::None: return "";
+    case FormLabelVoice::Active: return "activa";
+    case FormLabelVoice::Passive: return "pasiva";
+  }
+  return "";
+}
+
+const char* moodName(const FormSlot& slot) {
+  switch (slot.nominal) {
+    case NominalKind::None: break;
+    case NominalKind::PresentInfinitive:
+    case NominalKind::PerfectInfinitive:
+    case NominalKind::FutureInfinitive:
+    case NominalKind::FuturePerfectInfinitive:
+    case NominalKind::FuturePassiveInfinitive: return "infinitivo";
+    case NominalKind::Gerund: return "gerundio";
+    case NominalKind::Gerundive: return "gerundivo";
+    case NominalKind::Supine: return "supino";
+    case NominalKind::PresentParticiple:
+    case NominalKind::PerfectParticiple:
+    case NominalKind::FutureParticiple: return "participio";
+  }
+  switch (slot.tense.mood) {
+    case Mood::None: return "";
+    case Mood::Indicative: return "indicativo";
+    case Mood::Subjunctive: return "subjuntivo";
+    case Mood::Imperative: return "imperativo";
+  }
+  return "";
+}
+
+Tense tenseOf(const FormSlot& slot) {
+  switch (slot.nominal) {
+    case NominalKind::None: return slot.tense.tense;
+    case NominalKind::PresentInfinitive:
+    case NominalKind::PresentParticiple: return Tense::Present;
+    case NominalKind::PerfectInfinitive:
+    case NominalKind::PerfectParticiple: return Tense::Perfect;
+    case NominalKind::FutureInfinitive:
+    case NominalKind::FuturePassiveInfinitive:
+    case NominalKind::FutureParticiple: return Tense::Future;
+    case NominalKind::FuturePerfectInfinitive: return Tense::FuturePerfect;
+    case NominalKind::Gerund:
+    case NominalKind::Gerundive:
+    case NominalKind::Supine: break;
+  }
+  return Tense::None;
+}
+
+const char* tenseName(Tense tense) {
+  switch (tense) {
+    case Tense::None: return "";
+    case Tense::Present: return "presente";
+    case Tense::Imperfect: return "imperfecto";
+    case Tense::Future: return "futuro";
+    case Tense::Perfect: return "perfecto";
+    case Tense::Pluperfect: return "pluscuamperfecto";
+    case Tense::FuturePerfect: return "futuro perfecto";
+  }
+  return "";
+}
+
+// The voice of the form's meaning: the caption's voice word, or the one its kind always has
+// (the present and future participles are active, the gerundive passive).
+FormLabelVoice voiceOf(const FormSlot& slot) {
+  if (slot.voice != FormLabelVoice::None) return slot.voice;
+  switch (slot.nominal) {
+    case NominalKind::PresentParticiple:
+    case NominalKind::FutureParticiple:
+    case NominalKind::FutureInfinitive:
+    case NominalKind::FuturePerfectInfinitive: return FormLabelVoice::Active;
+    case NominalKind::PerfectInfinitive:
+      return slot.stem == FormStem::Perfect ? FormLabelVoice::Active : FormLabelVoice::None;
+    case NominalKind::Gerundive:
+    case NominalKind::FuturePassiveInfinitive: return FormLabelVoice::Passive;
+    default: return FormLabelVoice::None;
+  }
+}
+
+FormNumber numberOf(const FormSlot& slot) {
+  if (slot.person >= 1) return slot.person > 3 ? FormNumber::Plural : FormNumber::Singular;
+  return slot.number;
+}
+
+const char* numberName(FormNumber number) {
+  switch (number) {
+    case FormNumber::None: return "";
+    case FormNumber::Singular: return "singular";
+    case FormNumber::Plural: return "plural";
+  }
+  return "";
+}
+
+const char* fullGenderName(FormGender gender) {
+  switch (gender) {
+    case FormGender::None: return "";
+    case FormGender::Masculine: return "masculino";
+    case FormGender::Feminine: return "femenino";
+    case FormGender::Neuter: return "neutro";
+  }
+  return "";
+}
+
+const char* caseName(FormCase grammaticalCase) {
+  switch (grammaticalCase) {
+    case FormCase::None: return "";
+    case FormCase::Nominative: return "nominativo";
+    case FormCase::Genitive: return "genitivo";
+    case FormCase::Dative: return "dativo";
+    case FormCase::Accusative: return "acusativo";
+    case FormCase::Ablative: return "ablativo";
+    case FormCase::Vocative: return "vocativo";
+  }
+  return "";
+}
+
+const char* variantName(EndingVariant variant) {
+  switch (variant) {
+    case EndingVariant::None: return "";
+    case EndingVariant::Ris: return "-ris";
+    case EndingVariant::Re: return "-re";
+    case EndingVariant::Erunt: return "-erunt";
+    case EndingVariant::Ere: return "-ere";
+    case EndingVariant::Alternative: return "alternativa";
+    case EndingVariant::Older: return "antigua";
+  }
+  return "";
+}
+
+// UniMorph's part of speech and mood, or kind of nominal form.
+const char* kindFeatures(const FormSlot& slot) {
+  switch (slot.nominal) {
+    case NominalKind::None:
+      return slot.tense.mood == Mood::Indicative    ? "V;IND"
+             : slot.tense.mood == Mood::Subjunctive ? "V;SBJV"
+                                                    : "V;IMP";
+    case NominalKind::Gerund: return "V.MSDR";
+    case NominalKind::Supine: return "V.MSDR;SUP";
+    case NominalKind::PresentParticiple:
+    case NominalKind::PerfectParticiple:
+    case NominalKind::FutureParticiple:
+    case NominalKind::Gerundive: return "V.PTCP";
+    default: return "V;NFIN";
+  }
+}
+
+// UniMorph's tense, with the aspect that sets the perfect tenses and the imperfect apart.
+const char* tenseFeatures(Tense tense) {
+  switch (tense) {
+    case Tense::None: return "";
+    case Tense::Present: return "PRS";
+    case Tense::Imperfect: return "PST;IPFV";
+    case Tense::Future: return "FUT";
+    case Tense::Perfect: return "PST;PFV";
+    case Tense::Pluperfect: return "PST;PRF";
+    case Tense::FuturePerfect: return "FUT;PRF";
+  }
+  return "";
+}
+
+// The UniMorph features of the form (unimorph.github.io/schema): V;IND;PRS;ACT;1;SG,
+// V.PTCP;PRS;ACT;NOM;MASC;SG, V;NFIN;PRS;PASS; the perfect tenses as aspect beside tense
+// (PST;PFV perfect, PST;PRF pluperfect, FUT;PRF future perfect), the imperfect PST;IPFV.
+std::string unimorphOf(const FormSlot& slot) {
+  std::string features;
+  const auto add = [&features](const char* feature) {
+    if (*feature == '\0') return;
+    if (!features.empty()) features += ';';
+    features += feature;
+  };
+  add(kindFeatures(slot));
+  add(tenseFeatures(slot.nominal == NominalKind::Gerundive ? Tense::Future : tenseOf(slot)));
+  switch (voiceOf(slot)) {
+    case FormLabelVoice::None: break;
+    case FormLabelVoice::Active: add("ACT"); break;
+    case FormLabelVoice::Passive: add("PASS"); break;
+  }
+  if (slot.person >= 1)
+    add(slot.person > 3 ? std::to_string(slot.person - 3).c_str()
+                        : std::to_string(slot.person).c_str());
+  switch (slot.grammaticalCase) {
+    case FormCase::None: break;
+    case FormCase::Nominative: add("NOM"); break;
+    case FormCase::Genitive: add("GEN"); break;
+    case FormCase::Dative: add("DAT"); break;
+    case FormCase::Accusative: add("ACC"); break;
+    case FormCase::Ablative: add("ABL"); break;
+    case FormCase::Vocative: add("VOC"); break;
+  }
+  if (slot.nominal != NominalKind::None || slot.system == FormSystem::Periphrastic ||
+      slot.stem == FormStem::Supine) {
+    add(slot.gender == FormGender::Masculine  ? "MASC"
+        : slot.gender == FormGender::Feminine ? "FEM"
+        : slot.gender == FormGender::Neuter   ? "NEUT"
+                                              : "");
+  }
+  switch (numberOf(slot)) {
+    case FormNumber::None: break;
+    case FormNumber::Singular: add("SG"); break;
+    case FormNumber::Plural: add("PL"); break;
+  }
+  return features;
+}
+
+// Appends the field, quoted where it holds a comma, a quote or a line break.
+void appendCsvField(std::string& text, const std::string& field) {
+  bool plain = true;
+  for (const char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+  if (plain) {
+    text += field;
+    return;
+  }
+  text += '"';
+  for (const char c : field) {
+    if (c == '"') text += '"';
+    text += c;
+  }
+  text += '"';
+}
+
+}  // namespace
+
+std::array<std::string, kFieldCount> fieldsOf(const Form& form, const ParadigmTables& tables) {
+  const FormSlot& slot = form.slot;
+  std::string caption = toUtf8(captionOf(tables, slot));
+  if (slot.system == FormSystem::Nominal) caption += voiceWord(slot.voice);
+  return {systemName(slot.system), moodName(slot), tenseName(tenseOf(slot)),
+          voiceName(voiceOf(slot)),
+          slot.person >= 1 ? std::to_string(slot.person > 3 ? slot.person - 3 : slot.person) : "",
+          numberName(numberOf(slot)), fullGenderName(slot.gender), caseName(slot.grammaticalCase),
+          variantName(slot.variant), slot.syncopated ? "sí" : "", slot.theoretical ? "sí" : "",
+          std::move(caption), toUtf8(form.text),
+          // A form no text has is no form of the language UniMorph describes.
+          slot.theoretical ? std::string() : unimorphOf(slot)};
+}
+
+// ---- CSV (RFC 4180 quoting) ----
+
+void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += ',';
+    appendCsvField(text, fields[i]);
+  }
+  text += '\n';
+}
+
+// ---- JSON ----
+
+std::string jsonString(const std::string& utf8) {
+  std::string text = "\"";
+  for (const char c : utf8) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += c;
+    } else if (code < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+      text += escaped;
+    } else {
+      text += c;
+    }
+  }
+  return text + "\"";
+}
+
+void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables) {
+  const auto fields = fieldsOf(form, tables);
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    text += f == 0 ? "" : ", ";
+    text += '"';
+    text += kFieldNames[f];
+    text += "\": ";
+    text += jsonString(fields[f]);
+  }
+}
+
+// ---- Text ----
+
+std::size_t widthOf(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string padded(const std::string& utf8, std::size_t width) {
+  const std::size_t shown = widthOf(utf8);
+  return shown >= width ? utf8 : utf8 + std::string(width - shown, ' ');
+}
+
+}  // namespace nivoru::forms

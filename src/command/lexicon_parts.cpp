@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "command/lexicon_parts.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace nivoru::forms {
+namespace {
+
+using lexicon::Irregular;
+using lexicon::LexiconVerb;
+
+// The dictionary's frequency letters, commonest first; unknown last.
+int rankOf(char frequency) {
+  constexpr std::string_view kOrder = "ABCDEFX";
+  const std::size_t rank = kOrder.find(frequency);
+  return static_cast<int>(rank == std::string_view::npos ? kOrder.size() : rank);
+}
+
+// One entry is clearly the common one when the dictionary marks it at least two frequency
+// letters commoner than every other: A beside C or rarer (pono, posui, positum beside the old
+// pono, posivi, postum, D), B beside D. One letter apart (dico "say", A, beside dico
+// "dedicate", B) or the same letter, no entry is clearly the one meant, and every entry is a
+// choice, however rare (the four of dissero: C, C, D and F).
+constexpr int kClearlyCommoner = 2;
+
+std::string_view classLabel(Conjugation conjugation) {
+  switch (conjugation) {
+    case Conjugation::First: return "1ª";
+    case Conjugation::Second: return "2ª";
+    case Conjugation::Third: return "3ª";
+    case Conjugation::ThirdMixed: return "3ª m.";
+    case Conjugation::Fourth: return "4ª";
+    case Conjugation::None: break;
+  }
+  return "";
+}
+
+bool sameParts(const LexiconVerb* a, const LexiconVerb* b) {
+  return std::tie(a->present, a->perfect, a->supine, a->conjugation) ==
+         std::tie(b->present, b->perfect, b->supine, b->conjugation);
+}
+
+// An entry rarer than another of its class that has every part it has and more: appareo's
+// impersonal apparet (B), with no perfect or supine, beside appareo, apparui, apparitum (A).
+// Its forms are among the commoner one's, so it is no verb of its own to choose. A commoner
+// or as common entry with fewer parts is a verb of its own (accido, accidi "happen" beside
+// accido, accidi, accisum "cut"): the other's supine is not its.
+bool coveredBy(const LexiconVerb* a, const LexiconVerb* b) {
+  const auto within = [](const std::string& part, const std::string& other) {
+    return part.empty() || part == other;
+  };
+  return a->present == b->present && a->conjugation == b->conjugation &&
+         within(a->perfect, b->perfect) && within(a->supine, b->supine) && !sameParts(a, b) &&
+         rankOf(a->frequency) > rankOf(b->frequency);
+}
+
+}  // namespace
+
+PartsFromPresent partsFromPresent(std::string_view present,
+                                  std::optional<Conjugation> conjugation) {
+  std::vector<const LexiconVerb*> candidates;
+  for (const LexiconVerb* verb : lexicon::findByPresent(present)) {
+    if (verb->perfectOnly) continue;
+    if (conjugation && verb->conjugation != *conjugation) continue;
+    candidates.push_back(verb);
+  }
+  PartsFromPresent result;
+  if (candidates.empty()) return result;
+  // findByPresent gives them the commonest first; among equals, an irregular verb first, as
+  // the sense a reader means by volo or eo.
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const LexiconVerb* a, const LexiconVerb* b) {
+                     const int ra = rankOf(a->frequency);
+                     const int rb = rankOf(b->frequency);
+                     if (ra != rb) return ra < rb;
+                     return a->irregular != Irregular::None && b->irregular == Irregular::None;
+                   });
+  if (candidates.front()->irregular != Irregular::None) {
+    result.outcome = PartsFromPresent::Outcome::Irregular;
+    result.verbs = {candidates.front()};
+    return result;
+  }
+  // An irregular verb rarer than a regular one is no choice: the program does not conjugate it.
+  std::vector<const LexiconVerb*> regular;
+  for (const LexiconVerb* verb : candidates) {
+    if (verb->irregular == Irregular::None) regular.push_back(verb);
+  }
+  for (const LexiconVerb* verb : regular) {
+    const auto repeats = [&](const LexiconVerb* kept) { return sameParts(kept, verb); };
+    const auto covers = [&](const LexiconVerb* other) { return coveredBy(verb, other); };
+    if (std::none_of(result.verbs.begin(), result.verbs.end(), repeats) &&
+        std::none_of(regular.begin(), regular.end(), covers)) {
+      result.verbs.push_back(verb);
+    }
+  }
+  // The commonest first: it is the verb when the next is far rarer.
+  if (result.verbs.size() > 1 &&
+      rankOf(result.verbs[1]->frequency) - rankOf(result.verbs[0]->frequency) >= kClearlyCommoner) {
+    // erase, not resize: GCC 12 at -O3 sees an out-of-bounds write in a resize to one.
+    result.verbs.erase(result.verbs.begin() + 1, result.verbs.end());
+  }
+  result.outcome = result.verbs.size() == 1 ? PartsFromPresent::Outcome::Found
+                                            : PartsFromPresent::Outcome::Several;
+  return result;
+}
+
+std::string irregularRefusal(const LexiconVerb& verb) {
+  const std::string model(lexicon::irregularModel(verb.irregular));
+  const bool defective = verb.irregular == Irregular::Aio || verb.irregular == Irregular::Inquam;
+  const std::string kind = defective ? "defectivo" : "irregular";
+  if (verb.present == model) return model + " es un verbo " + kind + " y Nivoru no lo conjuga";
+  return verb.present + " se conjuga como " + model + ", un verbo " + kind +
+         ", y Nivoru no lo conjuga";
+}
+
+std::string severalVerbsMessage(std::string_view present,
+                                const std::vector<const LexiconVerb*>& verbs) {
+  std::string message = std::string(present) + " puede ser ";
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (i > 0) message += i + 1 == verbs.size() ? " o " : "; ";
+    message += partsText(*verbs[i]);
+    message += " (";
+    message += classLabel(verbs[i]->conjugation);
+    message += ")";
+  }
+  return message + ": escribe sus partes o su conjugación";
+}
+
+std::string partsText(const LexiconVerb& verb) {
+  std::string text;
+  for (const std::string* part : {&verb.present, &verb.perfect, &verb.supine}) {
+    if (part->empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += *part;
+  }
+  return text;
+}
+
+}  // namespace nivoru::forms

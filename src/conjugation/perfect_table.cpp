@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "conjugation/header_row.h"
+#include "conjugation/passive_perfect_panel.h"
+#include "conjugation/screens.h"
+#include "engine/paradigm.h"
+#include "widgets/geometry.h"
+
+namespace nivoru {
+namespace {
+
+constexpr int kPanelRows = 10;  // the panel's eight rows and the two above the footer
+
+// The captions stand one column left of their forms.
+constexpr int captionColumn(int tense) { return gridColumn(tense) - 1; }
+
+// A header that fills the rest of row 3 exactly is printed whole: the cursor is left waiting
+// at the end of the row, so the heading goes to row 4 and the panel row follows it. A longer
+// one is cut to end by column 79, so that the cursor stays on row 3 (the panel row is counted
+// from it) and the header only moves the heading to row 4, as any of 30 or more characters.
+constexpr int kHeaderIndent = 5;
+constexpr int kLongHeaderLastColumn = 79;
+
+int headerLastColumn(const Text& header) {
+  const bool fillsTheRow = header.size() == static_cast<std::size_t>(kColumns - kHeaderIndent);
+  return fillsTheRow ? kColumns : kLongHeaderLastColumn;
+}
+
+// The active perfect-system grid, from the cursor's row: heading, captions, person labels,
+// forms and the grid box.
+void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
+  ScreenLayer& screen = program.screen;
+  const ParadigmTables& tables = program.tables;
+  const VerbState& verb = program.verb;
+
+  // After a header of 30 or more characters the tab continues on the next row.
+  screen.printTab(35);
+  screen.printText("     " + perfectSystemHeading(verb), TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+
+  for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
+    screen.locate(screen.cursorRow(), captionColumn(tense));
+    screen.printText(tables.perfectTenseCaption(tense), TextEnd::Nothing);
+  }
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+
+  for (int person = 1; person <= kPersonCount; ++person) {
+    screen.printText(tables.personLabels[person], TextEnd::NewLine);
+  }
+  // Fixed pixels, wherever a long header has put the rows.
+  drawOutline(screen, kUpperFormBox, colour::kOutline);
+
+  screen.setColour(colour::kHeading);
+  screen.locate(screen.cursorRow() - kPersonCount, 1);
+  for (int person = 1; person <= kPersonCount; ++person) {
+    for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
+      screen.locate(screen.cursorRow(), gridColumn(tense));
+      const Form* form = paradigm.perfectSystem(tense, person);
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(tense)), TextEnd::Nothing);
+    }
+    screen.printText("", TextEnd::NewLine);
+  }
+  screen.printText("", TextEnd::NewLine);
+}
+
+void drawPanelFooter(ScreenLayer& screen) {
+  screen.setColour(colour::kTitle);
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NewLine);
+  screen.printText("", TextEnd::NextZone);
+  screen.printText(cp437("Género M-F-N:  ◄  ►   Personas: ↑  ↓    Salir: <ENTER>"),
+                   TextEnd::NewLine);
+}
+
+int previous(int value, int count) { return value == 1 ? count : value - 1; }
+int next(int value, int count) { return value == count ? 1 : value + 1; }
+
+FormGender previous(FormGender gender) {
+  return gender == FormGender::Masculine ? FormGender::Neuter
+                                         : static_cast<FormGender>(static_cast<int>(gender) - 1);
+}
+FormGender next(FormGender gender) {
+  return gender == FormGender::Neuter ? FormGender::Masculine
+                                      : static_cast<FormGender>(static_cast<int>(gender) + 1);
+}
+
+}  // namespace
+
+Task<> showPerfectTable(Program& program) {
+  ScreenLayer& screen = program.screen;
+  const VerbState& verb = program.verb;
+  const Paradigm paradigm = buildParadigm(verb, program.tables, program.endings);
+
+  screen.drawTitleLine();
+  const Text header = buildHeader(verb);
+  printHeaderRow(screen, header, kHeaderIndent, headerLastColumn(header));
+  screen.setColour(colour::kText);
+  if (!verb.perfectForm.empty()) drawPerfectGrid(program, paradigm);
+
+  FormGender gender = FormGender::Masculine;
+  int person = 1;
+  const int panelRow = screen.cursorRow() + 1;
+  if (verb.supineForm.empty()) {
+    co_await screen.nextKey();
+    co_return;
+  }
+
+  for (;;) {
+    // Blanks over the whole panel area: nothing of a longer earlier line can stay behind.
+    for (int row = panelRow; row < panelRow + kPanelRows; ++row) {
+      screen.locate(row, 1);
+      screen.printText(Text(kColumns, ' '), TextEnd::Nothing);
+    }
+    screen.locate(panelRow, 1);
+    drawPassivePerfectPanel(program, paradigm, gender, person);
+    drawPanelFooter(screen);
+
+    // Awaited before the switch: GCC 12 miscompiles a co_await in a switch's condition.
+    const unsigned char code = keyCode(co_await screen.nextKey());
+    switch (code) {
+      case keycode::kLeft: gender = previous(gender); break;
+      case keycode::kRight: gender = next(gender); break;
+      case keycode::kUp: person = previous(person, kPersonCount); break;
+      case keycode::kDown: person = next(person, kPersonCount); break;
+      case keycode::kEnter: co_return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace nivoru

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include <array>
+#include <optional>
+
+#include "conjugation/screens.h"
+#include "engine/paradigm.h"
+#include "widgets/geometry.h"
+#include "widgets/page_stepper.h"
+
+namespace nivoru {
+namespace {
+
+// Between pages only columns 5..77 are cleared: no model form reaches beyond column 76.
+constexpr PixelRect kUpperCleared = kUpperFormBox.inside().withRight(lastPixelOfColumn(77));
+constexpr PixelRect kLowerCleared = kLowerFormBox.inside().withRight(lastPixelOfColumn(77));
+
+void drawFrame(Program& program) {
+  ScreenLayer& screen = program.screen;
+  screen.drawTitleLine();
+  screen.printText("");
+  screen.printText("");
+  screen.printText(
+      cp437("     Primera        Segunda        Tercera        3ª mixta       Cuarta"));
+  screen.printText("");
+  for (int block = 0; block < 2; ++block) {
+    for (int person = 1; person <= kPersonCount; ++person) {
+      screen.printText(program.tables.personLabels[person]);
+    }
+    screen.printText("");
+  }
+  drawOutline(screen, kUpperFormBox, colour::kOutline);
+  drawOutline(screen, kLowerFormBox, colour::kOutline);
+}
+
+// The present-system forms of the model verb of each class, with the endings chosen now.
+std::array<Paradigm, kConjugationCount> modelParadigms(const Program& program) {
+  std::array<Paradigm, kConjugationCount> paradigms;
+  for (std::size_t column = 0; column < kConjugations.size(); ++column) {
+    VerbState model;
+    setVerb(model, modelVerbParts(kConjugations[column]), program.endings);
+    paradigms[column] = buildParadigm(model, program.tables, program.endings);
+  }
+  return paradigms;
+}
+
+void drawPage(Program& program, int tense) {
+  ScreenLayer& screen = program.screen;
+  screen.setColour(colour::kTitle);
+  screen.locate(3, 6);
+  // The four trailing blanks cover the longest tense name when a shorter one replaces it.
+  screen.printText(program.tables.presentTenseName(tense) + " de las cinco conjugaciones    ",
+                   TextEnd::Nothing);
+  fillRect(screen, kUpperCleared, colour::kBackground);
+  fillRect(screen, kLowerCleared, colour::kBackground);
+  screen.locate(7, 1);
+  // Built as the page is drawn, so a switched ending shows at once.
+  const auto paradigms = modelParadigms(program);
+  for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
+    if (voice == FormVoice::Passive) screen.printText("");
+    for (int person = 1; person <= kPersonCount; ++person) {
+      screen.setColour(colour::kHeading);
+      for (int column = 1; column <= kGridColumns; ++column) {
+        const Form* form = paradigms[static_cast<std::size_t>(column - 1)].presentSystem(
+            static_cast<PresentTense>(tense), person, voice);
+        screen.locateColumn(gridColumn(column));
+        screen.printText(textOrNoForm(form), TextEnd::Nothing);
+      }
+      screen.printText("");
+    }
+  }
+}
+
+}  // namespace
+
+Task<> showPresentParadigms(Program& program) {
+  drawFrame(program);
+  const int firstTense = static_cast<int>(PresentTense::PresentIndicative);
+  const int lastTense = static_cast<int>(PresentTense::FutureImperative);
+  for (std::optional<int> tense = firstTense; tense;
+       tense = co_await stepPage(program, *tense, firstTense, lastTense)) {
+    drawPage(program, *tense);
+  }
+}
+
+}  // namespace nivoru

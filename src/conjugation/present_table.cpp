@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include <optional>
+
+#include "conjugation/header_row.h"
+#include "conjugation/screens.h"
+#include "engine/paradigm.h"
+#include "widgets/geometry.h"
+#include "widgets/page_stepper.h"
+
+namespace nivoru {
+namespace {
+
+constexpr int kFirstPage = 1;
+constexpr int kLastPage = kPresentTenseCount;
+constexpr int kCaptionRow = 6;
+constexpr int kFirstFormRow = 8;
+
+// The form grids stand one row lower than the perfect table's: the class line comes first.
+constexpr PixelRect kActiveBox = kUpperFormBox.rowsDown(1);
+constexpr PixelRect kPassiveBox = kLowerFormBox.rowsDown(1);
+
+// Page p shows tense p - 1 in its first column (1) and the next ones, cyclically.
+int tenseInColumn(int page, int column) { return (page + column - 2) % kPresentTenseCount; }
+
+void drawFrame(Program& program, bool deponent) {
+  ScreenLayer& screen = program.screen;
+  const ParadigmTables& tables = program.tables;
+  const VerbState& verb = program.verb;
+
+  screen.drawTitleLine();
+  printHeaderRow(screen, buildHeader(verb), 5, kColumns);
+  screen.printText("");
+
+  screen.setColour(colour::kText);
+  screen.printText("     " + presentSystemHeading(tables, verb), TextEnd::NewLine);
+  if (!deponent) drawOutline(screen, kPassiveBox, colour::kOutline);
+  drawOutline(screen, kActiveBox, colour::kOutline);
+  for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);
+
+  // A deponent has only its passive forms, shown where the active ones would stand.
+  const int blocks = deponent ? 1 : 2;
+  for (int block = 0; block < blocks; ++block) {
+    for (int person = 1; person <= kPersonCount; ++person) {
+      screen.printText(tables.personLabels[person], TextEnd::NewLine);
+    }
+    screen.printText("", TextEnd::NewLine);
+  }
+}
+
+// Six rows of forms from the cursor's row, one per person.
+void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, FormVoice voice) {
+  for (int person = 1; person <= kPersonCount; ++person) {
+    for (int column = 1; column <= kGridColumns; ++column) {
+      const auto tense = static_cast<PresentTense>(tenseInColumn(page, column));
+      const Form* form = paradigm.presentSystem(tense, person, voice);
+      screen.locate(screen.cursorRow(), gridColumn(column));
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(column)), TextEnd::Nothing);
+    }
+    screen.printText("", TextEnd::NewLine);
+  }
+}
+
+void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponent) {
+  ScreenLayer& screen = program.screen;
+  fillRect(screen, kActiveBox.inside(), colour::kBackground);
+  fillRect(screen, kPassiveBox.inside(), colour::kBackground);
+  screen.locate(kCaptionRow, 1);
+  screen.printText(Text(79, ' '), TextEnd::Nothing);
+
+  screen.setColour(colour::kText);
+  for (int column = 1; column <= kGridColumns; ++column) {
+    screen.locate(kCaptionRow, gridColumn(column));
+    screen.printText(program.tables.presentTenseCaption(tenseInColumn(page, column)),
+                     TextEnd::Nothing);
+  }
+
+  screen.setColour(colour::kHeading);
+  if (deponent) {
+    screen.locate(kFirstFormRow - 1, 1);
+  } else {
+    screen.locate(kFirstFormRow, 1);
+    drawFormBlock(screen, paradigm, page, FormVoice::Active);
+  }
+  screen.locate(screen.cursorRow() + 1, 1);
+  drawFormBlock(screen, paradigm, page, FormVoice::Passive);
+}
+
+}  // namespace
+
+Task<> showPresentTable(Program& program) {
+  const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
+  const bool deponent = program.verb.voice == Voice::Deponent;
+  drawFrame(program, deponent);
+  for (std::optional<int> page = kFirstPage; page;
+       page = co_await stepPage(program, *page, kFirstPage, kLastPage)) {
+    drawPage(program, paradigm, *page, deponent);
+  }
+}
+
+}  // namespace nivoru

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "core/verb_link.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontends/headless/headless_display.h"
+#include "frontends/headless/text_dump.h"
+#include "core/core.h"
+#include "core/program_entry.h"
+
+namespace nivoru {
+namespace {
+
+// One run of the whole program until its keys run out, keeping every verb link it gives.
+struct ProgramRun {
+  HeadlessDisplay display;
+  Core core;
+  std::vector<std::string> links;
+
+  ProgramRun() {
+    core.program().verbLinkShown = [this](const std::string& link) { links.push_back(link); };
+  }
+  std::string start(std::string_view fragment) { return core.start(fragment); }
+  void untilKeysRunOut() { runToEnd(core, display, "nivoru"); }
+};
+
+struct Outcome {
+  std::string screen;
+  VerbState verb;
+  std::vector<std::string> links;
+};
+
+Outcome typed(std::initializer_list<std::string_view> script) {
+  ProgramRun run;
+  for (const auto step : script) run.display.pushScriptStep(step);
+  run.untilKeysRunOut();
+  return {screenText(run.display.lastFrame()), run.core.program().verb, run.links};
+}
+
+Outcome linked(std::string_view fragment, std::string* problem = nullptr) {
+  ProgramRun run;
+  const std::string said = run.start(fragment);
+  if (problem != nullptr) *problem = said;
+  run.untilKeysRunOut();
+  return {screenText(run.display.lastFrame()), run.core.program().verb, run.links};
+}
+
+void expectSameVerb(const VerbState& a, const VerbState& b) {
+  EXPECT_EQ(a.presentForm, b.presentForm);
+  EXPECT_EQ(a.perfectForm, b.perfectForm);
+  EXPECT_EQ(a.supineForm, b.supineForm);
+  EXPECT_EQ(a.voice, b.voice);
+  EXPECT_EQ(a.conjugation, b.conjugation);
+  EXPECT_EQ(a.presentStem, b.presentStem);
+  EXPECT_EQ(a.presentEndings.passiveTail, b.presentEndings.passiveTail);
+  EXPECT_EQ(a.presentEndings.perfectPlural, b.presentEndings.perfectPlural);
+}
+
+TEST(VerbLink, LinkEntersTheVerbAsTypingItWouldAndNamesItAgain) {
+  struct Case {
+    const char* fragment;
+    std::initializer_list<std::string_view> script;  // what a person types for the same verb
+    const char* link;                                // the link of the verb entered
+  };
+  const Case cases[] = {
+      {"ejemplo=amo", {"ENTER", "ENTER"}, "ejemplo=amo"},
+      {"ejemplo=gaudeo", {"ENTER", "ESC"}, "ejemplo=gaudeo"},
+      {"ejemplo=sequor", {"1", "7"}, "ejemplo=sequor"},
+      {"verbo=capio,cepi,captum&conjugacion=3m",
+       {"DOWN", "ENTER", "capio", "ENTER", "ENTER", "cepi", "ENTER", "captum", "ENTER"},
+       "ejemplo=capio"},
+      {"verbo=capio,cepit&conjugacion=3m",
+       {"2", "capio", "ENTER", "1", "cepit", "ENTER", "ENTER"},
+       "verbo=capio,cepit&conjugacion=3m"},
+      {"conjugaci%C3%B3n=4&verbo=venio,veni,ventum",
+       {"2", "venio", "ENTER", "ESC", "veni", "ENTER", "ventum", "ENTER"},
+       "verbo=venio,veni,ventum&conjugacion=4"},
+      {"verbo=utor,usus&conjugacion=3",
+       {"2", "utor", "ENTER", "2", "usus", "ENTER"},
+       "verbo=utor,usus&conjugacion=3"},
+      {"verbo=creo,creavi,creatum",
+       {"2", "creo", "ENTER", "creavi", "ENTER", "creatum", "ENTER"},
+       "verbo=creo,creavi,creatum"},
+      {"verbo=moneo,monui&conjugacion=2",
+       {"2", "moneo", "ENTER", "monui", "ENTER", "ENTER"},
+       "verbo=moneo,monui"},
+      {"verbo=,amavi,amatum",
+       {"2", "ENTER", "amavi", "ENTER", "amatum", "ENTER"},
+       "verbo=,amavi,amatum"},
+      {"verbo=laud%C3%B3&conjugacion=1",
+       {"2", "laudó", "ENTER", "1", "ENTER", "ENTER"},
+       "verbo=laud%C3%B3&conjugacion=1"},
+      // A macron folds as typing folds it; a character code page 437 lacks is typed and lost.
+      {"verbo=am%C4%81re%E2%82%AC&conjugacion=3",
+       {"2", "amāre€", "ENTER", "2", "ENTER", "ENTER"},
+       "verbo=amare&conjugacion=3"},
+      // Parts a plain reply would cut or trim are typed in double quotes.
+      {"verbo=%20a%2Cb,x%22y&conjugacion=1",
+       {"2", "\" a,b\"", "ENTER", "1", "x\"y", "ENTER", "ENTER"},
+       "verbo=%20a%2Cb,x%22y&conjugacion=1"},
+      {"verbo=,,", {"2", "ENTER", "ENTER", "ENTER"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    std::string problem;
+    const Outcome fromLink = linked(c.fragment, &problem);
+    const Outcome fromKeys = typed(c.script);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(fromLink.screen, fromKeys.screen);
+    expectSameVerb(fromLink.verb, fromKeys.verb);
+    ASSERT_FALSE(fromLink.links.empty());
+    EXPECT_EQ(fromLink.links.back(), c.link);
+    EXPECT_EQ(verbLink(fromLink.verb), c.link);
+    // The link the program gives brings back the same verb.
+    expectSameVerb(linked(c.link).verb, fromLink.verb);
+  }
+}
+
+TEST(VerbLink, ProgramTellsTheLinkAsTheVerbChanges) {
+  const Outcome outcome = typed({"ENTER", "ENTER", "6", "utor", "ENTER", "2", "ENTER", "ESC"});
+  EXPECT_EQ(outcome.links,
+            (std::vector<std::string>{"", "ejemplo=amo", "verbo=utor&conjugacion=3"}));
+}
+
+TEST(VerbLink, LinkThatNamesNoVerbSaysWhyAndEntersNothing) {
+  const std::string tooLong(kLongestReply + 1, 'a');
+  struct Case {
+    std::string fragment;
+    const char* problem;
+  };
+  const std::vector<Case> cases = {
+      {"verbo=amo,amavi,amatum",
+       "Enlace no válido: falta la conjugación de «amo» (conjugacion=1 o conjugacion=3)."},
+      {"verbo=capio&conjugacion=1",
+       "Enlace no válido: «capio» va con conjugacion=3m o conjugacion=4, no con «1»."},
+      {"verbo=capio&conjugacion=",
+       "Enlace no válido: «capio» va con conjugacion=3m o "
+       "conjugacion=4, no con «»."},
+      {"verbo=moneo&conjugacion=3", "Enlace no válido: «moneo» no lleva conjugacion."},
+      {"verbo=,amavi&conjugacion=1", "Enlace no válido: sin presente no hay conjugación."},
+      {"ejemplo=amas", "Enlace no válido: «amas» no es uno de los ejemplos."},
+      {"ejemplo=", "Enlace no válido: «» no es uno de los ejemplos."},
+      {"ejemplo=amo&conjugacion=1", "Enlace no válido: un ejemplo no lleva conjugacion."},
+      {"verbo=a,b,c,d&conjugacion=1", "Enlace no válido: un verbo lleva como mucho tres partes."},
+      {"verbo=utor,usus,x&conjugacion=3",
+       "Enlace no válido: un deponente lleva dos partes, el presente y el participio."},
+      {"verbo=am%ZZo", "Enlace no válido: «am%ZZo» no está bien escrito."},
+      {"verbo=amo%2", "Enlace no válido: «amo%2» no está bien escrito."},
+      {"verbo=%C3", "Enlace no válido: «%C3» no está bien escrito."},
+      {"ejemplo=%FF", "Enlace no válido: «%FF» no está bien escrito."},
+      {"verbo=a%0Ab", "Enlace no válido: «a\nb» no se puede escribir."},
+      {"verbo=%22amo", "Enlace no válido: «\"amo» no se puede escribir."},
+      {"verbo=%22a%2Cb", "Enlace no válido: «\"a,b» no se puede escribir."},
+      {"verbo=a%22b%2Cc", "Enlace no válido: «a\"b,c» no se puede escribir."},
+      {"verbo=" + tooLong,
+       "Enlace no válido: «aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…» no se puede escribir."},
+      {"verb=amo", "Enlace no válido: «verb» no es verbo, ejemplo ni conjugacion."},
+      {"amo", "Enlace no válido: «amo» no es verbo, ejemplo ni conjugacion."},
+      {"verbo=amo&verbo=amo", "Enlace no válido: «verbo» va dos veces."},
+      {"verbo=amo&ejemplo=amo", "Enlace no válido: lleva verbo y ejemplo a la vez."},
+      {"conjugacion=1", "Enlace no válido: no dice qué verbo (verbo=… o ejemplo=…)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    std::string problem;
+    const Outcome outcome = linked(c.fragment, &problem);
+    EXPECT_EQ(problem, c.problem);
+    expectSameVerb(outcome.verb, typed({}).verb);
+  }
+  // No fragment, or one of empty fields, asks for nothing and says nothing.
+  for (const char* fragment : {"", "&", "&&"}) {
+    std::string problem = "?";
+    const Outcome outcome = linked(fragment, &problem);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(outcome.links, (std::vector<std::string>{""}));
+  }
+}
+
+}  // namespace
+}  // namespace nivoru
