@@ -11,6 +11,9 @@
 #include "core/core.h"
 
 extern "C" {
+// The screen's size in pixels and cells and the colour attributes the page's text reads:
+// the highlighted menu item and a typed reply.
+void nivoru_web_screen(int width, int height, int columns, int rows, int highlight, int form);
 // The page may hand in the keys it has held since it loaded.
 void nivoru_web_ready();
 }
@@ -63,6 +66,8 @@ EMSCRIPTEN_KEEPALIVE void nivoru_web_restart() {
 int main() {
   static nivoru::WebDisplay webDisplay;
   display = &webDisplay;
+  nivoru_web_screen(nivoru::kScreenWidth, nivoru::kScreenHeight, nivoru::kColumns, nivoru::kRows,
+                    nivoru::colour::kHighlight, nivoru::colour::kForm);
   begin();
   nivoru_web_ready();
 }

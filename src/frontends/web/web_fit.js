@@ -6,8 +6,10 @@
 // to another monitor) or what shares the page with the screen changes; never otherwise.
 var nivoruFit = (function () {
   'use strict';
-  const kWidth = 640;
-  const kHeight = 480;
+  // The screen's pixels, as the page gives them to the canvas.
+  const canvasElement = document.getElementById('screen');
+  const kWidth = canvasElement.width;
+  const kHeight = canvasElement.height;
   // A sharp whole scale is kept while it is at least this share of the size that fits.
   const kWholeScaleShare = 0.9;
   const main = document.getElementById('main');

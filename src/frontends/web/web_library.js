@@ -3,11 +3,11 @@
 // canvas are in web_page.js; these only hand data across.
 mergeInto(LibraryManager.library, {
   nivoru_web_present: function (rgba, background) {
-    nivoruPage.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), background);
+    nivoruPage.present(HEAPU8.subarray(rgba, rgba + nivoruPage.pixelCount() * 4), background);
   },
 
   nivoru_web_text: function (rows, length, colours, cursorRow, cursorColumn) {
-    nivoruMirror.update(UTF8ToString(rows, length), HEAPU8.subarray(colours, colours + 80 * 30),
+    nivoruMirror.update(UTF8ToString(rows, length), HEAPU8.subarray(colours, colours + nivoruPage.cellCount()),
       cursorRow, cursorColumn);
   },
 
@@ -36,6 +36,10 @@ mergeInto(LibraryManager.library, {
 
   nivoru_web_link_problem: function (problem) {
     nivoruLink.sayProblem(UTF8ToString(problem));
+  },
+
+  nivoru_web_screen: function (width, height, columns, rows, highlight, form) {
+    nivoruPage.setScreen(width, height, columns, rows, highlight, form);
   },
 
   nivoru_web_ready: function () {

@@ -5,11 +5,12 @@
 // what a key changed, names the screen in the document's title, and copies the rows.
 var nivoruMirror = (function () {
   'use strict';
-  const kRows = 30;
-  const kColumns = 80;
-  // The colour attributes of the highlighted menu item and of typed replies.
-  const kHighlight = 15;
-  const kForm = 4;
+  // The grid and the colour attributes of the highlighted menu item and of typed replies, as
+  // the program says them when it starts (setScreen).
+  let kRows = 0;
+  let kColumns = 0;
+  let kHighlight = -1;
+  let kForm = -1;
   const mirror = document.getElementById('mirror');
   const announcer = document.getElementById('announce');
   const tools = document.getElementById('tools');
@@ -18,7 +19,6 @@ var nivoruMirror = (function () {
   const shownText = document.getElementById('text');
 
   const lines = [];
-  for (let i = 0; i < kRows; ++i) lines.push(mirror.appendChild(document.createElement('div')));
 
   // The arrows are key names on the key-help lines; beside a menu item they point at it.
   const kArrowNames = { '►': 'derecha', '◄': 'izquierda', '↑': 'arriba', '↓': 'abajo' };
@@ -52,7 +52,7 @@ var nivoruMirror = (function () {
 
   const state = {
     shown: [],      // the rows and the cells' colours of the last frame
-    colours: new Uint8Array(kRows * kColumns),
+    colours: new Uint8Array(0),
     rows: [],       // the rows as shown without their trailing blanks, for copying
     spoken: [],     // the rows as read aloud
     heading: '',
@@ -213,5 +213,15 @@ var nivoruMirror = (function () {
     }
   });
 
-  return { state: state, update: update, ended: ended, screenText: screenText };
+  function setScreen(screen) {
+    kRows = screen.rows;
+    kColumns = screen.columns;
+    kHighlight = screen.highlight;
+    kForm = screen.form;
+    state.colours = new Uint8Array(kRows * kColumns);
+    while (lines.length < kRows) lines.push(mirror.appendChild(document.createElement('div')));
+  }
+
+  return { state: state, update: update, ended: ended, screenText: screenText,
+    setScreen: setScreen };
 })();

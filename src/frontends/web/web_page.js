@@ -4,9 +4,9 @@
 // object that the tests and the measurements read as well.
 var nivoruPage = (function () {
   'use strict';
-  const kWidth = 640;
-  const kHeight = 480;
   const canvas = document.getElementById('screen');
+  // The screen's size in pixels and cells, as the program says it when it starts.
+  const screen = { width: canvas.width, height: canvas.height, columns: 0, rows: 0 };
   const context = canvas.getContext('2d', { alpha: false });
   const frame = document.getElementById('frame');
   const cursor = document.getElementById('cursor');
@@ -43,7 +43,7 @@ var nivoruPage = (function () {
 
     present(pixels, background) {
       const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
-      context.putImageData(new ImageData(view, kWidth, kHeight), 0, 0);
+      context.putImageData(new ImageData(view, screen.width, screen.height), 0, 0);
       document.body.style.backgroundColor =
         '#' + background.toString(16).padStart(6, '0');
       const now = performance.now();
@@ -64,6 +64,23 @@ var nivoruPage = (function () {
     setCursor(row, column, colour) {
       cursorCell = row > 0 ? { row: row, column: column, colour: colour } : null;
       if (!cursorCell) cursor.hidden = true;
+    },
+
+    // The program's screen: its pixels, its grid, and the colours the text mirror reads.
+    setScreen(width, height, columns, rows, highlight, form) {
+      canvas.width = screen.width = width;
+      canvas.height = screen.height = height;
+      screen.columns = columns;
+      screen.rows = rows;
+      nivoruMirror.setScreen({ rows: rows, columns: columns, highlight: highlight, form: form });
+    },
+
+    pixelCount() {
+      return screen.width * screen.height;
+    },
+
+    cellCount() {
+      return screen.columns * screen.rows;
     },
 
     programReady() {
@@ -96,8 +113,11 @@ var nivoruPage = (function () {
   // lines 13 and 14 of the cell, steady, so that a wait costs nothing.
   function showCursor() {
     if (!cursorCell) return;
-    cursor.style.left = ((cursorCell.column - 1) / 80) * 100 + '%';
-    cursor.style.top = (((cursorCell.row - 1) * 16 + 13) / kHeight) * 100 + '%';
+    // Scan lines 13 and 14 of a 16-line cell, wherever the cell's height puts them.
+    const cellHeight = screen.height / screen.rows;
+    cursor.style.left = ((cursorCell.column - 1) / screen.columns) * 100 + '%';
+    cursor.style.top =
+      (((cursorCell.row - 1) * cellHeight + cellHeight * 13 / 16) / screen.height) * 100 + '%';
     cursor.style.backgroundColor = '#' + cursorCell.colour.toString(16).padStart(6, '0');
     cursor.hidden = false;
   }
