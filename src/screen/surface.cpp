@@ -117,7 +117,8 @@ void Surface::touchPixelsOf(int x1, int x2, int y) {
   const int row = y / kCellHeight + 1;
   // The span's cells follow one another in the arrays.
   const std::size_t first = cellIndex(row, x1 / kCellWidth + 1);
-  const std::size_t count = std::size_t(x2 / kCellWidth - x1 / kCellWidth + 1);
+  const int cells = x2 / kCellWidth - x1 / kCellWidth + 1;
+  const auto count = static_cast<std::size_t>(cells);
   std::fill_n(intact_.begin() + first, count, false);
   std::fill_n(stale_.begin() + first, count, true);
   std::fill_n(viewChanged_.begin() + first, count, version_);
