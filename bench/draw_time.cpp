@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "conjugation/screens.h"
-#include "frontends/headless/headless_display.h"
 #include "core/main_menu.h"
+#include "frontends/headless/headless_display.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/main_menu.h"
 #include "frontends/headless/png_frame.h"
 #include "screen/glyphs.h"
 #include "screen/palette.h"
-#include "core/main_menu.h"
 #include "widgets/program.h"
 
 namespace {

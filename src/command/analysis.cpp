@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/readings.h"
 #include "command/edition_spellings.h"
 #include "command/lexicon_parts.h"
 #include "command/verb_entry.h"
 #include "command/word_reading.h"
+#include "engine/readings.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 

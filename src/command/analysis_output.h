@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/paradigm_tables.h"
 #include "command/analysis.h"
 #include "command/forms_request.h"
+#include "engine/paradigm_tables.h"
 
 // The analysis of a text in the three formats, written word by word as the text is read.
 namespace nivoru::forms {

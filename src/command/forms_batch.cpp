@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "engine/ending_choice.h"
 #include "command/forms_output.h"
 #include "command/output_sink.h"
+#include "engine/ending_choice.h"
 
 namespace nivoru::forms {
 namespace {

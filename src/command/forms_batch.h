@@ -4,8 +4,8 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/paradigm_tables.h"
 #include "command/forms_request.h"
+#include "engine/paradigm_tables.h"
 
 // "-": the verbs of standard input, one a line.
 namespace nivoru::forms {

@@ -6,12 +6,12 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
-#include "engine/ending_choice.h"
-#include "engine/paradigm_tables.h"
 #include "command/forms_batch.h"
 #include "command/forms_output.h"
 #include "command/forms_request.h"
 #include "command/text_analysis.h"
+#include "engine/ending_choice.h"
+#include "engine/paradigm_tables.h"
 
 namespace nivoru::forms {
 namespace {

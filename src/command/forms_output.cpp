@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <sstream>
 
-#include "engine/readings.h"
 #include "command/forms_fields.h"
+#include "engine/readings.h"
 #include "text/codec.h"
 
 namespace nivoru::forms {

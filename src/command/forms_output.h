@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
+#include "command/forms_request.h"
 #include "engine/ending_choice.h"
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_forms.h"
 #include "engine/verb_state.h"
-#include "command/forms_request.h"
 
 // The three formats. CSV and JSON have fixed field names and are meant for programs; the text
 // is laid out for a person in a terminal and may change.

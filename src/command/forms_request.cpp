@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/paradigm_tables.h"
 #include "command/latin_text.h"
 #include "command/lexicon_parts.h"
 #include "command/verb_entry.h"
 #include "command/word_reading.h"
+#include "engine/paradigm_tables.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 

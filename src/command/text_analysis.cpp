@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "cli/command_line.h"
-#include "engine/verb_state.h"
 #include "command/analysis.h"
 #include "command/analysis_output.h"
 #include "command/forms_output.h"
 #include "command/latin_text.h"
 #include "command/output_sink.h"
 #include "command/word_reading.h"
+#include "engine/verb_state.h"
 #include "text/codec.h"
 
 namespace nivoru::forms {

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <vector>
 
+#include "command/forms_request.h"
 #include "engine/ending_choice.h"
 #include "engine/paradigm_tables.h"
-#include "command/forms_request.h"
 
 // --analizar: the words of a text, analysed and written as they are read.
 namespace nivoru::forms {

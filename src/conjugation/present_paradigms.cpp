@@ -77,7 +77,7 @@ Task<> showPresentParadigms(Program& program) {
   const int firstTense = static_cast<int>(PresentTense::PresentIndicative);
   const int lastTense = static_cast<int>(PresentTense::FutureImperative);
   for (std::optional<int> tense = firstTense; tense;
-       tense = co_await stepPage(program, *tense, firstTense, lastTense)) {
+       tense = co_await stepPage(program.screen, *tense, firstTense, lastTense)) {
     drawPage(program, *tense);
   }
 }

@@ -92,7 +92,7 @@ Task<> showPresentTable(Program& program) {
   const bool deponent = program.verb.voice == Voice::Deponent;
   drawFrame(program, deponent);
   for (std::optional<int> page = kFirstPage; page;
-       page = co_await stepPage(program, *page, kFirstPage, kLastPage)) {
+       page = co_await stepPage(program.screen, *page, kFirstPage, kLastPage)) {
     drawPage(program, paradigm, *page, deponent);
   }
 }

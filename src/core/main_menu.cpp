@@ -4,16 +4,21 @@
 #include <array>
 
 #include "conjugation/screens.h"
+#include "core/verb_link.h"
 #include "engine/paradigm.h"
 #include "help/screens.h"
 #include "selection/screens.h"
-#include "core/verb_link.h"
 #include "widgets/menu_chooser.h"
 
 namespace nivoru {
 namespace {
 
 constexpr int kMenuWidth = 26;
+
+template <auto screen>
+Task<> opened(Program& program) {
+  return openScreen(program, screen);
+}
 
 struct ActionItem {
   MenuAction action;
@@ -27,10 +32,10 @@ constexpr std::array<ActionItem, 10> kActions = {{
     {MenuAction::PerfectSystem, "Perfecto", showPerfectTable},
     {MenuAction::NominalForms, "Formas nominales", showNominalForms},
     {MenuAction::Periphrastics, "Perífrasis", showPeriphrastics},
-    {MenuAction::Examples, "Ejemplos", chooseExampleVerb},
-    {MenuAction::EnterVerb, "Escribir un verbo", enterVerb},
-    {MenuAction::Instructions, "Instrucciones", showInstructions},
-    {MenuAction::Configuration, "Configuración", configureEndings},
+    {MenuAction::Examples, "Ejemplos", opened<chooseExampleVerb>},
+    {MenuAction::EnterVerb, "Escribir un verbo", opened<enterVerb>},
+    {MenuAction::Instructions, "Instrucciones", opened<showInstructions>},
+    {MenuAction::Configuration, "Configuración", opened<configureEndings>},
     {MenuAction::PresentParadigms, "Paradigmas de presente", showPresentParadigms},
     {MenuAction::Leave, "Salir", nullptr},
 }};

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "screen/display.h"
 #include "core/core.h"
+#include "screen/display.h"
 
 // The entry every program with a blocking display goes through, whatever shows the screen.
 namespace nivoru {

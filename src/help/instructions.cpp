@@ -41,9 +41,9 @@ Task<> showHelpPage(ScreenLayer& screen, const HelpPage& page) {
 
 }  // namespace
 
-Task<> showInstructions(Program& program) {
+Task<> showInstructions(ScreenLayer& screen) {
   for (int number = 1; number <= kHelpPageCount; ++number) {
-    co_await showHelpPage(program.screen, helpPage(number));
+    co_await showHelpPage(screen, helpPage(number));
   }
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "widgets/program.h"
+#include "screen/screen_layer.h"
 
 namespace nivoru {
 
 // The instruction pages, stepped through until the person leaves them.
-Task<> showInstructions(Program& program);
+Task<> showInstructions(ScreenLayer& screen);
 
 }  // namespace nivoru

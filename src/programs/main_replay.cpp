@@ -10,10 +10,10 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
+#include "core/program_entry.h"
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/png_frame.h"
 #include "frontends/headless/text_dump.h"
-#include "core/program_entry.h"
 
 namespace {
 

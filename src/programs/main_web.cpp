@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/core.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_keys.h"
-#include "core/core.h"
 
 extern "C" {
 // The screen's size in pixels and cells and the colour attributes the page's text reads:

@@ -6,10 +6,8 @@
 namespace nivoru {
 namespace {
 
-void drawConfigurationPage(Program& program) {
-  ScreenLayer& screen = program.screen;
-  const ParadigmTables& tables = program.tables;
-  const EndingChoice& endings = program.endings;
+void drawConfigurationPage(ScreenLayer& screen, const EndingChoice& endings,
+                           const ParadigmTables& tables) {
   auto at = [&screen](int row, int column, int colour, const Text& text) {
     screen.locate(row, column);
     screen.setColour(colour);
@@ -34,17 +32,17 @@ void drawConfigurationPage(Program& program) {
 
 }  // namespace
 
-Task<> configureEndings(Program& program) {
+Task<> configureEndings(ScreenLayer& screen, EndingChoice& endings, const ParadigmTables& tables) {
   for (;;) {
-    drawConfigurationPage(program);
-    const char key = (co_await program.screen.nextKey()).front();
+    drawConfigurationPage(screen, endings, tables);
+    const char key = (co_await screen.nextKey()).front();
     // Only a digit counts; ENTER, letters and extended keys (which give their zero) leave.
     const int value = key >= '0' && key <= '9' ? key - '0' : 0;
     if (value == 0) break;
-    if (value == 1) program.endings.switchPassiveTail();
-    if (value == 2) program.endings.switchPerfectPlural();
+    if (value == 1) endings.switchPassiveTail();
+    if (value == 2) endings.switchPerfectPlural();
   }
-  program.screen.clearScreen();
+  screen.clearScreen();
 }
 
 }  // namespace nivoru

@@ -9,14 +9,14 @@ constexpr int kMenuWidth = 36;
 
 }  // namespace
 
-Task<> chooseExampleVerb(Program& program) {
-  program.screen.drawTitleLine();
+Task<> chooseExampleVerb(ScreenLayer& screen, VerbState& verb, const EndingChoice& endings) {
+  screen.drawTitleLine();
   Menu menu{"E J E M P L O S :", {}, kMenuWidth};
   const auto& rows = exampleVerbs();
   // The menu shows each row without its class digit.
   for (int k = 1; k <= kExampleVerbCount; ++k) menu.items.push_back(dropLast(rows[k], 1));
-  const int chosen = co_await chooseFromMenu(program.screen, menu);
-  setVerb(program.verb, exampleVerbParts(chosen), program.endings);
+  const int chosen = co_await chooseFromMenu(screen, menu);
+  setVerb(verb, exampleVerbParts(chosen), endings);
 }
 
 }  // namespace nivoru

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "widgets/program.h"
+#include "engine/ending_choice.h"
+#include "engine/paradigm_tables.h"
+#include "engine/verb_state.h"
+#include "screen/screen_layer.h"
 
 // The screens that choose the verb and the endings the conjugation screens show.
 namespace nivoru {
 
-Task<> chooseExampleVerb(Program& program);
-Task<> enterVerb(Program& program);
-Task<> configureEndings(Program& program);
+// Each sets the verb as the person chooses or types it, with the endings chosen now.
+Task<> chooseExampleVerb(ScreenLayer& screen, VerbState& verb, const EndingChoice& endings);
+Task<> enterVerb(ScreenLayer& screen, VerbState& verb, const EndingChoice& endings);
+// The page that switches the two alternative endings.
+Task<> configureEndings(ScreenLayer& screen, EndingChoice& endings, const ParadigmTables& tables);
 
 }  // namespace nivoru

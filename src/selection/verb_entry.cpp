@@ -35,7 +35,7 @@ constexpr ClassMenu kGeneralMenu = {{
     {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, Conjugation::Third},
 }};
 
-Task<Conjugation> askClass(Program& program, Text presentForm, const ClassMenu& menu) {
+Task<Conjugation> askClass(ScreenLayer& screen, Text presentForm, const ClassMenu& menu) {
   const int deponent = voiceOf(presentForm) == Voice::Deponent ? 1 : 0;
   const int shownLength = std::min(static_cast<int>(presentForm.size()),
                                    kWidestClassificationMenu - kClassificationMenuMargin);
@@ -43,17 +43,17 @@ Task<Conjugation> askClass(Program& program, Text presentForm, const ClassMenu& 
   Menu question{cp437("¿Cómo es el enunciado?"), {}, shownLength + kClassificationMenuMargin};
   for (const ClassItem& item : menu)
     question.items.push_back(shownForm + cp437(item.tail[deponent]));
-  const int choice = co_await chooseFromMenu(program.screen, question);
+  const int choice = co_await chooseFromMenu(screen, question);
   co_return menu[static_cast<std::size_t>(choice - 1)].conjugation;
 }
 
-Task<Conjugation> settleClass(Program& program, Text presentForm) {
+Task<Conjugation> settleClass(ScreenLayer& screen, Text presentForm) {
   switch (classQuestionOf(presentForm)) {
     case ClassQuestion::None: co_return Conjugation::Second;
-    case ClassQuestion::IStem: co_return co_await askClass(program, presentForm, kIStemMenu);
+    case ClassQuestion::IStem: co_return co_await askClass(screen, presentForm, kIStemMenu);
     case ClassQuestion::General: break;
   }
-  co_return co_await askClass(program, presentForm, kGeneralMenu);
+  co_return co_await askClass(screen, presentForm, kGeneralMenu);
 }
 
 // Reads one reply in the input colour at the reply column of the cursor's row.
@@ -75,16 +75,15 @@ std::array<Conjugation, 2> classMenuChoices(ClassQuestion question) {
   return {menu[0].conjugation, menu[1].conjugation};
 }
 
-Task<Conjugation> classifyPresentStem(Program& program, Text presentForm) {
-  const Conjugation conjugation = co_await settleClass(program, presentForm);
+Task<Conjugation> classifyPresentStem(ScreenLayer& screen, Text presentForm) {
+  const Conjugation conjugation = co_await settleClass(screen, presentForm);
   // Cleared also when no menu was shown, so the screen looks the same either way.
-  program.screen.locate(kMenuClearRow, 1);
-  program.screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
+  screen.locate(kMenuClearRow, 1);
+  screen.printText(Text(kMenuClearLength, ' '), TextEnd::NewLine);
   co_return conjugation;
 }
 
-Task<> enterVerb(Program& program) {
-  ScreenLayer& screen = program.screen;
+Task<> enterVerb(ScreenLayer& screen, VerbState& verb, const EndingChoice& endings) {
   screen.drawTitleLine();
 
   screen.printText("", TextEnd::NextZone);
@@ -100,13 +99,13 @@ Task<> enterVerb(Program& program) {
 
   screen.setColour(colour::kText);
   if (!parts.present.empty())
-    parts.conjugation = co_await classifyPresentStem(program, parts.present);
+    parts.conjugation = co_await classifyPresentStem(screen, parts.present);
 
   if (voiceOf(parts.present) == Voice::Deponent) {
     screen.locate(kLaterPromptRow, kPromptColumn);
     printPrompt(screen, "Participio perfecto   ");
     parts.supine = co_await readReply(screen);
-    setVerb(program.verb, parts, program.endings);
+    setVerb(verb, parts, endings);
     co_return;
   }
   screen.locate(kLaterPromptRow, kPromptColumn);
@@ -119,7 +118,7 @@ Task<> enterVerb(Program& program) {
   screen.locateColumn(kPromptColumn);
   printPrompt(screen, "Supino (o participio perfecto)");
   parts.supine = co_await readReply(screen);
-  setVerb(program.verb, parts, program.endings);
+  setVerb(verb, parts, endings);
 }
 
 }  // namespace nivoru

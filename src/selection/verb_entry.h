@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include "widgets/program.h"
+#include "engine/verb_state.h"
+#include "screen/screen_layer.h"
 
 namespace nivoru {
 
@@ -16,7 +17,7 @@ inline constexpr int kWidestClassificationMenu = 69;
 
 // The class of a typed present form (not empty), asking the person with a two-item menu when
 // the stem's last letter does not settle it. The menu's rows are cleared afterwards.
-Task<Conjugation> classifyPresentStem(Program& program, Text presentForm);
+Task<Conjugation> classifyPresentStem(ScreenLayer& screen, Text presentForm);
 
 // The classes the two items of a classification menu stand for, in their order.
 std::array<Conjugation, 2> classMenuChoices(ClassQuestion question);

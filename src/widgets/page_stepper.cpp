@@ -15,8 +15,7 @@ PageTurn pageTurnOf(int current, int first, int last, const Key& key) {
   }
 }
 
-Task<std::optional<int>> stepPage(Program& program, int current, int first, int last) {
-  ScreenLayer& screen = program.screen;
+Task<std::optional<int>> stepPage(ScreenLayer& screen, int current, int first, int last) {
   screen.setColour(colour::kTitle);
   screen.locate(29, 18);
   screen.printText(cp437("Otras formas: flechas ◄  ►  Salir: <ENTER>"), TextEnd::Nothing);

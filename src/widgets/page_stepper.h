@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "widgets/program.h"
+#include "screen/screen_layer.h"
 
 namespace nivoru {
 
@@ -18,6 +18,6 @@ PageTurn pageTurnOf(int current, int first, int last, const Key& key);
 
 // Shows the paging key help, waits for a paging key and returns the page it leads to from
 // current, or nothing when the person leaves with ENTER.
-Task<std::optional<int>> stepPage(Program& program, int current, int first, int last);
+Task<std::optional<int>> stepPage(ScreenLayer& screen, int current, int first, int last);
 
 }  // namespace nivoru

@@ -13,10 +13,10 @@
 #include <tuple>
 #include <vector>
 
-#include "conjugation/screens.h"
 #include "command/forms_command.h"
-#include "selection/screens.h"
+#include "conjugation/screens.h"
 #include "core/main_menu.h"
+#include "selection/screens.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {
@@ -140,13 +140,15 @@ class FormsMatchScreensTest : public ScreenTest {
     return trimmed(kept);
   }
 
-  void show(Task<> (*screen)(Program&), const std::vector<std::string>& script) {
+  template <class... Records>
+  void show(Task<> (*screen)(Records...), const std::vector<std::string>& script) {
     for (const std::string& key : script) display.pushScriptStep(key);
     ASSERT_FALSE(run(screen));  // left waiting for the next key, the page on view
   }
 
   // A screen that sets the verb and returns by itself.
-  void choose(Task<> (*screen)(Program&), const std::vector<std::string>& script) {
+  template <class... Records>
+  void choose(Task<> (*screen)(Records...), const std::vector<std::string>& script) {
     for (const std::string& key : script) display.pushScriptStep(key);
     ASSERT_TRUE(run(screen));
   }

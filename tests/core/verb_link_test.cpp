@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "frontends/headless/headless_display.h"
-#include "frontends/headless/text_dump.h"
 #include "core/core.h"
 #include "core/program_entry.h"
+#include "frontends/headless/headless_display.h"
+#include "frontends/headless/text_dump.h"
 
 namespace nivoru {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/declension.h"
 #include "command/word_reading.h"
+#include "engine/declension.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 

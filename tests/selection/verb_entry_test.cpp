@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "selection/screens.h"
 #include "core/main_menu.h"
+#include "selection/screens.h"
 #include "support/screen_fixture.h"
 #include "widgets/menu_chooser.h"
 
@@ -24,7 +24,7 @@ class VerbEntryTest : public testing::ScreenTest {
   // Classifies a present form as the entry screen does once the reply is in.
   bool classify(const std::string& presentForm) {
     return run([&](Program& p) -> Task<> {
-      const Conjugation conjugation = co_await classifyPresentStem(p, presentForm);
+      const Conjugation conjugation = co_await classifyPresentStem(p.screen, presentForm);
       setVerb(p.verb, {presentForm, "", "", conjugation}, p.endings);
     });
   }

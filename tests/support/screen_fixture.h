@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/main_menu.h"
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/text_dump.h"
-#include "core/main_menu.h"
 #include "widgets/program.h"
 
 namespace nivoru::testing {
@@ -26,6 +26,11 @@ class ScreenTest : public ::testing::Test {
   // Runs a screen (or the whole program) until it returns or the keys run out.
   // Returns true when it returned by itself.
   bool run(const std::function<Task<>(Program&)>& screen);
+  // A screen opened on the program's records, as the main menu opens it.
+  template <class... Records>
+  bool run(Task<> (*screen)(Records...)) {
+    return run([screen](Program& p) { return openScreen(p, screen); });
+  }
   bool runProgramToEnd();
 
   // What the person sees on a row: 80 UTF-8 characters.

@@ -16,8 +16,8 @@ class PageStepperTest : public testing::ScreenTest {
   int step(int current, int first, int last, std::initializer_list<std::string_view> script) {
     keys(script);
     std::optional<int> result = -1;
-    EXPECT_TRUE(
-        run([&](Program& p) -> Task<> { result = co_await stepPage(p, current, first, last); }));
+    EXPECT_TRUE(run(
+        [&](Program& p) -> Task<> { result = co_await stepPage(p.screen, current, first, last); }));
     return result.value_or(kLeft);
   }
   static constexpr int kLeft = -2;

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/main_menu.h"
 #include "frontends/headless/headless_display.h"
 #include "selection/screens.h"
-#include "core/main_menu.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {
@@ -83,14 +83,14 @@ TEST(ScriptKeysTest, EveryKindOfKeyLeavesTheConfigurationPage) {
     Program program;
     startUp(program);
     display.pushScriptStep(step);
-    Task<> page = configureEndings(program);
+    Task<> page = openScreen(program, configureEndings);
     EXPECT_TRUE(testing::runOnScript(page, program.screen, display)) << step;
   }
   HeadlessDisplay display;
   Program program;
   startUp(program);
   display.pushKey("\x01");  // Ctrl+A
-  Task<> page = configureEndings(program);
+  Task<> page = openScreen(program, configureEndings);
   EXPECT_TRUE(testing::runOnScript(page, program.screen, display));
 }
 
