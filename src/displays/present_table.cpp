@@ -40,18 +40,19 @@ void drawFrame(Program& program, bool deponent) {
   // A deponent has only its passive forms, shown where the active ones would stand.
   const int blocks = deponent ? 1 : 2;
   for (int block = 0; block < blocks; ++block) {
-    for (int person = 1; person <= kPersonCount; ++person) {
-      screen.printText(tables.personLabels[person], TextEnd::NewLine);
+    for (const PersonNumber person : kPersonNumbers) {
+      screen.printText(tables.personLabel(person), TextEnd::NewLine);
     }
     screen.printText("", TextEnd::NewLine);
   }
 }
 
 // Six rows of forms from the cursor's row, one per person.
-void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, FormVoice voice) {
-  for (int person = 1; person <= kPersonCount; ++person) {
+void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, Voice voice) {
+  for (const PersonNumber person : kPersonNumbers) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      const auto tense = static_cast<PresentTense>(tenseInColumn(page, column));
+      const MoodTense& tense =
+          kPresentSystemTenses[static_cast<std::size_t>(tenseInColumn(page, column))];
       const Form* form = paradigm.presentSystem(tense, person, voice);
       screen.locate(screen.cursorRow(), gridColumn(column));
       screen.printText(fitToWidth(textOrNoForm(form), gridCells(column)), TextEnd::Nothing);
@@ -79,17 +80,17 @@ void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponen
     screen.locate(kFirstFormRow - 1, 1);
   } else {
     screen.locate(kFirstFormRow, 1);
-    drawFormBlock(screen, paradigm, page, FormVoice::Active);
+    drawFormBlock(screen, paradigm, page, Voice::Active);
   }
   screen.locate(screen.cursorRow() + 1, 1);
-  drawFormBlock(screen, paradigm, page, FormVoice::Passive);
+  drawFormBlock(screen, paradigm, page, Voice::Passive);
 }
 
 }  // namespace
 
 Task<> showPresentTable(Program& program) {
   const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
-  const bool deponent = program.verb.voice == Voice::Deponent;
+  const bool deponent = program.verb.voice == VerbVoice::Deponent;
   drawFrame(program, deponent);
   for (std::optional<int> page = kFirstPage; page;
        page = co_await stepPage(program, *page, kFirstPage, kLastPage)) {

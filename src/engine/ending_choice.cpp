@@ -18,11 +18,11 @@ constexpr int kTailLength = 2;
 }  // namespace
 
 bool hasPassiveTail(int row) {
-  for (const PresentTense tense :
-       {PresentTense::PresentIndicative, PresentTense::ImperfectIndicative,
-        PresentTense::FutureIndicative, PresentTense::PresentSubjunctive,
-        PresentTense::ImperfectSubjunctive}) {
-    if (row == formSlot(tense, 2, FormVoice::Passive)) return true;
+  constexpr PersonNumber kSecondSingular = {Person::Second, Number::Singular};
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    if (tense.mood != Mood::Imperative && row == formSlot(tense, Voice::Passive, kSecondSingular)) {
+      return true;
+    }
   }
   return false;
 }
@@ -46,8 +46,10 @@ const std::string& passiveTailText(const ParadigmTables& tables, PassiveTail tai
 }
 
 const std::string& perfectPluralText(const ParadigmTables& tables, PerfectPlural plural) {
-  return plural == PerfectPlural::Ere ? tables.endingAlternates[kPerfectPluralEre]
-                                      : tables.perfectEndings[perfectSlot(1, 6)];
+  return plural == PerfectPlural::Ere
+             ? tables.endingAlternates[kPerfectPluralEre]
+             : tables.perfectEndings[perfectSlot(kPerfectSystemTenses[0],
+                                                 {Person::Third, Number::Plural})];
 }
 
 }  // namespace nivoru

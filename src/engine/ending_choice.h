@@ -31,7 +31,9 @@ struct EndingChoice {
 // Whether a row of the ending table is one of the -ris/-re pair (the imperatives have none).
 bool hasPassiveTail(int row);
 // Whether a perfect-system entry is the -erunt/-ere pair.
-constexpr bool hasPerfectPluralChoice(int entry) { return entry == perfectSlot(1, 6); }
+constexpr bool hasPerfectPluralChoice(int entry) {
+  return entry == perfectSlot(kPerfectSystemTenses[0], {Person::Third, Number::Plural});
+}
 
 // The ending of row 1..89 for the class, with the -re tail where it is chosen: "are".
 std::string presentEnding(const ParadigmTables& tables, PassiveTail tail, int row,

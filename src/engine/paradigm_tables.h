@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/grammar.h"
+
 // The built-in Latin data. Every text is code page 437 bytes (one byte, one screen cell), so
 // "ª" is stored as '\xA6'. All indexes are 1-based, as the tables are read by person, tense
 // and class numbers that start at 1.
@@ -35,47 +37,45 @@ constexpr bool hasColumn(Conjugation conjugation) {
 std::string_view conjugationCode(Conjugation conjugation);
 std::optional<Conjugation> conjugationOfCode(std::string_view code);
 
-// Present-system tenses, numbered as their twelve-row blocks in the ending table.
-enum class PresentTense : int {
-  PresentIndicative = 0,
-  ImperfectIndicative = 1,
-  FutureIndicative = 2,
-  PresentSubjunctive = 3,
-  ImperfectSubjunctive = 4,
-  PresentImperative = 5,
-  FutureImperative = 6,
-};
 inline constexpr int kPresentTenseCount = 7;
 inline constexpr int kPerfectTenseCount = 5;  // perfect indicative .. pluperfect subjunctive
 inline constexpr int kPersonCount = 6;        // s1 s2 s3 p1 p2 p3
 
-enum class FormVoice : int { Active = 0, Passive = 1 };
-
-// Row of the ending table (and of a verb's present forms) for tense t (0..6), person p (1..6).
-constexpr int formSlot(int tense, int person, FormVoice voice) {
-  return 12 * tense + (voice == FormVoice::Passive ? 6 : 0) + person;
-}
-constexpr int formSlot(PresentTense tense, int person, FormVoice voice) {
-  return formSlot(static_cast<int>(tense), person, voice);
+// The place of a person in the six rows of a tense: 1..6 for s1..p3.
+constexpr int personRow(PersonNumber person) {
+  return static_cast<int>(indexIn(kPersonNumbers, person)) + 1;
 }
 
-// Rows 85..89: the present-stem nominal forms.
-enum class NominalSlot : int {
-  InfinitiveActive = 85,
-  InfinitivePassive = 86,
-  Gerund = 87,
-  PresentParticiple = 88,
-  Gerundive = 89,
-};
-constexpr int formSlot(NominalSlot slot) { return static_cast<int>(slot); }
+// Row of the ending table (and of a verb's present forms) for a present-system tense.
+constexpr int formSlot(const MoodTense& tense, Voice voice, PersonNumber person) {
+  return 12 * static_cast<int>(indexIn(kPresentSystemTenses, tense)) +
+         (voice == Voice::Passive ? 6 : 0) + personRow(person);
+}
 
-// Entry of the perfect-system tables for tense t (1..5) and person p (1..6).
-constexpr int perfectSlot(int tense, int person) { return 6 * (tense - 1) + person; }
+// Rows 85..89: the present-stem nominal forms (the infinitive in both voices).
+constexpr int formSlot(NominalKind kind, Voice voice) {
+  switch (kind) {
+    case NominalKind::PresentInfinitive: return voice == Voice::Active ? 85 : 86;
+    case NominalKind::Gerund: return 87;
+    case NominalKind::PresentParticiple: return 88;
+    case NominalKind::Gerundive: return 89;
+    default: return 0;
+  }
+}
 
-// Entry of the forms of sum for tense t (1 present .. 5 imperfect subjunctive) and person p;
-// entries 31..35 are the first person singular of the five perfect-system tenses.
-constexpr int auxiliarySlot(int tense, int person) { return 6 * (tense - 1) + person; }
-constexpr int perfectAuxiliarySlot(int tense) { return 30 + tense; }
+// Entry of the perfect-system tables (1..30) for a perfect-system tense and person.
+constexpr int perfectSlot(const MoodTense& tense, PersonNumber person) {
+  return 6 * static_cast<int>(indexIn(kPerfectSystemTenses, tense)) + personRow(person);
+}
+
+// Entry of the forms of sum for a tense of the indicative or subjunctive present system and a
+// person; entries 31..35 are the first person singular of the five perfect-system tenses.
+constexpr int auxiliarySlot(const MoodTense& tense, PersonNumber person) {
+  return 6 * static_cast<int>(indexIn(kPresentSystemTenses, tense)) + personRow(person);
+}
+constexpr int perfectAuxiliarySlot(const MoodTense& tense) {
+  return 31 + static_cast<int>(indexIn(kPerfectSystemTenses, tense));
+}
 
 inline constexpr char kNoForm[] = "-";
 
@@ -95,6 +95,11 @@ struct ParadigmTables {
   std::array<std::string, 7> personLabels;              // 1..6
   std::array<std::string, 6> conjugationNames;          // 1..5
   std::array<std::string, 36> auxiliaryForms;           // 1..35
+
+  // "s1" .. "p3".
+  const std::string& personLabel(PersonNumber person) const {
+    return personLabels[static_cast<std::size_t>(personRow(person))];
+  }
 
   const std::string& ending(int row, Conjugation conjugation) const {
     return endings[row][columnOf(conjugation)];

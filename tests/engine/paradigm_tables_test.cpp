@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "support/grammar_names.h"
+
 namespace nivoru {
 namespace {
+
+using namespace grammar_names;
 
 // The ending of row 1..89 in the column of class 1..5.
 const std::string& endingAt(const ParadigmTables& tables, int row, int column) {
@@ -22,27 +26,27 @@ const std::set<int> kNoFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 8
 const std::vector<int> kRisRows = {8, 20, 32, 44, 56};
 
 TEST(ParadigmFormSlotTest, SlotsFollowTenseVoiceAndPerson) {
-  EXPECT_EQ(formSlot(PresentTense::PresentIndicative, 1, FormVoice::Active), 1);
-  EXPECT_EQ(formSlot(PresentTense::PresentIndicative, 1, FormVoice::Passive), 7);
-  EXPECT_EQ(formSlot(PresentTense::ImperfectIndicative, 1, FormVoice::Active), 13);
-  EXPECT_EQ(formSlot(PresentTense::PresentImperative, 2, FormVoice::Active), 62);
-  EXPECT_EQ(formSlot(PresentTense::FutureImperative, 6, FormVoice::Active), 78);
-  EXPECT_EQ(formSlot(PresentTense::FutureImperative, 6, FormVoice::Passive), 84);
-  EXPECT_EQ(formSlot(NominalSlot::InfinitiveActive), 85);
-  EXPECT_EQ(formSlot(NominalSlot::InfinitivePassive), 86);
-  EXPECT_EQ(formSlot(NominalSlot::Gerundive), 89);
-  EXPECT_EQ(perfectSlot(1, 1), 1);
-  EXPECT_EQ(perfectSlot(1, 6), 6);
-  EXPECT_EQ(perfectSlot(2, 1), 7);
-  EXPECT_EQ(perfectSlot(5, 6), 30);
+  EXPECT_EQ(formSlot(kPresentIndicative, Voice::Active, kS1), 1);
+  EXPECT_EQ(formSlot(kPresentIndicative, Voice::Passive, kS1), 7);
+  EXPECT_EQ(formSlot(kImperfectIndicative, Voice::Active, kS1), 13);
+  EXPECT_EQ(formSlot(kPresentImperative, Voice::Active, kS2), 62);
+  EXPECT_EQ(formSlot(kFutureImperative, Voice::Active, kP3), 78);
+  EXPECT_EQ(formSlot(kFutureImperative, Voice::Passive, kP3), 84);
+  EXPECT_EQ(formSlot(NominalKind::PresentInfinitive, Voice::Active), 85);
+  EXPECT_EQ(formSlot(NominalKind::PresentInfinitive, Voice::Passive), 86);
+  EXPECT_EQ(formSlot(NominalKind::Gerundive, Voice::Active), 89);
+  EXPECT_EQ(perfectSlot(kPerfectIndicative, kS1), 1);
+  EXPECT_EQ(perfectSlot(kPerfectIndicative, kP3), 6);
+  EXPECT_EQ(perfectSlot(kPluperfectIndicative, kS1), 7);
+  EXPECT_EQ(perfectSlot(kPluperfectSubjunctive, kP3), 30);
 }
 
 TEST(ParadigmFormSlotTest, FiniteSlotsCoverRowsOneToEightyFourOnce) {
   std::set<int> seen;
-  for (int tense = 0; tense < kPresentTenseCount; ++tense) {
-    for (FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
-      for (int person = 1; person <= 6; ++person) {
-        EXPECT_TRUE(seen.insert(formSlot(tense, person, voice)).second);
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    for (const Voice voice : kVoices) {
+      for (const PersonNumber person : kPersonNumbers) {
+        EXPECT_TRUE(seen.insert(formSlot(tense, voice, person)).second);
       }
     }
   }
@@ -52,8 +56,8 @@ TEST(ParadigmFormSlotTest, FiniteSlotsCoverRowsOneToEightyFourOnce) {
 }
 
 TEST(ParadigmFormSlotTest, RisRowsAreSecondSingularPassiveOfFiveTenses) {
-  for (int tense = 0; tense < 5; ++tense) {
-    EXPECT_EQ(formSlot(tense, 2, FormVoice::Passive), kRisRows[tense]);
+  for (std::size_t tense = 0; tense < 5; ++tense) {
+    EXPECT_EQ(formSlot(kPresentSystemTenses[tense], Voice::Passive, kS2), kRisRows[tense]);
   }
 }
 
@@ -124,16 +128,16 @@ TEST(ParadigmTablesTest, AlternatesAreTheUnusedEndingAndTwoTwoCharacterTails) {
 
 TEST(ParadigmTablesTest, PerfectAndAuxiliarySpotChecks) {
   const ParadigmTables tables = loadParadigmTables();
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(1, 1)], "i");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(1, 2)], "isti");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(3, 6)], "erint");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(4, 1)], "erim");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(5, 6)], "issent");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(1, 1)], "sum");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(1, 3)], "est");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(3, 6)], "erunt");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(4, 1)], "sim");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(5, 6)], "essent");
+  EXPECT_EQ(tables.perfectEndings[perfectSlot(kPerfectIndicative, kS1)], "i");
+  EXPECT_EQ(tables.perfectEndings[perfectSlot(kPerfectIndicative, kS2)], "isti");
+  EXPECT_EQ(tables.perfectEndings[perfectSlot(kFuturePerfect, kP3)], "erint");
+  EXPECT_EQ(tables.perfectEndings[perfectSlot(kPerfectSubjunctive, kS1)], "erim");
+  EXPECT_EQ(tables.perfectEndings[perfectSlot(kPluperfectSubjunctive, kP3)], "issent");
+  EXPECT_EQ(tables.auxiliaryForms[auxiliarySlot(kPresentIndicative, kS1)], "sum");
+  EXPECT_EQ(tables.auxiliaryForms[auxiliarySlot(kPresentIndicative, kS3)], "est");
+  EXPECT_EQ(tables.auxiliaryForms[auxiliarySlot(kFutureIndicative, kP3)], "erunt");
+  EXPECT_EQ(tables.auxiliaryForms[auxiliarySlot(kPresentSubjunctive, kS1)], "sim");
+  EXPECT_EQ(tables.auxiliaryForms[auxiliarySlot(kImperfectSubjunctive, kP3)], "essent");
   const std::vector<std::string> perfectFirstPersons = {"fui", "fueram", "fuero", "fuerim",
                                                         "fuissem"};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(tables.auxiliaryForms[31 + k], perfectFirstPersons[k]);

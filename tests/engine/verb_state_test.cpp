@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/paradigm_tables.h"
+#include "support/grammar_names.h"
 
 namespace nivoru {
 namespace {
+
+using namespace grammar_names;
 
 // A verb of that stem and class 1..5 (0 for none), its forms as presentSystemForm builds them.
 VerbState verbWith(const std::string& stem, int conjugation) {
@@ -46,19 +49,19 @@ TEST(DropLastTest, KeepsBlanksAndCp437Bytes) {
 TEST(VerbVoiceTest, LowerCaseFinalRMakesADeponent) {
   struct Case {
     const char* presentForm;
-    Voice voice;
+    VerbVoice voice;
   };
   const std::vector<Case> cases = {
-      {"amo", Voice::Active},   {"utor", Voice::Deponent}, {"sequor", Voice::Deponent},
-      {"for", Voice::Deponent}, {"or", Voice::Deponent},   {"r", Voice::Deponent},
-      {"o", Voice::Active},     {"UTOR", Voice::Active},   {"utoR", Voice::Active},
-      {"", Voice::None},
+      {"amo", VerbVoice::Active},   {"utor", VerbVoice::Deponent}, {"sequor", VerbVoice::Deponent},
+      {"for", VerbVoice::Deponent}, {"or", VerbVoice::Deponent},   {"r", VerbVoice::Deponent},
+      {"o", VerbVoice::Active},     {"UTOR", VerbVoice::Active},   {"utoR", VerbVoice::Active},
+      {"", VerbVoice::None},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(voiceOf(c.presentForm), c.voice) << '"' << c.presentForm << '"';
   }
-  EXPECT_EQ(voiceLetters(Voice::Active), 1);
-  EXPECT_EQ(voiceLetters(Voice::Deponent), 2);
+  EXPECT_EQ(voiceLetters(VerbVoice::Active), 1);
+  EXPECT_EQ(voiceLetters(VerbVoice::Deponent), 2);
 }
 
 TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
@@ -93,7 +96,7 @@ TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
   EXPECT_EQ(supineStem(amo), "amat");
   EXPECT_EQ(futureParticiple(amo), "amaturus ");
   EXPECT_EQ(gerundive(amo, tables), "amandus ");
-  EXPECT_EQ(presentNominalForm(amo, tables, NominalSlot::Gerund), "amandum");
+  EXPECT_EQ(presentNominalForm(amo, tables, NominalKind::Gerund), "amandum");
 
   VerbState utor;
   utor.supineForm = "usus";
@@ -102,7 +105,8 @@ TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
   EXPECT_EQ(supineStem(utor), "us");
   EXPECT_EQ(futureParticiple(utor), "usurus ");
   EXPECT_EQ(gerundive(utor, tables), "utendus ");
-  EXPECT_EQ(presentNominalForm(utor, tables, NominalSlot::InfinitivePassive), "uti");
+  EXPECT_EQ(presentNominalForm(utor, tables, NominalKind::PresentInfinitive, Voice::Passive),
+            "uti");
 
   VerbState oneLetter;  // a one-letter supine leaves no stem, and the screens carry on
   oneLetter.supineForm = "s";
@@ -286,15 +290,12 @@ TEST(VerbFormsTest, ThePassiveTailIsTheOneChosenWhenTheVerbWasSet) {
   VerbState re;
   setVerb(re, exampleVerbParts(1), endings);
   EXPECT_EQ(presentSystemForm(re, tables, 8), "amare");
-  EXPECT_EQ(presentSystemForm(re, tables,
-                              formSlot(PresentTense::FutureIndicative, 2, FormVoice::Passive)),
+  EXPECT_EQ(presentSystemForm(re, tables, formSlot(kFutureIndicative, Voice::Passive, kS2)),
             "amabere");
   EXPECT_EQ(presentSystemForm(re, tables, 9), "amatur");
-  EXPECT_EQ(presentSystemForm(re, tables,
-                              formSlot(PresentTense::PresentImperative, 2, FormVoice::Passive)),
+  EXPECT_EQ(presentSystemForm(re, tables, formSlot(kPresentImperative, Voice::Passive, kS2)),
             "amare");
-  EXPECT_EQ(presentSystemForm(re, tables,
-                              formSlot(PresentTense::FutureImperative, 2, FormVoice::Passive)),
+  EXPECT_EQ(presentSystemForm(re, tables, formSlot(kFutureImperative, Voice::Passive, kS2)),
             "amator");
 }
 
@@ -308,7 +309,7 @@ TEST(VerbFormsTest, SettingAVerbReplacesThePreviousOne) {
   EXPECT_EQ(presentSystemForm(verb, tables, 89), "audiendus");
   setVerb(verb, {"", "amavi", "amatum", Conjugation::None}, {});
   EXPECT_EQ(verb.presentStem, "");
-  EXPECT_EQ(verb.voice, Voice::None);
+  EXPECT_EQ(verb.voice, VerbVoice::None);
 }
 
 TEST(VerbFormsTest, WithoutAClassThereAreNoForms) {

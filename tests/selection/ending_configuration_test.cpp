@@ -5,11 +5,13 @@
 #include <string>
 
 #include "selection/screens.h"
+#include "support/grammar_names.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {
 namespace {
 
+using namespace grammar_names;
 using testing::expectGolden;
 using testing::lineHasColour;
 
@@ -80,7 +82,7 @@ TEST_F(EndingConfigurationTest, AnyOtherKeyClearsAndLeaves) {
 }
 
 TEST_F(EndingConfigurationTest, SwitchReachesOnlyVerbsSetAfterIt) {
-  const int passive2 = formSlot(PresentTense::PresentIndicative, 2, FormVoice::Passive);
+  const int passive2 = formSlot(kPresentIndicative, Voice::Passive, kS2);
   keys({"1"});
   ASSERT_TRUE(run(chooseExampleVerb));
   keys({"1", "0"});
@@ -90,7 +92,7 @@ TEST_F(EndingConfigurationTest, SwitchReachesOnlyVerbsSetAfterIt) {
   keys({"1"});
   ASSERT_TRUE(run(chooseExampleVerb));
   EXPECT_EQ(form(passive2), "amare");
-  EXPECT_EQ(form(formSlot(PresentTense::FutureIndicative, 2, FormVoice::Passive)), "amabere");
+  EXPECT_EQ(form(formSlot(kFutureIndicative, Voice::Passive, kS2)), "amabere");
 
   keys({"duco", "ENTER", "2", "ENTER", "ENTER"});
   ASSERT_TRUE(run(enterVerb));

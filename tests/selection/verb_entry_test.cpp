@@ -8,16 +8,18 @@
 
 #include "selection/screens.h"
 #include "shell/main_menu.h"
+#include "support/grammar_names.h"
 #include "support/screen_fixture.h"
 #include "widgets/menu_chooser.h"
 
 namespace nivoru {
 namespace {
 
+using namespace grammar_names;
 using testing::expectGolden;
 using testing::lineHasColour;
 
-constexpr int kPresentPassive2 = formSlot(PresentTense::PresentIndicative, 2, FormVoice::Passive);
+constexpr int kPresentPassive2 = formSlot(kPresentIndicative, Voice::Passive, kS2);
 
 class VerbEntryTest : public testing::ScreenTest {
  protected:
@@ -58,12 +60,12 @@ class VerbEntryTest : public testing::ScreenTest {
 TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
   struct Case {
     const char* present;
-    Voice voice;
+    VerbVoice voice;
     const char* stem;
   };
-  for (const Case& c : std::vector<Case>{{"moneo", Voice::Active, "mone"},
-                                         {"vereor", Voice::Deponent, "vere"},
-                                         {"creo", Voice::Active, "cre"}}) {
+  for (const Case& c : std::vector<Case>{{"moneo", VerbVoice::Active, "mone"},
+                                         {"vereor", VerbVoice::Deponent, "vere"},
+                                         {"creo", VerbVoice::Active, "cre"}}) {
     // No key is given: a question would run out of keys.
     ASSERT_TRUE(classify(c.present)) << c.present << " asked a question";
     EXPECT_EQ(conjugation(), 2) << c.present;
@@ -83,8 +85,8 @@ TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
   ASSERT_TRUE(classify("capio"));
   EXPECT_EQ(conjugation(), 4);
   EXPECT_EQ(verb().presentStem, "cap");
-  EXPECT_EQ(form(formSlot(PresentTense::PresentIndicative, 6, FormVoice::Active)), "capiunt");
-  EXPECT_EQ(form(formSlot(PresentTense::FutureImperative, 6, FormVoice::Active)), "capiunto");
+  EXPECT_EQ(form(formSlot(kPresentIndicative, Voice::Active, kP3)), "capiunt");
+  EXPECT_EQ(form(formSlot(kFutureImperative, Voice::Active, kP3)), "capiunto");
 
   ASSERT_FALSE(classify("audio"));
   EXPECT_EQ(item(1), "audio  is  ere  (3ª m.)");
@@ -99,7 +101,7 @@ TEST_F(VerbEntryTest, EscapeTakesTheSecondItem) {
   ASSERT_TRUE(classify("audio"));
   EXPECT_EQ(conjugation(), 5);
   EXPECT_EQ(verb().presentStem, "audi");
-  EXPECT_EQ(form(formSlot(PresentTense::PresentImperative, 2, FormVoice::Active)), "audi");
+  EXPECT_EQ(form(formSlot(kPresentImperative, Voice::Active, kS2)), "audi");
 
   keys({"ESC"});
   ASSERT_TRUE(classify("duco"));
@@ -213,7 +215,7 @@ TEST_F(VerbEntryTest, TypedActiveVerb) {
   EXPECT_EQ(verb().presentForm, "amo");
   EXPECT_EQ(verb().perfectForm, "amavi");
   EXPECT_EQ(verb().supineForm, "amatum");
-  EXPECT_EQ(verb().voice, Voice::Active);
+  EXPECT_EQ(verb().voice, VerbVoice::Active);
   EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(verb().presentStem, "am");
   EXPECT_EQ(form(kPresentPassive2), "amaris");
@@ -245,11 +247,11 @@ TEST_F(VerbEntryTest, TypedDeponentAsksOnlyForTheParticiple) {
   EXPECT_EQ(verb().presentForm, "utor");
   EXPECT_EQ(verb().perfectForm, "");
   EXPECT_EQ(verb().supineForm, "usus");
-  EXPECT_EQ(verb().voice, Voice::Deponent);
+  EXPECT_EQ(verb().voice, VerbVoice::Deponent);
   EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, "ut");
   EXPECT_EQ(form(kPresentPassive2), "uteris");
-  EXPECT_EQ(form(formSlot(NominalSlot::InfinitivePassive)), "uti");
+  EXPECT_EQ(form(formSlot(NominalKind::PresentInfinitive, Voice::Passive)), "uti");
   EXPECT_EQ(textAt(10, 10, 22), "Participio perfecto   ");
   EXPECT_EQ(textAt(10, 57, 6), "? usus");
   for (int r = 11; r <= 30; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
@@ -263,7 +265,7 @@ TEST_F(VerbEntryTest, EmptyAnswersLeaveNoVerb) {
   EXPECT_EQ(verb().perfectForm, "");
   EXPECT_EQ(verb().supineForm, "");
   EXPECT_EQ(verb().presentStem, "");
-  EXPECT_EQ(verb().voice, Voice::None);
+  EXPECT_EQ(verb().voice, VerbVoice::None);
   EXPECT_EQ(verb().conjugation, Conjugation::None);
   EXPECT_EQ(buildHeader(verb()), "      ");
   EXPECT_EQ(textAt(10, 57, 2), "? ");
@@ -319,7 +321,7 @@ TEST_F(VerbEntryTest, OddCharactersAreTakenAsTyped) {
   keys({"  \"»á, ñ·¿r\"  ", "ENTER", "1", "ª", "ENTER"});
   ASSERT_TRUE(run(enterVerb));
   EXPECT_EQ(toUtf8(verb().presentForm), "»á, ñ·¿r");
-  EXPECT_EQ(verb().voice, Voice::Deponent);
+  EXPECT_EQ(verb().voice, VerbVoice::Deponent);
   EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(toUtf8(verb().presentStem), "»á, ñ·");
   EXPECT_EQ(toUtf8(form(kPresentPassive2)), "»á, ñ·aris");
