@@ -40,7 +40,7 @@ void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, Gender 
   for (const MoodTense& tense : kPerfectSystemTenses) {
     screen.setColour(colour::kText);
     screen.printTab(kCaptionColumn);
-    screen.printText(tenseCaption(tables, tense), TextEnd::Nothing);
+    screen.printText(tables.tenseCaption(tense), TextEnd::Nothing);
     screen.setColour(colour::kHeading);
     screen.printTab(kFormColumn);
     // A long typed participle is cut inside the box; the blanks after it still cover up to

@@ -47,7 +47,7 @@ void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
   // The tenses in the grid's columns 1..5.
   for (int column = 1; column <= kGridColumns; ++column) {
     screen.locate(screen.cursorRow(), captionColumn(column));
-    screen.printText(tenseCaption(tables, tenseInColumn(column)), TextEnd::Nothing);
+    screen.printText(tables.tenseCaption(tenseInColumn(column)), TextEnd::Nothing);
   }
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
@@ -59,7 +59,7 @@ void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
   drawOutline(screen, kUpperFormBox, colour::kOutline);
 
   screen.setColour(colour::kHeading);
-  screen.locate(screen.cursorRow() - kPersonCount, 1);
+  screen.locate(screen.cursorRow() - static_cast<int>(kPersonNumbers.size()), 1);
   for (const PersonNumber person : kPersonNumbers) {
     for (int column = 1; column <= kGridColumns; ++column) {
       screen.locate(screen.cursorRow(), gridColumn(column));

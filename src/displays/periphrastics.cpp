@@ -61,7 +61,7 @@ Task<> showPeriphrastics(Program& program) {
     // The perfect-system tenses stand apart from the present-system ones above them.
     if (tense == kPerfectSystemTenses[0]) screen.printText("");
     screen.printTab(kCaptionColumn);
-    screen.printText(tenseCaption(tables, tense), TextEnd::Nothing);
+    screen.printText(tables.tenseCaption(tense), TextEnd::Nothing);
     screen.printTab(kFirstColumn);
     screen.setColour(colour::kHeading);
     if (hasSupine) {

@@ -43,12 +43,12 @@ std::array<Paradigm, kConjugationCount> modelParadigms(const Program& program) {
   return paradigms;
 }
 
-void drawPage(Program& program, int tense) {
+void drawPage(Program& program, const MoodTense& tense) {
   ScreenLayer& screen = program.screen;
   screen.setColour(colour::kTitle);
   screen.locate(3, 6);
   // The four trailing blanks cover the longest tense name when a shorter one replaces it.
-  screen.printText(program.tables.presentTenseName(tense) + " de las cinco conjugaciones    ",
+  screen.printText(program.tables.tenseName(tense) + " de las cinco conjugaciones    ",
                    TextEnd::Nothing);
   fillRect(screen, kUpperCleared, colour::kBackground);
   fillRect(screen, kLowerCleared, colour::kBackground);
@@ -60,8 +60,8 @@ void drawPage(Program& program, int tense) {
     for (const PersonNumber person : kPersonNumbers) {
       screen.setColour(colour::kHeading);
       for (int column = 1; column <= kGridColumns; ++column) {
-        const Form* form = paradigms[static_cast<std::size_t>(column - 1)].presentSystem(
-            kPresentSystemTenses[static_cast<std::size_t>(tense)], person, voice);
+        const Form* form =
+            paradigms[static_cast<std::size_t>(column - 1)].presentSystem(tense, person, voice);
         screen.locateColumn(gridColumn(column));
         screen.printText(textOrNoForm(form), TextEnd::Nothing);
       }
@@ -79,7 +79,7 @@ Task<> showPresentParadigms(Program& program) {
   const int lastTense = static_cast<int>(kPresentSystemTenses.size()) - 1;
   for (std::optional<int> tense = firstTense; tense;
        tense = co_await stepPage(program, *tense, firstTense, lastTense)) {
-    drawPage(program, *tense);
+    drawPage(program, kPresentSystemTenses[static_cast<std::size_t>(*tense)]);
   }
 }
 

@@ -13,21 +13,16 @@ namespace {
 constexpr std::array<std::array<const char*, 3>, 2> kParticipleEndings = {
     {{"us ", "a ", "um "}, {"i ", "ae ", "a "}}};
 
-// The lines of the nominal forms by part, each with its entry in the tables' nominal lists
-// (caption and suffix).
-struct NominalLine {
-  NominalKind kind;
-  int entry;
+// The lines of the nominal forms on the supine, in the screen's order.
+constexpr std::array<NominalKind, 7> kSupineLines = {
+    NominalKind::Supine,
+    NominalKind::PerfectParticiple,
+    NominalKind::FutureParticiple,
+    NominalKind::PerfectInfinitive,
+    NominalKind::FutureInfinitive,
+    NominalKind::FuturePerfectInfinitive,
+    NominalKind::FuturePassiveInfinitive,
 };
-constexpr std::array<NominalLine, 7> kSupineLines = {{
-    {NominalKind::Supine, 1},
-    {NominalKind::PerfectParticiple, 2},
-    {NominalKind::FutureParticiple, 3},
-    {NominalKind::PerfectInfinitive, 4},
-    {NominalKind::FutureInfinitive, 5},
-    {NominalKind::FuturePerfectInfinitive, 6},
-    {NominalKind::FuturePassiveInfinitive, 7},
-}};
 
 std::string withoutTrailingBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -65,10 +60,11 @@ void addPresentSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmT
     for (const Voice voice : kVoices) {
       if (deponent && voice == Voice::Active) continue;
       for (const PersonNumber person : kPersonNumbers) {
-        const int row = formSlot(tense, voice, person);
         FormSlot slot = finiteSlot(FormSystem::Present, FormStem::Present, tense, voice, person);
-        if (hasPassiveTail(row)) slot.variant = re ? EndingVariant::Re : EndingVariant::Ris;
-        paradigm.add(slot, presentSystemForm(verb, tables, row));
+        if (hasPassiveTail(tense, voice, person)) {
+          slot.variant = re ? EndingVariant::Re : EndingVariant::Ris;
+        }
+        paradigm.add(slot, presentSystemForm(verb, tables, tense, voice, person));
       }
     }
   }
@@ -89,13 +85,12 @@ void addPerfectSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmT
     const std::string stem = perfectStem(verb);
     for (const MoodTense& tense : kPerfectSystemTenses) {
       for (const PersonNumber person : kPersonNumbers) {
-        const int entry = perfectSlot(tense, person);
         FormSlot slot =
             finiteSlot(FormSystem::Perfect, FormStem::Perfect, tense, Voice::Active, person);
-        if (hasPerfectPluralChoice(entry)) {
+        if (hasPerfectPluralChoice(tense, person)) {
           slot.variant = plural == PerfectPlural::Ere ? EndingVariant::Ere : EndingVariant::Erunt;
         }
-        paradigm.add(slot, stem + perfectEnding(tables, plural, entry));
+        paradigm.add(slot, stem + perfectEnding(tables, plural, tense, person));
       }
     }
   }
@@ -108,7 +103,7 @@ void addPerfectSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmT
         paradigm.add(finiteSlot(FormSystem::Perfect, FormStem::Supine, kPerfectSystemTenses[t],
                                 voice, person, gender),
                      perfectParticiple(verb, gender, person.number) +
-                         tables.auxiliaryForms[auxiliarySlot(kPresentSystemTenses[t], person)]);
+                         tables.auxiliary(kPresentSystemTenses[t], person));
       }
     }
   }
@@ -138,11 +133,10 @@ void addNominalForms(Paradigm& paradigm, const VerbState& verb, const ParadigmTa
         {NominalKind::PresentParticiple, Voice::Active, std::nullopt},
         {NominalKind::Gerundive, Voice::Active, std::nullopt},
     }};
-    int entry = 1;
     for (const Line& line : lines) {
       paradigm.add(nominalSlot(FormStem::Present, line.kind, line.voice),
                    presentNominalForm(verb, tables, line.kind, line.row) +
-                       tables.presentNominalForms[entry++].suffix);
+                       tables.nominalForm(line.kind).suffix);
     }
   }
   if (!verb.perfectForm.empty()) {
@@ -154,12 +148,12 @@ void addNominalForms(Paradigm& paradigm, const VerbState& verb, const ParadigmTa
       std::swap(activeWord, passiveWord);
     }
     const std::string stem = supineStem(verb);
-    for (const NominalLine& line : kSupineLines) {
+    for (const NominalKind kind : kSupineLines) {
       // The perfect participle and the perfect infinitive carry the voice word.
-      const bool voiced = line.kind == NominalKind::PerfectParticiple ||
-                          line.kind == NominalKind::PerfectInfinitive;
-      paradigm.add(nominalSlot(FormStem::Supine, line.kind, voiced ? passiveWord : std::nullopt),
-                   stem + tables.perfectNominalForms[line.entry].suffix);
+      const bool voiced =
+          kind == NominalKind::PerfectParticiple || kind == NominalKind::PerfectInfinitive;
+      paradigm.add(nominalSlot(FormStem::Supine, kind, voiced ? passiveWord : std::nullopt),
+                   stem + tables.nominalForm(kind).suffix);
     }
   }
 }
@@ -188,8 +182,8 @@ void addPeriphrastics(Paradigm& paradigm, const VerbState& verb, const ParadigmT
 
 // The first person singular of sum in a tense of the periphrastic conjugations.
 const std::string& periphrasticAuxiliary(const ParadigmTables& tables, const MoodTense& tense) {
-  return tables.auxiliaryForms[isPerfectSystem(tense) ? perfectAuxiliarySlot(tense)
-                                                      : auxiliarySlot(tense, kPersonNumbers[0])];
+  return isPerfectSystem(tense) ? tables.perfectAuxiliary(tense)
+                                : tables.auxiliary(tense, kPersonNumbers[0]);
 }
 
 bool isAdjective(NominalKind kind) {
@@ -279,25 +273,9 @@ Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
   return paradigm;
 }
 
-const std::string& tenseCaption(const ParadigmTables& tables, const MoodTense& tense) {
-  if (isPerfectSystem(tense)) {
-    return tables.perfectTenseCaption(static_cast<int>(indexIn(kPerfectSystemTenses, tense)) + 1);
-  }
-  return tables.presentTenseCaption(static_cast<int>(indexIn(kPresentSystemTenses, tense)));
-}
-
 const std::string& captionOf(const ParadigmTables& tables, const FormSlot& slot) {
-  if (!slot.nominal) return tenseCaption(tables, *slot.tense);
-  switch (*slot.nominal) {
-    case NominalKind::PresentInfinitive: return tables.presentNominalForms[1].caption;
-    case NominalKind::Gerund: return tables.presentNominalForms[3].caption;
-    case NominalKind::PresentParticiple: return tables.presentNominalForms[4].caption;
-    case NominalKind::Gerundive: return tables.presentNominalForms[5].caption;
-    default: break;
-  }
-  const auto line = std::find_if(kSupineLines.begin(), kSupineLines.end(),
-                                 [&](const NominalLine& l) { return l.kind == slot.nominal; });
-  return tables.perfectNominalForms[line->entry].caption;
+  return slot.nominal ? tables.nominalForm(*slot.nominal).caption
+                      : tables.tenseCaption(*slot.tense);
 }
 
 const char* voiceWord(std::optional<Voice> voice) {

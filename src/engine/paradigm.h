@@ -113,9 +113,9 @@ Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
                        const EndingChoice& endings,
                        Periphrases periphrases = Periphrases::Included);
 
-// The caption of a tense ("Pres. ind.", "Plusc. subj.") or of a nominal form without its
-// voice word ("Infinitivo presente"): one table for the screens and the text output.
-const std::string& tenseCaption(const ParadigmTables& tables, const MoodTense& tense);
+// The caption of a form's tense ("Pres. ind.", "Plusc. subj.") or of its nominal kind
+// without its voice word ("Infinitivo presente"): one table for the screens and the text
+// output.
 const std::string& captionOf(const ParadigmTables& tables, const FormSlot& slot);
 // The voice word after a caption: " activo", " pasivo" or nothing.
 const char* voiceWord(std::optional<Voice> voice);

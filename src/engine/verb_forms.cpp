@@ -15,14 +15,15 @@ namespace {
 
 // ---- The tables of the irregular verbs ----
 //
-// One row a line: a tag naming the slots, then the forms of the six persons (s1..p3; one form for a
-// nominal tag). "-" is no form, "|" separates a less usual form from the usual one before
-// it, "_" is a blank inside a form (non vis). The 2nd singular passive is written in -ris:
+// One row a line: a tag naming the slots, then the forms of the six persons s1..p3 (one form
+// for a nominal tag). "-" is no form, "|" separates a less usual form from the usual one
+// before it, "_" is a blank inside a form (non vis). The 2nd singular passive is written in -ris:
 // the -re beside it follows the ending choice as for any verb.
 //   a0..a6  present-system tense 0..6 (the order of kPresentSystemTenses), active; p0..p6
 //           passive
-//   c1..c5  perfect-system tense 1..5, contracted forms (ii, isti) on the perfect prefix
-//   k1..k5  perfect-system tense 1..5 on the present prefix, for a verb without a perfect
+//   c0..c4  perfect-system tense 0..4 (the order of kPerfectSystemTenses), contracted forms
+//           (ii, isti) on the perfect prefix
+//   k0..k4  perfect-system tense 0..4 on the present prefix, for a verb without a perfect
 //           part (inquii)
 //   inf, infp, ger, ptc, gdv  the present infinitive active and passive, the gerund, the
 //           present participle, the gerundive; cinf the contracted perfect infinitive
@@ -117,11 +118,11 @@ constexpr std::array<ModelTable, 11> kModels = {{
      "p5 - ire - - imini -\n"
      "a6 - ito ito - itote eunto\n"
      "p6 - itor itor - - euntor\n"
-     "c1 ii isti|iisti iit iimus istis|iistis ierunt\n"
-     "c2 ieram ieras ierat ieramus ieratis ierant\n"
-     "c3 iero ieris ierit ierimus ieritis ierint\n"
-     "c4 ierim ieris ierit ierimus ieritis ierint\n"
-     "c5 issem|iissem isses|iisses isset|iisset issemus|iissemus issetis|iissetis "
+     "c0 ii isti|iisti iit iimus istis|iistis ierunt\n"
+     "c1 ieram ieras ierat ieramus ieratis ierant\n"
+     "c2 iero ieris ierit ierimus ieritis ierint\n"
+     "c3 ierim ieris ierit ierimus ieritis ierint\n"
+     "c4 issem|iissem isses|iisses isset|iisset issemus|iissemus issetis|iissetis "
      "issent|iissent\n"
      "inf ire\n"
      "infp iri\n"
@@ -165,13 +166,13 @@ constexpr std::array<ModelTable, 11> kModels = {{
      "a3 - inquias inquiat - - inquiant\n"
      "a5 - inque - - - -\n"
      "a6 - inquito - - - -\n"
-     "k1 inquii inquisti inquit - - -\n"},
+     "k0 inquii inquisti inquit - - -\n"},
     {IrregularModel::Aio, "aio", "", "",
      "a0 aio ais ait - - aiunt\n"
      "a1 aiebam aiebas aiebat aiebamus aiebatis aiebant\n"
      "a3 - aias aiat - - aiant\n"
      "a5 - ai - - - -\n"
-     "k1 - - ait - - -\n"
+     "k0 - - ait - - -\n"
      "ptc aiens,_ntis\n"},
 }};
 
@@ -191,12 +192,12 @@ constexpr bool rowsAreWhole() {
         if (row[i] != ' ' && (i == 0 || row[i - 1] == ' ')) ++cells;
       }
       const std::string_view tag = row.substr(0, row.find(' '));
-      const bool finite = tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6' &&
-                          (tag[0] == 'a' || tag[0] == 'p' ||
-                           ((tag[0] == 'c' || tag[0] == 'k') && tag[1] >= '1' && tag[1] <= '5'));
+      const bool finite =
+          tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6' &&
+          (tag[0] == 'a' || tag[0] == 'p' || ((tag[0] == 'c' || tag[0] == 'k') && tag[1] <= '4'));
       const bool nominal = tag == "inf" || tag == "infp" || tag == "ger" || tag == "ptc" ||
                            tag == "gdv" || tag == "cinf" || tag == "fpt" || tag == "finf";
-      if (!(finite && cells == 1 + kPersonCount) && !(nominal && cells == 2)) return false;
+      if (!(finite && cells == 1 + kPersonNumbers.size()) && !(nominal && cells == 2)) return false;
     }
   }
   return true;
@@ -416,7 +417,7 @@ class IrregularBuilder {
       slot.system = FormSystem::Perfect;
       stem = tag[0] == 'c' ? FormStem::Perfect : FormStem::Present;
       syncopated = tag[0] == 'c';
-      slot.tense = kPerfectSystemTenses[static_cast<std::size_t>(tense - 1)];
+      slot.tense = kPerfectSystemTenses[static_cast<std::size_t>(tense)];
       slot.voice = Voice::Active;
     } else if (tag == "inf" || tag == "infp") {
       slot = slotOf(FormSystem::Nominal, FormStem::Present, NominalKind::PresentInfinitive,
@@ -472,15 +473,14 @@ class IrregularBuilder {
     if (slot.variant != EndingVariant::None || slot.nominal) return;
     const PersonNumber person = {*slot.person, *slot.number};
     if (slot.system == FormSystem::Present && slot.voice == Voice::Passive &&
-        hasPassiveTail(formSlot(*slot.tense, Voice::Passive, person)) && text.ends_with("ris")) {
+        hasPassiveTail(*slot.tense, Voice::Passive, person) && text.ends_with("ris")) {
       if (endings_.passiveTail == PassiveTail::Re) {
         text.replace(text.size() - 3, 3, "re");
         slot.variant = EndingVariant::Re;
       } else {
         slot.variant = EndingVariant::Ris;
       }
-    } else if (slot.system == FormSystem::Perfect && isPerfectSystem(*slot.tense) &&
-               hasPerfectPluralChoice(perfectSlot(*slot.tense, person)) &&
+    } else if (slot.system == FormSystem::Perfect && hasPerfectPluralChoice(*slot.tense, person) &&
                text.ends_with("erunt")) {
       if (endings_.perfectPlural == PerfectPlural::Ere) {
         text.replace(text.size() - 5, 5, "ere");

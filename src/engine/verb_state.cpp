@@ -38,10 +38,11 @@ std::string presentStemOf(const std::string& presentForm, VerbVoice voice,
                   voiceLetters(voice) + (conjugation == Conjugation::ThirdMixed ? 1 : 0));
 }
 
-std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables, int row) {
+std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables,
+                              const MoodTense& tense, Voice voice, PersonNumber person) {
   if (!hasColumn(verb.conjugation)) return {};
-  const std::string ending =
-      presentEnding(tables, verb.presentEndings.passiveTail, row, verb.conjugation);
+  const std::string ending = presentEnding(tables, verb.presentEndings.passiveTail, tense, voice,
+                                           person, verb.conjugation);
   // A missing form is shown as "-" by itself, never glued to the stem.
   return ending == kNoForm ? ending : verb.presentStem + ending;
 }
@@ -118,7 +119,8 @@ std::string gerundive(const VerbState& verb, const ParadigmTables& tables) {
 
 std::string presentNominalForm(const VerbState& verb, const ParadigmTables& tables,
                                NominalKind kind, Voice voice) {
-  return verb.presentStem + tables.ending(formSlot(kind, voice), verb.conjugation);
+  if (!hasColumn(verb.conjugation)) return {};
+  return verb.presentStem + tables.ending(kind, voice, verb.conjugation);
 }
 
 }  // namespace nivoru

@@ -67,9 +67,10 @@ VerbParts modelVerbParts(Conjugation conjugation);
 enum class ClassQuestion { None, IStem, General };
 ClassQuestion classQuestionOf(const std::string& presentForm);
 
-// The present-system form of row 1..89 as the verb was set: the stem and the ending of its
-// class, or "-" alone for a slot without a form. Empty without a class.
-std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables, int row);
+// A present-system form as the verb was set: the stem and the ending of its class, or "-"
+// alone for a slot without a form. Empty without a class.
+std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables,
+                              const MoodTense& tense, Voice voice, PersonNumber person);
 
 // The stems and forms cut from the principal parts; nothing stores them. Each rests on a part
 // the caller has checked is there.
@@ -81,7 +82,7 @@ std::string futureParticiple(const VerbState& verb);
 // The gerundive and a blank: "amandus ".
 std::string gerundive(const VerbState& verb, const ParadigmTables& tables);
 // A present-stem nominal form without its suffix: amandum (of amandum, i, o, o), and the
-// infinitive in either voice (amare, amari).
+// infinitive in either voice (amare, amari). Empty without a class.
 std::string presentNominalForm(const VerbState& verb, const ParadigmTables& tables,
                                NominalKind kind, Voice voice = Voice::Active);
 

@@ -89,7 +89,7 @@ std::string textOf(const Form* form) { return toUtf8(textOrNoForm(form)); }
 // A column of the grid: a tense caption over the forms of the six persons.
 template <typename FormOf>
 GridColumn tenseColumn(const ParadigmTables& tables, const MoodTense& tense, FormOf formOf) {
-  GridColumn column{toUtf8(tenseCaption(tables, tense)), {}};
+  GridColumn column{toUtf8(tables.tenseCaption(tense)), {}};
   for (std::size_t row = 0; row < kPersonNumbers.size(); ++row) {
     column.cells[row] = textOf(formOf(kPersonNumbers[row]));
   }
@@ -221,7 +221,7 @@ void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
   for (const MoodTense& tense : kPeriphrasticTenses) {
     // The perfect-system tenses stand apart, as on the screen.
     if (tense == kPerfectSystemTenses[0]) out << '\n';
-    line = padded("      " + toUtf8(tenseCaption(tables, tense)), kCaptionWidth);
+    line = padded("      " + toUtf8(tables.tenseCaption(tense)), kCaptionWidth);
     if (active) line += padded(textOf(paradigm.periphrastic(tense, Voice::Active)), activeWidth);
     if (passive) line += textOf(paradigm.periphrastic(tense, Voice::Passive));
     writeLine(out, line);

@@ -28,31 +28,35 @@ const VerbParts kGaudeo = exampleVerbParts(8);
 
 TEST(EndingChoiceTest, EachChoiceReplacesOnlyItsEndings) {
   const ParadigmTables tables = loadParadigmTables();
-  const auto passive2 = [](const MoodTense& tense) { return formSlot(tense, Voice::Passive, kS2); };
   struct Case {
-    int row;
+    MoodTense tense;
+    PersonNumber person;
     Conjugation conjugation;
     const char* ris;
     const char* re;
   };
   const std::vector<Case> cases = {
-      {passive2(kPresentIndicative), Conjugation::First, "aris", "are"},
-      {passive2(kFutureIndicative), Conjugation::First, "aberis", "abere"},
-      {passive2(kImperfectSubjunctive), Conjugation::Second, "reris", "rere"},
-      {passive2(kPresentSubjunctive), Conjugation::ThirdMixed, "iaris", "iare"},
+      {kPresentIndicative, kS2, Conjugation::First, "aris", "are"},
+      {kFutureIndicative, kS2, Conjugation::First, "aberis", "abere"},
+      {kImperfectSubjunctive, kS2, Conjugation::Second, "reris", "rere"},
+      {kPresentSubjunctive, kS2, Conjugation::ThirdMixed, "iaris", "iare"},
       // The imperatives have no -ris/-re pair, nor has any other person.
-      {passive2(kPresentImperative), Conjugation::First, "are", "are"},
-      {formSlot(kPresentIndicative, Voice::Passive, kS3), Conjugation::First, "atur", "atur"},
+      {kPresentImperative, kS2, Conjugation::First, "are", "are"},
+      {kPresentIndicative, kS3, Conjugation::First, "atur", "atur"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(presentEnding(tables, PassiveTail::Ris, c.row, c.conjugation), c.ris) << c.row;
-    EXPECT_EQ(presentEnding(tables, PassiveTail::Re, c.row, c.conjugation), c.re) << c.row;
+    EXPECT_EQ(
+        presentEnding(tables, PassiveTail::Ris, c.tense, Voice::Passive, c.person, c.conjugation),
+        c.ris)
+        << c.ris;
+    EXPECT_EQ(
+        presentEnding(tables, PassiveTail::Re, c.tense, Voice::Passive, c.person, c.conjugation),
+        c.re)
+        << c.ris;
   }
-  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Erunt, perfectSlot(kPerfectIndicative, kP3)),
-            "erunt");
-  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, perfectSlot(kPerfectIndicative, kP3)), "ere");
-  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, perfectSlot(kPluperfectIndicative, kP3)),
-            "erant");
+  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Erunt, kPerfectIndicative, kP3), "erunt");
+  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, kPerfectIndicative, kP3), "ere");
+  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, kPluperfectIndicative, kP3), "erant");
 
   EndingChoice choice;
   choice.switchPassiveTail();
@@ -64,6 +68,34 @@ TEST(EndingChoiceTest, EachChoiceReplacesOnlyItsEndings) {
   EXPECT_EQ(choice, EndingChoice{});
   EXPECT_EQ(passiveTailText(tables, choice.passiveTail), "is");
   EXPECT_EQ(perfectPluralText(tables, choice.perfectPlural), "erunt");
+}
+
+// The -ris/-re pair is the second person singular passive of the five indicative and
+// subjunctive tenses; the -erunt/-ere pair the third plural of the perfect indicative alone.
+TEST(EndingChoiceTest, EachPairIsOneSlotOfItsTenses) {
+  int tails = 0;
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    for (const Voice voice : kVoices) {
+      for (const PersonNumber person : kPersonNumbers) {
+        const bool tail = hasPassiveTail(tense, voice, person);
+        tails += tail ? 1 : 0;
+        if (tail) {
+          EXPECT_NE(tense.mood, Mood::Imperative);
+          EXPECT_EQ(voice, Voice::Passive);
+          EXPECT_EQ(person, kS2);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(tails, 5);
+  int plurals = 0;
+  for (const MoodTense& tense : kPerfectSystemTenses) {
+    for (const PersonNumber person : kPersonNumbers) {
+      plurals += hasPerfectPluralChoice(tense, person) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(plurals, 1);
+  EXPECT_TRUE(hasPerfectPluralChoice(kPerfectIndicative, kP3));
 }
 
 TEST(ParadigmTest, ParticiplesByGenderAndNumber) {

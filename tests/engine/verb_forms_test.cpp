@@ -41,7 +41,7 @@ std::map<std::string, std::string> usualForms(const Paradigm& paradigm) {
       continue;
     }
     const std::string voice = slot.voice == Voice::Passive ? " pas" : "";
-    const std::string key = tenseCaption(tables(), *slot.tense) + voice + " " +
+    const std::string key = tables().tenseCaption(*slot.tense) + voice + " " +
                             tables().personLabel({*slot.person, *slot.number});
     forms.emplace(key, form.text);
   }

@@ -22,7 +22,7 @@ class ExampleVerbsTest : public testing::ScreenTest {
     return program.verb;
   }
   std::string form(const MoodTense& tense, PersonNumber person, Voice voice) const {
-    return presentSystemForm(program.verb, program.tables, formSlot(tense, voice, person));
+    return presentSystemForm(program.verb, program.tables, tense, voice, person);
   }
 };
 
@@ -79,9 +79,7 @@ TEST_F(ExampleVerbsTest, FormsFollowStemAndClass) {
   choose("5");
   EXPECT_EQ(form(kPresentImperative, kS2, Voice::Active), "audi");
   choose("1");
-  EXPECT_EQ(presentSystemForm(program.verb, program.tables,
-                              formSlot(NominalKind::Gerundive, Voice::Active)),
-            "amandus");
+  EXPECT_EQ(presentNominalForm(program.verb, program.tables, NominalKind::Gerundive), "amandus");
 }
 
 TEST_F(ExampleVerbsTest, ArrowsAndEnterChooseToo) {

@@ -19,8 +19,6 @@ using namespace grammar_names;
 using testing::expectGolden;
 using testing::lineHasColour;
 
-constexpr int kPresentPassive2 = formSlot(kPresentIndicative, Voice::Passive, kS2);
-
 class VerbEntryTest : public testing::ScreenTest {
  protected:
   // Classifies a present form as the entry screen does once the reply is in.
@@ -32,7 +30,11 @@ class VerbEntryTest : public testing::ScreenTest {
   }
   const VerbState& verb() const { return program.verb; }
   int conjugation() const { return static_cast<int>(verb().conjugation); }
-  std::string form(int row) const { return presentSystemForm(verb(), program.tables, row); }
+  std::string form(const MoodTense& tense, Voice voice, PersonNumber person) const {
+    return presentSystemForm(verb(), program.tables, tense, voice, person);
+  }
+  // The second person singular passive of the present indicative: amaris.
+  std::string presentPassive2() const { return form(kPresentIndicative, Voice::Passive, kS2); }
   // The class menu as shown: its title (0, row 13) and its two items (rows 15 and 16),
   // without the pointers and the box's sides.
   std::string item(int i) const {
@@ -73,7 +75,7 @@ TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
     EXPECT_EQ(row(13), std::string(80, ' ')) << c.present;
   }
-  EXPECT_EQ(form(1), "creo");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kS1), "creo");
 }
 
 TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
@@ -85,8 +87,8 @@ TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
   ASSERT_TRUE(classify("capio"));
   EXPECT_EQ(conjugation(), 4);
   EXPECT_EQ(verb().presentStem, "cap");
-  EXPECT_EQ(form(formSlot(kPresentIndicative, Voice::Active, kP3)), "capiunt");
-  EXPECT_EQ(form(formSlot(kFutureImperative, Voice::Active, kP3)), "capiunto");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kP3), "capiunt");
+  EXPECT_EQ(form(kFutureImperative, Voice::Active, kP3), "capiunto");
 
   ASSERT_FALSE(classify("audio"));
   EXPECT_EQ(item(1), "audio  is  ere  (3ª m.)");
@@ -101,7 +103,7 @@ TEST_F(VerbEntryTest, EscapeTakesTheSecondItem) {
   ASSERT_TRUE(classify("audio"));
   EXPECT_EQ(conjugation(), 5);
   EXPECT_EQ(verb().presentStem, "audi");
-  EXPECT_EQ(form(formSlot(kPresentImperative, Voice::Active, kS2)), "audi");
+  EXPECT_EQ(form(kPresentImperative, Voice::Active, kS2), "audi");
 
   keys({"ESC"});
   ASSERT_TRUE(classify("duco"));
@@ -148,7 +150,7 @@ TEST_F(VerbEntryTest, OtherStemsAskBetweenFirstAndThird) {
     EXPECT_EQ(conjugation(), c.conjugation) << c.present;
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
   }
-  EXPECT_EQ(form(1), "AMOo");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kS1), "AMOo");
 }
 
 TEST_F(VerbEntryTest, MenuIsClearedAfterTheChoice) {
@@ -196,7 +198,7 @@ TEST_F(VerbEntryTest, PresentFormTooLongForTheMenuIsCutInTheItems) {
   ASSERT_TRUE(classify(present));
   EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, std::string(59, 'a'));
-  EXPECT_EQ(form(2), std::string(59, 'a') + "is");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kS2), std::string(59, 'a') + "is");
 }
 
 TEST_F(VerbEntryTest, PresentFormOfFortyThreeLettersIsShownWhole) {
@@ -218,7 +220,7 @@ TEST_F(VerbEntryTest, TypedActiveVerb) {
   EXPECT_EQ(verb().voice, VerbVoice::Active);
   EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(verb().presentStem, "am");
-  EXPECT_EQ(form(kPresentPassive2), "amaris");
+  EXPECT_EQ(presentPassive2(), "amaris");
 
   EXPECT_EQ(textAt(3, 15, 35), "Si no metes algún dato, pulsa ENTER");
   EXPECT_EQ(textAt(6, 10, 35), "1ª persona sing. presente de indic.");
@@ -250,8 +252,10 @@ TEST_F(VerbEntryTest, TypedDeponentAsksOnlyForTheParticiple) {
   EXPECT_EQ(verb().voice, VerbVoice::Deponent);
   EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, "ut");
-  EXPECT_EQ(form(kPresentPassive2), "uteris");
-  EXPECT_EQ(form(formSlot(NominalKind::PresentInfinitive, Voice::Passive)), "uti");
+  EXPECT_EQ(presentPassive2(), "uteris");
+  EXPECT_EQ(
+      presentNominalForm(verb(), program.tables, NominalKind::PresentInfinitive, Voice::Passive),
+      "uti");
   EXPECT_EQ(textAt(10, 10, 22), "Participio perfecto   ");
   EXPECT_EQ(textAt(10, 57, 6), "? usus");
   for (int r = 11; r <= 30; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
@@ -324,7 +328,7 @@ TEST_F(VerbEntryTest, OddCharactersAreTakenAsTyped) {
   EXPECT_EQ(verb().voice, VerbVoice::Deponent);
   EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(toUtf8(verb().presentStem), "»á, ñ·");
-  EXPECT_EQ(toUtf8(form(kPresentPassive2)), "»á, ñ·aris");
+  EXPECT_EQ(toUtf8(presentPassive2()), "»á, ñ·aris");
   EXPECT_EQ(toUtf8(verb().supineForm), "ª");
   EXPECT_EQ(textAt(6, 57, 14), "?   \"»á, ñ·¿r\"");
 }
