@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "text/codec.h"
 
@@ -19,32 +20,29 @@ const char* systemName(FormSystem system) {
   return "";
 }
 
-const char* voiceName(FormLabelVoice voice) {
-  switch (voice) {
-    case FormLabelVoice::None: return "";
-    case FormLabelVoice::Active: return "activa";
-    case FormLabelVoice::Passive: return "pasiva";
-  }
-  return "";
+const char* voiceName(std::optional<Voice> voice) {
+  if (!voice) return "";
+  return *voice == Voice::Active ? "activa" : "pasiva";
 }
 
 const char* moodName(const FormSlot& slot) {
-  switch (slot.nominal) {
-    case NominalKind::None: break;
-    case NominalKind::PresentInfinitive:
-    case NominalKind::PerfectInfinitive:
-    case NominalKind::FutureInfinitive:
-    case NominalKind::FuturePerfectInfinitive:
-    case NominalKind::FuturePassiveInfinitive: return "infinitivo";
-    case NominalKind::Gerund: return "gerundio";
-    case NominalKind::Gerundive: return "gerundivo";
-    case NominalKind::Supine: return "supino";
-    case NominalKind::PresentParticiple:
-    case NominalKind::PerfectParticiple:
-    case NominalKind::FutureParticiple: return "participio";
+  if (slot.nominal) {
+    switch (*slot.nominal) {
+      case NominalKind::PresentInfinitive:
+      case NominalKind::PerfectInfinitive:
+      case NominalKind::FutureInfinitive:
+      case NominalKind::FuturePerfectInfinitive:
+      case NominalKind::FuturePassiveInfinitive: return "infinitivo";
+      case NominalKind::Gerund: return "gerundio";
+      case NominalKind::Gerundive: return "gerundivo";
+      case NominalKind::Supine: return "supino";
+      case NominalKind::PresentParticiple:
+      case NominalKind::PerfectParticiple:
+      case NominalKind::FutureParticiple: return "participio";
+    }
   }
-  switch (slot.tense.mood) {
-    case Mood::None: return "";
+  if (!slot.tense) return "";
+  switch (slot.tense->mood) {
     case Mood::Indicative: return "indicativo";
     case Mood::Subjunctive: return "subjuntivo";
     case Mood::Imperative: return "imperativo";
@@ -52,9 +50,12 @@ const char* moodName(const FormSlot& slot) {
   return "";
 }
 
-Tense tenseOf(const FormSlot& slot) {
-  switch (slot.nominal) {
-    case NominalKind::None: return slot.tense.tense;
+std::optional<Tense> tenseOf(const FormSlot& slot) {
+  if (!slot.nominal) {
+    if (!slot.tense) return std::nullopt;
+    return slot.tense->tense;
+  }
+  switch (*slot.nominal) {
     case NominalKind::PresentInfinitive:
     case NominalKind::PresentParticiple: return Tense::Present;
     case NominalKind::PerfectInfinitive:
@@ -67,12 +68,12 @@ Tense tenseOf(const FormSlot& slot) {
     case NominalKind::Gerundive:
     case NominalKind::Supine: break;
   }
-  return Tense::None;
+  return std::nullopt;
 }
 
-const char* tenseName(Tense tense) {
-  switch (tense) {
-    case Tense::None: return "";
+const char* tenseName(std::optional<Tense> tense) {
+  if (!tense) return "";
+  switch (*tense) {
     case Tense::Present: return "presente";
     case Tense::Imperfect: return "imperfecto";
     case Tense::Future: return "futuro";
@@ -85,54 +86,57 @@ const char* tenseName(Tense tense) {
 
 // The voice of the form's meaning: the caption's voice word, or the one its kind always has
 // (the present and future participles are active, the gerundive passive).
-FormLabelVoice voiceOf(const FormSlot& slot) {
-  if (slot.voice != FormLabelVoice::None) return slot.voice;
-  switch (slot.nominal) {
+std::optional<Voice> voiceOf(const FormSlot& slot) {
+  if (slot.voice || !slot.nominal) return slot.voice;
+  switch (*slot.nominal) {
     case NominalKind::PresentParticiple:
     case NominalKind::FutureParticiple:
     case NominalKind::FutureInfinitive:
-    case NominalKind::FuturePerfectInfinitive: return FormLabelVoice::Active;
+    case NominalKind::FuturePerfectInfinitive: return Voice::Active;
     case NominalKind::PerfectInfinitive:
-      return slot.stem == FormStem::Perfect ? FormLabelVoice::Active : FormLabelVoice::None;
+      if (slot.stem == FormStem::Perfect) return Voice::Active;
+      return std::nullopt;
     case NominalKind::Gerundive:
-    case NominalKind::FuturePassiveInfinitive: return FormLabelVoice::Passive;
-    default: return FormLabelVoice::None;
+    case NominalKind::FuturePassiveInfinitive: return Voice::Passive;
+    default: return std::nullopt;
   }
 }
 
-FormNumber numberOf(const FormSlot& slot) {
-  if (slot.person >= 1) return slot.person > 3 ? FormNumber::Plural : FormNumber::Singular;
-  return slot.number;
-}
-
-const char* numberName(FormNumber number) {
-  switch (number) {
-    case FormNumber::None: return "";
-    case FormNumber::Singular: return "singular";
-    case FormNumber::Plural: return "plural";
+// The person as a digit, as the grammars number them and UniMorph writes them.
+const char* personName(std::optional<Person> person) {
+  if (!person) return "";
+  switch (*person) {
+    case Person::First: return "1";
+    case Person::Second: return "2";
+    case Person::Third: return "3";
   }
   return "";
 }
 
-const char* fullGenderName(FormGender gender) {
-  switch (gender) {
-    case FormGender::None: return "";
-    case FormGender::Masculine: return "masculino";
-    case FormGender::Feminine: return "femenino";
-    case FormGender::Neuter: return "neutro";
+const char* numberName(std::optional<Number> number) {
+  if (!number) return "";
+  return *number == Number::Singular ? "singular" : "plural";
+}
+
+const char* fullGenderName(std::optional<Gender> gender) {
+  if (!gender) return "";
+  switch (*gender) {
+    case Gender::Masculine: return "masculino";
+    case Gender::Feminine: return "femenino";
+    case Gender::Neuter: return "neutro";
   }
   return "";
 }
 
-const char* caseName(FormCase grammaticalCase) {
-  switch (grammaticalCase) {
-    case FormCase::None: return "";
-    case FormCase::Nominative: return "nominativo";
-    case FormCase::Genitive: return "genitivo";
-    case FormCase::Dative: return "dativo";
-    case FormCase::Accusative: return "acusativo";
-    case FormCase::Ablative: return "ablativo";
-    case FormCase::Vocative: return "vocativo";
+const char* caseName(std::optional<Case> grammaticalCase) {
+  if (!grammaticalCase) return "";
+  switch (*grammaticalCase) {
+    case Case::Nominative: return "nominativo";
+    case Case::Genitive: return "genitivo";
+    case Case::Dative: return "dativo";
+    case Case::Accusative: return "acusativo";
+    case Case::Ablative: return "ablativo";
+    case Case::Vocative: return "vocativo";
   }
   return "";
 }
@@ -152,11 +156,12 @@ const char* variantName(EndingVariant variant) {
 
 // UniMorph's part of speech and mood, or kind of nominal form.
 const char* kindFeatures(const FormSlot& slot) {
-  switch (slot.nominal) {
-    case NominalKind::None:
-      return slot.tense.mood == Mood::Indicative    ? "V;IND"
-             : slot.tense.mood == Mood::Subjunctive ? "V;SBJV"
-                                                    : "V;IMP";
+  if (!slot.nominal) {
+    return slot.tense->mood == Mood::Indicative    ? "V;IND"
+           : slot.tense->mood == Mood::Subjunctive ? "V;SBJV"
+                                                   : "V;IMP";
+  }
+  switch (*slot.nominal) {
     case NominalKind::Gerund: return "V.MSDR";
     case NominalKind::Supine: return "V.MSDR;SUP";
     case NominalKind::PresentParticiple:
@@ -168,15 +173,38 @@ const char* kindFeatures(const FormSlot& slot) {
 }
 
 // UniMorph's tense, with the aspect that sets the perfect tenses and the imperfect apart.
-const char* tenseFeatures(Tense tense) {
-  switch (tense) {
-    case Tense::None: return "";
+const char* tenseFeatures(std::optional<Tense> tense) {
+  if (!tense) return "";
+  switch (*tense) {
     case Tense::Present: return "PRS";
     case Tense::Imperfect: return "PST;IPFV";
     case Tense::Future: return "FUT";
     case Tense::Perfect: return "PST;PFV";
     case Tense::Pluperfect: return "PST;PRF";
     case Tense::FuturePerfect: return "FUT;PRF";
+  }
+  return "";
+}
+
+const char* caseFeature(std::optional<Case> grammaticalCase) {
+  if (!grammaticalCase) return "";
+  switch (*grammaticalCase) {
+    case Case::Nominative: return "NOM";
+    case Case::Genitive: return "GEN";
+    case Case::Dative: return "DAT";
+    case Case::Accusative: return "ACC";
+    case Case::Ablative: return "ABL";
+    case Case::Vocative: return "VOC";
+  }
+  return "";
+}
+
+const char* genderFeature(std::optional<Gender> gender) {
+  if (!gender) return "";
+  switch (*gender) {
+    case Gender::Masculine: return "MASC";
+    case Gender::Feminine: return "FEM";
+    case Gender::Neuter: return "NEUT";
   }
   return "";
 }
@@ -193,35 +221,13 @@ std::string unimorphOf(const FormSlot& slot) {
   };
   add(kindFeatures(slot));
   add(tenseFeatures(slot.nominal == NominalKind::Gerundive ? Tense::Future : tenseOf(slot)));
-  switch (voiceOf(slot)) {
-    case FormLabelVoice::None: break;
-    case FormLabelVoice::Active: add("ACT"); break;
-    case FormLabelVoice::Passive: add("PASS"); break;
+  if (const auto voice = voiceOf(slot)) add(*voice == Voice::Active ? "ACT" : "PASS");
+  add(personName(slot.person));
+  add(caseFeature(slot.grammaticalCase));
+  if (slot.nominal || slot.system == FormSystem::Periphrastic || slot.stem == FormStem::Supine) {
+    add(genderFeature(slot.gender));
   }
-  if (slot.person >= 1)
-    add(slot.person > 3 ? std::to_string(slot.person - 3).c_str()
-                        : std::to_string(slot.person).c_str());
-  switch (slot.grammaticalCase) {
-    case FormCase::None: break;
-    case FormCase::Nominative: add("NOM"); break;
-    case FormCase::Genitive: add("GEN"); break;
-    case FormCase::Dative: add("DAT"); break;
-    case FormCase::Accusative: add("ACC"); break;
-    case FormCase::Ablative: add("ABL"); break;
-    case FormCase::Vocative: add("VOC"); break;
-  }
-  if (slot.nominal != NominalKind::None || slot.system == FormSystem::Periphrastic ||
-      slot.stem == FormStem::Supine) {
-    add(slot.gender == FormGender::Masculine  ? "MASC"
-        : slot.gender == FormGender::Feminine ? "FEM"
-        : slot.gender == FormGender::Neuter   ? "NEUT"
-                                              : "");
-  }
-  switch (numberOf(slot)) {
-    case FormNumber::None: break;
-    case FormNumber::Singular: add("SG"); break;
-    case FormNumber::Plural: add("PL"); break;
-  }
+  if (slot.number) add(*slot.number == Number::Singular ? "SG" : "PL");
   return features;
 }
 
@@ -248,11 +254,10 @@ std::array<std::string, kFieldCount> fieldsOf(const Form& form, const ParadigmTa
   std::string caption = toUtf8(captionOf(tables, slot));
   if (slot.system == FormSystem::Nominal) caption += voiceWord(slot.voice);
   return {systemName(slot.system), moodName(slot), tenseName(tenseOf(slot)),
-          voiceName(voiceOf(slot)),
-          slot.person >= 1 ? std::to_string(slot.person > 3 ? slot.person - 3 : slot.person) : "",
-          numberName(numberOf(slot)), fullGenderName(slot.gender), caseName(slot.grammaticalCase),
-          variantName(slot.variant), slot.syncopated ? "sí" : "", slot.theoretical ? "sí" : "",
-          std::move(caption), toUtf8(form.text),
+          voiceName(voiceOf(slot)), personName(slot.person), numberName(slot.number),
+          fullGenderName(slot.gender), caseName(slot.grammaticalCase), variantName(slot.variant),
+          slot.syncopated ? "sí" : "", slot.theoretical ? "sí" : "", std::move(caption),
+          toUtf8(form.text),
           // A form no text has is no form of the language UniMorph describes.
           slot.theoretical ? std::string() : unimorphOf(slot)};
 }

@@ -16,11 +16,11 @@ namespace {
 constexpr std::size_t kLineWidth = 80;
 constexpr std::size_t kLabelWidth = 4;  // "s1" and two blanks
 
-const char* verbVoiceName(Voice voice) {
+const char* verbVoiceName(VerbVoice voice) {
   switch (voice) {
-    case Voice::None: return "";
-    case Voice::Active: return "activa";
-    case Voice::Deponent: return "deponente";
+    case VerbVoice::None: return "";
+    case VerbVoice::Active: return "activa";
+    case VerbVoice::Deponent: return "deponente";
   }
   return "";
 }
@@ -48,7 +48,7 @@ void writeLine(std::ostream& out, std::string line) {
 
 struct GridColumn {
   std::string caption;
-  std::array<std::string, kPersonCount> cells;
+  std::array<std::string, kPersonNumbers.size()> cells;  // s1..p3
 };
 
 // Person rows under tense captions. Columns are as wide as their longest text; those that do
@@ -73,10 +73,10 @@ void writeGrid(std::ostream& out, const std::vector<GridColumn>& columns,
     for (std::size_t c = first; c < last; ++c)
       line += padded(columns[c].caption, widths[c - first]);
     writeLine(out, line);
-    for (int person = 1; person <= kPersonCount; ++person) {
-      line = padded(tables.personLabels[person], kLabelWidth);
+    for (std::size_t row = 0; row < kPersonNumbers.size(); ++row) {
+      line = padded(tables.personLabel(kPersonNumbers[row]), kLabelWidth);
       for (std::size_t c = first; c < last; ++c) {
-        line += padded(columns[c].cells[static_cast<std::size_t>(person - 1)], widths[c - first]);
+        line += padded(columns[c].cells[row], widths[c - first]);
       }
       writeLine(out, line);
     }
@@ -89,45 +89,42 @@ std::string textOf(const Form* form) { return toUtf8(textOrNoForm(form)); }
 // A column of the grid: a tense caption over the forms of the six persons.
 template <typename FormOf>
 GridColumn tenseColumn(const ParadigmTables& tables, const MoodTense& tense, FormOf formOf) {
-  GridColumn column{toUtf8(tenseCaption(tables, tense)), {}};
-  for (int person = 1; person <= kPersonCount; ++person) {
-    column.cells[static_cast<std::size_t>(person - 1)] = textOf(formOf(person));
+  GridColumn column{toUtf8(tables.tenseCaption(tense)), {}};
+  for (std::size_t row = 0; row < kPersonNumbers.size(); ++row) {
+    column.cells[row] = textOf(formOf(kPersonNumbers[row]));
   }
   return column;
 }
 
 void writePresentText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
-  const bool deponent = forms.verb.voice == Voice::Deponent;
+  const bool deponent = forms.verb.voice == VerbVoice::Deponent;
   const bool irregular = forms.irregular != IrregularModel::None;
-  const auto hasVoice = [&](FormVoice voice) {
-    const FormLabelVoice label =
-        voice == FormVoice::Active ? FormLabelVoice::Active : FormLabelVoice::Passive;
+  const auto hasVoice = [&](Voice voice) {
     return std::any_of(forms.paradigm.forms().begin(), forms.paradigm.forms().end(),
                        [&](const Form& form) {
-                         return form.slot.system == FormSystem::Present && form.slot.voice == label;
+                         return form.slot.system == FormSystem::Present && form.slot.voice == voice;
                        });
   };
   if (irregular) {
     out << "\nTema de presente irregular (como " << modelParts(forms.irregular).present
-        << "), formas " << (hasVoice(FormVoice::Passive) ? "activas y pasivas." : "activas.")
-        << '\n';
+        << "), formas " << (hasVoice(Voice::Passive) ? "activas y pasivas." : "activas.") << '\n';
   } else {
     out << '\n' << toUtf8(presentSystemHeading(tables, forms.verb)) << '\n';
   }
-  for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
-    if (deponent && voice == FormVoice::Active) continue;
+  for (const Voice voice : kVoices) {
+    if (deponent && voice == Voice::Active) continue;
     if (irregular && !hasVoice(voice)) continue;
-    out << '\n' << (voice == FormVoice::Active ? "Activa" : "Pasiva") << '\n';
+    out << '\n' << (voice == Voice::Active ? "Activa" : "Pasiva") << '\n';
     // The tenses a page of the screen shows first, then the imperatives.
-    for (const auto& [from, to] : {std::pair{0, 4}, std::pair{5, 6}}) {
+    for (const bool imperatives : {false, true}) {
       std::vector<GridColumn> columns;
-      for (int tense = from; tense <= to; ++tense) {
-        const auto presentTense = static_cast<PresentTense>(tense);
-        columns.push_back(tenseColumn(tables, moodTenseOf(presentTense), [&](int person) {
-          return forms.paradigm.presentSystem(presentTense, person, voice);
+      for (const MoodTense& tense : kPresentSystemTenses) {
+        if ((tense.mood == Mood::Imperative) != imperatives) continue;
+        columns.push_back(tenseColumn(tables, tense, [&](PersonNumber person) {
+          return forms.paradigm.presentSystem(tense, person, voice);
         }));
       }
-      if (from > 0) out << '\n';
+      if (imperatives) out << '\n';
       writeGrid(out, columns, tables);
     }
   }
@@ -135,12 +132,12 @@ void writePresentText(std::ostream& out, const VerbForms& forms, const ParadigmT
 
 void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmTables& tables) {
   const Paradigm& paradigm = forms.paradigm;
-  // formOf(tense, person) gives a form of the perfect-system tense 1..5.
+  // formOf(tense, person) gives a form of a perfect-system tense.
   const auto tenseColumns = [&](const auto& formOf) {
     std::vector<GridColumn> columns;
-    for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-      columns.push_back(tenseColumn(tables, perfectMoodTense(tense),
-                                    [&](int person) { return formOf(tense, person); }));
+    for (const MoodTense& tense : kPerfectSystemTenses) {
+      columns.push_back(
+          tenseColumn(tables, tense, [&](PersonNumber person) { return formOf(tense, person); }));
     }
     return columns;
   };
@@ -150,27 +147,32 @@ void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmT
                                                     : std::string("Tema de perfecto"))
         << "\n\n";
     std::vector<GridColumn> columns =
-        tenseColumns([&](int tense, int person) { return paradigm.perfectSystem(tense, person); });
+        tenseColumns([&](const MoodTense& tense, PersonNumber person) {
+          return paradigm.perfectSystem(tense, person);
+        });
     // memento, mementote
-    const auto imperative = [&](int person) -> const Form* {
+    const auto imperative = [&](PersonNumber person) -> const Form* {
       for (const Form& form : paradigm.forms()) {
         if (form.slot.system == FormSystem::Perfect && form.slot.tense == kPerfectImperative &&
-            form.slot.person == person) {
+            form.slot.is(person)) {
           return &form;
         }
       }
       return nullptr;
     };
-    if (imperative(2)) columns.push_back(tenseColumn(tables, kPerfectImperative, imperative));
+    if (imperative({Person::Second, Number::Singular})) {
+      columns.push_back(tenseColumn(tables, kPerfectImperative, imperative));
+    }
     writeGrid(out, columns, tables);
   }
-  const Form* panel = paradigm.perfectPeriphrasis(1, FormGender::Masculine, 1);
+  const Form* panel =
+      paradigm.perfectPeriphrasis(kPerfectSystemTenses[0], Gender::Masculine, kPersonNumbers[0]);
   if (!panel) return;
-  const bool passive = panel->slot.voice == FormLabelVoice::Passive;
-  for (const FormGender gender : kGenders) {
-    out << "\nPerfecto" << voiceWord(passive ? FormLabelVoice::Passive : FormLabelVoice::None)
-        << " (" << genderCaption(gender) << ")\n\n";
-    writeGrid(out, tenseColumns([&](int tense, int person) {
+  const bool passive = panel->slot.voice == Voice::Passive;
+  for (const Gender gender : kGenders) {
+    out << "\nPerfecto" << voiceWord(passive ? std::optional(Voice::Passive) : std::nullopt) << " ("
+        << genderCaption(gender) << ")\n\n";
+    writeGrid(out, tenseColumns([&](const MoodTense& tense, PersonNumber person) {
                 return paradigm.perfectPeriphrasis(tense, gender, person);
               }),
               tables);
@@ -190,7 +192,7 @@ void writeNominalText(std::ostream& out, const VerbForms& forms, const ParadigmT
     for (const Form* form : group) {
       const std::string caption =
           "      " + toUtf8(captionOf(tables, form->slot)) + voiceWord(form->slot.voice);
-      const std::size_t column = isAdjective(form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
+      const std::size_t column = isAdjective(*form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
       writeLine(out, padded(padded(caption, kNounColumn - 1) + " ", column) + toUtf8(form->text));
       // The participles stand apart from the infinitives below them.
       if (stem == FormStem::Supine && ++line == 3) out << '\n';
@@ -207,22 +209,21 @@ void writePeriphrasticText(std::ostream& out, const VerbForms& forms,
   // The screen's columns (24 and 50), wider where a form needs it.
   constexpr std::size_t kCaptionWidth = 23;
   std::size_t activeWidth = 26;
-  for (int n = 0; n < kPeriphrasticTenseCount; ++n) {
-    const Form* form = paradigm.periphrastic(n, FormLabelVoice::Active);
+  for (const MoodTense& tense : kPeriphrasticTenses) {
+    const Form* form = paradigm.periphrastic(tense, Voice::Active);
     if (form) activeWidth = std::max(activeWidth, widthOf(textOf(form)) + kColumnGap);
   }
   out << "\nFormas perifrásticas\n\n";
   std::string line(kCaptionWidth, ' ');
-  if (active) line += padded(toUtf8(periphrasisCaption(FormLabelVoice::Active)), activeWidth);
-  if (passive) line += toUtf8(periphrasisCaption(FormLabelVoice::Passive));
+  if (active) line += padded(toUtf8(periphrasisCaption(Voice::Active)), activeWidth);
+  if (passive) line += toUtf8(periphrasisCaption(Voice::Passive));
   writeLine(out, line);
-  for (int n = 0; n < kPeriphrasticTenseCount; ++n) {
-    if (n == 5) out << '\n';
-    const MoodTense& tense = kPeriphrasticTenses[static_cast<std::size_t>(n)];
-    line = padded("      " + toUtf8(tenseCaption(tables, tense)), kCaptionWidth);
-    if (active)
-      line += padded(textOf(paradigm.periphrastic(n, FormLabelVoice::Active)), activeWidth);
-    if (passive) line += textOf(paradigm.periphrastic(n, FormLabelVoice::Passive));
+  for (const MoodTense& tense : kPeriphrasticTenses) {
+    // The perfect-system tenses stand apart, as on the screen.
+    if (tense == kPerfectSystemTenses[0]) out << '\n';
+    line = padded("      " + toUtf8(tables.tenseCaption(tense)), kCaptionWidth);
+    if (active) line += padded(textOf(paradigm.periphrastic(tense, Voice::Active)), activeWidth);
+    if (passive) line += textOf(paradigm.periphrastic(tense, Voice::Passive));
     writeLine(out, line);
   }
 }

@@ -114,12 +114,12 @@ constexpr ClassChoices kGeneralChoices = {{
     {"3", Conjugation::Third, "is, ere: 3ª", "eris, i: 3ª"},
 }};
 
-std::string choicesText(const ClassChoices& choices, Voice voice) {
+std::string choicesText(const ClassChoices& choices, VerbVoice voice) {
   std::string text;
   for (const ClassChoice& choice : choices) {
     if (!text.empty()) text += " o ";
     text += std::string("--conjugacion ") + choice.option + " (" +
-            (voice == Voice::Deponent ? choice.deponent : choice.active) + ")";
+            (voice == VerbVoice::Deponent ? choice.deponent : choice.active) + ")";
   }
   return text;
 }
@@ -139,7 +139,7 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
                 ": su tema acaba en -e, así que es de la 2ª");
   }
   const ClassChoices& choices = question == ClassQuestion::IStem ? kIStemChoices : kGeneralChoices;
-  const Voice voice = voiceOf(present);
+  const VerbVoice voice = voiceOf(present);
   if (!option) {
     // All the parts of an example verb name that example, whose class is known: amo amavi
     // amatum needs no question, amo alone (or another verb's parts) does.
@@ -286,7 +286,7 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
   const char* names[] = {"presente", "perfecto", "supino"};
   for (std::size_t i = 0; i < given.size(); ++i) {
     // A deponent's second part is its participle.
-    if (i == 1 && voiceOf(parts[0]) == Voice::Deponent) names[1] = "participio";
+    if (i == 1 && voiceOf(parts[0]) == VerbVoice::Deponent) names[1] = "participio";
     auto part = typedPart(given[i], names[i]);
     if (auto* failure = std::get_if<Failure>(&part)) return *failure;
     parts[i] = std::get<std::string>(part);
@@ -321,7 +321,7 @@ std::variant<NamedVerb, Failure> typedVerb(const FormsRequest& request) {
     }
     return verb;
   }
-  if (voiceOf(parts[0]) == Voice::Deponent) {
+  if (voiceOf(parts[0]) == VerbVoice::Deponent) {
     // A deponent has no active perfect: the typed entry asks only for its participle.
     if (given.size() == 3) {
       return fail(quoted(given[0]) +

@@ -44,7 +44,7 @@ void drawGroupBox(ScreenLayer& screen, int topOffset, int height) {
 void printGroup(Program& program, const std::vector<const Form*>& forms) {
   int number = 1;
   for (const Form* form : forms) {
-    const int column = isAdjective(form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
+    const int column = isAdjective(*form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
     printFormLine(program.screen, captionOf(program.tables, form->slot),
                   voiceWord(form->slot.voice), column, form->text);
     // The participles of the supine group stand apart from the infinitives below them.

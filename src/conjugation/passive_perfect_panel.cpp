@@ -15,21 +15,21 @@ constexpr int kBoxHeight = 96;
 
 }  // namespace
 
-void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, FormGender gender,
-                             int person) {
+void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, Gender gender,
+                             PersonNumber person) {
   ScreenLayer& screen = program.screen;
   const ParadigmTables& tables = program.tables;
 
   // The periphrases are passive beside an active perfect; a deponent's are its perfect.
-  const Form* first = paradigm.perfectPeriphrasis(1, gender, person);
-  const bool passive = first && first->slot.voice == FormLabelVoice::Passive;
+  const Form* first = paradigm.perfectPeriphrasis(kPerfectSystemTenses[0], gender, person);
+  const bool passive = first && first->slot.voice == Voice::Passive;
   // The trailing blanks cover the rest of a longer caption drawn earlier on this row.
   screen.setColour(colour::kText);
   screen.printTab(kFormColumn);
   screen.printText("Perfecto", TextEnd::Nothing);
   if (passive) screen.printText(" pasivo", TextEnd::Nothing);
   screen.printText(" (", TextEnd::Nothing);
-  screen.printText(tables.personLabels[person], TextEnd::Nothing);
+  screen.printText(tables.personLabel(person), TextEnd::Nothing);
   screen.printText(Text(" ") + genderCaption(gender), TextEnd::Nothing);
   screen.printText(")   ", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
@@ -37,10 +37,10 @@ void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, FormGen
   // The box's top line runs through the middle of the empty row just printed.
   const int boxTop = 16 * screen.cursorRow() - 24;
 
-  for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
+  for (const MoodTense& tense : kPerfectSystemTenses) {
     screen.setColour(colour::kText);
     screen.printTab(kCaptionColumn);
-    screen.printText(tables.perfectTenseCaption(tense), TextEnd::Nothing);
+    screen.printText(tables.tenseCaption(tense), TextEnd::Nothing);
     screen.setColour(colour::kHeading);
     screen.printTab(kFormColumn);
     // A long typed participle is cut inside the box; the blanks after it still cover up to

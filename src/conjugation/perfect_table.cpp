@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <array>
+#include <cstddef>
+
 #include "conjugation/header_row.h"
 #include "conjugation/passive_perfect_panel.h"
 #include "conjugation/screens.h"
@@ -11,7 +14,11 @@ namespace {
 constexpr int kPanelRows = 10;  // the panel's eight rows and the two above the footer
 
 // The captions stand one column left of their forms.
-constexpr int captionColumn(int tense) { return gridColumn(tense) - 1; }
+constexpr int captionColumn(int column) { return gridColumn(column) - 1; }
+
+const MoodTense& tenseInColumn(int column) {
+  return kPerfectSystemTenses[static_cast<std::size_t>(column - 1)];
+}
 
 // A header that fills the rest of row 3 exactly is printed whole: the cursor is left waiting
 // at the end of the row, so the heading goes to row 4 and the panel row follows it. A longer
@@ -37,26 +44,27 @@ void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
   screen.printText("     " + perfectSystemHeading(verb), TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
 
-  for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-    screen.locate(screen.cursorRow(), captionColumn(tense));
-    screen.printText(tables.perfectTenseCaption(tense), TextEnd::Nothing);
+  // The tenses in the grid's columns 1..5.
+  for (int column = 1; column <= kGridColumns; ++column) {
+    screen.locate(screen.cursorRow(), captionColumn(column));
+    screen.printText(tables.tenseCaption(tenseInColumn(column)), TextEnd::Nothing);
   }
   screen.printText("", TextEnd::NewLine);
   screen.printText("", TextEnd::NewLine);
 
-  for (int person = 1; person <= kPersonCount; ++person) {
-    screen.printText(tables.personLabels[person], TextEnd::NewLine);
+  for (const PersonNumber person : kPersonNumbers) {
+    screen.printText(tables.personLabel(person), TextEnd::NewLine);
   }
   // Fixed pixels, wherever a long header has put the rows.
   drawOutline(screen, kUpperFormBox, colour::kOutline);
 
   screen.setColour(colour::kHeading);
-  screen.locate(screen.cursorRow() - kPersonCount, 1);
-  for (int person = 1; person <= kPersonCount; ++person) {
-    for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-      screen.locate(screen.cursorRow(), gridColumn(tense));
-      const Form* form = paradigm.perfectSystem(tense, person);
-      screen.printText(fitToWidth(textOrNoForm(form), gridCells(tense)), TextEnd::Nothing);
+  screen.locate(screen.cursorRow() - static_cast<int>(kPersonNumbers.size()), 1);
+  for (const PersonNumber person : kPersonNumbers) {
+    for (int column = 1; column <= kGridColumns; ++column) {
+      screen.locate(screen.cursorRow(), gridColumn(column));
+      const Form* form = paradigm.perfectSystem(tenseInColumn(column), person);
+      screen.printText(fitToWidth(textOrNoForm(form), gridCells(column)), TextEnd::Nothing);
     }
     screen.printText("", TextEnd::NewLine);
   }
@@ -72,16 +80,15 @@ void drawPanelFooter(ScreenLayer& screen) {
                    TextEnd::NewLine);
 }
 
-int previous(int value, int count) { return value == 1 ? count : value - 1; }
-int next(int value, int count) { return value == count ? 1 : value + 1; }
-
-FormGender previous(FormGender gender) {
-  return gender == FormGender::Masculine ? FormGender::Neuter
-                                         : static_cast<FormGender>(static_cast<int>(gender) - 1);
+// The value before or after one in a list, round from one end to the other.
+template <typename T, std::size_t N>
+T previous(const std::array<T, N>& list, const T& value) {
+  const std::size_t at = indexIn(list, value);
+  return list[at == 0 ? N - 1 : at - 1];
 }
-FormGender next(FormGender gender) {
-  return gender == FormGender::Neuter ? FormGender::Masculine
-                                      : static_cast<FormGender>(static_cast<int>(gender) + 1);
+template <typename T, std::size_t N>
+T next(const std::array<T, N>& list, const T& value) {
+  return list[(indexIn(list, value) + 1) % N];
 }
 
 }  // namespace
@@ -97,8 +104,8 @@ Task<> showPerfectTable(Program& program) {
   screen.setColour(colour::kText);
   if (!verb.perfectForm.empty()) drawPerfectGrid(program, paradigm);
 
-  FormGender gender = FormGender::Masculine;
-  int person = 1;
+  Gender gender = Gender::Masculine;
+  PersonNumber person = kPersonNumbers[0];
   const int panelRow = screen.cursorRow() + 1;
   if (verb.supineForm.empty()) {
     co_await screen.nextKey();
@@ -118,10 +125,10 @@ Task<> showPerfectTable(Program& program) {
     // Awaited before the switch: GCC 12 miscompiles a co_await in a switch's condition.
     const unsigned char code = keyCode(co_await screen.nextKey());
     switch (code) {
-      case keycode::kLeft: gender = previous(gender); break;
-      case keycode::kRight: gender = next(gender); break;
-      case keycode::kUp: person = previous(person, kPersonCount); break;
-      case keycode::kDown: person = next(person, kPersonCount); break;
+      case keycode::kLeft: gender = previous(kGenders, gender); break;
+      case keycode::kRight: gender = next(kGenders, gender); break;
+      case keycode::kUp: person = previous(kPersonNumbers, person); break;
+      case keycode::kDown: person = next(kPersonNumbers, person); break;
       case keycode::kEnter: co_return;
       default: break;
     }

@@ -13,8 +13,6 @@ constexpr int kSecondColumn = 50;
 // The active forms may fill the cells up to the second column but not reach it: a form that
 // did would make the tab to it start a new row.
 constexpr int kFirstColumnWidth = kSecondColumn - kFirstColumn;
-// The perfect-system tenses stand apart from the present-system ones above them.
-constexpr int kFirstPerfectLine = 5;
 // The header runs on from row 3 as a long text does, but onto row 4 at most: one more row
 // would push the last form line to the bottom row, where ending it scrolls the screen.
 constexpr int kHeaderIndent = 6;
@@ -41,16 +39,17 @@ Task<> showPeriphrastics(Program& program) {
   screen.printText(cp437("     Formas perifrásticas"));
   screen.printText("");
 
-  if (hasSupine) drawPassivePerfectPanel(program, paradigm, FormGender::Masculine, 1);
+  if (hasSupine) {
+    drawPassivePerfectPanel(program, paradigm, Gender::Masculine, kPersonNumbers[0]);
+  }
 
   screen.printText("");
   screen.printTab(kFirstColumn);
   if (hasSupine) {
-    screen.printText(periphrasisCaption(FormLabelVoice::Active), TextEnd::Nothing);
+    screen.printText(periphrasisCaption(Voice::Active), TextEnd::Nothing);
     screen.printTab(kSecondColumn);
   }
-  if (hasPresentStem)
-    screen.printText(periphrasisCaption(FormLabelVoice::Passive), TextEnd::Nothing);
+  if (hasPresentStem) screen.printText(periphrasisCaption(Voice::Passive), TextEnd::Nothing);
   // The box closes on the second column after the last caption.
   const int boxRight = 8 * screen.cursorColumn() + 8;
   const int boxTop = 16 * screen.cursorRow() + 6;
@@ -58,20 +57,20 @@ Task<> showPeriphrastics(Program& program) {
   screen.printText("");
   screen.printText("");
 
-  for (int line = 0; line < kPeriphrasticTenseCount; ++line) {
-    if (line == kFirstPerfectLine) screen.printText("");
+  for (const MoodTense& tense : kPeriphrasticTenses) {
+    // The perfect-system tenses stand apart from the present-system ones above them.
+    if (tense == kPerfectSystemTenses[0]) screen.printText("");
     screen.printTab(kCaptionColumn);
-    screen.printText(tenseCaption(tables, kPeriphrasticTenses[static_cast<std::size_t>(line)]),
-                     TextEnd::Nothing);
+    screen.printText(tables.tenseCaption(tense), TextEnd::Nothing);
     screen.printTab(kFirstColumn);
     screen.setColour(colour::kHeading);
     if (hasSupine) {
-      const Text form = textOrNoForm(paradigm.periphrastic(line, FormLabelVoice::Active));
+      const Text form = textOrNoForm(paradigm.periphrastic(tense, Voice::Active));
       screen.printText(fitToWidth(form, kFirstColumnWidth), TextEnd::Nothing);
       screen.printTab(kSecondColumn);
     }
     if (hasPresentStem) {
-      const Text form = textOrNoForm(paradigm.periphrastic(line, FormLabelVoice::Passive));
+      const Text form = textOrNoForm(paradigm.periphrastic(tense, Voice::Passive));
       screen.printText(fitToWidth(form, passiveWidth), TextEnd::Nothing);
     }
     screen.printText("");

@@ -23,8 +23,8 @@ void drawFrame(Program& program) {
       cp437("     Primera        Segunda        Tercera        3ª mixta       Cuarta"));
   screen.printText("");
   for (int block = 0; block < 2; ++block) {
-    for (int person = 1; person <= kPersonCount; ++person) {
-      screen.printText(program.tables.personLabels[person]);
+    for (const PersonNumber person : kPersonNumbers) {
+      screen.printText(program.tables.personLabel(person));
     }
     screen.printText("");
   }
@@ -43,25 +43,25 @@ std::array<Paradigm, kConjugationCount> modelParadigms(const Program& program) {
   return paradigms;
 }
 
-void drawPage(Program& program, int tense) {
+void drawPage(Program& program, const MoodTense& tense) {
   ScreenLayer& screen = program.screen;
   screen.setColour(colour::kTitle);
   screen.locate(3, 6);
   // The four trailing blanks cover the longest tense name when a shorter one replaces it.
-  screen.printText(program.tables.presentTenseName(tense) + " de las cinco conjugaciones    ",
+  screen.printText(program.tables.tenseName(tense) + " de las cinco conjugaciones    ",
                    TextEnd::Nothing);
   fillRect(screen, kUpperCleared, colour::kBackground);
   fillRect(screen, kLowerCleared, colour::kBackground);
   screen.locate(7, 1);
   // Built as the page is drawn, so a switched ending shows at once.
   const auto paradigms = modelParadigms(program);
-  for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
-    if (voice == FormVoice::Passive) screen.printText("");
-    for (int person = 1; person <= kPersonCount; ++person) {
+  for (const Voice voice : kVoices) {
+    if (voice == Voice::Passive) screen.printText("");
+    for (const PersonNumber person : kPersonNumbers) {
       screen.setColour(colour::kHeading);
       for (int column = 1; column <= kGridColumns; ++column) {
-        const Form* form = paradigms[static_cast<std::size_t>(column - 1)].presentSystem(
-            static_cast<PresentTense>(tense), person, voice);
+        const Form* form =
+            paradigms[static_cast<std::size_t>(column - 1)].presentSystem(tense, person, voice);
         screen.locateColumn(gridColumn(column));
         screen.printText(textOrNoForm(form), TextEnd::Nothing);
       }
@@ -74,11 +74,12 @@ void drawPage(Program& program, int tense) {
 
 Task<> showPresentParadigms(Program& program) {
   drawFrame(program);
-  const int firstTense = static_cast<int>(PresentTense::PresentIndicative);
-  const int lastTense = static_cast<int>(PresentTense::FutureImperative);
+  // The pages are the present-system tenses, by their place in kPresentSystemTenses.
+  const int firstTense = 0;
+  const int lastTense = static_cast<int>(kPresentSystemTenses.size()) - 1;
   for (std::optional<int> tense = firstTense; tense;
        tense = co_await stepPage(program.screen, *tense, firstTense, lastTense)) {
-    drawPage(program, *tense);
+    drawPage(program, kPresentSystemTenses[static_cast<std::size_t>(*tense)]);
   }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <cstddef>
 #include <optional>
 
 #include "conjugation/header_row.h"
@@ -11,7 +12,7 @@ namespace nivoru {
 namespace {
 
 constexpr int kFirstPage = 1;
-constexpr int kLastPage = kPresentTenseCount;
+constexpr int kLastPage = static_cast<int>(kPresentSystemTenses.size());
 constexpr int kCaptionRow = 6;
 constexpr int kFirstFormRow = 8;
 
@@ -19,8 +20,12 @@ constexpr int kFirstFormRow = 8;
 constexpr PixelRect kActiveBox = kUpperFormBox.rowsDown(1);
 constexpr PixelRect kPassiveBox = kLowerFormBox.rowsDown(1);
 
-// Page p shows tense p - 1 in its first column (1) and the next ones, cyclically.
-int tenseInColumn(int page, int column) { return (page + column - 2) % kPresentTenseCount; }
+// Page p shows the p-th present-system tense in its first column (1) and the next ones,
+// cyclically.
+const MoodTense& tenseInColumn(int page, int column) {
+  return kPresentSystemTenses[static_cast<std::size_t>(page + column - 2) %
+                              kPresentSystemTenses.size()];
+}
 
 void drawFrame(Program& program, bool deponent) {
   ScreenLayer& screen = program.screen;
@@ -40,19 +45,18 @@ void drawFrame(Program& program, bool deponent) {
   // A deponent has only its passive forms, shown where the active ones would stand.
   const int blocks = deponent ? 1 : 2;
   for (int block = 0; block < blocks; ++block) {
-    for (int person = 1; person <= kPersonCount; ++person) {
-      screen.printText(tables.personLabels[person], TextEnd::NewLine);
+    for (const PersonNumber person : kPersonNumbers) {
+      screen.printText(tables.personLabel(person), TextEnd::NewLine);
     }
     screen.printText("", TextEnd::NewLine);
   }
 }
 
 // Six rows of forms from the cursor's row, one per person.
-void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, FormVoice voice) {
-  for (int person = 1; person <= kPersonCount; ++person) {
+void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, Voice voice) {
+  for (const PersonNumber person : kPersonNumbers) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      const auto tense = static_cast<PresentTense>(tenseInColumn(page, column));
-      const Form* form = paradigm.presentSystem(tense, person, voice);
+      const Form* form = paradigm.presentSystem(tenseInColumn(page, column), person, voice);
       screen.locate(screen.cursorRow(), gridColumn(column));
       screen.printText(fitToWidth(textOrNoForm(form), gridCells(column)), TextEnd::Nothing);
     }
@@ -70,8 +74,7 @@ void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponen
   screen.setColour(colour::kText);
   for (int column = 1; column <= kGridColumns; ++column) {
     screen.locate(kCaptionRow, gridColumn(column));
-    screen.printText(program.tables.presentTenseCaption(tenseInColumn(page, column)),
-                     TextEnd::Nothing);
+    screen.printText(program.tables.tenseCaption(tenseInColumn(page, column)), TextEnd::Nothing);
   }
 
   screen.setColour(colour::kHeading);
@@ -79,17 +82,17 @@ void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponen
     screen.locate(kFirstFormRow - 1, 1);
   } else {
     screen.locate(kFirstFormRow, 1);
-    drawFormBlock(screen, paradigm, page, FormVoice::Active);
+    drawFormBlock(screen, paradigm, page, Voice::Active);
   }
   screen.locate(screen.cursorRow() + 1, 1);
-  drawFormBlock(screen, paradigm, page, FormVoice::Passive);
+  drawFormBlock(screen, paradigm, page, Voice::Passive);
 }
 
 }  // namespace
 
 Task<> showPresentTable(Program& program) {
   const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
-  const bool deponent = program.verb.voice == Voice::Deponent;
+  const bool deponent = program.verb.voice == VerbVoice::Deponent;
   drawFrame(program, deponent);
   for (std::optional<int> page = kFirstPage; page;
        page = co_await stepPage(program.screen, *page, kFirstPage, kLastPage)) {

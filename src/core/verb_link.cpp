@@ -170,7 +170,7 @@ std::string enterTypedVerb(const LinkFields& fields, Program& program) {
     rest.remove_prefix(comma + 1);
   }
   const Text present = parts.front();
-  const bool deponent = !present.empty() && voiceOf(present) == Voice::Deponent;
+  const bool deponent = !present.empty() && voiceOf(present) == VerbVoice::Deponent;
   if (deponent && parts.size() > 2) {
     return refused({"un deponente lleva dos partes, el presente y el participio"});
   }
@@ -197,7 +197,7 @@ std::string verbLink(const VerbState& verb) {
     }
   }
   std::vector<Text> parts = {verb.presentForm};
-  if (verb.voice != Voice::Deponent) parts.push_back(verb.perfectForm);
+  if (verb.voice != VerbVoice::Deponent) parts.push_back(verb.perfectForm);
   parts.push_back(verb.supineForm);
   while (parts.back().empty()) parts.pop_back();
   std::string link = "verbo=";

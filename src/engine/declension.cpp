@@ -7,9 +7,6 @@
 namespace nivoru::declension {
 namespace {
 
-constexpr std::array<Case, 6> kCases = {Case::Nominative, Case::Genitive, Case::Dative,
-                                        Case::Accusative, Case::Ablative, Case::Vocative};
-
 // Endings in the order of kCases, singular then plural.
 using CaseEndings = std::array<std::array<const char*, 6>, 2>;
 

@@ -5,24 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/grammar.h"
+
 // The declined nominal forms of a verb and the contracted (syncopated) perfect forms: what a
 // reader meets in a text beyond the head words the screens show (divisa, morituri, amandi,
 // amatu; amasti, audierat, norunt). Pure functions of stems and endings; the forms they start
 // from are the engine's.
 namespace nivoru::declension {
-
-enum class Case { Nominative, Genitive, Dative, Accusative, Ablative, Vocative };
-enum class Number { Singular, Plural };
-enum class Gender { Masculine, Feminine, Neuter };
-
-enum class NominalKind {
-  PresentParticiple,  // amans, amantis
-  PerfectParticiple,  // amatus, a, um
-  FutureParticiple,   // amaturus, a, um
-  Gerundive,          // amandus, a, um
-  Gerund,             // amandi, amando, amandum
-  Supine,             // amatum, amatu
-};
 
 struct DeclinedForm {
   std::string form;

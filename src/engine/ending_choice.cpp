@@ -8,46 +8,33 @@
 namespace nivoru {
 namespace {
 
-// Indexes of the alternative endings: -ere, then the two-character tails -is and -e (padded
-// with a blank to the same width, as the configuration page shows them).
-constexpr int kPerfectPluralEre = 1;
-constexpr int kTailRis = 2;
-constexpr int kTailRe = 3;
-constexpr int kTailLength = 2;
+constexpr int kTailLength = 2;  // "is" of -ris
 
 }  // namespace
 
-bool hasPassiveTail(int row) {
-  for (const PresentTense tense :
-       {PresentTense::PresentIndicative, PresentTense::ImperfectIndicative,
-        PresentTense::FutureIndicative, PresentTense::PresentSubjunctive,
-        PresentTense::ImperfectSubjunctive}) {
-    if (row == formSlot(tense, 2, FormVoice::Passive)) return true;
-  }
-  return false;
-}
-
-std::string presentEnding(const ParadigmTables& tables, PassiveTail tail, int row,
-                          Conjugation conjugation) {
-  const std::string& ending = tables.ending(row, conjugation);
-  if (tail == PassiveTail::Ris || !hasPassiveTail(row)) return ending;
+std::string presentEnding(const ParadigmTables& tables, PassiveTail tail, const MoodTense& tense,
+                          Voice voice, PersonNumber person, Conjugation conjugation) {
+  const std::string& ending = tables.ending(tense, voice, person, conjugation);
+  if (tail == PassiveTail::Ris || !hasPassiveTail(tense, voice, person)) return ending;
   return dropLast(ending, kTailLength) + "e";
 }
 
-const std::string& perfectEnding(const ParadigmTables& tables, PerfectPlural plural, int entry) {
-  if (plural == PerfectPlural::Ere && hasPerfectPluralChoice(entry)) {
-    return tables.endingAlternates[kPerfectPluralEre];
+const std::string& perfectEnding(const ParadigmTables& tables, PerfectPlural plural,
+                                 const MoodTense& tense, PersonNumber person) {
+  if (plural == PerfectPlural::Ere && hasPerfectPluralChoice(tense, person)) {
+    return tables.perfectPluralEre();
   }
-  return tables.perfectEndings[entry];
+  return tables.perfectEnding(tense, person);
 }
 
 const std::string& passiveTailText(const ParadigmTables& tables, PassiveTail tail) {
-  return tables.endingAlternates[tail == PassiveTail::Ris ? kTailRis : kTailRe];
+  return tail == PassiveTail::Ris ? tables.risTail() : tables.reTail();
 }
 
 const std::string& perfectPluralText(const ParadigmTables& tables, PerfectPlural plural) {
-  return plural == PerfectPlural::Ere ? tables.endingAlternates[kPerfectPluralEre]
-                                      : tables.perfectEndings[perfectSlot(1, 6)];
+  return plural == PerfectPlural::Ere
+             ? tables.perfectPluralEre()
+             : tables.perfectEnding(kPerfectSystemTenses[0], {Person::Third, Number::Plural});
 }
 
 }  // namespace nivoru

@@ -28,16 +28,25 @@ struct EndingChoice {
   bool operator==(const EndingChoice&) const = default;
 };
 
-// Whether a row of the ending table is one of the -ris/-re pair (the imperatives have none).
-bool hasPassiveTail(int row);
-// Whether a perfect-system entry is the -erunt/-ere pair.
-constexpr bool hasPerfectPluralChoice(int entry) { return entry == perfectSlot(1, 6); }
+// Whether a present-system form has the -ris/-re pair: the second person singular passive of
+// the indicative and subjunctive (the imperatives have none).
+constexpr bool hasPassiveTail(const MoodTense& tense, Voice voice, PersonNumber person) {
+  return tense.mood != Mood::Imperative && voice == Voice::Passive &&
+         person == PersonNumber{Person::Second, Number::Singular};
+}
+// Whether a perfect-system form has the -erunt/-ere pair: the perfect indicative's third
+// person plural.
+constexpr bool hasPerfectPluralChoice(const MoodTense& tense, PersonNumber person) {
+  return tense == kPerfectSystemTenses[0] && person == PersonNumber{Person::Third, Number::Plural};
+}
 
-// The ending of row 1..89 for the class, with the -re tail where it is chosen: "are".
-std::string presentEnding(const ParadigmTables& tables, PassiveTail tail, int row,
-                          Conjugation conjugation);
-// The perfect-system ending of entry 1..30 (see perfectSlot): "erunt" or "ere".
-const std::string& perfectEnding(const ParadigmTables& tables, PerfectPlural plural, int entry);
+// The ending of a present-system form for the class, with the -re tail where it is chosen:
+// "are".
+std::string presentEnding(const ParadigmTables& tables, PassiveTail tail, const MoodTense& tense,
+                          Voice voice, PersonNumber person, Conjugation conjugation);
+// The ending of a perfect-system form: "erunt" or "ere" where the choice is.
+const std::string& perfectEnding(const ParadigmTables& tables, PerfectPlural plural,
+                                 const MoodTense& tense, PersonNumber person);
 
 // The endings as the configuration page shows them: the passive tail ("is" or "e ", padded
 // to the width of the other) and the perfect plural ("erunt" or "ere").

@@ -9,43 +9,41 @@
 namespace nivoru {
 namespace {
 
-// Masculine, feminine and neuter singular, then plural. The blank joins the auxiliary.
-constexpr std::array<const char*, 6> kParticipleEndings = {"us ", "a ", "um ", "i ", "ae ", "a "};
+// Masculine, feminine and neuter, singular then plural. The blank joins the auxiliary.
+constexpr std::array<std::array<const char*, 3>, 2> kParticipleEndings = {
+    {{"us ", "a ", "um "}, {"i ", "ae ", "a "}}};
 
-// The lines of the nominal forms by part, each with its entry in the tables' nominal lists
-// (caption and suffix).
-struct NominalLine {
-  NominalKind kind;
-  int entry;
+// The lines of the nominal forms on the supine, in the screen's order.
+constexpr std::array<NominalKind, 7> kSupineLines = {
+    NominalKind::Supine,
+    NominalKind::PerfectParticiple,
+    NominalKind::FutureParticiple,
+    NominalKind::PerfectInfinitive,
+    NominalKind::FutureInfinitive,
+    NominalKind::FuturePerfectInfinitive,
+    NominalKind::FuturePassiveInfinitive,
 };
-constexpr std::array<NominalLine, 7> kSupineLines = {{
-    {NominalKind::Supine, 1},
-    {NominalKind::PerfectParticiple, 2},
-    {NominalKind::FutureParticiple, 3},
-    {NominalKind::PerfectInfinitive, 4},
-    {NominalKind::FutureInfinitive, 5},
-    {NominalKind::FuturePerfectInfinitive, 6},
-    {NominalKind::FuturePassiveInfinitive, 7},
-}};
 
 std::string withoutTrailingBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
 
-FormSlot finiteSlot(FormSystem system, FormStem stem, const MoodTense& tense, FormLabelVoice voice,
-                    int person, FormGender gender) {
+FormSlot finiteSlot(FormSystem system, FormStem stem, const MoodTense& tense,
+                    std::optional<Voice> voice, PersonNumber person,
+                    std::optional<Gender> gender = std::nullopt) {
   FormSlot slot;
   slot.system = system;
   slot.stem = stem;
   slot.tense = tense;
   slot.voice = voice;
-  slot.person = person;
+  slot.person = person.person;
+  slot.number = person.number;
   slot.gender = gender;
   return slot;
 }
 
-FormSlot nominalSlot(FormStem stem, NominalKind kind, FormLabelVoice voice) {
+FormSlot nominalSlot(FormStem stem, NominalKind kind, std::optional<Voice> voice) {
   FormSlot slot;
   slot.system = FormSystem::Nominal;
   slot.stem = stem;
@@ -54,24 +52,19 @@ FormSlot nominalSlot(FormStem stem, NominalKind kind, FormLabelVoice voice) {
   return slot;
 }
 
-FormLabelVoice labelOf(FormVoice voice) {
-  return voice == FormVoice::Active ? FormLabelVoice::Active : FormLabelVoice::Passive;
-}
-
 void addPresentSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmTables& tables) {
   // A deponent has only the passive block.
-  const bool deponent = verb.voice == Voice::Deponent;
+  const bool deponent = verb.voice == VerbVoice::Deponent;
   const bool re = verb.presentEndings.passiveTail == PassiveTail::Re;
-  for (int tense = 0; tense < kPresentTenseCount; ++tense) {
-    for (const FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
-      if (deponent && voice == FormVoice::Active) continue;
-      for (int person = 1; person <= kPersonCount; ++person) {
-        const int row = formSlot(tense, person, voice);
-        FormSlot slot = finiteSlot(FormSystem::Present, FormStem::Present,
-                                   kPresentSystemTenses[static_cast<std::size_t>(tense)],
-                                   labelOf(voice), person, FormGender::None);
-        if (hasPassiveTail(row)) slot.variant = re ? EndingVariant::Re : EndingVariant::Ris;
-        paradigm.add(slot, presentSystemForm(verb, tables, row));
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    for (const Voice voice : kVoices) {
+      if (deponent && voice == Voice::Active) continue;
+      for (const PersonNumber person : kPersonNumbers) {
+        FormSlot slot = finiteSlot(FormSystem::Present, FormStem::Present, tense, voice, person);
+        if (hasPassiveTail(tense, voice, person)) {
+          slot.variant = re ? EndingVariant::Re : EndingVariant::Ris;
+        }
+        paradigm.add(slot, presentSystemForm(verb, tables, tense, voice, person));
       }
     }
   }
@@ -80,36 +73,37 @@ void addPresentSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmT
 // The periphrases of the perfect-system panel: passive beside an active perfect; for a verb
 // without one (a deponent, a semideponent) they are its perfect, active in meaning, and with
 // no present form at all nothing tells.
-FormLabelVoice panelVoice(const VerbState& verb) {
-  if (!verb.perfectForm.empty()) return FormLabelVoice::Passive;
-  return verb.presentForm.empty() ? FormLabelVoice::None : FormLabelVoice::Active;
+std::optional<Voice> panelVoice(const VerbState& verb) {
+  if (!verb.perfectForm.empty()) return Voice::Passive;
+  if (verb.presentForm.empty()) return std::nullopt;
+  return Voice::Active;
 }
 
 void addPerfectSystem(Paradigm& paradigm, const VerbState& verb, const ParadigmTables& tables,
                       PerfectPlural plural, bool periphrases) {
   if (!verb.perfectForm.empty()) {
     const std::string stem = perfectStem(verb);
-    for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-      for (int person = 1; person <= kPersonCount; ++person) {
-        const int entry = perfectSlot(tense, person);
-        FormSlot slot = finiteSlot(FormSystem::Perfect, FormStem::Perfect, perfectMoodTense(tense),
-                                   FormLabelVoice::Active, person, FormGender::None);
-        if (hasPerfectPluralChoice(entry)) {
+    for (const MoodTense& tense : kPerfectSystemTenses) {
+      for (const PersonNumber person : kPersonNumbers) {
+        FormSlot slot =
+            finiteSlot(FormSystem::Perfect, FormStem::Perfect, tense, Voice::Active, person);
+        if (hasPerfectPluralChoice(tense, person)) {
           slot.variant = plural == PerfectPlural::Ere ? EndingVariant::Ere : EndingVariant::Erunt;
         }
-        paradigm.add(slot, stem + perfectEnding(tables, plural, entry));
+        paradigm.add(slot, stem + perfectEnding(tables, plural, tense, person));
       }
     }
   }
   if (verb.supineForm.empty() || !periphrases) return;
-  const FormLabelVoice voice = panelVoice(verb);
-  for (int tense = 1; tense <= kPerfectTenseCount; ++tense) {
-    for (const FormGender gender : kGenders) {
-      for (int person = 1; person <= kPersonCount; ++person) {
-        paradigm.add(finiteSlot(FormSystem::Perfect, FormStem::Supine, perfectMoodTense(tense),
+  const std::optional<Voice> voice = panelVoice(verb);
+  for (std::size_t t = 0; t < kPerfectSystemTenses.size(); ++t) {
+    for (const Gender gender : kGenders) {
+      for (const PersonNumber person : kPersonNumbers) {
+        // The perfect-system tense of the periphrasis takes sum in its present-system tense.
+        paradigm.add(finiteSlot(FormSystem::Perfect, FormStem::Supine, kPerfectSystemTenses[t],
                                 voice, person, gender),
-                     perfectParticiple(verb, gender, person) +
-                         tables.auxiliaryForms[auxiliarySlot(tense, person)]);
+                     perfectParticiple(verb, gender, person.number) +
+                         tables.auxiliary(kPresentSystemTenses[t], person));
       }
     }
   }
@@ -119,47 +113,47 @@ void addNominalForms(Paradigm& paradigm, const VerbState& verb, const ParadigmTa
   // The voice words after the captions: set by the present group (exchanged for a deponent,
   // whose -ri infinitive is active in meaning) and exchanged again for a semideponent's
   // supine group; without a present form there are none.
-  FormLabelVoice activeWord = FormLabelVoice::None;
-  FormLabelVoice passiveWord = FormLabelVoice::None;
+  std::optional<Voice> activeWord;
+  std::optional<Voice> passiveWord;
 
   if (!verb.presentForm.empty()) {
-    activeWord = FormLabelVoice::Active;
-    passiveWord = FormLabelVoice::Passive;
-    if (verb.voice == Voice::Deponent) std::swap(activeWord, passiveWord);
+    activeWord = Voice::Active;
+    passiveWord = Voice::Passive;
+    if (verb.voice == VerbVoice::Deponent) std::swap(activeWord, passiveWord);
+    // The rows of the ending table: the infinitive in both voices, then one of each kind.
     struct Line {
-      NominalSlot row;
       NominalKind kind;
-      FormLabelVoice voice;
+      Voice row;
+      std::optional<Voice> voice;
     };
     const std::array<Line, 5> lines = {{
-        {NominalSlot::InfinitiveActive, NominalKind::PresentInfinitive, activeWord},
-        {NominalSlot::InfinitivePassive, NominalKind::PresentInfinitive, passiveWord},
-        {NominalSlot::Gerund, NominalKind::Gerund, FormLabelVoice::None},
-        {NominalSlot::PresentParticiple, NominalKind::PresentParticiple, FormLabelVoice::None},
-        {NominalSlot::Gerundive, NominalKind::Gerundive, FormLabelVoice::None},
+        {NominalKind::PresentInfinitive, Voice::Active, activeWord},
+        {NominalKind::PresentInfinitive, Voice::Passive, passiveWord},
+        {NominalKind::Gerund, Voice::Active, std::nullopt},
+        {NominalKind::PresentParticiple, Voice::Active, std::nullopt},
+        {NominalKind::Gerundive, Voice::Active, std::nullopt},
     }};
-    int entry = 1;
     for (const Line& line : lines) {
-      paradigm.add(
-          nominalSlot(FormStem::Present, line.kind, line.voice),
-          presentNominalForm(verb, tables, line.row) + tables.presentNominalForms[entry++].suffix);
+      paradigm.add(nominalSlot(FormStem::Present, line.kind, line.voice),
+                   presentNominalForm(verb, tables, line.kind, line.row) +
+                       tables.nominalForm(line.kind).suffix);
     }
   }
   if (!verb.perfectForm.empty()) {
-    paradigm.add(
-        nominalSlot(FormStem::Perfect, NominalKind::PerfectInfinitive, FormLabelVoice::None),
-        perfectInfinitive(verb));
+    paradigm.add(nominalSlot(FormStem::Perfect, NominalKind::PerfectInfinitive, std::nullopt),
+                 perfectInfinitive(verb));
   }
   if (!verb.supineForm.empty()) {
-    if (verb.perfectForm.empty() && verb.voice == Voice::Active) std::swap(activeWord, passiveWord);
+    if (verb.perfectForm.empty() && verb.voice == VerbVoice::Active) {
+      std::swap(activeWord, passiveWord);
+    }
     const std::string stem = supineStem(verb);
-    for (const NominalLine& line : kSupineLines) {
+    for (const NominalKind kind : kSupineLines) {
       // The perfect participle and the perfect infinitive carry the voice word.
-      const bool voiced = line.kind == NominalKind::PerfectParticiple ||
-                          line.kind == NominalKind::PerfectInfinitive;
-      paradigm.add(
-          nominalSlot(FormStem::Supine, line.kind, voiced ? passiveWord : FormLabelVoice::None),
-          stem + tables.perfectNominalForms[line.entry].suffix);
+      const bool voiced =
+          kind == NominalKind::PerfectParticiple || kind == NominalKind::PerfectInfinitive;
+      paradigm.add(nominalSlot(FormStem::Supine, kind, voiced ? passiveWord : std::nullopt),
+                   stem + tables.nominalForm(kind).suffix);
     }
   }
 }
@@ -167,36 +161,29 @@ void addNominalForms(Paradigm& paradigm, const VerbState& verb, const ParadigmTa
 void addPeriphrastics(Paradigm& paradigm, const VerbState& verb, const ParadigmTables& tables) {
   const bool hasSupine = !verb.supineForm.empty();
   const bool hasPresentStem = !verb.presentStem.empty();
-  for (int line = 0; line < kPeriphrasticTenseCount; ++line) {
-    const MoodTense& tense = kPeriphrasticTenses[static_cast<std::size_t>(line)];
-    const std::string& auxiliary = periphrasticAuxiliary(tables, line);
+  // The periphrases are given in the first person singular masculine.
+  constexpr PersonNumber kFirst = kPersonNumbers[0];
+  for (const MoodTense& tense : kPeriphrasticTenses) {
+    const std::string& auxiliary = periphrasticAuxiliary(tables, tense);
     if (hasSupine) {
-      paradigm.add(finiteSlot(FormSystem::Periphrastic, FormStem::Supine, tense,
-                              FormLabelVoice::Active, 1, FormGender::Masculine),
+      paradigm.add(finiteSlot(FormSystem::Periphrastic, FormStem::Supine, tense, Voice::Active,
+                              kFirst, Gender::Masculine),
                    futureParticiple(verb) + auxiliary);
     }
     if (hasPresentStem) {
-      paradigm.add(finiteSlot(FormSystem::Periphrastic, FormStem::Present, tense,
-                              FormLabelVoice::Passive, 1, FormGender::Masculine),
+      paradigm.add(finiteSlot(FormSystem::Periphrastic, FormStem::Present, tense, Voice::Passive,
+                              kFirst, Gender::Masculine),
                    gerundive(verb, tables) + auxiliary);
     }
   }
 }
 
-// Index of a tense in a list of them, or -1.
-template <std::size_t N>
-int indexIn(const std::array<MoodTense, N>& tenses, const MoodTense& tense) {
-  const auto found = std::find(tenses.begin(), tenses.end(), tense);
-  return found == tenses.end() ? -1 : static_cast<int>(found - tenses.begin());
-}
-
 }  // namespace
 
 // The first person singular of sum in a tense of the periphrastic conjugations.
-const std::string& periphrasticAuxiliary(const ParadigmTables& tables, int line) {
-  constexpr int kPresentLines = 5;
-  return tables.auxiliaryForms[line < kPresentLines ? auxiliarySlot(line + 1, 1)
-                                                    : perfectAuxiliarySlot(line - 4)];
+const std::string& periphrasticAuxiliary(const ParadigmTables& tables, const MoodTense& tense) {
+  return isPerfectSystem(tense) ? tables.perfectAuxiliary(tense)
+                                : tables.auxiliary(tense, kPersonNumbers[0]);
 }
 
 bool isAdjective(NominalKind kind) {
@@ -223,31 +210,36 @@ const Form* Paradigm::find(Matches matches) const {
   return found == forms_.end() ? nullptr : &*found;
 }
 
-const Form* Paradigm::presentSystem(PresentTense tense, int person, FormVoice voice) const {
+bool FormSlot::is(PersonNumber personNumber) const {
+  return person == personNumber.person && number == personNumber.number;
+}
+
+const Form* Paradigm::presentSystem(const MoodTense& tense, PersonNumber person,
+                                    Voice voice) const {
   return find([&](const FormSlot& slot) {
-    return slot.system == FormSystem::Present && slot.tense == moodTenseOf(tense) &&
-           slot.voice == labelOf(voice) && slot.person == person;
+    return slot.system == FormSystem::Present && slot.tense == tense && slot.voice == voice &&
+           slot.is(person);
   });
 }
 
-const Form* Paradigm::perfectSystem(int tense, int person) const {
+const Form* Paradigm::perfectSystem(const MoodTense& tense, PersonNumber person) const {
   return find([&](const FormSlot& slot) {
     return slot.system == FormSystem::Perfect && slot.stem == FormStem::Perfect &&
-           slot.tense == perfectMoodTense(tense) && slot.person == person;
+           slot.tense == tense && slot.is(person);
   });
 }
 
-const Form* Paradigm::perfectPeriphrasis(int tense, FormGender gender, int person) const {
+const Form* Paradigm::perfectPeriphrasis(const MoodTense& tense, Gender gender,
+                                         PersonNumber person) const {
   return find([&](const FormSlot& slot) {
     return slot.system == FormSystem::Perfect && slot.stem == FormStem::Supine &&
-           slot.tense == perfectMoodTense(tense) && slot.gender == gender && slot.person == person;
+           slot.tense == tense && slot.gender == gender && slot.is(person);
   });
 }
 
-const Form* Paradigm::periphrastic(int line, FormLabelVoice voice) const {
+const Form* Paradigm::periphrastic(const MoodTense& tense, Voice voice) const {
   return find([&](const FormSlot& slot) {
-    return slot.system == FormSystem::Periphrastic &&
-           slot.tense == kPeriphrasticTenses[static_cast<std::size_t>(line)] && slot.voice == voice;
+    return slot.system == FormSystem::Periphrastic && slot.tense == tense && slot.voice == voice;
   });
 }
 
@@ -281,41 +273,21 @@ Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
   return paradigm;
 }
 
-const std::string& tenseCaption(const ParadigmTables& tables, const MoodTense& tense) {
-  const int present = indexIn(kPresentSystemTenses, tense);
-  if (present >= 0) return tables.presentTenseCaption(present);
-  return tables.perfectTenseCaption(indexIn(kPerfectSystemTenses, tense) + 1);
-}
-
 const std::string& captionOf(const ParadigmTables& tables, const FormSlot& slot) {
-  switch (slot.nominal) {
-    case NominalKind::None: return tenseCaption(tables, slot.tense);
-    case NominalKind::PresentInfinitive: return tables.presentNominalForms[1].caption;
-    case NominalKind::Gerund: return tables.presentNominalForms[3].caption;
-    case NominalKind::PresentParticiple: return tables.presentNominalForms[4].caption;
-    case NominalKind::Gerundive: return tables.presentNominalForms[5].caption;
-    default: break;
-  }
-  const auto line = std::find_if(kSupineLines.begin(), kSupineLines.end(),
-                                 [&](const NominalLine& l) { return l.kind == slot.nominal; });
-  return tables.perfectNominalForms[line->entry].caption;
+  return slot.nominal ? tables.nominalForm(*slot.nominal).caption
+                      : tables.tenseCaption(*slot.tense);
 }
 
-const char* voiceWord(FormLabelVoice voice) {
-  switch (voice) {
-    case FormLabelVoice::Active: return " activo";
-    case FormLabelVoice::Passive: return " pasivo";
-    case FormLabelVoice::None: break;
-  }
-  return "";
+const char* voiceWord(std::optional<Voice> voice) {
+  if (!voice) return "";
+  return *voice == Voice::Active ? " activo" : " pasivo";
 }
 
-const char* genderCaption(FormGender gender) {
+const char* genderCaption(Gender gender) {
   switch (gender) {
-    case FormGender::Masculine: return "masculino";
-    case FormGender::Feminine: return "femenino";
-    case FormGender::Neuter: return "neutro";
-    case FormGender::None: break;
+    case Gender::Masculine: return "masculino";
+    case Gender::Feminine: return "femenino";
+    case Gender::Neuter: return "neutro";
   }
   return "";
 }
@@ -329,26 +301,25 @@ const char* stemCaption(FormStem stem) {
   return "";
 }
 
-const char* periphrasisCaption(FormLabelVoice voice) {
-  return voice == FormLabelVoice::Active ? "Per\xA1"
-                                           "frasis activas"
-                                         : "Per\xA1"
-                                           "frasis pasivas";
+const char* periphrasisCaption(Voice voice) {
+  return voice == Voice::Active ? "Per\xA1"
+                                  "frasis activas"
+                                : "Per\xA1"
+                                  "frasis pasivas";
 }
 
 std::string presentSystemHeading(const ParadigmTables& tables, const VerbState& verb) {
   return "Tema de presente en " + tables.conjugationName(verb.conjugation) + "), formas " +
-         (verb.voice == Voice::Deponent ? "pasivas." : "activas y pasivas.");
+         (verb.voice == VerbVoice::Deponent ? "pasivas." : "activas y pasivas.");
 }
 
 std::string perfectSystemHeading(const VerbState& verb) {
   return verb.supineForm.empty() ? "Tema de perfecto" : "Tema de perfecto activo";
 }
 
-std::string perfectParticiple(const VerbState& verb, FormGender gender, int person) {
-  std::size_t index = gender == FormGender::Feminine ? 1 : gender == FormGender::Neuter ? 2 : 0;
-  if (person > 3) index += 3;  // the plural
-  return supineStem(verb) + kParticipleEndings[index];
+std::string perfectParticiple(const VerbState& verb, Gender gender, Number number) {
+  return supineStem(verb) +
+         kParticipleEndings[number == Number::Singular ? 0 : 1][indexIn(kGenders, gender)];
 }
 
 bool offersPresentSystem(const VerbState& verb) { return !verb.presentForm.empty(); }

@@ -27,102 +27,121 @@ namespace {
 
 using EndingRow = std::array<const char*, kConjugationCount>;
 
-// Present-system endings, one line per form slot (rows 1..89), columns = conjugation classes
-// 1..5. Each entry is what follows the present stem of its class, so the thematic vowel sits
-// here whenever the stem drops it (am-, cap-) and is absent when the stem keeps it (mone-,
-// audi-). "-" marks a slot with no form; "" leaves the bare stem.
-//   1 (-a)      2 (-e)    3 (cons.)  4 (-i mixta) 5 (-i)
+// Present-system endings, columns = conjugation classes. Each entry is what follows the
+// present stem of its class, so the thematic vowel sits here whenever the stem drops it (am-,
+// cap-) and is absent when the stem keeps it (mone-, audi-). "-" marks a slot with no form;
+// "" leaves the bare stem. Twelve rows a tense in the order of kPresentSystemTenses: six
+// active, six passive, each s1 s2 s3 p1 p2 p3.
+//   first (-a)  second    third      third mixed  fourth (-i)
 // clang-format off
-const std::array<EndingRow, kFormSlotCount> kEndingRows = {{
-    {{"o",       "o",      "o",       "io",       "o"}},        // 1
-    {{"as",      "s",      "is",      "is",       "s"}},        // 2
-    {{"at",      "t",      "it",      "it",       "t"}},        // 3
-    {{"amus",    "mus",    "imus",    "imus",     "mus"}},      // 4
-    {{"atis",    "tis",    "itis",    "itis",     "tis"}},      // 5
-    {{"ant",     "nt",     "unt",     "iunt",     "unt"}},      // 6
-    {{"or",      "or",     "or",      "ior",      "or"}},       // 7
-    {{"aris",    "ris",    "eris",    "eris",     "ris"}},      // 8
-    {{"atur",    "tur",    "itur",    "itur",     "tur"}},      // 9
-    {{"amur",    "mur",    "imur",    "imur",     "mur"}},      // 10
-    {{"amini",   "mini",   "imini",   "imini",    "mini"}},     // 11
-    {{"antur",   "ntur",   "untur",   "iuntur",   "untur"}},    // 12
-    {{"abam",    "bam",    "ebam",    "iebam",    "ebam"}},     // 13
-    {{"abas",    "bas",    "ebas",    "iebas",    "ebas"}},     // 14
-    {{"abat",    "bat",    "ebat",    "iebat",    "ebat"}},     // 15
-    {{"abamus",  "bamus",  "ebamus",  "iebamus",  "ebamus"}},   // 16
-    {{"abatis",  "batis",  "ebatis",  "iebatis",  "ebatis"}},   // 17
-    {{"abant",   "bant",   "ebant",   "iebant",   "ebant"}},    // 18
-    {{"abar",    "bar",    "ebar",    "iebar",    "ebar"}},     // 19
-    {{"abaris",  "baris",  "ebaris",  "iebaris",  "ebaris"}},   // 20
-    {{"abatur",  "batur",  "ebatur",  "iebatur",  "ebatur"}},   // 21
-    {{"abamur",  "bamur",  "ebamur",  "iebamur",  "ebamur"}},   // 22
-    {{"abamini", "bamini", "ebamini", "iebamini", "ebamini"}},  // 23
-    {{"abantur", "bantur", "ebantur", "iebantur", "ebantur"}},  // 24
-    {{"abo",     "bo",     "am",      "iam",      "am"}},       // 25
-    {{"abis",    "bis",    "es",      "ies",      "es"}},       // 26
-    {{"abit",    "bit",    "et",      "iet",      "et"}},       // 27
-    {{"abimus",  "bimus",  "emus",    "iemus",    "emus"}},     // 28
-    {{"abitis",  "bitis",  "etis",    "ietis",    "etis"}},     // 29
-    {{"abunt",   "bunt",   "ent",     "ient",     "ent"}},      // 30
-    {{"abor",    "bor",    "ar",      "iar",      "ar"}},       // 31
-    {{"aberis",  "beris",  "eris",    "ieris",    "eris"}},     // 32
-    {{"abitur",  "bitur",  "etur",    "ietur",    "etur"}},     // 33
-    {{"abimur",  "bimur",  "emur",    "iemur",    "emur"}},     // 34
-    {{"abimini", "bimini", "emini",   "iemini",   "emini"}},    // 35
-    {{"abuntur", "buntur", "entur",   "ientur",   "entur"}},    // 36
-    {{"em",      "am",     "am",      "iam",      "am"}},       // 37
-    {{"es",      "as",     "as",      "ias",      "as"}},       // 38
-    {{"et",      "at",     "at",      "iat",      "at"}},       // 39
-    {{"emus",    "amus",   "amus",    "iamus",    "amus"}},     // 40
-    {{"etis",    "atis",   "atis",    "iatis",    "atis"}},     // 41
-    {{"ent",     "ant",    "ant",     "iant",     "ant"}},      // 42
-    {{"er",      "ar",     "ar",      "iar",      "ar"}},       // 43
-    {{"eris",    "aris",   "aris",    "iaris",    "aris"}},     // 44
-    {{"etur",    "atur",   "atur",    "iatur",    "atur"}},     // 45
-    {{"emur",    "amur",   "amur",    "iamur",    "amur"}},     // 46
-    {{"emini",   "amini",  "amini",   "iamini",   "amini"}},    // 47
-    {{"entur",   "antur",  "antur",   "iantur",   "antur"}},    // 48
-    {{"arem",    "rem",    "erem",    "erem",     "rem"}},      // 49
-    {{"ares",    "res",    "eres",    "eres",     "res"}},      // 50
-    {{"aret",    "ret",    "eret",    "eret",     "ret"}},      // 51
-    {{"aremus",  "remus",  "eremus",  "eremus",   "remus"}},    // 52
-    {{"aretis",  "retis",  "eretis",  "eretis",   "retis"}},    // 53
-    {{"arent",   "rent",   "erent",   "erent",    "rent"}},     // 54
-    {{"arer",    "rer",    "erer",    "erer",     "rer"}},      // 55
-    {{"areris",  "reris",  "ereris",  "ereris",   "reris"}},    // 56
-    {{"aretur",  "retur",  "eretur",  "eretur",   "retur"}},    // 57
-    {{"aremur",  "remur",  "eremur",  "eremur",   "remur"}},    // 58
-    {{"aremini", "remini", "eremini", "eremini",  "remini"}},   // 59
-    {{"arentur", "rentur", "erentur", "erentur",  "rentur"}},   // 60
-    {{"-",       "-",      "-",       "-",        "-"}},        // 61
-    {{"a",       "",       "e",       "e",        ""}},         // 62
-    {{"-",       "-",      "-",       "-",        "-"}},        // 63
-    {{"-",       "-",      "-",       "-",        "-"}},        // 64
-    {{"ate",     "te",     "ite",     "ite",      "te"}},       // 65
-    {{"-",       "-",      "-",       "-",        "-"}},        // 66
-    {{"-",       "-",      "-",       "-",        "-"}},        // 67
-    {{"are",     "re",     "ere",     "ere",      "re"}},       // 68
-    {{"-",       "-",      "-",       "-",        "-"}},        // 69
-    {{"-",       "-",      "-",       "-",        "-"}},        // 70
-    {{"amini",   "mini",   "imini",   "imini",    "mini"}},     // 71
-    {{"-",       "-",      "-",       "-",        "-"}},        // 72
-    {{"-",       "-",      "-",       "-",        "-"}},        // 73
-    {{"ato",     "to",     "ito",     "ito",      "to"}},       // 74
-    {{"ato",     "to",     "ito",     "ito",      "to"}},       // 75
-    {{"-",       "-",      "-",       "-",        "-"}},        // 76
-    {{"atote",   "tote",   "itote",   "itote",    "tote"}},     // 77
-    {{"anto",    "nto",    "unto",    "iunto",    "unto"}},     // 78
-    {{"-",       "-",      "-",       "-",        "-"}},        // 79
-    {{"ator",    "tor",    "itor",    "itor",     "tor"}},      // 80
-    {{"ator",    "tor",    "itor",    "itor",     "tor"}},      // 81
-    {{"-",       "-",      "-",       "-",        "-"}},        // 82
-    {{"-",       "-",      "-",       "-",        "-"}},        // 83
-    {{"antor",   "ntor",   "untor",   "iuntor",   "untor"}},    // 84
-    {{"are",     "re",     "ere",     "ere",      "re"}},       // 85
-    {{"ari",     "ri",     "i",       "i",        "ri"}},       // 86
-    {{"andum",   "ndum",   "endum",   "iendum",   "endum"}},    // 87
-    {{"ans",     "ns",     "ens",     "iens",     "ens"}},      // 88
-    {{"andus",   "ndus",   "endus",   "iendus",   "endus"}},    // 89
+const std::array<EndingRow, 12 * kPresentSystemTenses.size()> kFiniteEndingRows = {{
+    // Present indicative, active
+    {{"o",       "o",      "o",       "io",       "o"}},
+    {{"as",      "s",      "is",      "is",       "s"}},
+    {{"at",      "t",      "it",      "it",       "t"}},
+    {{"amus",    "mus",    "imus",    "imus",     "mus"}},
+    {{"atis",    "tis",    "itis",    "itis",     "tis"}},
+    {{"ant",     "nt",     "unt",     "iunt",     "unt"}},
+    // Present indicative, passive
+    {{"or",      "or",     "or",      "ior",      "or"}},
+    {{"aris",    "ris",    "eris",    "eris",     "ris"}},
+    {{"atur",    "tur",    "itur",    "itur",     "tur"}},
+    {{"amur",    "mur",    "imur",    "imur",     "mur"}},
+    {{"amini",   "mini",   "imini",   "imini",    "mini"}},
+    {{"antur",   "ntur",   "untur",   "iuntur",   "untur"}},
+    // Imperfect indicative, active
+    {{"abam",    "bam",    "ebam",    "iebam",    "ebam"}},
+    {{"abas",    "bas",    "ebas",    "iebas",    "ebas"}},
+    {{"abat",    "bat",    "ebat",    "iebat",    "ebat"}},
+    {{"abamus",  "bamus",  "ebamus",  "iebamus",  "ebamus"}},
+    {{"abatis",  "batis",  "ebatis",  "iebatis",  "ebatis"}},
+    {{"abant",   "bant",   "ebant",   "iebant",   "ebant"}},
+    // Imperfect indicative, passive
+    {{"abar",    "bar",    "ebar",    "iebar",    "ebar"}},
+    {{"abaris",  "baris",  "ebaris",  "iebaris",  "ebaris"}},
+    {{"abatur",  "batur",  "ebatur",  "iebatur",  "ebatur"}},
+    {{"abamur",  "bamur",  "ebamur",  "iebamur",  "ebamur"}},
+    {{"abamini", "bamini", "ebamini", "iebamini", "ebamini"}},
+    {{"abantur", "bantur", "ebantur", "iebantur", "ebantur"}},
+    // Future indicative, active
+    {{"abo",     "bo",     "am",      "iam",      "am"}},
+    {{"abis",    "bis",    "es",      "ies",      "es"}},
+    {{"abit",    "bit",    "et",      "iet",      "et"}},
+    {{"abimus",  "bimus",  "emus",    "iemus",    "emus"}},
+    {{"abitis",  "bitis",  "etis",    "ietis",    "etis"}},
+    {{"abunt",   "bunt",   "ent",     "ient",     "ent"}},
+    // Future indicative, passive
+    {{"abor",    "bor",    "ar",      "iar",      "ar"}},
+    {{"aberis",  "beris",  "eris",    "ieris",    "eris"}},
+    {{"abitur",  "bitur",  "etur",    "ietur",    "etur"}},
+    {{"abimur",  "bimur",  "emur",    "iemur",    "emur"}},
+    {{"abimini", "bimini", "emini",   "iemini",   "emini"}},
+    {{"abuntur", "buntur", "entur",   "ientur",   "entur"}},
+    // Present subjunctive, active
+    {{"em",      "am",     "am",      "iam",      "am"}},
+    {{"es",      "as",     "as",      "ias",      "as"}},
+    {{"et",      "at",     "at",      "iat",      "at"}},
+    {{"emus",    "amus",   "amus",    "iamus",    "amus"}},
+    {{"etis",    "atis",   "atis",    "iatis",    "atis"}},
+    {{"ent",     "ant",    "ant",     "iant",     "ant"}},
+    // Present subjunctive, passive
+    {{"er",      "ar",     "ar",      "iar",      "ar"}},
+    {{"eris",    "aris",   "aris",    "iaris",    "aris"}},
+    {{"etur",    "atur",   "atur",    "iatur",    "atur"}},
+    {{"emur",    "amur",   "amur",    "iamur",    "amur"}},
+    {{"emini",   "amini",  "amini",   "iamini",   "amini"}},
+    {{"entur",   "antur",  "antur",   "iantur",   "antur"}},
+    // Imperfect subjunctive, active
+    {{"arem",    "rem",    "erem",    "erem",     "rem"}},
+    {{"ares",    "res",    "eres",    "eres",     "res"}},
+    {{"aret",    "ret",    "eret",    "eret",     "ret"}},
+    {{"aremus",  "remus",  "eremus",  "eremus",   "remus"}},
+    {{"aretis",  "retis",  "eretis",  "eretis",   "retis"}},
+    {{"arent",   "rent",   "erent",   "erent",    "rent"}},
+    // Imperfect subjunctive, passive
+    {{"arer",    "rer",    "erer",    "erer",     "rer"}},
+    {{"areris",  "reris",  "ereris",  "ereris",   "reris"}},
+    {{"aretur",  "retur",  "eretur",  "eretur",   "retur"}},
+    {{"aremur",  "remur",  "eremur",  "eremur",   "remur"}},
+    {{"aremini", "remini", "eremini", "eremini",  "remini"}},
+    {{"arentur", "rentur", "erentur", "erentur",  "rentur"}},
+    // Present imperative, active
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"a",       "",       "e",       "e",        ""}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"ate",     "te",     "ite",     "ite",      "te"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    // Present imperative, passive
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"are",     "re",     "ere",     "ere",      "re"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"amini",   "mini",   "imini",   "imini",    "mini"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    // Future imperative, active
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"ato",     "to",     "ito",     "ito",      "to"}},
+    {{"ato",     "to",     "ito",     "ito",      "to"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"atote",   "tote",   "itote",   "itote",    "tote"}},
+    {{"anto",    "nto",    "unto",    "iunto",    "unto"}},
+    // Future imperative, passive
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"ator",    "tor",    "itor",    "itor",     "tor"}},
+    {{"ator",    "tor",    "itor",    "itor",     "tor"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"-",       "-",      "-",       "-",        "-"}},
+    {{"antor",   "ntor",   "untor",   "iuntor",   "untor"}},
+}};
+
+// The infinitive active and passive, the gerund, the present participle, the gerundive.
+const std::array<EndingRow, 5> kNominalEndingRows = {{
+    {{"are",     "re",     "ere",     "ere",      "re"}},
+    {{"ari",     "ri",     "i",       "i",        "ri"}},
+    {{"andum",   "ndum",   "endum",   "iendum",   "endum"}},
+    {{"ans",     "ns",     "ens",     "iens",     "ens"}},
+    {{"andus",   "ndus",   "endus",   "iendus",   "endus"}},
 }};
 
 const std::array<const char*, 30> kPerfectEndings = {
@@ -133,89 +152,182 @@ const std::array<const char*, 30> kPerfectEndings = {
     "issem", "isses", "isset", "issemus", "issetis", "issent",  // pluperfect subjunctive
 };
 
-// 1: the -erunt/-ere ending not in use; 2: the -ris tail in use; 3: its -re twin, padded to
-// the same two characters so the swap can always replace exactly the last two.
-const std::array<const char*, 3> kEndingAlternates = {"ere", "is", "e "};
+// The -erunt/-ere ending not in use; the -ris tail in use and its -re twin, padded to the
+// same two characters as the configuration page shows them.
+constexpr const char* kPerfectPluralEre = "ere";
+constexpr const char* kRisTail = "is";
+constexpr const char* kReTail = "e ";
 
-const std::array<std::array<const char*, 2>, 5> kPresentNominalForms = {{
-    {{"Infinitivo presente", ""}},
-    {{"Infinitivo presente", ""}},
-    {{"Gerundio", ", i, o, o"}},
-    {{"Participio presente activo", ", ntis"}},
-    {{"Adjetivo verbal", ", a, um"}},
+// The caption of each nominal form and the suffix of its citation: on the present stem's form
+// for the present group, on the supine stem for the supine group.
+struct NominalRow {
+  NominalKind kind;
+  const char* caption;
+  const char* suffix;
+};
+const std::array<NominalRow, 11> kNominalForms = {{
+    {NominalKind::PresentInfinitive,       "Infinitivo presente",          ""},
+    {NominalKind::Gerund,                  "Gerundio",                     ", i, o, o"},
+    {NominalKind::PresentParticiple,       "Participio presente activo",   ", ntis"},
+    {NominalKind::Gerundive,               "Adjetivo verbal",              ", a, um"},
+    {NominalKind::Supine,                  "Supino",                       "um, u"},
+    {NominalKind::PerfectParticiple,       "Participio perfecto",          "us, a, um"},
+    {NominalKind::FutureParticiple,        "Participio futuro activo",     "urus, a, um"},
+    {NominalKind::PerfectInfinitive,       "Infinitivo perfecto",          "um esse"},
+    {NominalKind::FutureInfinitive,        "Infinitivo futuro activo",     "urum esse"},
+    {NominalKind::FuturePerfectInfinitive, "Infinitivo fut. perf. activo", "urum fuisse"},
+    {NominalKind::FuturePassiveInfinitive, "Infinitivo futuro pasivo",     "um iri"},
 }};
 
-const std::array<std::array<const char*, 2>, 7> kPerfectNominalForms = {{
-    {{"Supino", "um, u"}},
-    {{"Participio perfecto", "us, a, um"}},
-    {{"Participio futuro activo", "urus, a, um"}},
-    {{"Infinitivo perfecto", "um esse"}},
-    {{"Infinitivo futuro activo", "urum esse"}},
-    {{"Infinitivo fut. perf. activo", "urum fuisse"}},
-    {{"Infinitivo futuro pasivo", "um iri"}},
-}};
-
-const std::array<const char*, 19> kTenseNames = {
-    // Short captions of the present-system tenses (entry 5 has no full stop, as shown).
+// Short captions of the present-system tenses (the imperfect subjunctive's has no full
+// stop, as shown), of the perfect-system tenses, and long names of the present-system tenses.
+const std::array<const char*, kPresentSystemTenses.size()> kPresentCaptions = {
     "Pres. ind.", "Impf. ind.", "Fut. ind.", "Pres. subj.", "Impf. subj", "Pres. imp.",
     "Fut. imp.",
-    // Short captions of the perfect-system tenses.
+};
+const std::array<const char*, kPerfectSystemTenses.size()> kPerfectCaptions = {
     "Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj.",
-    // Long names of the present-system tenses.
+};
+const std::array<const char*, kPresentSystemTenses.size()> kPresentNames = {
     "Presente indicativo", "Imperfecto indicativo", "Futuro indicativo", "Presente subjuntivo",
     "Imperfecto subjuntivo", "Presente imperativo", "Futuro imperativo",
 };
 
-const std::array<const char*, 6> kPersonLabels = {"s1", "s2", "s3", "p1", "p2", "p3"};
+const std::array<const char*, kPersonNumbers.size()> kPersonLabels = {"s1", "s2", "s3",
+                                                                       "p1", "p2", "p3"};
 
 // No closing parenthesis: the caller prints "), formas " after the name.
 const std::array<const char*, 5> kConjugationNames = {
     "-a (1\xA6", "-e (2\xA6", "consonante (3\xA6", "-i (3\xA6 mixta", "-i (4\xA6",
 };
 
-const std::array<const char*, 35> kAuxiliaryForms = {
+const std::array<const char*, 30> kAuxiliaryForms = {
     "sum",   "es",    "est",   "sumus",   "estis",   "sunt",    // present indicative
     "eram",  "eras",  "erat",  "eramus",  "eratis",  "erant",   // imperfect indicative
     "ero",   "eris",  "erit",  "erimus",  "eritis",  "erunt",   // future indicative
     "sim",   "sis",   "sit",   "simus",   "sitis",   "sint",    // present subjunctive
     "essem", "esses", "esset", "essemus", "essetis", "essent",  // imperfect subjunctive
-    // First person singular of the five perfect-system tenses.
+};
+
+// The first person singular of the perfect-system tenses.
+const std::array<const char*, kPerfectSystemTenses.size()> kPerfectAuxiliaries = {
     "fui", "fueram", "fuero", "fuerim", "fuissem",
 };
 
 // clang-format on
 
-// Copies a 0-based list into the 1-based slots of a table.
-template <std::size_t N, std::size_t M>
-void fillFromOne(std::array<std::string, N>& target, const std::array<const char*, M>& source) {
-  static_assert(N == M + 1);
-  for (std::size_t i = 0; i < M; ++i) target[i + 1] = source[i];
+template <std::size_t N>
+void fill(std::array<std::string, N>& target, const std::array<const char*, N>& source) {
+  for (std::size_t i = 0; i < N; ++i) target[i] = source[i];
 }
 
 template <std::size_t N, std::size_t M>
-void fillPairsFromOne(std::array<CaptionAndSuffix, N>& target,
-                      const std::array<std::array<const char*, 2>, M>& source) {
-  static_assert(N == M + 1);
-  for (std::size_t i = 0; i < M; ++i) target[i + 1] = {source[i][0], source[i][1]};
+void fillRows(std::array<std::array<std::string, M>, N>& target,
+              const std::array<std::array<const char*, M>, N>& source) {
+  for (std::size_t row = 0; row < N; ++row) fill(target[row], source[row]);
+}
+
+// A text of a table, or an empty one where the key has none (an imperative of sum).
+template <std::size_t N>
+const std::string& entry(const std::array<std::string, N>& table, std::size_t index) {
+  static const std::string kNone;
+  return index < N ? table[index] : kNone;
+}
+
+// The place of a person in the six of a tense, of a tense in its system's list.
+std::size_t personIndex(PersonNumber person) { return indexIn(kPersonNumbers, person); }
+std::size_t presentIndex(const MoodTense& tense) { return indexIn(kPresentSystemTenses, tense); }
+std::size_t perfectIndex(const MoodTense& tense) { return indexIn(kPerfectSystemTenses, tense); }
+
+// The column of a class; none for Conjugation::None.
+std::size_t columnIndex(Conjugation conjugation) {
+  return hasColumn(conjugation) ? static_cast<std::size_t>(columnOf(conjugation) - 1)
+                                : kConjugationCount;
+}
+
+// The row of the nominal endings: the infinitive by its voice, then one row a kind.
+std::size_t nominalRow(NominalKind kind, Voice voice) {
+  switch (kind) {
+    case NominalKind::PresentInfinitive: return voice == Voice::Active ? 0 : 1;
+    case NominalKind::Gerund: return 2;
+    case NominalKind::PresentParticiple: return 3;
+    case NominalKind::Gerundive: return 4;
+    default: return kNominalEndingRows.size();
+  }
 }
 
 }  // namespace
 
+const std::string& ParadigmTables::ending(const MoodTense& tense, Voice voice, PersonNumber person,
+                                          Conjugation conjugation) const {
+  const std::size_t row =
+      12 * presentIndex(tense) + (voice == Voice::Passive ? 6 : 0) + personIndex(person);
+  static const ClassEndings kNone;
+  return entry(row < finiteEndings_.size() ? finiteEndings_[row] : kNone, columnIndex(conjugation));
+}
+
+const std::string& ParadigmTables::ending(NominalKind kind, Voice voice,
+                                          Conjugation conjugation) const {
+  const std::size_t row = nominalRow(kind, voice);
+  static const ClassEndings kNone;
+  return entry(row < nominalEndings_.size() ? nominalEndings_[row] : kNone,
+               columnIndex(conjugation));
+}
+
+const std::string& ParadigmTables::perfectEnding(const MoodTense& tense,
+                                                 PersonNumber person) const {
+  return entry(perfectEndings_, 6 * perfectIndex(tense) + personIndex(person));
+}
+
+const std::string& ParadigmTables::auxiliary(const MoodTense& tense, PersonNumber person) const {
+  const std::size_t index = presentIndex(tense);
+  return entry(auxiliaries_,
+               index < kAuxiliaryTenses ? 6 * index + personIndex(person) : auxiliaries_.size());
+}
+
+const std::string& ParadigmTables::perfectAuxiliary(const MoodTense& tense) const {
+  return entry(perfectAuxiliaries_, perfectIndex(tense));
+}
+
+const std::string& ParadigmTables::tenseCaption(const MoodTense& tense) const {
+  if (isPerfectSystem(tense)) return entry(perfectCaptions_, perfectIndex(tense));
+  return entry(presentCaptions_, presentIndex(tense));
+}
+
+const std::string& ParadigmTables::tenseName(const MoodTense& tense) const {
+  return entry(presentNames_, presentIndex(tense));
+}
+
+const std::string& ParadigmTables::personLabel(PersonNumber person) const {
+  return entry(personLabels_, personIndex(person));
+}
+
+const CaptionAndSuffix& ParadigmTables::nominalForm(NominalKind kind) const {
+  return nominalForms_[static_cast<std::size_t>(kind)];
+}
+
+const std::string& ParadigmTables::conjugationName(Conjugation conjugation) const {
+  return entry(conjugationNames_, columnIndex(conjugation));
+}
+
 ParadigmTables loadParadigmTables() {
   ParadigmTables tables;
-  for (std::size_t row = 0; row < kEndingRows.size(); ++row) {
-    for (std::size_t column = 0; column < kEndingRows[row].size(); ++column) {
-      tables.endings[row + 1][column + 1] = kEndingRows[row][column];
-    }
+  fillRows(tables.finiteEndings_, kFiniteEndingRows);
+  fillRows(tables.nominalEndings_, kNominalEndingRows);
+  fill(tables.perfectEndings_, kPerfectEndings);
+  tables.perfectPluralEre_ = kPerfectPluralEre;
+  tables.risTail_ = kRisTail;
+  tables.reTail_ = kReTail;
+  fill(tables.auxiliaries_, kAuxiliaryForms);
+  fill(tables.perfectAuxiliaries_, kPerfectAuxiliaries);
+  fill(tables.presentCaptions_, kPresentCaptions);
+  fill(tables.perfectCaptions_, kPerfectCaptions);
+  fill(tables.presentNames_, kPresentNames);
+  fill(tables.personLabels_, kPersonLabels);
+  for (const NominalRow& row : kNominalForms) {
+    tables.nominalForms_[static_cast<std::size_t>(row.kind)] = {row.caption, row.suffix};
   }
-  fillFromOne(tables.perfectEndings, kPerfectEndings);
-  fillFromOne(tables.endingAlternates, kEndingAlternates);
-  fillPairsFromOne(tables.presentNominalForms, kPresentNominalForms);
-  fillPairsFromOne(tables.perfectNominalForms, kPerfectNominalForms);
-  fillFromOne(tables.tenseNames, kTenseNames);
-  fillFromOne(tables.personLabels, kPersonLabels);
-  fillFromOne(tables.conjugationNames, kConjugationNames);
-  fillFromOne(tables.auxiliaryForms, kAuxiliaryForms);
+  fill(tables.conjugationNames_, kConjugationNames);
   return tables;
 }
 

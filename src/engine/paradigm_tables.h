@@ -2,16 +2,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The built-in Latin data. Every text is code page 437 bytes (one byte, one screen cell), so
-// "ª" is stored as '\xA6'. All indexes are 1-based, as the tables are read by person, tense
-// and class numbers that start at 1.
+#include "engine/grammar.h"
+
+// The built-in Latin data, read by what a form is: tense, voice, person, nominal kind,
+// class. Every text is code page 437 bytes (one byte, one screen cell), so "ª" is stored as
+// '\xA6'.
 namespace nivoru {
 
-inline constexpr int kFormSlotCount = 89;
 inline constexpr int kConjugationCount = 5;
 
 // Conjugation class, the column of the ending table; None before any verb.
@@ -35,79 +37,79 @@ constexpr bool hasColumn(Conjugation conjugation) {
 std::string_view conjugationCode(Conjugation conjugation);
 std::optional<Conjugation> conjugationOfCode(std::string_view code);
 
-// Present-system tenses, numbered as their twelve-row blocks in the ending table.
-enum class PresentTense : int {
-  PresentIndicative = 0,
-  ImperfectIndicative = 1,
-  FutureIndicative = 2,
-  PresentSubjunctive = 3,
-  ImperfectSubjunctive = 4,
-  PresentImperative = 5,
-  FutureImperative = 6,
-};
-inline constexpr int kPresentTenseCount = 7;
-inline constexpr int kPerfectTenseCount = 5;  // perfect indicative .. pluperfect subjunctive
-inline constexpr int kPersonCount = 6;        // s1 s2 s3 p1 p2 p3
-
-enum class FormVoice : int { Active = 0, Passive = 1 };
-
-// Row of the ending table (and of a verb's present forms) for tense t (0..6), person p (1..6).
-constexpr int formSlot(int tense, int person, FormVoice voice) {
-  return 12 * tense + (voice == FormVoice::Passive ? 6 : 0) + person;
-}
-constexpr int formSlot(PresentTense tense, int person, FormVoice voice) {
-  return formSlot(static_cast<int>(tense), person, voice);
-}
-
-// Rows 85..89: the present-stem nominal forms.
-enum class NominalSlot : int {
-  InfinitiveActive = 85,
-  InfinitivePassive = 86,
-  Gerund = 87,
-  PresentParticiple = 88,
-  Gerundive = 89,
-};
-constexpr int formSlot(NominalSlot slot) { return static_cast<int>(slot); }
-
-// Entry of the perfect-system tables for tense t (1..5) and person p (1..6).
-constexpr int perfectSlot(int tense, int person) { return 6 * (tense - 1) + person; }
-
-// Entry of the forms of sum for tense t (1 present .. 5 imperfect subjunctive) and person p;
-// entries 31..35 are the first person singular of the five perfect-system tenses.
-constexpr int auxiliarySlot(int tense, int person) { return 6 * (tense - 1) + person; }
-constexpr int perfectAuxiliarySlot(int tense) { return 30 + tense; }
-
 inline constexpr char kNoForm[] = "-";
 
 struct CaptionAndSuffix {
   std::string caption;
   std::string suffix;
+  bool operator==(const CaptionAndSuffix&) const = default;
 };
 
-struct ParadigmTables {
-  // endings[row][class], row 1..89, class 1..5; index 0 unused.
-  std::array<std::array<std::string, kConjugationCount + 1>, kFormSlotCount + 1> endings;
-  std::array<std::string, 31> perfectEndings;           // 1..30
-  std::array<std::string, 4> endingAlternates;          // 1..3
-  std::array<CaptionAndSuffix, 6> presentNominalForms;  // 1..5
-  std::array<CaptionAndSuffix, 8> perfectNominalForms;  // 1..7
-  std::array<std::string, 20> tenseNames;               // 1..19
-  std::array<std::string, 7> personLabels;              // 1..6
-  std::array<std::string, 6> conjugationNames;          // 1..5
-  std::array<std::string, 36> auxiliaryForms;           // 1..35
+// The tables, as one value that a run loads once; no lookup can change them.
+class ParadigmTables {
+ public:
+  // What follows the present stem of the class in a present-system form ("amus" of amamus):
+  // "-" for a slot without a form, "" for the bare stem. The thematic vowel is here whenever
+  // the stem drops it (am-, cap-) and not when the stem keeps it (mone-, audi-). Empty for
+  // Conjugation::None.
+  const std::string& ending(const MoodTense& tense, Voice voice, PersonNumber person,
+                            Conjugation conjugation) const;
+  // The same for a nominal form of the present stem: the infinitive in either voice (amare,
+  // amari), the gerund's accusative (amandum), the nominative of the participle (amans) and
+  // the gerundive (amandus).
+  const std::string& ending(NominalKind kind, Voice voice, Conjugation conjugation) const;
+  // What follows the perfect stem in a perfect-system tense ("isti" of amavisti).
+  const std::string& perfectEnding(const MoodTense& tense, PersonNumber person) const;
+  // The other endings of the two pairs the configuration page switches: "ere" beside
+  // "erunt", and the -ris tail "is" and its -re twin "e " (padded to the same two
+  // characters, as the page shows them).
+  const std::string& perfectPluralEre() const { return perfectPluralEre_; }
+  const std::string& risTail() const { return risTail_; }
+  const std::string& reTail() const { return reTail_; }
 
-  const std::string& ending(int row, Conjugation conjugation) const {
-    return endings[row][columnOf(conjugation)];
-  }
+  // sum in an indicative or subjunctive tense of the present system ("eratis"), and in the
+  // first person singular of a perfect-system tense ("fueram").
+  const std::string& auxiliary(const MoodTense& tense, PersonNumber person) const;
+  const std::string& perfectAuxiliary(const MoodTense& tense) const;
+
+  // The short caption of a tense ("Pres. ind.", "Plusc. subj.") and the long name of a
+  // present-system tense ("Presente indicativo").
+  const std::string& tenseCaption(const MoodTense& tense) const;
+  const std::string& tenseName(const MoodTense& tense) const;
+  // "s1" .. "p3".
+  const std::string& personLabel(PersonNumber person) const;
+  // The caption of a nominal form without its voice word ("Infinitivo presente") and the
+  // suffix its citation takes: after the present stem's form (", i, o, o" of amandum, i, o,
+  // o) or after the supine stem ("urus, a, um" of amaturus, a, um).
+  const CaptionAndSuffix& nominalForm(NominalKind kind) const;
   // "-a (1ª", "-i (3ª mixta" ...: the caller closes the parenthesis.
-  const std::string& conjugationName(Conjugation conjugation) const {
-    return conjugationNames[columnOf(conjugation)];
-  }
-  // The three groups of tense names: short present-system captions (tense 0..6), short
-  // perfect-system captions (tense 1..5) and long present-system names (tense 0..6).
-  const std::string& presentTenseCaption(int tense) const { return tenseNames[tense + 1]; }
-  const std::string& perfectTenseCaption(int tense) const { return tenseNames[tense + 7]; }
-  const std::string& presentTenseName(int tense) const { return tenseNames[tense + 13]; }
+  const std::string& conjugationName(Conjugation conjugation) const;
+
+  bool operator==(const ParadigmTables&) const = default;
+
+ private:
+  friend ParadigmTables loadParadigmTables();
+
+  using ClassEndings = std::array<std::string, kConjugationCount>;
+  // Twelve a present-system tense, six active then six passive, in the order of
+  // kPresentSystemTenses and kPersonNumbers.
+  std::array<ClassEndings, 12 * kPresentSystemTenses.size()> finiteEndings_;
+  // The infinitive active and passive, the gerund, the participle, the gerundive.
+  std::array<ClassEndings, 5> nominalEndings_;
+  std::array<std::string, kPersonNumbers.size() * kPerfectSystemTenses.size()> perfectEndings_;
+  std::string perfectPluralEre_;
+  std::string risTail_;
+  std::string reTail_;
+  // sum has the present system's tenses but its imperatives.
+  static constexpr std::size_t kAuxiliaryTenses = kPresentSystemTenses.size() - 2;
+  std::array<std::string, kPersonNumbers.size() * kAuxiliaryTenses> auxiliaries_;
+  std::array<std::string, kPerfectSystemTenses.size()> perfectAuxiliaries_;
+  std::array<std::string, kPresentSystemTenses.size()> presentCaptions_;
+  std::array<std::string, kPerfectSystemTenses.size()> perfectCaptions_;
+  std::array<std::string, kPresentSystemTenses.size()> presentNames_;
+  std::array<std::string, kPersonNumbers.size()> personLabels_;
+  std::array<CaptionAndSuffix, 11> nominalForms_;  // in the order of NominalKind
+  std::array<std::string, kConjugationCount> conjugationNames_;
 };
 
 // A fresh copy of every table with its built-in values.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "engine/readings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,33 +25,13 @@ bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-FormCase caseOf(decl::Case grammaticalCase) {
-  switch (grammaticalCase) {
-    case decl::Case::Nominative: return FormCase::Nominative;
-    case decl::Case::Genitive: return FormCase::Genitive;
-    case decl::Case::Dative: return FormCase::Dative;
-    case decl::Case::Accusative: return FormCase::Accusative;
-    case decl::Case::Ablative: return FormCase::Ablative;
-    case decl::Case::Vocative: return FormCase::Vocative;
-  }
-  return FormCase::None;
-}
-
-FormGender genderOf(decl::Gender gender) {
-  switch (gender) {
-    case decl::Gender::Masculine: return FormGender::Masculine;
-    case decl::Gender::Feminine: return FormGender::Feminine;
-    case decl::Gender::Neuter: return FormGender::Neuter;
-  }
-  return FormGender::None;
-}
-
 // The declined forms a nominal citation stands for; all of them, or only those the citation
 // names (cited).
 std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
   const std::string_view head = firstWord(form.text);
   std::vector<decl::DeclinedForm> forms;
-  switch (form.slot.nominal) {
+  const NominalKind kind = *form.slot.nominal;
+  switch (kind) {
     case NominalKind::Gerund: forms = decl::declineGerund(head); break;
     case NominalKind::PresentParticiple: {
       forms = decl::declinePresentParticiple(head);
@@ -75,10 +56,6 @@ std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
     case NominalKind::PerfectParticiple:
     case NominalKind::FutureParticiple: {
       if (!endsWith(head, "us")) break;
-      const auto kind = form.slot.nominal == NominalKind::Gerundive ? decl::NominalKind::Gerundive
-                        : form.slot.nominal == NominalKind::PerfectParticiple
-                            ? decl::NominalKind::PerfectParticiple
-                            : decl::NominalKind::FutureParticiple;
       forms = decl::declineFirstSecond(withoutLast(head, 2), kind);
       break;
     }
@@ -90,14 +67,13 @@ std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
   // supine every case it has.
   std::vector<decl::DeclinedForm> named;
   for (const decl::DeclinedForm& f : forms) {
-    if (f.variant || f.number != decl::Number::Singular) continue;
-    const bool participle = form.slot.nominal == NominalKind::PresentParticiple;
-    const bool headCase = f.grammaticalCase == decl::Case::Nominative ||
-                          (participle && f.grammaticalCase == decl::Case::Genitive) ||
-                          form.slot.nominal == NominalKind::Gerund ||
-                          form.slot.nominal == NominalKind::Supine;
+    if (f.variant || f.number != Number::Singular) continue;
+    const bool participle = kind == NominalKind::PresentParticiple;
+    const bool headCase = f.grammaticalCase == Case::Nominative ||
+                          (participle && f.grammaticalCase == Case::Genitive) ||
+                          kind == NominalKind::Gerund || kind == NominalKind::Supine;
     // One present participle for all genders: the masculine stands for them.
-    if (participle && f.gender != decl::Gender::Masculine) continue;
+    if (participle && f.gender != Gender::Masculine) continue;
     if (headCase) named.push_back(f);
   }
   return named;
@@ -105,15 +81,12 @@ std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
 
 Form declinedForm(const Form& form, const decl::DeclinedForm& f) {
   Form result{form.slot, f.form};
-  const bool genderless = form.slot.nominal == NominalKind::Gerund ||
-                          form.slot.nominal == NominalKind::Supine ||
-                          form.slot.nominal == NominalKind::PresentParticiple;
-  result.slot.grammaticalCase = caseOf(f.grammaticalCase);
-  result.slot.number =
-      f.number == decl::Number::Singular ? FormNumber::Singular : FormNumber::Plural;
-  result.slot.gender = genderless && form.slot.nominal != NominalKind::PresentParticiple
-                           ? FormGender::None
-                           : genderOf(f.gender);
+  // The gerund and the supines are given without a gender.
+  const bool genderless =
+      form.slot.nominal == NominalKind::Gerund || form.slot.nominal == NominalKind::Supine;
+  result.slot.grammaticalCase = f.grammaticalCase;
+  result.slot.number = f.number;
+  result.slot.gender = genderless ? std::nullopt : std::optional<Gender>(f.gender);
   if (f.variant) {
     result.slot.variant = EndingVariant::Alternative;
   }
@@ -144,7 +117,7 @@ void addOlderSpelling(std::vector<Form>& readings, const Form& form) {
   if (older.empty()) return;
   const std::string base(withoutLast(older, 2));
   const auto forms = gerund ? decl::declineGerund(base + "um")
-                            : decl::declineFirstSecond(base, decl::NominalKind::Gerundive);
+                            : decl::declineFirstSecond(base, NominalKind::Gerundive);
   for (const decl::DeclinedForm& f : forms) {
     Form spelled = declinedForm(form, f);
     spelled.slot.variant = EndingVariant::Older;

@@ -15,13 +15,15 @@ namespace {
 
 // ---- The tables of the irregular verbs ----
 //
-// One row a line: a tag naming the slots, then the forms of persons 1..6 (one form for a
-// nominal tag). "-" is no form, "|" separates a less usual form from the usual one before
-// it, "_" is a blank inside a form (non vis). The 2nd singular passive is written in -ris:
+// One row a line: a tag naming the slots, then the forms of the six persons s1..p3 (one form
+// for a nominal tag). "-" is no form, "|" separates a less usual form from the usual one
+// before it, "_" is a blank inside a form (non vis). The 2nd singular passive is written in -ris:
 // the -re beside it follows the ending choice as for any verb.
-//   a0..a6  present-system tense 0..6 (the order of PresentTense), active; p0..p6 passive
-//   c1..c5  perfect-system tense 1..5, contracted forms (ii, isti) on the perfect prefix
-//   k1..k5  perfect-system tense 1..5 on the present prefix, for a verb without a perfect
+//   a0..a6  present-system tense 0..6 (the order of kPresentSystemTenses), active; p0..p6
+//           passive
+//   c0..c4  perfect-system tense 0..4 (the order of kPerfectSystemTenses), contracted forms
+//           (ii, isti) on the perfect prefix
+//   k0..k4  perfect-system tense 0..4 on the present prefix, for a verb without a perfect
 //           part (inquii)
 //   inf, infp, ger, ptc, gdv  the present infinitive active and passive, the gerund, the
 //           present participle, the gerundive; cinf the contracted perfect infinitive
@@ -116,11 +118,11 @@ constexpr std::array<ModelTable, 11> kModels = {{
      "p5 - ire - - imini -\n"
      "a6 - ito ito - itote eunto\n"
      "p6 - itor itor - - euntor\n"
-     "c1 ii isti|iisti iit iimus istis|iistis ierunt\n"
-     "c2 ieram ieras ierat ieramus ieratis ierant\n"
-     "c3 iero ieris ierit ierimus ieritis ierint\n"
-     "c4 ierim ieris ierit ierimus ieritis ierint\n"
-     "c5 issem|iissem isses|iisses isset|iisset issemus|iissemus issetis|iissetis "
+     "c0 ii isti|iisti iit iimus istis|iistis ierunt\n"
+     "c1 ieram ieras ierat ieramus ieratis ierant\n"
+     "c2 iero ieris ierit ierimus ieritis ierint\n"
+     "c3 ierim ieris ierit ierimus ieritis ierint\n"
+     "c4 issem|iissem isses|iisses isset|iisset issemus|iissemus issetis|iissetis "
      "issent|iissent\n"
      "inf ire\n"
      "infp iri\n"
@@ -164,13 +166,13 @@ constexpr std::array<ModelTable, 11> kModels = {{
      "a3 - inquias inquiat - - inquiant\n"
      "a5 - inque - - - -\n"
      "a6 - inquito - - - -\n"
-     "k1 inquii inquisti inquit - - -\n"},
+     "k0 inquii inquisti inquit - - -\n"},
     {IrregularModel::Aio, "aio", "", "",
      "a0 aio ais ait - - aiunt\n"
      "a1 aiebam aiebas aiebat aiebamus aiebatis aiebant\n"
      "a3 - aias aiat - - aiant\n"
      "a5 - ai - - - -\n"
-     "k1 - - ait - - -\n"
+     "k0 - - ait - - -\n"
      "ptc aiens,_ntis\n"},
 }};
 
@@ -190,12 +192,12 @@ constexpr bool rowsAreWhole() {
         if (row[i] != ' ' && (i == 0 || row[i - 1] == ' ')) ++cells;
       }
       const std::string_view tag = row.substr(0, row.find(' '));
-      const bool finite = tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6' &&
-                          (tag[0] == 'a' || tag[0] == 'p' ||
-                           ((tag[0] == 'c' || tag[0] == 'k') && tag[1] >= '1' && tag[1] <= '5'));
+      const bool finite =
+          tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6' &&
+          (tag[0] == 'a' || tag[0] == 'p' || ((tag[0] == 'c' || tag[0] == 'k') && tag[1] <= '4'));
       const bool nominal = tag == "inf" || tag == "infp" || tag == "ger" || tag == "ptc" ||
                            tag == "gdv" || tag == "cinf" || tag == "fpt" || tag == "finf";
-      if (!(finite && cells == 1 + kPersonCount) && !(nominal && cells == 2)) return false;
+      if (!(finite && cells == 1 + kPersonNumbers.size()) && !(nominal && cells == 2)) return false;
     }
   }
   return true;
@@ -248,11 +250,11 @@ constexpr std::array<FutureStem, 7> kFutureStems = {{
 // audeo that texts keep.
 struct OlderForms {
   std::string_view present;
-  PresentTense tense;
-  std::array<std::string_view, kPersonCount> forms;  // empty: none
+  MoodTense tense;
+  std::array<std::string_view, kPersonNumbers.size()> forms;  // s1..p3; empty: none
 };
 constexpr std::array<OlderForms, 1> kOlderForms = {{
-    {"audeo", PresentTense::PresentSubjunctive, {"ausim", "ausis", "ausit", "", "", "ausint"}},
+    {"audeo", {Mood::Subjunctive, Tense::Present}, {"ausim", "ausis", "ausit", "", "", "ausint"}},
 }};
 
 // Perfect-only verbs with imperatives: memini, memento, mementote.
@@ -273,7 +275,8 @@ std::optional<std::string> prefixOf(std::string_view part, std::string_view mode
 
 bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-FormSlot slotOf(FormSystem system, FormStem stem, NominalKind kind, FormLabelVoice voice) {
+FormSlot slotOf(FormSystem system, FormStem stem, std::optional<NominalKind> kind,
+                std::optional<Voice> voice) {
   FormSlot slot;
   slot.system = system;
   slot.stem = stem;
@@ -299,20 +302,21 @@ std::string prefixed(const CompoundPrefixes& prefixes, FormStem stem, std::strin
 // The forms of one table row, person by person; a row's alternatives come after its usual
 // form.
 struct RowCell {
-  int person = 0;  // 0 for a nominal row
+  std::optional<PersonNumber> person;  // none for a nominal row
   std::vector<std::string> forms;
 };
 
 std::vector<RowCell> cellsOf(std::string_view forms, bool nominal) {
   std::vector<RowCell> cells;
-  int person = nominal ? 0 : 1;
+  std::size_t person = 0;
   std::size_t start = 0;
   while (start <= forms.size()) {
     const std::size_t end = std::min(forms.find(' ', start), forms.size());
     const std::string_view cell = forms.substr(start, end - start);
     start = end + 1;
     if (cell.empty()) continue;
-    RowCell row{person++, {}};
+    RowCell row;
+    if (!nominal && person < kPersonNumbers.size()) row.person = kPersonNumbers[person++];
     if (cell != kNoForm) {
       std::size_t from = 0;
       while (from <= cell.size()) {
@@ -408,32 +412,31 @@ class IrregularBuilder {
     if (finite && (tag[0] == 'a' || tag[0] == 'p')) {
       slot.system = FormSystem::Present;
       slot.tense = kPresentSystemTenses[static_cast<std::size_t>(tense)];
-      slot.voice = tag[0] == 'a' ? FormLabelVoice::Active : FormLabelVoice::Passive;
+      slot.voice = tag[0] == 'a' ? Voice::Active : Voice::Passive;
     } else if (finite) {
       slot.system = FormSystem::Perfect;
       stem = tag[0] == 'c' ? FormStem::Perfect : FormStem::Present;
       syncopated = tag[0] == 'c';
-      slot.tense = perfectMoodTense(tense);
-      slot.voice = FormLabelVoice::Active;
+      slot.tense = kPerfectSystemTenses[static_cast<std::size_t>(tense)];
+      slot.voice = Voice::Active;
     } else if (tag == "inf" || tag == "infp") {
       slot = slotOf(FormSystem::Nominal, FormStem::Present, NominalKind::PresentInfinitive,
-                    tag == "inf" ? FormLabelVoice::Active : FormLabelVoice::Passive);
+                    tag == "inf" ? Voice::Active : Voice::Passive);
     } else if (tag == "ger" || tag == "ptc" || tag == "gdv") {
       slot = slotOf(FormSystem::Nominal, FormStem::Present,
                     tag == "ger"   ? NominalKind::Gerund
                     : tag == "ptc" ? NominalKind::PresentParticiple
                                    : NominalKind::Gerundive,
-                    FormLabelVoice::None);
+                    std::nullopt);
     } else if (tag == "cinf") {
       stem = FormStem::Perfect;
       syncopated = true;
-      slot =
-          slotOf(FormSystem::Nominal, stem, NominalKind::PerfectInfinitive, FormLabelVoice::None);
+      slot = slotOf(FormSystem::Nominal, stem, NominalKind::PerfectInfinitive, std::nullopt);
     } else {
       stem = FormStem::Supine;
       slot = slotOf(FormSystem::Nominal, stem,
                     tag == "fpt" ? NominalKind::FutureParticiple : NominalKind::FutureInfinitive,
-                    FormLabelVoice::None);
+                    std::nullopt);
     }
     // Forms on a part the compound lacks (a perfect it does not have) are not its.
     if (stem == FormStem::Perfect && !prefixes_.perfect) return;
@@ -444,10 +447,13 @@ class IrregularBuilder {
     for (const RowCell& cell : cellsOf(forms, !finite)) {
       for (std::size_t f = 0; f < cell.forms.size(); ++f) {
         FormSlot formSlot = slot;
-        formSlot.person = cell.person;
+        if (cell.person) {
+          formSlot.person = cell.person->person;
+          formSlot.number = cell.person->number;
+        }
         if (f > 0) formSlot.variant = EndingVariant::Alternative;
         std::string text = prefixed(prefixes_, stem, cell.forms[f], table_.model);
-        endingVariant(formSlot, tense, text);
+        endingVariant(formSlot, text);
         formSlot.theoretical = impersonalPassive(formSlot);
         paradigm.add(formSlot, text);
       }
@@ -458,24 +464,24 @@ class IrregularBuilder {
   // "one goes"); its compounds that take an object (adeo, transeo) have it all.
   bool impersonalPassive(const FormSlot& slot) const {
     return table_.model == IrregularModel::Eo && prefixes_.present.empty() &&
-           slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive &&
-           (slot.person != 3 || slot.tense.mood == Mood::Imperative);
+           slot.system == FormSystem::Present && slot.voice == Voice::Passive &&
+           (!slot.is({Person::Third, Number::Singular}) || slot.tense->mood == Mood::Imperative);
   }
 
   // The -ris/-re and -erunt/-ere pairs, as the regular verbs have them.
-  void endingVariant(FormSlot& slot, int tense, std::string& text) const {
-    if (slot.variant != EndingVariant::None) return;
-    const bool finite = slot.nominal == NominalKind::None;
-    if (finite && slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive &&
-        hasPassiveTail(formSlot(tense, slot.person, FormVoice::Passive)) && text.ends_with("ris")) {
+  void endingVariant(FormSlot& slot, std::string& text) const {
+    if (slot.variant != EndingVariant::None || slot.nominal) return;
+    const PersonNumber person = {*slot.person, *slot.number};
+    if (slot.system == FormSystem::Present && slot.voice == Voice::Passive &&
+        hasPassiveTail(*slot.tense, Voice::Passive, person) && text.ends_with("ris")) {
       if (endings_.passiveTail == PassiveTail::Re) {
         text.replace(text.size() - 3, 3, "re");
         slot.variant = EndingVariant::Re;
       } else {
         slot.variant = EndingVariant::Ris;
       }
-    } else if (finite && slot.system == FormSystem::Perfect &&
-               hasPerfectPluralChoice(perfectSlot(tense, slot.person)) && text.ends_with("erunt")) {
+    } else if (slot.system == FormSystem::Perfect && hasPerfectPluralChoice(*slot.tense, person) &&
+               text.ends_with("erunt")) {
       if (endings_.perfectPlural == PerfectPlural::Ere) {
         text.replace(text.size() - 5, 5, "ere");
         slot.variant = EndingVariant::Ere;
@@ -494,17 +500,17 @@ class IrregularBuilder {
       if (form.slot.nominal == NominalKind::FutureParticiple && future.empty()) future = head;
       if (form.slot.nominal == NominalKind::Gerundive && gerundive.empty()) gerundive = head;
     }
-    for (int line = 0; line < kPeriphrasticTenseCount; ++line) {
-      const MoodTense& tense = kPeriphrasticTenses[static_cast<std::size_t>(line)];
+    for (const MoodTense& tense : kPeriphrasticTenses) {
       for (const auto& [head, voice, stem] :
-           {std::tuple{future, FormLabelVoice::Active, FormStem::Supine},
-            std::tuple{gerundive, FormLabelVoice::Passive, FormStem::Present}}) {
+           {std::tuple{future, Voice::Active, FormStem::Supine},
+            std::tuple{gerundive, Voice::Passive, FormStem::Present}}) {
         if (head.empty()) continue;
-        FormSlot slot = slotOf(FormSystem::Periphrastic, stem, NominalKind::None, voice);
+        FormSlot slot = slotOf(FormSystem::Periphrastic, stem, std::nullopt, voice);
         slot.tense = tense;
-        slot.person = 1;
-        slot.gender = FormGender::Masculine;
-        paradigm.add(slot, head + " " + periphrasticAuxiliary(tables_, line));
+        slot.person = Person::First;
+        slot.number = Number::Singular;
+        slot.gender = Gender::Masculine;
+        paradigm.add(slot, head + " " + periphrasticAuxiliary(tables_, tense));
       }
     }
   }
@@ -528,21 +534,121 @@ Paradigm amended(const Paradigm& paradigm, Amend amend) {
 }
 
 bool semideponent(const VerbState& verb) {
-  return verb.voice == Voice::Active && verb.perfectForm.empty() && !verb.supineForm.empty();
+  return verb.voice == VerbVoice::Active && verb.perfectForm.empty() && !verb.supineForm.empty();
 }
 
 // A form the tables build for a voice the verb lacks: a deponent's present infinitive in -re,
 // a semideponent's present-system passive.
 bool theoretical(const VerbState& verb, const FormSlot& slot) {
-  if (verb.voice == Voice::Deponent) {
-    return slot.nominal == NominalKind::PresentInfinitive && slot.voice == FormLabelVoice::Passive;
+  if (verb.voice == VerbVoice::Deponent) {
+    return slot.nominal == NominalKind::PresentInfinitive && slot.voice == Voice::Passive;
   }
   if (!semideponent(verb)) return false;
-  const bool presentPassive =
-      slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Passive;
+  const bool presentPassive = slot.system == FormSystem::Present && slot.voice == Voice::Passive;
   const bool passiveInfinitive =
-      slot.nominal == NominalKind::PresentInfinitive && slot.voice == FormLabelVoice::Passive;
+      slot.nominal == NominalKind::PresentInfinitive && slot.voice == Voice::Passive;
   return presentPassive || passiveInfinitive;
+}
+
+// What sets a regular verb's forms apart from the screens' paradigm.
+struct Amendments {
+  bool shortImperative = false;  // dic beside dice
+  std::string futureFrom;        // the future participle's stem the supine gives (mortuur)
+  std::string futureTo;          // and the one it takes instead (moritur)
+  bool futureFromToo = false;    // the supine's stays beside it as the less usual (naturus)
+  const OlderForms* oldForms = nullptr;
+  const PerfectImperative* imperative = nullptr;
+
+  bool any() const { return shortImperative || !futureFrom.empty() || oldForms || imperative; }
+};
+
+Amendments amendmentsOf(const VerbState& verb) {
+  Amendments amendments;
+  const std::string& present = verb.presentForm;
+  amendments.shortImperative = std::any_of(
+      kShortImperatives.begin(), kShortImperatives.end(), [&](const ShortImperative& s) {
+        return present.ends_with(s.present) && verb.conjugation == s.conjugation;
+      });
+  if (!verb.supineForm.empty()) {
+    for (const FutureStem& f : kFutureStems) {
+      if (!present.ends_with(f.present)) continue;
+      const std::string prefix = present.substr(0, present.size() - f.present.size());
+      amendments.futureFrom = futureParticiple(verb);
+      amendments.futureFrom.resize(amendments.futureFrom.size() - 3);  // "amaturus " - "us "
+      amendments.futureTo = prefix + std::string(f.stem);
+      amendments.futureFromToo = f.supineToo;
+      break;
+    }
+  }
+  for (const OlderForms& o : kOlderForms) {
+    if (present == o.present) amendments.oldForms = &o;
+  }
+  for (const PerfectImperative& p : kPerfectImperatives) {
+    if (present.empty() && verb.perfectForm.ends_with(p.perfect)) amendments.imperative = &p;
+  }
+  return amendments;
+}
+
+// The forms a form of the paradigm stands for once amended: itself, marked theoretical where
+// it is, and an older form beside it or its usual form before it.
+std::vector<Form> amendedForm(const Amendments& amendments, const VerbState& verb,
+                              const Form& form) {
+  std::vector<Form> made;
+  made.reserve(2);
+  made.push_back(form);
+  FormSlot& slot = made.front().slot;
+  std::string& text = made.front().text;
+  slot.theoretical = theoretical(verb, slot);
+  if (amendments.shortImperative && slot.system == FormSystem::Present &&
+      slot.tense == MoodTense{Mood::Imperative, Tense::Present} && slot.voice == Voice::Active &&
+      slot.is({Person::Second, Number::Singular}) && text.ends_with("e")) {
+    Form older = made.front();
+    older.slot.variant = EndingVariant::Older;
+    text.pop_back();
+    made.push_back(older);
+  }
+  const OlderForms* oldForms = amendments.oldForms;
+  if (oldForms && slot.system == FormSystem::Present && slot.voice == Voice::Active &&
+      slot.tense == oldForms->tense) {
+    const std::string_view oldForm =
+        oldForms->forms[indexIn(kPersonNumbers, {*slot.person, *slot.number})];
+    if (!oldForm.empty()) {
+      Form old = made.front();
+      old.slot.variant = EndingVariant::Older;
+      old.text = oldForm;
+      made.push_back(old);
+    }
+  }
+  const bool future = slot.nominal == NominalKind::FutureParticiple ||
+                      slot.nominal == NominalKind::FutureInfinitive ||
+                      slot.nominal == NominalKind::FuturePerfectInfinitive ||
+                      (slot.system == FormSystem::Periphrastic && slot.stem == FormStem::Supine);
+  const std::string& from = amendments.futureFrom;
+  if (future && !from.empty() && text.starts_with(from)) {
+    if (amendments.futureFromToo) {
+      Form usual = made.front();
+      usual.text.replace(0, from.size(), amendments.futureTo);
+      made.front().slot.variant = EndingVariant::Alternative;
+      return std::vector<Form>{usual, made.front()};
+    }
+    text.replace(0, from.size(), amendments.futureTo);
+  }
+  return made;
+}
+
+// memento, mementote: on the perfect, with the prefix of a compound.
+void addPerfectImperatives(Paradigm& paradigm, const VerbState& verb,
+                           const PerfectImperative& imperative) {
+  const std::string prefix =
+      verb.perfectForm.substr(0, verb.perfectForm.size() - imperative.perfect.size());
+  for (const auto& [number, form] : {std::pair{Number::Singular, imperative.singular},
+                                     std::pair{Number::Plural, imperative.plural}}) {
+    FormSlot slot = slotOf(FormSystem::Perfect, FormStem::Perfect, std::nullopt, Voice::Active);
+    slot.tense = kPerfectImperative;
+    slot.person = Person::Second;
+    slot.number = number;
+    paradigm.add(slot, prefix + std::string(form));
+  }
 }
 
 Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
@@ -550,94 +656,17 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
   VerbState verb;
   setVerb(verb, entry.parts, endings);
   Paradigm paradigm = buildParadigm(verb, tables, endings, periphrases);
-
-  const std::string& present = verb.presentForm;
-  const bool shortImperative = std::any_of(
-      kShortImperatives.begin(), kShortImperatives.end(), [&](const ShortImperative& s) {
-        return present.ends_with(s.present) && verb.conjugation == s.conjugation;
-      });
-  std::string futureFrom;
-  std::string futureTo;
-  bool futureFromToo = false;
-  if (!verb.supineForm.empty()) {
-    for (const FutureStem& f : kFutureStems) {
-      if (!present.ends_with(f.present)) continue;
-      const std::string prefix = present.substr(0, present.size() - f.present.size());
-      futureFrom = futureParticiple(verb);
-      futureFrom.resize(futureFrom.size() - 3);  // "amaturus " without "us "
-      futureTo = prefix + std::string(f.stem);
-      futureFromToo = f.supineToo;
-      break;
-    }
-  }
-  const OlderForms* oldForms = nullptr;
-  for (const OlderForms& o : kOlderForms) {
-    if (present == o.present) oldForms = &o;
-  }
-  const PerfectImperative* imperative = nullptr;
-  for (const PerfectImperative& p : kPerfectImperatives) {
-    if (present.empty() && verb.perfectForm.ends_with(p.perfect)) imperative = &p;
-  }
-
-  const bool marked = verb.voice == Voice::Deponent || semideponent(verb);
-  if (!shortImperative && futureFrom.empty() && !imperative && !oldForms) {
+  const Amendments amendments = amendmentsOf(verb);
+  const bool marked = verb.voice == VerbVoice::Deponent || semideponent(verb);
+  if (!amendments.any()) {
     // Most verbs: the screens' paradigm as it is, with the theoretical forms marked.
     Paradigm same = paradigm;
     if (marked) same.markEach([&](FormSlot& slot) { slot.theoretical = theoretical(verb, slot); });
     return same;
   }
-  Paradigm result = amended(paradigm, [&](const Form& form) {
-    std::vector<Form> made;
-    made.reserve(2);
-    made.push_back(form);
-    FormSlot& slot = made.front().slot;
-    std::string& text = made.front().text;
-    slot.theoretical = theoretical(verb, slot);
-    if (shortImperative && slot.system == FormSystem::Present &&
-        slot.tense == kPresentSystemTenses[5] && slot.voice == FormLabelVoice::Active &&
-        slot.person == 2 && text.ends_with("e")) {
-      Form older = made.front();
-      older.slot.variant = EndingVariant::Older;
-      text.pop_back();
-      made.push_back(older);
-    }
-    if (oldForms && slot.system == FormSystem::Present && slot.voice == FormLabelVoice::Active &&
-        slot.tense == moodTenseOf(oldForms->tense)) {
-      const std::string_view oldForm = oldForms->forms[static_cast<std::size_t>(slot.person - 1)];
-      if (!oldForm.empty()) {
-        Form old = made.front();
-        old.slot.variant = EndingVariant::Older;
-        old.text = oldForm;
-        made.push_back(old);
-      }
-    }
-    const bool future = slot.nominal == NominalKind::FutureParticiple ||
-                        slot.nominal == NominalKind::FutureInfinitive ||
-                        slot.nominal == NominalKind::FuturePerfectInfinitive ||
-                        (slot.system == FormSystem::Periphrastic && slot.stem == FormStem::Supine);
-    if (future && !futureFrom.empty() && text.starts_with(futureFrom)) {
-      if (futureFromToo) {
-        Form usual = made.front();
-        usual.text.replace(0, futureFrom.size(), futureTo);
-        made.front().slot.variant = EndingVariant::Alternative;
-        return std::vector<Form>{usual, made.front()};
-      }
-      text.replace(0, futureFrom.size(), futureTo);
-    }
-    return made;
-  });
-  if (imperative) {
-    const std::string prefix =
-        verb.perfectForm.substr(0, verb.perfectForm.size() - imperative->perfect.size());
-    for (const auto& [person, form] :
-         {std::pair{2, imperative->singular}, std::pair{5, imperative->plural}}) {
-      FormSlot slot =
-          slotOf(FormSystem::Perfect, FormStem::Perfect, NominalKind::None, FormLabelVoice::Active);
-      slot.tense = kPerfectImperative;
-      slot.person = person;
-      result.add(slot, prefix + std::string(form));
-    }
-  }
+  Paradigm result =
+      amended(paradigm, [&](const Form& form) { return amendedForm(amendments, verb, form); });
+  if (amendments.imperative) addPerfectImperatives(result, verb, *amendments.imperative);
   return result;
 }
 
@@ -667,9 +696,8 @@ Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
                             : regularForms(entry, tables, endings, periphrases);
   if (!entry.impersonal) return paradigm;
   return amended(paradigm, [](const Form& form) {
-    const bool kept = form.slot.nominal != NominalKind::None ||
-                      form.slot.system == FormSystem::Periphrastic || form.slot.person == 3 ||
-                      form.slot.person == 6;
+    const bool kept = form.slot.nominal || form.slot.system == FormSystem::Periphrastic ||
+                      form.slot.person == Person::Third;
     return kept ? std::vector<Form>{form} : std::vector<Form>{};
   });
 }

@@ -16,22 +16,33 @@ std::string dropLast(const std::string& text, int n) {
   return text.substr(0, text.size() - count);
 }
 
-Voice voiceOf(const std::string& presentForm) {
-  if (presentForm.empty()) return Voice::None;
+VerbVoice voiceOf(const std::string& presentForm) {
+  if (presentForm.empty()) return VerbVoice::None;
   // Only the lower-case passive ending -r marks a deponent; a capital R is just a letter.
-  return presentForm.back() == 'r' ? Voice::Deponent : Voice::Active;
+  return presentForm.back() == 'r' ? VerbVoice::Deponent : VerbVoice::Active;
 }
 
-std::string presentStemOf(const std::string& presentForm, Voice voice, Conjugation conjugation) {
+int voiceLetters(VerbVoice voice) {
+  switch (voice) {
+    case VerbVoice::None: break;
+    case VerbVoice::Active: return 1;    // -o
+    case VerbVoice::Deponent: return 2;  // -or
+  }
+  return 0;
+}
+
+std::string presentStemOf(const std::string& presentForm, VerbVoice voice,
+                          Conjugation conjugation) {
   // The third mixed class keeps its -i- in the endings (cap-io), not in the stem.
   return dropLast(presentForm,
                   voiceLetters(voice) + (conjugation == Conjugation::ThirdMixed ? 1 : 0));
 }
 
-std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables, int row) {
+std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables,
+                              const MoodTense& tense, Voice voice, PersonNumber person) {
   if (!hasColumn(verb.conjugation)) return {};
-  const std::string ending =
-      presentEnding(tables, verb.presentEndings.passiveTail, row, verb.conjugation);
+  const std::string ending = presentEnding(tables, verb.presentEndings.passiveTail, tense, voice,
+                                           person, verb.conjugation);
   // A missing form is shown as "-" by itself, never glued to the stem.
   return ending == kNoForm ? ending : verb.presentStem + ending;
 }
@@ -103,12 +114,13 @@ std::string futureParticiple(const VerbState& verb) {
 }
 
 std::string gerundive(const VerbState& verb, const ParadigmTables& tables) {
-  return presentNominalForm(verb, tables, NominalSlot::Gerundive) + " ";
+  return presentNominalForm(verb, tables, NominalKind::Gerundive) + " ";
 }
 
 std::string presentNominalForm(const VerbState& verb, const ParadigmTables& tables,
-                               NominalSlot slot) {
-  return verb.presentStem + tables.ending(formSlot(slot), verb.conjugation);
+                               NominalKind kind, Voice voice) {
+  if (!hasColumn(verb.conjugation)) return {};
+  return verb.presentStem + tables.ending(kind, voice, verb.conjugation);
 }
 
 }  // namespace nivoru

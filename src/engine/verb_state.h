@@ -8,7 +8,9 @@
 
 namespace nivoru {
 
-enum class Voice : int { None = 0, Active = 1, Deponent = 2 };
+// The verb's voice class, from its present form: active (with a passive beside it) or
+// deponent (passive forms, active in meaning); None without a present form.
+enum class VerbVoice { None, Active, Deponent };
 
 // The current verb: its principal parts and what follows from them. Only setVerb makes one.
 struct VerbState {
@@ -16,7 +18,7 @@ struct VerbState {
   std::string perfectForm;
   std::string supineForm;
   std::string presentStem;
-  Voice voice = Voice::None;
+  VerbVoice voice = VerbVoice::None;
   Conjugation conjugation = Conjugation::None;
   // The endings chosen when the verb was set. The present-system forms keep them, as the
   // configuration page warns; every other form follows the choice as it is now.
@@ -27,14 +29,14 @@ struct VerbState {
 std::string dropLast(const std::string& text, int n);
 
 // Deponent when the present form ends in a lower-case r (a capital R is just a letter).
-Voice voiceOf(const std::string& presentForm);
+VerbVoice voiceOf(const std::string& presentForm);
 
 // Number of characters the voice takes off the present form: 1 active, 2 deponent.
-inline int voiceLetters(Voice voice) { return static_cast<int>(voice); }
+int voiceLetters(VerbVoice voice);
 
 // The present stem: the present form without the voice's letters, and for the third mixed
 // class without its -i- as well (amo -> am, utor -> ut, capio -> cap).
-std::string presentStemOf(const std::string& presentForm, Voice voice, Conjugation conjugation);
+std::string presentStemOf(const std::string& presentForm, VerbVoice voice, Conjugation conjugation);
 
 // The principal parts as the screens read them. A verb without a supine (a deponent, or
 // gaudeo) has no active perfect either: its perfect participle stands where the supine would,
@@ -65,9 +67,10 @@ VerbParts modelVerbParts(Conjugation conjugation);
 enum class ClassQuestion { None, IStem, General };
 ClassQuestion classQuestionOf(const std::string& presentForm);
 
-// The present-system form of row 1..89 as the verb was set: the stem and the ending of its
-// class, or "-" alone for a slot without a form. Empty without a class.
-std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables, int row);
+// A present-system form as the verb was set: the stem and the ending of its class, or "-"
+// alone for a slot without a form. Empty without a class.
+std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables,
+                              const MoodTense& tense, Voice voice, PersonNumber person);
 
 // The stems and forms cut from the principal parts; nothing stores them. Each rests on a part
 // the caller has checked is there.
@@ -78,8 +81,9 @@ std::string supineStem(const VerbState& verb);         // amatum -> amat, usus -
 std::string futureParticiple(const VerbState& verb);
 // The gerundive and a blank: "amandus ".
 std::string gerundive(const VerbState& verb, const ParadigmTables& tables);
-// A present-stem nominal form with its suffix: amandum, i, o, o.
+// A present-stem nominal form without its suffix: amandum (of amandum, i, o, o), and the
+// infinitive in either voice (amare, amari). Empty without a class.
 std::string presentNominalForm(const VerbState& verb, const ParadigmTables& tables,
-                               NominalSlot slot);
+                               NominalKind kind, Voice voice = Voice::Active);
 
 }  // namespace nivoru

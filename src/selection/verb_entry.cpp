@@ -36,7 +36,7 @@ constexpr ClassMenu kGeneralMenu = {{
 }};
 
 Task<Conjugation> askClass(ScreenLayer& screen, Text presentForm, const ClassMenu& menu) {
-  const int deponent = voiceOf(presentForm) == Voice::Deponent ? 1 : 0;
+  const int deponent = voiceOf(presentForm) == VerbVoice::Deponent ? 1 : 0;
   const int shownLength = std::min(static_cast<int>(presentForm.size()),
                                    kWidestClassificationMenu - kClassificationMenuMargin);
   const Text shownForm = fitToWidth(presentForm, shownLength);
@@ -101,7 +101,7 @@ Task<> enterVerb(ScreenLayer& screen, VerbState& verb, const EndingChoice& endin
   if (!parts.present.empty())
     parts.conjugation = co_await classifyPresentStem(screen, parts.present);
 
-  if (voiceOf(parts.present) == Voice::Deponent) {
+  if (voiceOf(parts.present) == VerbVoice::Deponent) {
     screen.locate(kLaterPromptRow, kPromptColumn);
     printPrompt(screen, "Participio perfecto   ");
     parts.supine = co_await readReply(screen);

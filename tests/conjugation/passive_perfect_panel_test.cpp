@@ -6,21 +6,24 @@
 #include <string>
 
 #include "conjugation/display_support.h"
+#include "support/grammar_names.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru::testing {
 namespace {
 
+using namespace grammar_names;
+
 constexpr int kPanelRow = 15;
 
 class PassivePerfectPanelTest : public ScreenTest {
  protected:
-  void drawPanel(FormGender gender, int person) {
+  void drawPanel(Gender gender, PersonNumber person) {
     program.screen.locate(kPanelRow, 1);
     drawPassivePerfectPanel(program, buildParadigm(program.verb, program.tables, program.endings),
                             gender, person);
   }
-  void drawFresh(FormGender gender, int person) {
+  void drawFresh(Gender gender, PersonNumber person) {
     program.screen.drawTitleLine();
     drawPanel(gender, person);
   }
@@ -28,7 +31,7 @@ class PassivePerfectPanelTest : public ScreenTest {
 
 TEST_F(PassivePerfectPanelTest, MasculineFirstSingular) {
   setAmo(program);
-  drawFresh(FormGender::Masculine, 1);
+  drawFresh(Gender::Masculine, kS1);
   EXPECT_EQ(textAt(15, 24, 34), "Perfecto pasivo (s1 masculino)    ");
   const char* forms[] = {"amatus sum", "amatus eram", "amatus ero", "amatus sim", "amatus essem"};
   const char* captions[] = {"Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.",
@@ -46,7 +49,7 @@ TEST_F(PassivePerfectPanelTest, MasculineFirstSingular) {
 
 TEST_F(PassivePerfectPanelTest, FemininePlural) {
   setAmo(program);
-  drawFresh(FormGender::Feminine, 5);
+  drawFresh(Gender::Feminine, kP2);
   expectGolden(surface(), "perfect_panel_feminine_p2");
   EXPECT_EQ(textAt(15, 24, 33), "Perfecto pasivo (p2 femenino)    ");
   EXPECT_EQ(textAt(17, 24, 16), "amatae estis    ");
@@ -54,21 +57,21 @@ TEST_F(PassivePerfectPanelTest, FemininePlural) {
 
 TEST_F(PassivePerfectPanelTest, NeuterPlural) {
   setAmo(program);
-  drawFresh(FormGender::Neuter, 4);
+  drawFresh(Gender::Neuter, kP1);
   expectGolden(surface(), "perfect_panel_neuter_p1");
   EXPECT_EQ(textAt(17, 24, 15), "amata sumus    ");
 }
 
 TEST_F(PassivePerfectPanelTest, WithoutPerfectNoPasivo) {
   setVerb(program, "utor", "", "usus", 3);
-  drawFresh(FormGender::Masculine, 1);
+  drawFresh(Gender::Masculine, kS1);
   EXPECT_EQ(textAt(15, 24, 27), "Perfecto (s1 masculino)    ");
   EXPECT_EQ(textAt(17, 24, 12), "usus sum    ");
 }
 
 TEST_F(PassivePerfectPanelTest, BoxAtFixedPixelsDrawnAfterTheText) {
   setAmo(program);
-  drawFresh(FormGender::Feminine, 4);  // amatae sumus: the longest line of amo
+  drawFresh(Gender::Feminine, kP1);  // amatae sumus: the longest line of amo
   const int top = 16 * kPanelRow + 8;
   for (const int y : {top, top + 96}) EXPECT_TRUE(lineHasColour(surface(), 172, y, 409, y, 12));
   for (const int x : {172, 409}) EXPECT_TRUE(lineHasColour(surface(), x, top, x, top + 96, 12));
@@ -79,11 +82,11 @@ TEST_F(PassivePerfectPanelTest, BoxAtFixedPixelsDrawnAfterTheText) {
 // over the panel gives the same screen as a fresh drawing.
 TEST_F(PassivePerfectPanelTest, RedrawCoversALongerPanel) {
   setAmo(program);
-  drawFresh(FormGender::Masculine, 1);
-  drawPanel(FormGender::Feminine, 4);  // "masculino" is longer than "femenino"
-  drawPanel(FormGender::Feminine, 3);  // amatae sumus before, amata est now
+  drawFresh(Gender::Masculine, kS1);
+  drawPanel(Gender::Feminine, kP1);  // "masculino" is longer than "femenino"
+  drawPanel(Gender::Feminine, kS3);  // amatae sumus before, amata est now
   const std::string over = screenText(surface());
-  drawFresh(FormGender::Feminine, 3);
+  drawFresh(Gender::Feminine, kS3);
   EXPECT_EQ(screenText(surface()), over);
 }
 
@@ -91,7 +94,7 @@ TEST_F(PassivePerfectPanelTest, RedrawCoversALongerPanel) {
 // stays on its row and nothing reaches past the box's right line.
 TEST_F(PassivePerfectPanelTest, LongParticipleStaysInsideTheBox) {
   setVerb(program, "amo", "amavi", std::string(40, 'x') + "um", 1);
-  drawFresh(FormGender::Feminine, 5);
+  drawFresh(Gender::Feminine, kP2);
   const std::string cut = std::string(27, 'x') + "»";
   for (int r = 17; r <= 21; ++r) {
     EXPECT_EQ(textAt(r, 24, 29), cut + "│") << "row " << r;

@@ -116,10 +116,11 @@ TEST_F(PresentTableTest, KeysRotateTheTenses) {
   for (const Case& c : cases) {
     showAfter(c.keys);
     for (int k = 0; k < 5; ++k) {
-      const int tense = (c.page - 1 + k) % 7;
-      const std::string caption = program.tables.tenseNames[tense + 1];
+      const MoodTense& tense = kPresentSystemTenses[static_cast<std::size_t>(c.page - 1 + k) %
+                                                    kPresentSystemTenses.size()];
+      const std::string caption = program.tables.tenseCaption(tense);
       const std::string form =
-          presentSystemForm(program.verb, program.tables, formSlot(tense, 1, FormVoice::Active));
+          presentSystemForm(program.verb, program.tables, tense, Voice::Active, kPersonNumbers[0]);
       EXPECT_EQ(textAt(6, kColumnStarts[k], caption.size() + 1), caption + " ")
           << "page " << c.page << ", column " << k + 1;
       EXPECT_EQ(textAt(8, kColumnStarts[k], form.size() + 1), form + " ")

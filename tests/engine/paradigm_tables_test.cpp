@@ -3,180 +3,300 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <array>
 #include <string>
 #include <vector>
+
+#include "engine/paradigm.h"
+#include "support/grammar_names.h"
 
 namespace nivoru {
 namespace {
 
-// The ending of row 1..89 in the column of class 1..5.
-const std::string& endingAt(const ParadigmTables& tables, int row, int column) {
-  return tables.endings[row][column];
-}
+using namespace grammar_names;
 
-const std::set<int> kNoFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 82, 83};
+using C = Conjugation;
 
-// Second person singular passive of the indicative and subjunctive tenses: the rows whose
-// -ris/-re tail the ending switch replaces.
-const std::vector<int> kRisRows = {8, 20, 32, 44, 56};
-
-TEST(ParadigmFormSlotTest, SlotsFollowTenseVoiceAndPerson) {
-  EXPECT_EQ(formSlot(PresentTense::PresentIndicative, 1, FormVoice::Active), 1);
-  EXPECT_EQ(formSlot(PresentTense::PresentIndicative, 1, FormVoice::Passive), 7);
-  EXPECT_EQ(formSlot(PresentTense::ImperfectIndicative, 1, FormVoice::Active), 13);
-  EXPECT_EQ(formSlot(PresentTense::PresentImperative, 2, FormVoice::Active), 62);
-  EXPECT_EQ(formSlot(PresentTense::FutureImperative, 6, FormVoice::Active), 78);
-  EXPECT_EQ(formSlot(PresentTense::FutureImperative, 6, FormVoice::Passive), 84);
-  EXPECT_EQ(formSlot(NominalSlot::InfinitiveActive), 85);
-  EXPECT_EQ(formSlot(NominalSlot::InfinitivePassive), 86);
-  EXPECT_EQ(formSlot(NominalSlot::Gerundive), 89);
-  EXPECT_EQ(perfectSlot(1, 1), 1);
-  EXPECT_EQ(perfectSlot(1, 6), 6);
-  EXPECT_EQ(perfectSlot(2, 1), 7);
-  EXPECT_EQ(perfectSlot(5, 6), 30);
-}
-
-TEST(ParadigmFormSlotTest, FiniteSlotsCoverRowsOneToEightyFourOnce) {
-  std::set<int> seen;
-  for (int tense = 0; tense < kPresentTenseCount; ++tense) {
-    for (FormVoice voice : {FormVoice::Active, FormVoice::Passive}) {
-      for (int person = 1; person <= 6; ++person) {
-        EXPECT_TRUE(seen.insert(formSlot(tense, person, voice)).second);
-      }
+// Every present-system key: the finite forms by tense, voice and person.
+struct FiniteKey {
+  MoodTense tense;
+  Voice voice;
+  PersonNumber person;
+};
+std::vector<FiniteKey> everyFiniteKey() {
+  std::vector<FiniteKey> keys;
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    for (const Voice voice : kVoices) {
+      for (const PersonNumber person : kPersonNumbers) keys.push_back({tense, voice, person});
     }
   }
-  ASSERT_EQ(seen.size(), 84u);
-  EXPECT_EQ(*seen.begin(), 1);
-  EXPECT_EQ(*seen.rbegin(), 84);
+  return keys;
 }
 
-TEST(ParadigmFormSlotTest, RisRowsAreSecondSingularPassiveOfFiveTenses) {
-  for (int tense = 0; tense < 5; ++tense) {
-    EXPECT_EQ(formSlot(tense, 2, FormVoice::Passive), kRisRows[tense]);
+constexpr std::array<NominalKind, 4> kPresentStemKinds = {
+    NominalKind::PresentInfinitive, NominalKind::Gerund, NominalKind::PresentParticiple,
+    NominalKind::Gerundive};
+
+// The imperatives have no first person, the present imperative no third, and the future
+// imperative passive no second plural.
+bool hasNoForm(const FiniteKey& key) {
+  if (key.tense.mood != Mood::Imperative) return false;
+  if (key.person.person == Person::First) return true;
+  if (key.tense == kPresentImperative) return key.person.person == Person::Third;
+  return key.voice == Voice::Passive && key.person == kP2;
+}
+
+TEST(ParadigmTablesTest, EachKeyReadsItsOwnEnding) {
+  struct Case {
+    MoodTense tense;
+    Voice voice;
+    PersonNumber person;
+    const char* ending;
+  };
+  // The first and last person of each voice, of the first tense and the last.
+  const std::vector<Case> cases = {
+      {kPresentIndicative, Voice::Active, kS1, "o"},
+      {kPresentIndicative, Voice::Active, kP3, "ant"},
+      {kPresentIndicative, Voice::Passive, kS1, "or"},
+      {kPresentIndicative, Voice::Passive, kP3, "antur"},
+      {kImperfectIndicative, Voice::Active, kS1, "abam"},
+      {kPresentImperative, Voice::Active, kS2, "a"},
+      {kFutureImperative, Voice::Active, kP3, "anto"},
+      {kFutureImperative, Voice::Passive, kP3, "antor"},
+  };
+  const ParadigmTables tables = loadParadigmTables();
+  for (const Case& c : cases) {
+    EXPECT_EQ(tables.ending(c.tense, c.voice, c.person, C::First), c.ending) << c.ending;
   }
+  EXPECT_EQ(tables.ending(NominalKind::PresentInfinitive, Voice::Active, C::First), "are");
+  EXPECT_EQ(tables.ending(NominalKind::PresentInfinitive, Voice::Passive, C::First), "ari");
+  EXPECT_EQ(tables.ending(NominalKind::Gerundive, Voice::Active, C::First), "andus");
+  EXPECT_EQ(tables.perfectEnding(kPerfectIndicative, kS1), "i");
+  EXPECT_EQ(tables.perfectEnding(kPerfectIndicative, kP3), "erunt");
+  EXPECT_EQ(tables.perfectEnding(kPluperfectIndicative, kS1), "eram");
+  EXPECT_EQ(tables.perfectEnding(kPluperfectSubjunctive, kP3), "issent");
+}
+
+// A key a table does not have reads nothing rather than a neighbour's text.
+TEST(ParadigmTablesTest, KeysOutsideATableReadNothing) {
+  const ParadigmTables tables = loadParadigmTables();
+  EXPECT_EQ(tables.ending(kPerfectIndicative, Voice::Active, kS1, C::First), "");
+  EXPECT_EQ(tables.ending(kPresentIndicative, Voice::Active, kS1, C::None), "");
+  EXPECT_EQ(tables.ending(NominalKind::Supine, Voice::Active, C::First), "");
+  EXPECT_EQ(tables.ending(NominalKind::Gerund, Voice::Active, C::None), "");
+  EXPECT_EQ(tables.perfectEnding(kPresentIndicative, kS1), "");
+  EXPECT_EQ(tables.auxiliary(kPresentImperative, kS2), "");
+  EXPECT_EQ(tables.auxiliary(kPerfectIndicative, kS1), "");
+  EXPECT_EQ(tables.perfectAuxiliary(kPresentIndicative), "");
+  EXPECT_EQ(tables.tenseName(kPerfectIndicative), "");
+  EXPECT_EQ(tables.conjugationName(C::None), "");
 }
 
 TEST(ParadigmTablesTest, EndingSpotChecks) {
   struct Case {
-    int row;
-    int conjugation;
+    MoodTense tense;
+    Voice voice;
+    PersonNumber person;
+    Conjugation conjugation;
     const char* ending;
   };
+  const auto A = Voice::Active;
+  const auto P = Voice::Passive;
   const std::vector<Case> cases = {
-      {1, 1, "o"},       {1, 4, "io"},     {6, 3, "unt"},  {6, 4, "iunt"},  {6, 5, "unt"},
-      {7, 4, "ior"},     {8, 3, "eris"},   {13, 2, "bam"}, {25, 1, "abo"},  {25, 3, "am"},
-      {32, 1, "aberis"}, {37, 1, "em"},    {37, 2, "am"},  {49, 4, "erem"}, {62, 1, "a"},
-      {62, 2, ""},       {62, 3, "e"},     {62, 4, "e"},   {62, 5, ""},     {65, 2, "te"},
-      {78, 4, "iunto"},  {84, 5, "untor"}, {85, 1, "are"}, {85, 4, "ere"},  {86, 1, "ari"},
-      {86, 2, "ri"},     {86, 3, "i"},     {86, 4, "i"},   {86, 5, "ri"},   {87, 4, "iendum"},
-      {88, 2, "ns"},     {89, 1, "andus"},
+      {kPresentIndicative, A, kS1, C::First, "o"},
+      {kPresentIndicative, A, kS1, C::ThirdMixed, "io"},
+      {kPresentIndicative, A, kP3, C::Third, "unt"},
+      {kPresentIndicative, A, kP3, C::ThirdMixed, "iunt"},
+      {kPresentIndicative, A, kP3, C::Fourth, "unt"},
+      {kPresentIndicative, P, kS1, C::ThirdMixed, "ior"},
+      {kPresentIndicative, P, kS2, C::Third, "eris"},
+      {kImperfectIndicative, A, kS1, C::Second, "bam"},
+      {kFutureIndicative, A, kS1, C::First, "abo"},
+      {kFutureIndicative, A, kS1, C::Third, "am"},
+      {kFutureIndicative, P, kS2, C::First, "aberis"},
+      {kPresentSubjunctive, A, kS1, C::First, "em"},
+      {kPresentSubjunctive, A, kS1, C::Second, "am"},
+      {kImperfectSubjunctive, A, kS1, C::ThirdMixed, "erem"},
+      {kPresentImperative, A, kS2, C::First, "a"},
+      {kPresentImperative, A, kS2, C::Second, ""},
+      {kPresentImperative, A, kS2, C::Third, "e"},
+      {kPresentImperative, A, kS2, C::ThirdMixed, "e"},
+      {kPresentImperative, A, kS2, C::Fourth, ""},
+      {kPresentImperative, A, kP2, C::Second, "te"},
+      {kFutureImperative, A, kP3, C::ThirdMixed, "iunto"},
+      {kFutureImperative, P, kP3, C::Fourth, "untor"},
+  };
+  struct NominalCase {
+    NominalKind kind;
+    Voice voice;
+    Conjugation conjugation;
+    const char* ending;
+  };
+  const std::vector<NominalCase> nominalCases = {
+      {NominalKind::PresentInfinitive, A, C::First, "are"},
+      {NominalKind::PresentInfinitive, A, C::ThirdMixed, "ere"},
+      {NominalKind::PresentInfinitive, P, C::First, "ari"},
+      {NominalKind::PresentInfinitive, P, C::Second, "ri"},
+      {NominalKind::PresentInfinitive, P, C::Third, "i"},
+      {NominalKind::PresentInfinitive, P, C::ThirdMixed, "i"},
+      {NominalKind::PresentInfinitive, P, C::Fourth, "ri"},
+      {NominalKind::Gerund, A, C::ThirdMixed, "iendum"},
+      {NominalKind::PresentParticiple, A, C::Second, "ns"},
+      {NominalKind::Gerundive, A, C::First, "andus"},
   };
   const ParadigmTables tables = loadParadigmTables();
   for (const Case& c : cases) {
-    EXPECT_EQ(endingAt(tables, c.row, c.conjugation), c.ending)
-        << "row " << c.row << ", class " << c.conjugation;
+    EXPECT_EQ(tables.ending(c.tense, c.voice, c.person, c.conjugation), c.ending)
+        << tables.tenseCaption(c.tense) << " " << tables.personLabel(c.person) << ", class "
+        << conjugationCode(c.conjugation);
+  }
+  for (const NominalCase& c : nominalCases) {
+    EXPECT_EQ(tables.ending(c.kind, c.voice, c.conjugation), c.ending)
+        << tables.nominalForm(c.kind).caption << ", class " << conjugationCode(c.conjugation);
   }
 }
 
 TEST(ParadigmTablesTest, NoFormMarkerFillsExactlyTheThirteenImperativeGaps) {
   const ParadigmTables tables = loadParadigmTables();
-  for (int row = 1; row <= kFormSlotCount; ++row) {
-    for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-      EXPECT_EQ(endingAt(tables, row, conjugation) == kNoForm, kNoFormRows.count(row) == 1)
-          << "row " << row << ", class " << conjugation;
+  int gaps = 0;
+  for (const FiniteKey& key : everyFiniteKey()) {
+    gaps += hasNoForm(key) ? 1 : 0;
+    for (const Conjugation conjugation : kConjugations) {
+      EXPECT_EQ(tables.ending(key.tense, key.voice, key.person, conjugation) == kNoForm,
+                hasNoForm(key))
+          << tables.tenseCaption(key.tense) << " " << tables.personLabel(key.person) << ", class "
+          << conjugationCode(conjugation);
+    }
+  }
+  EXPECT_EQ(gaps, 13);
+  for (const NominalKind kind : kPresentStemKinds) {
+    for (const Voice voice : kVoices) {
+      for (const Conjugation conjugation : kConjugations) {
+        EXPECT_NE(tables.ending(kind, voice, conjugation), kNoForm);
+      }
     }
   }
 }
 
-TEST(ParadigmTablesTest, OnlyRowSixtyTwoHasEmptyEndings) {
+TEST(ParadigmTablesTest, OnlyThePresentImperativeSingularHasEmptyEndings) {
   const ParadigmTables tables = loadParadigmTables();
-  for (int row = 1; row <= kFormSlotCount; ++row) {
-    for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-      const bool expectEmpty = row == 62 && (conjugation == 2 || conjugation == 5);
-      EXPECT_EQ(endingAt(tables, row, conjugation).empty(), expectEmpty)
-          << "row " << row << ", class " << conjugation;
+  for (const FiniteKey& key : everyFiniteKey()) {
+    for (const Conjugation conjugation : kConjugations) {
+      const bool expectEmpty = key.tense == kPresentImperative && key.voice == Voice::Active &&
+                               key.person == kS2 &&
+                               (conjugation == C::Second || conjugation == C::Fourth);
+      EXPECT_EQ(tables.ending(key.tense, key.voice, key.person, conjugation).empty(), expectEmpty)
+          << tables.tenseCaption(key.tense) << " " << tables.personLabel(key.person) << ", class "
+          << conjugationCode(conjugation);
+    }
+  }
+  for (const NominalKind kind : kPresentStemKinds) {
+    for (const Voice voice : kVoices) {
+      for (const Conjugation conjugation : kConjugations) {
+        EXPECT_FALSE(tables.ending(kind, voice, conjugation).empty());
+      }
     }
   }
 }
 
-TEST(ParadigmTablesTest, RisRowsEndInTheTailOfTheAlternates) {
+// The second person singular passive of the indicative and subjunctive tenses: the endings
+// whose -ris/-re tail the ending switch replaces.
+TEST(ParadigmTablesTest, RisEndingsEndInTheRisTail) {
   const ParadigmTables tables = loadParadigmTables();
-  const std::string& tail = tables.endingAlternates[2];
+  const std::string& tail = tables.risTail();
   ASSERT_EQ(tail, "is");
-  for (int row : kRisRows) {
-    for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
-      const std::string& ending = endingAt(tables, row, conjugation);
+  int tenses = 0;
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    if (tense.mood == Mood::Imperative) continue;
+    ++tenses;
+    for (const Conjugation conjugation : kConjugations) {
+      const std::string& ending = tables.ending(tense, Voice::Passive, kS2, conjugation);
       ASSERT_GE(ending.size(), 2u);
       EXPECT_EQ(ending.substr(ending.size() - 2), tail)
-          << "row " << row << ", class " << conjugation;
+          << tables.tenseCaption(tense) << ", class " << conjugationCode(conjugation);
     }
   }
+  EXPECT_EQ(tenses, 5);
 }
 
 TEST(ParadigmTablesTest, AlternatesAreTheUnusedEndingAndTwoTwoCharacterTails) {
   const ParadigmTables tables = loadParadigmTables();
-  EXPECT_EQ(tables.endingAlternates[1], "ere");
-  EXPECT_EQ(tables.endingAlternates[3], std::string("e "));
-  EXPECT_EQ(tables.endingAlternates[3].size(), 2u);
-  EXPECT_EQ(tables.perfectEndings[6], "erunt");
+  EXPECT_EQ(tables.perfectPluralEre(), "ere");
+  EXPECT_EQ(tables.reTail(), std::string("e "));
+  EXPECT_EQ(tables.reTail().size(), 2u);
+  EXPECT_EQ(tables.perfectEnding(kPerfectIndicative, kP3), "erunt");
 }
 
 TEST(ParadigmTablesTest, PerfectAndAuxiliarySpotChecks) {
   const ParadigmTables tables = loadParadigmTables();
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(1, 1)], "i");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(1, 2)], "isti");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(3, 6)], "erint");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(4, 1)], "erim");
-  EXPECT_EQ(tables.perfectEndings[perfectSlot(5, 6)], "issent");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(1, 1)], "sum");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(1, 3)], "est");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(3, 6)], "erunt");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(4, 1)], "sim");
-  EXPECT_EQ(tables.auxiliaryForms[perfectSlot(5, 6)], "essent");
+  EXPECT_EQ(tables.perfectEnding(kPerfectIndicative, kS1), "i");
+  EXPECT_EQ(tables.perfectEnding(kPerfectIndicative, kS2), "isti");
+  EXPECT_EQ(tables.perfectEnding(kFuturePerfect, kP3), "erint");
+  EXPECT_EQ(tables.perfectEnding(kPerfectSubjunctive, kS1), "erim");
+  EXPECT_EQ(tables.perfectEnding(kPluperfectSubjunctive, kP3), "issent");
+  EXPECT_EQ(tables.auxiliary(kPresentIndicative, kS1), "sum");
+  EXPECT_EQ(tables.auxiliary(kPresentIndicative, kS3), "est");
+  EXPECT_EQ(tables.auxiliary(kFutureIndicative, kP3), "erunt");
+  EXPECT_EQ(tables.auxiliary(kPresentSubjunctive, kS1), "sim");
+  EXPECT_EQ(tables.auxiliary(kImperfectSubjunctive, kP3), "essent");
   const std::vector<std::string> perfectFirstPersons = {"fui", "fueram", "fuero", "fuerim",
                                                         "fuissem"};
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(tables.auxiliaryForms[31 + k], perfectFirstPersons[k]);
+  for (std::size_t k = 0; k < kPerfectSystemTenses.size(); ++k) {
+    EXPECT_EQ(tables.perfectAuxiliary(kPerfectSystemTenses[k]), perfectFirstPersons[k]);
+  }
 }
 
 TEST(ParadigmTablesTest, CaptionsKeepTheirExactBytes) {
   const ParadigmTables tables = loadParadigmTables();
-  EXPECT_EQ(tables.tenseNames[1], "Pres. ind.");
-  EXPECT_EQ(tables.tenseNames[5], "Impf. subj");
-  EXPECT_EQ(tables.tenseNames[7], "Fut. imp.");
-  EXPECT_EQ(tables.tenseNames[8], "Perf. ind.");
-  EXPECT_EQ(tables.tenseNames[12], "Plusc. subj.");
-  EXPECT_EQ(tables.tenseNames[13], "Presente indicativo");
-  EXPECT_EQ(tables.tenseNames[19], "Futuro imperativo");
+  EXPECT_EQ(tables.tenseCaption(kPresentIndicative), "Pres. ind.");
+  EXPECT_EQ(tables.tenseCaption(kImperfectSubjunctive), "Impf. subj");
+  EXPECT_EQ(tables.tenseCaption(kFutureImperative), "Fut. imp.");
+  EXPECT_EQ(tables.tenseCaption(kPerfectIndicative), "Perf. ind.");
+  EXPECT_EQ(tables.tenseCaption(kPluperfectSubjunctive), "Plusc. subj.");
+  EXPECT_EQ(tables.tenseName(kPresentIndicative), "Presente indicativo");
+  EXPECT_EQ(tables.tenseName(kFutureImperative), "Futuro imperativo");
   const std::vector<std::string> persons = {"s1", "s2", "s3", "p1", "p2", "p3"};
-  for (int p = 1; p <= 6; ++p) EXPECT_EQ(tables.personLabels[p], persons[p - 1]);
+  for (std::size_t p = 0; p < kPersonNumbers.size(); ++p) {
+    EXPECT_EQ(tables.personLabel(kPersonNumbers[p]), persons[p]);
+  }
   // The ordinal sign is the single code page 437 byte 0xA6.
-  EXPECT_EQ(tables.conjugationNames[1], std::string("-a (1") + '\xA6');
-  EXPECT_EQ(tables.conjugationNames[3], std::string("consonante (3") + '\xA6');
-  EXPECT_EQ(tables.conjugationNames[4], std::string("-i (3") + '\xA6' + " mixta");
-  EXPECT_EQ(tables.conjugationNames[5].size(), 6u);
+  EXPECT_EQ(tables.conjugationName(C::First), std::string("-a (1") + '\xA6');
+  EXPECT_EQ(tables.conjugationName(C::Third), std::string("consonante (3") + '\xA6');
+  EXPECT_EQ(tables.conjugationName(C::ThirdMixed), std::string("-i (3") + '\xA6' + " mixta");
+  EXPECT_EQ(tables.conjugationName(C::Fourth).size(), 6u);
 }
 
 TEST(ParadigmTablesTest, NominalFormPairs) {
   const ParadigmTables tables = loadParadigmTables();
-  EXPECT_EQ(tables.presentNominalForms[1].caption, "Infinitivo presente");
-  EXPECT_EQ(tables.presentNominalForms[2].suffix, "");
-  EXPECT_EQ(tables.presentNominalForms[3].suffix, ", i, o, o");
-  EXPECT_EQ(tables.presentNominalForms[4].caption, "Participio presente activo");
-  EXPECT_EQ(tables.presentNominalForms[5].suffix, ", a, um");
-  EXPECT_EQ(tables.perfectNominalForms[1].caption, "Supino");
-  EXPECT_EQ(tables.perfectNominalForms[1].suffix, "um, u");
-  EXPECT_EQ(tables.perfectNominalForms[6].caption, "Infinitivo fut. perf. activo");
-  EXPECT_EQ(tables.perfectNominalForms[7].suffix, "um iri");
+  EXPECT_EQ(tables.nominalForm(NominalKind::PresentInfinitive).caption, "Infinitivo presente");
+  EXPECT_EQ(tables.nominalForm(NominalKind::PresentInfinitive).suffix, "");
+  EXPECT_EQ(tables.nominalForm(NominalKind::Gerund).suffix, ", i, o, o");
+  EXPECT_EQ(tables.nominalForm(NominalKind::PresentParticiple).caption,
+            "Participio presente activo");
+  EXPECT_EQ(tables.nominalForm(NominalKind::Gerundive).suffix, ", a, um");
+  EXPECT_EQ(tables.nominalForm(NominalKind::Supine).caption, "Supino");
+  EXPECT_EQ(tables.nominalForm(NominalKind::Supine).suffix, "um, u");
+  EXPECT_EQ(tables.nominalForm(NominalKind::FuturePerfectInfinitive).caption,
+            "Infinitivo fut. perf. activo");
+  EXPECT_EQ(tables.nominalForm(NominalKind::FuturePassiveInfinitive).suffix, "um iri");
 }
 
-TEST(ParadigmTablesTest, EachLoadIsAFreshCopy) {
-  ParadigmTables changed = loadParadigmTables();
-  changed.endings[8][1] = "are ";
-  changed.perfectEndings[6] = "ere";
-  const ParadigmTables fresh = loadParadigmTables();
-  EXPECT_EQ(endingAt(fresh, 8, 1), "aris");
-  EXPECT_EQ(fresh.perfectEndings[6], "erunt");
+// The configuration page's choices change the forms built, never the tables they are built
+// from (the tables once took the chosen ending in place).
+TEST(ParadigmTablesTest, EndingChoicesLeaveTheTablesAsLoaded) {
+  const ParadigmTables tables = loadParadigmTables();
+  EndingChoice other;
+  other.switchPassiveTail();
+  other.switchPerfectPlural();
+  VerbState amo;
+  setVerb(amo, exampleVerbParts(1), other);
+  const Paradigm paradigm = buildParadigm(amo, tables, other);
+  ASSERT_EQ(paradigm.presentSystem(kPresentIndicative, kS2, Voice::Passive)->text, "amare");
+  ASSERT_EQ(paradigm.perfectSystem(kPerfectIndicative, kP3)->text, "amavere");
+  EXPECT_EQ(tables.ending(kPresentIndicative, Voice::Passive, kS2, C::First), "aris");
+  EXPECT_EQ(tables.perfectEnding(kPerfectIndicative, kP3), "erunt");
+  EXPECT_TRUE(tables == loadParadigmTables());
+  EXPECT_FALSE(tables == ParadigmTables{});
 }
 
 TEST(ParadigmTablesTest, ExampleVerbsAreFixedWidthRows) {

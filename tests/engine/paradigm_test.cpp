@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ending_choice.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_state.h"
+#include "support/grammar_names.h"
 
 namespace nivoru {
 namespace {
+
+using namespace grammar_names;
 
 VerbState verbOf(const VerbParts& parts, const EndingChoice& endings = {}) {
   VerbState verb;
@@ -24,30 +28,35 @@ const VerbParts kGaudeo = exampleVerbParts(8);
 
 TEST(EndingChoiceTest, EachChoiceReplacesOnlyItsEndings) {
   const ParadigmTables tables = loadParadigmTables();
-  const auto passive2 = [](PresentTense tense) { return formSlot(tense, 2, FormVoice::Passive); };
   struct Case {
-    int row;
+    MoodTense tense;
+    PersonNumber person;
     Conjugation conjugation;
     const char* ris;
     const char* re;
   };
   const std::vector<Case> cases = {
-      {passive2(PresentTense::PresentIndicative), Conjugation::First, "aris", "are"},
-      {passive2(PresentTense::FutureIndicative), Conjugation::First, "aberis", "abere"},
-      {passive2(PresentTense::ImperfectSubjunctive), Conjugation::Second, "reris", "rere"},
-      {passive2(PresentTense::PresentSubjunctive), Conjugation::ThirdMixed, "iaris", "iare"},
+      {kPresentIndicative, kS2, Conjugation::First, "aris", "are"},
+      {kFutureIndicative, kS2, Conjugation::First, "aberis", "abere"},
+      {kImperfectSubjunctive, kS2, Conjugation::Second, "reris", "rere"},
+      {kPresentSubjunctive, kS2, Conjugation::ThirdMixed, "iaris", "iare"},
       // The imperatives have no -ris/-re pair, nor has any other person.
-      {passive2(PresentTense::PresentImperative), Conjugation::First, "are", "are"},
-      {formSlot(PresentTense::PresentIndicative, 3, FormVoice::Passive), Conjugation::First, "atur",
-       "atur"},
+      {kPresentImperative, kS2, Conjugation::First, "are", "are"},
+      {kPresentIndicative, kS3, Conjugation::First, "atur", "atur"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(presentEnding(tables, PassiveTail::Ris, c.row, c.conjugation), c.ris) << c.row;
-    EXPECT_EQ(presentEnding(tables, PassiveTail::Re, c.row, c.conjugation), c.re) << c.row;
+    EXPECT_EQ(
+        presentEnding(tables, PassiveTail::Ris, c.tense, Voice::Passive, c.person, c.conjugation),
+        c.ris)
+        << c.ris;
+    EXPECT_EQ(
+        presentEnding(tables, PassiveTail::Re, c.tense, Voice::Passive, c.person, c.conjugation),
+        c.re)
+        << c.ris;
   }
-  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Erunt, perfectSlot(1, 6)), "erunt");
-  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, perfectSlot(1, 6)), "ere");
-  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, perfectSlot(2, 6)), "erant");
+  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Erunt, kPerfectIndicative, kP3), "erunt");
+  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, kPerfectIndicative, kP3), "ere");
+  EXPECT_EQ(perfectEnding(tables, PerfectPlural::Ere, kPluperfectIndicative, kP3), "erant");
 
   EndingChoice choice;
   choice.switchPassiveTail();
@@ -61,20 +70,51 @@ TEST(EndingChoiceTest, EachChoiceReplacesOnlyItsEndings) {
   EXPECT_EQ(perfectPluralText(tables, choice.perfectPlural), "erunt");
 }
 
+// The -ris/-re pair is the second person singular passive of the five indicative and
+// subjunctive tenses; the -erunt/-ere pair the third plural of the perfect indicative alone.
+TEST(EndingChoiceTest, EachPairIsOneSlotOfItsTenses) {
+  int tails = 0;
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    for (const Voice voice : kVoices) {
+      for (const PersonNumber person : kPersonNumbers) {
+        const bool tail = hasPassiveTail(tense, voice, person);
+        tails += tail ? 1 : 0;
+        if (tail) {
+          EXPECT_NE(tense.mood, Mood::Imperative);
+          EXPECT_EQ(voice, Voice::Passive);
+          EXPECT_EQ(person, kS2);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(tails, 5);
+  int plurals = 0;
+  for (const MoodTense& tense : kPerfectSystemTenses) {
+    for (const PersonNumber person : kPersonNumbers) {
+      plurals += hasPerfectPluralChoice(tense, person) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(plurals, 1);
+  EXPECT_TRUE(hasPerfectPluralChoice(kPerfectIndicative, kP3));
+}
+
 TEST(ParadigmTest, ParticiplesByGenderAndNumber) {
   const VerbState amo = verbOf(exampleVerbParts(1));
   struct Case {
-    FormGender gender;
-    int person;
+    Gender gender;
+    Number number;
     const char* participle;
   };
   const std::vector<Case> cases = {
-      {FormGender::Masculine, 1, "amatus "}, {FormGender::Feminine, 3, "amata "},
-      {FormGender::Neuter, 2, "amatum "},    {FormGender::Masculine, 4, "amati "},
-      {FormGender::Feminine, 5, "amatae "},  {FormGender::Neuter, 6, "amata "},
+      {Gender::Masculine, Number::Singular, "amatus "},
+      {Gender::Feminine, Number::Singular, "amata "},
+      {Gender::Neuter, Number::Singular, "amatum "},
+      {Gender::Masculine, Number::Plural, "amati "},
+      {Gender::Feminine, Number::Plural, "amatae "},
+      {Gender::Neuter, Number::Plural, "amata "},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(perfectParticiple(amo, c.gender, c.person), c.participle) << c.person;
+    EXPECT_EQ(perfectParticiple(amo, c.gender, c.number), c.participle) << c.participle;
   }
 }
 
@@ -132,22 +172,20 @@ TEST(ParadigmTest, EndingChoicesAndTheirMarks) {
   endings.switchPerfectPlural();
   const Paradigm paradigm = buildParadigm(amo, tables, endings);
 
-  const Form* passive2 =
-      paradigm.presentSystem(PresentTense::PresentIndicative, 2, FormVoice::Passive);
+  const Form* passive2 = paradigm.presentSystem(kPresentIndicative, kS2, Voice::Passive);
   ASSERT_NE(passive2, nullptr);
   EXPECT_EQ(passive2->text, "amaris");
   EXPECT_EQ(passive2->slot.variant, EndingVariant::Ris);
-  const Form* plural3 = paradigm.perfectSystem(1, 6);
+  const Form* plural3 = paradigm.perfectSystem(kPerfectIndicative, kP3);
   ASSERT_NE(plural3, nullptr);
   EXPECT_EQ(plural3->text, "amavere");
   EXPECT_EQ(plural3->slot.variant, EndingVariant::Ere);
-  EXPECT_EQ(paradigm.perfectSystem(2, 6)->slot.variant, EndingVariant::None);
-  EXPECT_EQ(
-      paradigm.presentSystem(PresentTense::PresentIndicative, 3, FormVoice::Passive)->slot.variant,
-      EndingVariant::None);
+  EXPECT_EQ(paradigm.perfectSystem(kPluperfectIndicative, kP3)->slot.variant, EndingVariant::None);
+  EXPECT_EQ(paradigm.presentSystem(kPresentIndicative, kS3, Voice::Passive)->slot.variant,
+            EndingVariant::None);
 
   const Paradigm setWithRe = buildParadigm(verbOf(exampleVerbParts(1), endings), tables, endings);
-  const Form* re = setWithRe.presentSystem(PresentTense::PresentIndicative, 2, FormVoice::Passive);
+  const Form* re = setWithRe.presentSystem(kPresentIndicative, kS2, Voice::Passive);
   ASSERT_NE(re, nullptr);
   EXPECT_EQ(re->text, "amare");
   EXPECT_EQ(re->slot.variant, EndingVariant::Re);
@@ -156,19 +194,19 @@ TEST(ParadigmTest, EndingChoicesAndTheirMarks) {
 TEST(ParadigmTest, SlotsAreNamedAndCaptionedFromOneTable) {
   const ParadigmTables tables = loadParadigmTables();
   const Paradigm amo = buildParadigm(verbOf(exampleVerbParts(1)), tables, {});
-  const Form* future = amo.presentSystem(PresentTense::FutureIndicative, 4, FormVoice::Active);
+  const Form* future = amo.presentSystem(kFutureIndicative, kP1, Voice::Active);
   ASSERT_NE(future, nullptr);
   EXPECT_EQ(future->text, "amabimus");
   EXPECT_EQ(future->slot.tense, (MoodTense{Mood::Indicative, Tense::Future}));
   EXPECT_EQ(captionOf(tables, future->slot), "Fut. ind.");
 
-  const Form* imperative = amo.presentSystem(PresentTense::FutureImperative, 6, FormVoice::Active);
+  const Form* imperative = amo.presentSystem(kFutureImperative, kP3, Voice::Active);
   ASSERT_NE(imperative, nullptr);
   EXPECT_EQ(imperative->slot.tense, (MoodTense{Mood::Imperative, Tense::Future}));
   EXPECT_EQ(captionOf(tables, imperative->slot), "Fut. imp.");
-  EXPECT_EQ(amo.presentSystem(PresentTense::FutureImperative, 1, FormVoice::Active), nullptr);
+  EXPECT_EQ(amo.presentSystem(kFutureImperative, kS1, Voice::Active), nullptr);
 
-  const Form* panel = amo.perfectPeriphrasis(5, FormGender::Feminine, 5);
+  const Form* panel = amo.perfectPeriphrasis(kPluperfectSubjunctive, Gender::Feminine, kP2);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->text, "amatae essetis");
   EXPECT_EQ(captionOf(tables, panel->slot), "Plusc. subj.");
@@ -178,21 +216,22 @@ TEST(ParadigmTest, SlotsAreNamedAndCaptionedFromOneTable) {
   const std::vector<std::string> expected = {
       "Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj",
       "Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
-  for (int line = 0; line < kPeriphrasticTenseCount; ++line) {
-    const Form* active = amo.periphrastic(line, FormLabelVoice::Active);
+  ASSERT_EQ(kPeriphrasticTenses.size(), expected.size());
+  for (std::size_t line = 0; line < expected.size(); ++line) {
+    const Form* active = amo.periphrastic(kPeriphrasticTenses[line], Voice::Active);
     ASSERT_NE(active, nullptr) << line;
-    EXPECT_EQ(captionOf(tables, active->slot), expected[static_cast<std::size_t>(line)]);
+    EXPECT_EQ(captionOf(tables, active->slot), expected[line]);
   }
-  EXPECT_EQ(amo.periphrastic(0, FormLabelVoice::Active)->text, "amaturus sum");
-  EXPECT_EQ(amo.periphrastic(9, FormLabelVoice::Passive)->text, "amandus fuissem");
+  EXPECT_EQ(amo.periphrastic(kPresentIndicative, Voice::Active)->text, "amaturus sum");
+  EXPECT_EQ(amo.periphrastic(kPluperfectSubjunctive, Voice::Passive)->text, "amandus fuissem");
 
   const std::vector<const Form*> supine = amo.nominalForms(FormStem::Supine);
   ASSERT_EQ(supine.size(), 7u);
   EXPECT_EQ(supine[6]->slot.nominal, NominalKind::FuturePassiveInfinitive);
   EXPECT_EQ(captionOf(tables, supine[6]->slot), "Infinitivo futuro pasivo");
   EXPECT_EQ(supine[6]->text, "amatum iri");
-  EXPECT_TRUE(isAdjective(supine[1]->slot.nominal));
-  EXPECT_FALSE(isAdjective(supine[3]->slot.nominal));
+  EXPECT_TRUE(isAdjective(*supine[1]->slot.nominal));
+  EXPECT_FALSE(isAdjective(*supine[3]->slot.nominal));
 }
 
 // The voice words of the nominal forms and of the perfect panel follow the verb's kind: a
@@ -200,16 +239,18 @@ TEST(ParadigmTest, SlotsAreNamedAndCaptionedFromOneTable) {
 // participle too; without a present form nothing tells.
 TEST(ParadigmTest, VoiceLabelsFollowDeponentsAndSemideponents) {
   const ParadigmTables tables = loadParadigmTables();
+  using V = std::optional<Voice>;
   struct Case {
     VerbParts parts;
-    FormLabelVoice activeInfinitive, passiveInfinitive, participle, panel;
+    V activeInfinitive, passiveInfinitive, participle, panel;
   };
-  using V = FormLabelVoice;
+  constexpr V kActive = Voice::Active;
+  constexpr V kPassive = Voice::Passive;
   const std::vector<Case> cases = {
-      {exampleVerbParts(1), V::Active, V::Passive, V::Passive, V::Passive},
-      {kUtor, V::Passive, V::Active, V::Active, V::Active},
-      {kGaudeo, V::Active, V::Passive, V::Active, V::Active},
-      {{"", "", "amatum"}, V::None, V::None, V::None, V::None},
+      {exampleVerbParts(1), kActive, kPassive, kPassive, kPassive},
+      {kUtor, kPassive, kActive, kActive, kActive},
+      {kGaudeo, kActive, kPassive, kActive, kActive},
+      {{"", "", "amatum"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     const Paradigm paradigm = buildParadigm(verbOf(c.parts), tables, {});
@@ -223,8 +264,9 @@ TEST(ParadigmTest, VoiceLabelsFollowDeponentsAndSemideponents) {
     ASSERT_EQ(supine.size(), 7u) << c.parts.present;
     EXPECT_EQ(supine[1]->slot.voice, c.participle) << c.parts.present;
     EXPECT_EQ(supine[3]->slot.voice, c.participle) << c.parts.present;
-    EXPECT_EQ(supine[0]->slot.voice, FormLabelVoice::None) << c.parts.present;
-    EXPECT_EQ(paradigm.perfectPeriphrasis(1, FormGender::Masculine, 1)->slot.voice, c.panel)
+    EXPECT_EQ(supine[0]->slot.voice, std::nullopt) << c.parts.present;
+    EXPECT_EQ(paradigm.perfectPeriphrasis(kPerfectIndicative, Gender::Masculine, kS1)->slot.voice,
+              c.panel)
         << c.parts.present;
   }
 }
@@ -238,7 +280,8 @@ TEST(ParadigmTest, OneLetterSupineLeavesTheBareSuffixes) {
   ASSERT_EQ(supine.size(), 7u);
   EXPECT_EQ(supine[0]->text, "um, u");
   EXPECT_EQ(supine[2]->text, "urus, a, um");
-  EXPECT_EQ(withPerfect.perfectPeriphrasis(1, FormGender::Masculine, 1)->text, "us sum");
+  EXPECT_EQ(withPerfect.perfectPeriphrasis(kPerfectIndicative, Gender::Masculine, kS1)->text,
+            "us sum");
   EXPECT_FALSE(buildParadigm(verbOf({"", "", "s"}), tables, {}).has(FormSystem::Nominal));
 }
 
@@ -247,8 +290,7 @@ TEST(ParadigmTest, ModelVerbsOfTheFiveParadigms) {
   const std::vector<std::string> expected = {"amo", "moneo", "dico", "capio", "audio"};
   for (std::size_t i = 0; i < kConjugations.size(); ++i) {
     const Paradigm paradigm = buildParadigm(verbOf(modelVerbParts(kConjugations[i])), tables, {});
-    const Form* first =
-        paradigm.presentSystem(PresentTense::PresentIndicative, 1, FormVoice::Active);
+    const Form* first = paradigm.presentSystem(kPresentIndicative, kS1, Voice::Active);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text, expected[i]);
   }

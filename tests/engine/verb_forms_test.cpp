@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -30,19 +31,18 @@ VerbEntry entry(const char* present, const char* perfect, const char* supine,
   return verb;
 }
 
-// The usual form of each finite slot, by tense caption and person: "Pres. ind. 3" -> "est".
+// The usual form of each finite slot, by tense caption and person: "Pres. ind. s3" -> "est".
 std::map<std::string, std::string> usualForms(const Paradigm& paradigm) {
   std::map<std::string, std::string> forms;
   for (const Form& form : paradigm.forms()) {
     const FormSlot& slot = form.slot;
-    if (slot.nominal != NominalKind::None || slot.system == FormSystem::Periphrastic ||
-        slot.stem == FormStem::Supine || slot.variant == EndingVariant::Alternative ||
-        slot.syncopated) {
+    if (slot.nominal || slot.system == FormSystem::Periphrastic || slot.stem == FormStem::Supine ||
+        slot.variant == EndingVariant::Alternative || slot.syncopated) {
       continue;
     }
-    const std::string voice = slot.voice == FormLabelVoice::Passive ? " pas" : "";
-    const std::string key =
-        tenseCaption(tables(), slot.tense) + voice + " " + std::to_string(slot.person);
+    const std::string voice = slot.voice == Voice::Passive ? " pas" : "";
+    const std::string key = tables().tenseCaption(*slot.tense) + voice + " " +
+                            tables().personLabel({*slot.person, *slot.number});
     forms.emplace(key, form.text);
   }
   return forms;
@@ -65,17 +65,18 @@ TEST(BuildVerbFormsTest, EveryTableRowHoldsTheSixPersons) {
       entry("aio", "", "", IrregularModel::Aio),
   };
   for (const VerbEntry& verb : verbs) {
-    std::set<std::tuple<FormSystem, Tense, Mood, FormLabelVoice, int, bool, bool>> seen;
+    std::set<std::tuple<FormSystem, Tense, Mood, std::optional<Voice>, Person, Number, bool, bool>>
+        seen;
     const Paradigm paradigm = buildVerbForms(verb, tables(), EndingChoice{});
     for (const Form& form : paradigm.forms()) {
       const FormSlot& slot = form.slot;
-      if (slot.nominal != NominalKind::None || slot.system == FormSystem::Periphrastic) continue;
-      EXPECT_GE(slot.person, 1) << verb.parts.present << ": " << form.text;
-      EXPECT_LE(slot.person, 6) << verb.parts.present << ": " << form.text;
+      if (slot.nominal || slot.system == FormSystem::Periphrastic) continue;
+      ASSERT_TRUE(slot.tense && slot.person && slot.number)
+          << verb.parts.present << ": " << form.text;
       const bool usual = slot.variant != EndingVariant::Alternative;
       if (!usual || slot.stem == FormStem::Supine) continue;
-      EXPECT_TRUE(seen.insert({slot.system, slot.tense.tense, slot.tense.mood, slot.voice,
-                               slot.person, slot.syncopated, slot.theoretical})
+      EXPECT_TRUE(seen.insert({slot.system, slot.tense->tense, slot.tense->mood, slot.voice,
+                               *slot.person, *slot.number, slot.syncopated, slot.theoretical})
                       .second)
           << verb.parts.present << ": " << form.text << " twice in one slot";
     }
@@ -90,24 +91,24 @@ TEST(BuildVerbFormsTest, CompoundsTakeTheirModelsFormsWithTheirPrefixes) {
   };
   const std::vector<Case> cases = {
       {entry("sum", "fui", "futurus", IrregularModel::Sum),
-       {{"Pres. ind. 3", "est"}, {"Impf. subj 6", "essent"}, {"Perf. ind. 1", "fui"}}},
+       {{"Pres. ind. s3", "est"}, {"Impf. subj p3", "essent"}, {"Perf. ind. s1", "fui"}}},
       {entry("prosum", "profui", "profuturus", IrregularModel::Sum),
-       {{"Pres. ind. 2", "prodes"}, {"Pres. ind. 4", "prosumus"}, {"Impf. ind. 1", "proderam"}}},
+       {{"Pres. ind. s2", "prodes"}, {"Pres. ind. p1", "prosumus"}, {"Impf. ind. s1", "proderam"}}},
       {entry("absum", "afui", "afuturus", IrregularModel::Sum),
-       {{"Pres. ind. 1", "absum"}, {"Perf. ind. 3", "afuit"}}},
+       {{"Pres. ind. s1", "absum"}, {"Perf. ind. s3", "afuit"}}},
       {entry("affero", "attuli", "allatum", IrregularModel::Fero),
-       {{"Pres. ind. 3", "affert"},
-        {"Pres. ind. pas 3", "affertur"},
-        {"Perf. ind. 4", "attulimus"}}},
+       {{"Pres. ind. s3", "affert"},
+        {"Pres. ind. pas s3", "affertur"},
+        {"Perf. ind. p1", "attulimus"}}},
       {entry("redeo", "redivi", "reditum", IrregularModel::Eo),
-       {{"Pres. ind. 6", "redeunt"}, {"Fut. ind. 1", "redibo"}, {"Pres. subj. 3", "redeat"}}},
+       {{"Pres. ind. p3", "redeunt"}, {"Fut. ind. s1", "redibo"}, {"Pres. subj. s3", "redeat"}}},
       {entry("nequeo", "nequivi", "nequitum", IrregularModel::Eo),
-       {{"Pres. ind. 3", "nequit"}, {"Pres. ind. 6", "nequeunt"}}},
+       {{"Pres. ind. s3", "nequit"}, {"Pres. ind. p3", "nequeunt"}}},
       {entry("malo", "malui", "", IrregularModel::Malo),
-       {{"Pres. ind. 2", "mavis"}, {"Impf. subj 1", "mallem"}}},
+       {{"Pres. ind. s2", "mavis"}, {"Impf. subj s1", "mallem"}}},
       {entry("comedo", "comedi", "comesum", IrregularModel::Edo),
-       {{"Pres. ind. 1", "comedo"}, {"Perf. ind. 1", "comedi"}}},
-      {entry("calefio", "", "calefactus", IrregularModel::Fio), {{"Pres. ind. 3", "calefit"}}},
+       {{"Pres. ind. s1", "comedo"}, {"Perf. ind. s1", "comedi"}}},
+      {entry("calefio", "", "calefactus", IrregularModel::Fio), {{"Pres. ind. s3", "calefit"}}},
   };
   for (const Case& c : cases) {
     const auto forms = usualForms(buildVerbForms(c.verb, tables(), EndingChoice{}));
@@ -126,8 +127,8 @@ TEST(BuildVerbFormsTest, TheEndingChoiceAppliesToTheTables) {
   re.perfectPlural = PerfectPlural::Ere;
   const auto forms = usualForms(
       buildVerbForms(entry("fero", "tuli", "latum", IrregularModel::Fero), tables(), re));
-  EXPECT_EQ(forms.at("Pres. ind. pas 2"), "ferre");
-  EXPECT_EQ(forms.at("Perf. ind. 6"), "tulere");
+  EXPECT_EQ(forms.at("Pres. ind. pas s2"), "ferre");
+  EXPECT_EQ(forms.at("Perf. ind. p3"), "tulere");
 }
 
 // Each gerund and gerundive reading of the third, third mixed and fourth classes has its
@@ -155,7 +156,7 @@ TEST(BuildReadingsTest, OlderUndBesideEveryEndOfTheThirdAndFourthClasses) {
     std::vector<Form> twins;
     std::vector<Form> older;
     for (const Form& form : buildReadings(c.verb, tables())) {
-      const NominalKind kind = form.slot.nominal;
+      const std::optional<NominalKind> kind = form.slot.nominal;
       if (kind != NominalKind::Gerund && kind != NominalKind::Gerundive) continue;
       if (form.slot.variant == EndingVariant::Older) {
         older.push_back(form);
@@ -184,7 +185,8 @@ TEST(BuildReadingsTest, OlderUndBesideEveryEndOfTheThirdAndFourthClasses) {
   const auto readings = buildReadings(audio, tables());
   const bool found = std::any_of(readings.begin(), readings.end(), [](const Form& f) {
     return f.text == "audiundi" && f.slot.nominal == NominalKind::Gerund &&
-           f.slot.grammaticalCase == FormCase::Genitive && f.slot.variant == EndingVariant::Older;
+           f.slot.grammaticalCase == nivoru::Case::Genitive &&
+           f.slot.variant == EndingVariant::Older;
   });
   EXPECT_TRUE(found);
 }

@@ -3,21 +3,48 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/paradigm_tables.h"
+#include "support/grammar_names.h"
 
 namespace nivoru {
 namespace {
 
-// A verb of that stem and class 1..5 (0 for none), its forms as presentSystemForm builds them.
-VerbState verbWith(const std::string& stem, int conjugation) {
+using namespace grammar_names;
+
+using C = Conjugation;
+
+// A verb of that stem and class, its forms as presentSystemForm builds them.
+VerbState verbWith(const std::string& stem, Conjugation conjugation) {
   VerbState verb;
   verb.presentStem = stem;
-  verb.conjugation = static_cast<Conjugation>(conjugation);
+  verb.conjugation = conjugation;
   return verb;
+}
+
+// Every present-system form of the verb in the order of the ending table: each tense's six
+// active and six passive persons, then the infinitives, the gerund, the participle and the
+// gerundive.
+std::vector<std::string> presentSystemForms(const VerbState& verb, const ParadigmTables& tables) {
+  std::vector<std::string> forms;
+  for (const MoodTense& tense : kPresentSystemTenses) {
+    for (const Voice voice : kVoices) {
+      for (const PersonNumber person : kPersonNumbers) {
+        forms.push_back(presentSystemForm(verb, tables, tense, voice, person));
+      }
+    }
+  }
+  for (const auto& [kind, voice] : {std::pair{NominalKind::PresentInfinitive, Voice::Active},
+                                    std::pair{NominalKind::PresentInfinitive, Voice::Passive},
+                                    std::pair{NominalKind::Gerund, Voice::Active},
+                                    std::pair{NominalKind::PresentParticiple, Voice::Active},
+                                    std::pair{NominalKind::Gerundive, Voice::Active}}) {
+    forms.push_back(presentNominalForm(verb, tables, kind, voice));
+  }
+  return forms;
 }
 
 TEST(DropLastTest, CutsFromTheEnd) {
@@ -46,37 +73,44 @@ TEST(DropLastTest, KeepsBlanksAndCp437Bytes) {
 TEST(VerbVoiceTest, LowerCaseFinalRMakesADeponent) {
   struct Case {
     const char* presentForm;
-    Voice voice;
+    VerbVoice voice;
   };
   const std::vector<Case> cases = {
-      {"amo", Voice::Active},   {"utor", Voice::Deponent}, {"sequor", Voice::Deponent},
-      {"for", Voice::Deponent}, {"or", Voice::Deponent},   {"r", Voice::Deponent},
-      {"o", Voice::Active},     {"UTOR", Voice::Active},   {"utoR", Voice::Active},
-      {"", Voice::None},
+      {"amo", VerbVoice::Active},   {"utor", VerbVoice::Deponent}, {"sequor", VerbVoice::Deponent},
+      {"for", VerbVoice::Deponent}, {"or", VerbVoice::Deponent},   {"r", VerbVoice::Deponent},
+      {"o", VerbVoice::Active},     {"UTOR", VerbVoice::Active},   {"utoR", VerbVoice::Active},
+      {"", VerbVoice::None},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(voiceOf(c.presentForm), c.voice) << '"' << c.presentForm << '"';
   }
-  EXPECT_EQ(voiceLetters(Voice::Active), 1);
-  EXPECT_EQ(voiceLetters(Voice::Deponent), 2);
+  EXPECT_EQ(voiceLetters(VerbVoice::Active), 1);
+  EXPECT_EQ(voiceLetters(VerbVoice::Deponent), 2);
 }
 
 TEST(VerbStemTest, VoiceLettersAndClassGiveTheKnownStems) {
   struct Case {
     const char* presentForm;
-    int conjugation;
+    Conjugation conjugation;
     const char* stem;
   };
   const std::vector<Case> cases = {
-      {"amo", 1, "am"},      {"moneo", 2, "mone"},   {"duco", 3, "duc"},   {"capio", 4, "cap"},
-      {"audio", 5, "audi"},  {"utor", 3, "ut"},      {"patior", 4, "pat"}, {"for", 1, "f"},
-      {"sequor", 3, "sequ"}, {"gaudeo", 2, "gaude"}, {"amoR", 1, "amo"},   {"or", 1, ""},
-      {"o", 1, ""},
+      {"amo", C::First, "am"},
+      {"moneo", C::Second, "mone"},
+      {"duco", C::Third, "duc"},
+      {"capio", C::ThirdMixed, "cap"},
+      {"audio", C::Fourth, "audi"},
+      {"utor", C::Third, "ut"},
+      {"patior", C::ThirdMixed, "pat"},
+      {"for", C::First, "f"},
+      {"sequor", C::Third, "sequ"},
+      {"gaudeo", C::Second, "gaude"},
+      {"amoR", C::First, "amo"},
+      {"or", C::First, ""},
+      {"o", C::First, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(presentStemOf(c.presentForm, voiceOf(c.presentForm),
-                            static_cast<Conjugation>(c.conjugation)),
-              c.stem)
+    EXPECT_EQ(presentStemOf(c.presentForm, voiceOf(c.presentForm), c.conjugation), c.stem)
         << c.presentForm;
   }
 }
@@ -93,7 +127,7 @@ TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
   EXPECT_EQ(supineStem(amo), "amat");
   EXPECT_EQ(futureParticiple(amo), "amaturus ");
   EXPECT_EQ(gerundive(amo, tables), "amandus ");
-  EXPECT_EQ(presentNominalForm(amo, tables, NominalSlot::Gerund), "amandum");
+  EXPECT_EQ(presentNominalForm(amo, tables, NominalKind::Gerund), "amandum");
 
   VerbState utor;
   utor.supineForm = "usus";
@@ -102,7 +136,8 @@ TEST(VerbStemTest, DerivedStemsAndFormsOfThePrincipalParts) {
   EXPECT_EQ(supineStem(utor), "us");
   EXPECT_EQ(futureParticiple(utor), "usurus ");
   EXPECT_EQ(gerundive(utor, tables), "utendus ");
-  EXPECT_EQ(presentNominalForm(utor, tables, NominalSlot::InfinitivePassive), "uti");
+  EXPECT_EQ(presentNominalForm(utor, tables, NominalKind::PresentInfinitive, Voice::Passive),
+            "uti");
 
   VerbState oneLetter;  // a one-letter supine leaves no stem, and the screens carry on
   oneLetter.supineForm = "s";
@@ -210,68 +245,110 @@ TEST(VerbFormsTest, AmoGivesTheWholeFirstConjugationParadigm) {
       "amans",
       "amandus",
   };
-  ASSERT_EQ(expected.size(), static_cast<std::size_t>(kFormSlotCount));
   const ParadigmTables tables = loadParadigmTables();
-  const VerbState verb = verbWith("am", 1);
-  for (int row = 1; row <= kFormSlotCount; ++row) {
-    EXPECT_EQ(presentSystemForm(verb, tables, row), expected[row - 1]) << "row " << row;
-  }
+  const std::vector<std::string> forms = presentSystemForms(verbWith("am", C::First), tables);
+  ASSERT_EQ(forms.size(), expected.size());
+  for (std::size_t i = 0; i < forms.size(); ++i) EXPECT_EQ(forms[i], expected[i]) << expected[i];
 }
 
 TEST(VerbFormsTest, OtherClassesSpotChecks) {
   struct Case {
     const char* stem;
-    int conjugation;
-    int row;
+    Conjugation conjugation;
+    MoodTense tense;
+    Voice voice;
+    PersonNumber person;
     const char* form;
   };
+  const auto A = Voice::Active;
+  const auto P = Voice::Passive;
   const std::vector<Case> cases = {
-      {"mone", 2, 1, "moneo"},       {"mone", 2, 62, "mone"},
-      {"mone", 2, 86, "moneri"},     {"mone", 2, 37, "moneam"},
-      {"duc", 3, 62, "duce"},        {"duc", 3, 86, "duci"},
-      {"duc", 3, 25, "ducam"},       {"duc", 3, 26, "duces"},
-      {"cap", 4, 1, "capio"},        {"cap", 4, 6, "capiunt"},
-      {"cap", 4, 62, "cape"},        {"cap", 4, 78, "capiunto"},
-      {"cap", 4, 86, "capi"},        {"cap", 4, 49, "caperem"},
-      {"audi", 5, 1, "audio"},       {"audi", 5, 6, "audiunt"},
-      {"audi", 5, 62, "audi"},       {"audi", 5, 86, "audiri"},
-      {"ut", 3, 7, "utor"},          {"ut", 3, 8, "uteris"},
-      {"ut", 3, 86, "uti"},          {"f", 1, 7, "for"},
-      {"f", 1, 8, "faris"},          {"f", 1, 9, "fatur"},
-      {"sequ", 3, 20, "sequebaris"}, {"gaude", 2, 89, "gaudendus"},
-      {"pat", 4, 7, "patior"},
+      {"mone", C::Second, kPresentIndicative, A, kS1, "moneo"},
+      {"mone", C::Second, kPresentImperative, A, kS2, "mone"},
+      {"mone", C::Second, kPresentSubjunctive, A, kS1, "moneam"},
+      {"duc", C::Third, kPresentImperative, A, kS2, "duce"},
+      {"duc", C::Third, kFutureIndicative, A, kS1, "ducam"},
+      {"duc", C::Third, kFutureIndicative, A, kS2, "duces"},
+      {"cap", C::ThirdMixed, kPresentIndicative, A, kS1, "capio"},
+      {"cap", C::ThirdMixed, kPresentIndicative, A, kP3, "capiunt"},
+      {"cap", C::ThirdMixed, kPresentImperative, A, kS2, "cape"},
+      {"cap", C::ThirdMixed, kFutureImperative, A, kP3, "capiunto"},
+      {"cap", C::ThirdMixed, kImperfectSubjunctive, A, kS1, "caperem"},
+      {"audi", C::Fourth, kPresentIndicative, A, kS1, "audio"},
+      {"audi", C::Fourth, kPresentIndicative, A, kP3, "audiunt"},
+      {"audi", C::Fourth, kPresentImperative, A, kS2, "audi"},
+      {"ut", C::Third, kPresentIndicative, P, kS1, "utor"},
+      {"ut", C::Third, kPresentIndicative, P, kS2, "uteris"},
+      {"f", C::First, kPresentIndicative, P, kS1, "for"},
+      {"f", C::First, kPresentIndicative, P, kS2, "faris"},
+      {"f", C::First, kPresentIndicative, P, kS3, "fatur"},
+      {"sequ", C::Third, kImperfectIndicative, P, kS2, "sequebaris"},
+      {"pat", C::ThirdMixed, kPresentIndicative, P, kS1, "patior"},
+  };
+  struct NominalCase {
+    const char* stem;
+    Conjugation conjugation;
+    NominalKind kind;
+    Voice voice;
+    const char* form;
+  };
+  const std::vector<NominalCase> nominalCases = {
+      {"mone", C::Second, NominalKind::PresentInfinitive, P, "moneri"},
+      {"duc", C::Third, NominalKind::PresentInfinitive, P, "duci"},
+      {"cap", C::ThirdMixed, NominalKind::PresentInfinitive, P, "capi"},
+      {"audi", C::Fourth, NominalKind::PresentInfinitive, P, "audiri"},
+      {"ut", C::Third, NominalKind::PresentInfinitive, P, "uti"},
+      {"gaude", C::Second, NominalKind::Gerundive, A, "gaudendus"},
   };
   const ParadigmTables tables = loadParadigmTables();
   for (const Case& c : cases) {
     const VerbState verb = verbWith(c.stem, c.conjugation);
-    EXPECT_EQ(presentSystemForm(verb, tables, c.row), c.form)
-        << c.stem << "- class " << c.conjugation << " row " << c.row;
+    EXPECT_EQ(presentSystemForm(verb, tables, c.tense, c.voice, c.person), c.form) << c.form;
+  }
+  for (const NominalCase& c : nominalCases) {
+    const VerbState verb = verbWith(c.stem, c.conjugation);
+    EXPECT_EQ(presentNominalForm(verb, tables, c.kind, c.voice), c.form) << c.form;
   }
 }
 
 TEST(VerbFormsTest, MissingFormsHoldTheMarkerNeverTheStem) {
-  const std::set<int> noFormRows = {61, 63, 64, 66, 67, 69, 70, 72, 73, 76, 79, 82, 83};
   const ParadigmTables tables = loadParadigmTables();
-  for (int conjugation = 1; conjugation <= kConjugationCount; ++conjugation) {
+  for (const Conjugation conjugation : kConjugations) {
     const VerbState verb = verbWith("stem", conjugation);
-    for (int row = 1; row <= kFormSlotCount; ++row) {
-      const std::string form = presentSystemForm(verb, tables, row);
-      if (noFormRows.count(row) == 1) {
-        EXPECT_EQ(form, "-") << "class " << conjugation << " row " << row;
-      } else {
-        EXPECT_EQ(form.rfind("stem", 0), 0u) << "class " << conjugation << " row " << row;
+    for (const MoodTense& tense : kPresentSystemTenses) {
+      for (const Voice voice : kVoices) {
+        for (const PersonNumber person : kPersonNumbers) {
+          const std::string form = presentSystemForm(verb, tables, tense, voice, person);
+          // The imperatives' first persons, the present imperative's third persons and the
+          // future imperative passive's second plural.
+          const bool none =
+              tense.mood == Mood::Imperative &&
+              (person.person == Person::First ||
+               (tense == kPresentImperative ? person.person == Person::Third
+                                            : voice == Voice::Passive && person == kP2));
+          const std::string where = tables.tenseCaption(tense) + " " + tables.personLabel(person) +
+                                    ", class " + std::string(conjugationCode(conjugation));
+          if (none) {
+            EXPECT_EQ(form, "-") << where;
+          } else {
+            EXPECT_EQ(form.rfind("stem", 0), 0u) << where;
+          }
+        }
       }
+    }
+    for (const std::string& form : presentSystemForms(verb, tables)) {
+      EXPECT_TRUE(form == "-" || form.starts_with("stem")) << form;
     }
   }
 }
 
 TEST(VerbFormsTest, EmptyStemLeavesTheBareEndings) {
   const ParadigmTables tables = loadParadigmTables();
-  const VerbState verb = verbWith("", 1);
-  EXPECT_EQ(presentSystemForm(verb, tables, 1), "o");
-  EXPECT_EQ(presentSystemForm(verb, tables, 2), "as");
-  EXPECT_EQ(presentSystemForm(verb, tables, 61), "-");
-  EXPECT_EQ(presentSystemForm(verb, tables, 62), "a");
+  const VerbState verb = verbWith("", C::First);
+  EXPECT_EQ(presentSystemForm(verb, tables, kPresentIndicative, Voice::Active, kS1), "o");
+  EXPECT_EQ(presentSystemForm(verb, tables, kPresentIndicative, Voice::Active, kS2), "as");
+  EXPECT_EQ(presentSystemForm(verb, tables, kPresentImperative, Voice::Active, kS1), "-");
+  EXPECT_EQ(presentSystemForm(verb, tables, kPresentImperative, Voice::Active, kS2), "a");
 }
 
 // The -re tail is the one chosen when the verb was set, whatever is chosen afterwards; it
@@ -282,20 +359,17 @@ TEST(VerbFormsTest, ThePassiveTailIsTheOneChosenWhenTheVerbWasSet) {
   VerbState ris;
   setVerb(ris, exampleVerbParts(1), endings);
   endings.switchPassiveTail();
-  EXPECT_EQ(presentSystemForm(ris, tables, 8), "amaris");
+  const auto passive = [&](const VerbState& verb, const MoodTense& tense, PersonNumber person) {
+    return presentSystemForm(verb, tables, tense, Voice::Passive, person);
+  };
+  EXPECT_EQ(passive(ris, kPresentIndicative, kS2), "amaris");
   VerbState re;
   setVerb(re, exampleVerbParts(1), endings);
-  EXPECT_EQ(presentSystemForm(re, tables, 8), "amare");
-  EXPECT_EQ(presentSystemForm(re, tables,
-                              formSlot(PresentTense::FutureIndicative, 2, FormVoice::Passive)),
-            "amabere");
-  EXPECT_EQ(presentSystemForm(re, tables, 9), "amatur");
-  EXPECT_EQ(presentSystemForm(re, tables,
-                              formSlot(PresentTense::PresentImperative, 2, FormVoice::Passive)),
-            "amare");
-  EXPECT_EQ(presentSystemForm(re, tables,
-                              formSlot(PresentTense::FutureImperative, 2, FormVoice::Passive)),
-            "amator");
+  EXPECT_EQ(passive(re, kPresentIndicative, kS2), "amare");
+  EXPECT_EQ(passive(re, kFutureIndicative, kS2), "amabere");
+  EXPECT_EQ(passive(re, kPresentIndicative, kS3), "amatur");
+  EXPECT_EQ(passive(re, kPresentImperative, kS2), "amare");
+  EXPECT_EQ(passive(re, kFutureImperative, kS2), "amator");
 }
 
 TEST(VerbFormsTest, SettingAVerbReplacesThePreviousOne) {
@@ -303,19 +377,18 @@ TEST(VerbFormsTest, SettingAVerbReplacesThePreviousOne) {
   VerbState verb;
   setVerb(verb, exampleVerbParts(1), {});
   setVerb(verb, exampleVerbParts(5), {});
-  EXPECT_EQ(presentSystemForm(verb, tables, 1), "audio");
-  EXPECT_EQ(presentSystemForm(verb, tables, 62), "audi");
-  EXPECT_EQ(presentSystemForm(verb, tables, 89), "audiendus");
+  EXPECT_EQ(presentSystemForm(verb, tables, kPresentIndicative, Voice::Active, kS1), "audio");
+  EXPECT_EQ(presentSystemForm(verb, tables, kPresentImperative, Voice::Active, kS2), "audi");
+  EXPECT_EQ(presentNominalForm(verb, tables, NominalKind::Gerundive), "audiendus");
   setVerb(verb, {"", "amavi", "amatum", Conjugation::None}, {});
   EXPECT_EQ(verb.presentStem, "");
-  EXPECT_EQ(verb.voice, Voice::None);
+  EXPECT_EQ(verb.voice, VerbVoice::None);
 }
 
 TEST(VerbFormsTest, WithoutAClassThereAreNoForms) {
   const ParadigmTables tables = loadParadigmTables();
-  const VerbState verb = verbWith("am", 0);
-  EXPECT_EQ(presentSystemForm(verb, tables, 1), "");
-  EXPECT_EQ(presentSystemForm(verb, tables, 89), "");
+  const VerbState verb = verbWith("am", C::None);
+  for (const std::string& form : presentSystemForms(verb, tables)) EXPECT_EQ(form, "");
 }
 
 }  // namespace

@@ -5,18 +5,22 @@
 #include <string>
 
 #include "selection/screens.h"
+#include "support/grammar_names.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {
 namespace {
 
+using namespace grammar_names;
 using testing::expectGolden;
 using testing::lineHasColour;
 
 class EndingConfigurationTest : public testing::ScreenTest {
  protected:
   const EndingChoice& endings() const { return program.endings; }
-  std::string form(int row) const { return presentSystemForm(program.verb, program.tables, row); }
+  std::string passive(const MoodTense& tense, PersonNumber person) const {
+    return presentSystemForm(program.verb, program.tables, tense, Voice::Passive, person);
+  }
 };
 
 TEST_F(EndingConfigurationTest, PageAsItStarts) {
@@ -48,7 +52,7 @@ TEST_F(EndingConfigurationTest, OneSwitchesTheSecondPersonPassiveTail) {
   EXPECT_TRUE(run(configureEndings));
   EXPECT_EQ(endings(), EndingChoice{});
   // The tables are never rewritten.
-  EXPECT_EQ(program.tables.endings, loadParadigmTables().endings);
+  EXPECT_TRUE(program.tables == loadParadigmTables());
 }
 
 TEST_F(EndingConfigurationTest, TwoSwitchesThePerfectPlural) {
@@ -60,7 +64,7 @@ TEST_F(EndingConfigurationTest, TwoSwitchesThePerfectPlural) {
   keys({"2", "0"});
   EXPECT_TRUE(run(configureEndings));
   EXPECT_EQ(endings(), EndingChoice{});
-  EXPECT_EQ(program.tables.perfectEndings, loadParadigmTables().perfectEndings);
+  EXPECT_TRUE(program.tables == loadParadigmTables());
 }
 
 TEST_F(EndingConfigurationTest, OtherDigitsRedrawAndStay) {
@@ -80,21 +84,20 @@ TEST_F(EndingConfigurationTest, AnyOtherKeyClearsAndLeaves) {
 }
 
 TEST_F(EndingConfigurationTest, SwitchReachesOnlyVerbsSetAfterIt) {
-  const int passive2 = formSlot(PresentTense::PresentIndicative, 2, FormVoice::Passive);
   keys({"1"});
   ASSERT_TRUE(run(chooseExampleVerb));
   keys({"1", "0"});
   ASSERT_TRUE(run(configureEndings));
-  EXPECT_EQ(form(passive2), "amaris");
+  EXPECT_EQ(passive(kPresentIndicative, kS2), "amaris");
 
   keys({"1"});
   ASSERT_TRUE(run(chooseExampleVerb));
-  EXPECT_EQ(form(passive2), "amare");
-  EXPECT_EQ(form(formSlot(PresentTense::FutureIndicative, 2, FormVoice::Passive)), "amabere");
+  EXPECT_EQ(passive(kPresentIndicative, kS2), "amare");
+  EXPECT_EQ(passive(kFutureIndicative, kS2), "amabere");
 
   keys({"duco", "ENTER", "2", "ENTER", "ENTER"});
   ASSERT_TRUE(run(enterVerb));
-  EXPECT_EQ(form(passive2), "ducere");
+  EXPECT_EQ(passive(kPresentIndicative, kS2), "ducere");
 }
 
 }  // namespace

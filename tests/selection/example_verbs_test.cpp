@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "selection/screens.h"
+#include "support/grammar_names.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {
 namespace {
 
+using namespace grammar_names;
 using testing::expectGolden;
 
 class ExampleVerbsTest : public testing::ScreenTest {
@@ -19,8 +21,8 @@ class ExampleVerbsTest : public testing::ScreenTest {
     EXPECT_TRUE(run(chooseExampleVerb)) << key;
     return program.verb;
   }
-  std::string form(PresentTense tense, int person, FormVoice voice) const {
-    return presentSystemForm(program.verb, program.tables, formSlot(tense, person, voice));
+  std::string form(const MoodTense& tense, PersonNumber person, Voice voice) const {
+    return presentSystemForm(program.verb, program.tables, tense, voice, person);
   }
 };
 
@@ -28,22 +30,22 @@ TEST_F(ExampleVerbsTest, EachRowSetsTheWholeVerb) {
   struct Expected {
     const char* key;
     const char* present;
-    Voice voice;
+    VerbVoice voice;
     Conjugation conjugation;
     const char* stem;
     const char* perfect;
     const char* supine;
   };
   const std::vector<Expected> rows = {
-      {"1", "amo", Voice::Active, Conjugation::First, "am", "amavi", "amatum"},
-      {"2", "moneo", Voice::Active, Conjugation::Second, "mone", "monui", "monitum"},
-      {"3", "duco", Voice::Active, Conjugation::Third, "duc", "duxi", "ductum"},
-      {"4", "capio", Voice::Active, Conjugation::ThirdMixed, "cap", "cepi", "captum"},
-      {"5", "audio", Voice::Active, Conjugation::Fourth, "audi", "audivi", "auditum"},
-      {"6", "for", Voice::Deponent, Conjugation::First, "f", "", "fatus"},
-      {"7", "sequor", Voice::Deponent, Conjugation::Third, "sequ", "", "secutus"},
-      {"8", "gaudeo", Voice::Active, Conjugation::Second, "gaude", "", "gavisus"},
-      {"ESC", "gaudeo", Voice::Active, Conjugation::Second, "gaude", "", "gavisus"},
+      {"1", "amo", VerbVoice::Active, Conjugation::First, "am", "amavi", "amatum"},
+      {"2", "moneo", VerbVoice::Active, Conjugation::Second, "mone", "monui", "monitum"},
+      {"3", "duco", VerbVoice::Active, Conjugation::Third, "duc", "duxi", "ductum"},
+      {"4", "capio", VerbVoice::Active, Conjugation::ThirdMixed, "cap", "cepi", "captum"},
+      {"5", "audio", VerbVoice::Active, Conjugation::Fourth, "audi", "audivi", "auditum"},
+      {"6", "for", VerbVoice::Deponent, Conjugation::First, "f", "", "fatus"},
+      {"7", "sequor", VerbVoice::Deponent, Conjugation::Third, "sequ", "", "secutus"},
+      {"8", "gaudeo", VerbVoice::Active, Conjugation::Second, "gaude", "", "gavisus"},
+      {"ESC", "gaudeo", VerbVoice::Active, Conjugation::Second, "gaude", "", "gavisus"},
   };
   for (const Expected& e : rows) {
     // Start from a typed verb, so that every field has to be written.
@@ -56,29 +58,28 @@ TEST_F(ExampleVerbsTest, EachRowSetsTheWholeVerb) {
     EXPECT_EQ(verb.perfectForm, e.perfect) << e.key;
     EXPECT_EQ(verb.supineForm, e.supine) << e.key;
     // The first person of the voice the verb is conjugated in gives the present back.
-    const FormVoice voice = e.voice == Voice::Active ? FormVoice::Active : FormVoice::Passive;
-    EXPECT_EQ(form(PresentTense::PresentIndicative, 1, voice), e.present) << e.key;
+    const Voice voice = e.voice == VerbVoice::Active ? Voice::Active : Voice::Passive;
+    EXPECT_EQ(form(kPresentIndicative, kS1, voice), e.present) << e.key;
   }
 }
 
 TEST_F(ExampleVerbsTest, FormsFollowStemAndClass) {
   choose("6");
-  EXPECT_EQ(form(PresentTense::PresentIndicative, 1, FormVoice::Passive), "for");
-  EXPECT_EQ(form(PresentTense::PresentIndicative, 2, FormVoice::Passive), "faris");
+  EXPECT_EQ(form(kPresentIndicative, kS1, Voice::Passive), "for");
+  EXPECT_EQ(form(kPresentIndicative, kS2, Voice::Passive), "faris");
   choose("7");
-  EXPECT_EQ(form(PresentTense::PresentIndicative, 2, FormVoice::Passive), "sequeris");
-  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Passive), "sequere");
+  EXPECT_EQ(form(kPresentIndicative, kS2, Voice::Passive), "sequeris");
+  EXPECT_EQ(form(kPresentImperative, kS2, Voice::Passive), "sequere");
   choose("4");
-  EXPECT_EQ(form(PresentTense::PresentIndicative, 6, FormVoice::Active), "capiunt");
-  EXPECT_EQ(form(PresentTense::FutureImperative, 6, FormVoice::Active), "capiunto");
-  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Active), "cape");
+  EXPECT_EQ(form(kPresentIndicative, kP3, Voice::Active), "capiunt");
+  EXPECT_EQ(form(kFutureImperative, kP3, Voice::Active), "capiunto");
+  EXPECT_EQ(form(kPresentImperative, kS2, Voice::Active), "cape");
   choose("2");
-  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Active), "mone");
+  EXPECT_EQ(form(kPresentImperative, kS2, Voice::Active), "mone");
   choose("5");
-  EXPECT_EQ(form(PresentTense::PresentImperative, 2, FormVoice::Active), "audi");
+  EXPECT_EQ(form(kPresentImperative, kS2, Voice::Active), "audi");
   choose("1");
-  EXPECT_EQ(presentSystemForm(program.verb, program.tables, formSlot(NominalSlot::Gerundive)),
-            "amandus");
+  EXPECT_EQ(presentNominalForm(program.verb, program.tables, NominalKind::Gerundive), "amandus");
 }
 
 TEST_F(ExampleVerbsTest, ArrowsAndEnterChooseToo) {

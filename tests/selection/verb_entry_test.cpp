@@ -8,16 +8,16 @@
 
 #include "core/main_menu.h"
 #include "selection/screens.h"
+#include "support/grammar_names.h"
 #include "support/screen_fixture.h"
 #include "widgets/menu_chooser.h"
 
 namespace nivoru {
 namespace {
 
+using namespace grammar_names;
 using testing::expectGolden;
 using testing::lineHasColour;
-
-constexpr int kPresentPassive2 = formSlot(PresentTense::PresentIndicative, 2, FormVoice::Passive);
 
 class VerbEntryTest : public testing::ScreenTest {
  protected:
@@ -30,7 +30,11 @@ class VerbEntryTest : public testing::ScreenTest {
   }
   const VerbState& verb() const { return program.verb; }
   int conjugation() const { return static_cast<int>(verb().conjugation); }
-  std::string form(int row) const { return presentSystemForm(verb(), program.tables, row); }
+  std::string form(const MoodTense& tense, Voice voice, PersonNumber person) const {
+    return presentSystemForm(verb(), program.tables, tense, voice, person);
+  }
+  // The second person singular passive of the present indicative: amaris.
+  std::string presentPassive2() const { return form(kPresentIndicative, Voice::Passive, kS2); }
   // The class menu as shown: its title (0, row 13) and its two items (rows 15 and 16),
   // without the pointers and the box's sides.
   std::string item(int i) const {
@@ -58,12 +62,12 @@ class VerbEntryTest : public testing::ScreenTest {
 TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
   struct Case {
     const char* present;
-    Voice voice;
+    VerbVoice voice;
     const char* stem;
   };
-  for (const Case& c : std::vector<Case>{{"moneo", Voice::Active, "mone"},
-                                         {"vereor", Voice::Deponent, "vere"},
-                                         {"creo", Voice::Active, "cre"}}) {
+  for (const Case& c : std::vector<Case>{{"moneo", VerbVoice::Active, "mone"},
+                                         {"vereor", VerbVoice::Deponent, "vere"},
+                                         {"creo", VerbVoice::Active, "cre"}}) {
     // No key is given: a question would run out of keys.
     ASSERT_TRUE(classify(c.present)) << c.present << " asked a question";
     EXPECT_EQ(conjugation(), 2) << c.present;
@@ -71,7 +75,7 @@ TEST_F(VerbEntryTest, StemEndingInEIsSecondClassWithoutQuestion) {
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
     EXPECT_EQ(row(13), std::string(80, ' ')) << c.present;
   }
-  EXPECT_EQ(form(1), "creo");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kS1), "creo");
 }
 
 TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
@@ -83,8 +87,8 @@ TEST_F(VerbEntryTest, IStemAsksBetweenThirdMixedAndFourth) {
   ASSERT_TRUE(classify("capio"));
   EXPECT_EQ(conjugation(), 4);
   EXPECT_EQ(verb().presentStem, "cap");
-  EXPECT_EQ(form(formSlot(PresentTense::PresentIndicative, 6, FormVoice::Active)), "capiunt");
-  EXPECT_EQ(form(formSlot(PresentTense::FutureImperative, 6, FormVoice::Active)), "capiunto");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kP3), "capiunt");
+  EXPECT_EQ(form(kFutureImperative, Voice::Active, kP3), "capiunto");
 
   ASSERT_FALSE(classify("audio"));
   EXPECT_EQ(item(1), "audio  is  ere  (3ª m.)");
@@ -99,7 +103,7 @@ TEST_F(VerbEntryTest, EscapeTakesTheSecondItem) {
   ASSERT_TRUE(classify("audio"));
   EXPECT_EQ(conjugation(), 5);
   EXPECT_EQ(verb().presentStem, "audi");
-  EXPECT_EQ(form(formSlot(PresentTense::PresentImperative, 2, FormVoice::Active)), "audi");
+  EXPECT_EQ(form(kPresentImperative, Voice::Active, kS2), "audi");
 
   keys({"ESC"});
   ASSERT_TRUE(classify("duco"));
@@ -146,7 +150,7 @@ TEST_F(VerbEntryTest, OtherStemsAskBetweenFirstAndThird) {
     EXPECT_EQ(conjugation(), c.conjugation) << c.present;
     EXPECT_EQ(verb().presentStem, c.stem) << c.present;
   }
-  EXPECT_EQ(form(1), "AMOo");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kS1), "AMOo");
 }
 
 TEST_F(VerbEntryTest, MenuIsClearedAfterTheChoice) {
@@ -194,7 +198,7 @@ TEST_F(VerbEntryTest, PresentFormTooLongForTheMenuIsCutInTheItems) {
   ASSERT_TRUE(classify(present));
   EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, std::string(59, 'a'));
-  EXPECT_EQ(form(2), std::string(59, 'a') + "is");
+  EXPECT_EQ(form(kPresentIndicative, Voice::Active, kS2), std::string(59, 'a') + "is");
 }
 
 TEST_F(VerbEntryTest, PresentFormOfFortyThreeLettersIsShownWhole) {
@@ -213,10 +217,10 @@ TEST_F(VerbEntryTest, TypedActiveVerb) {
   EXPECT_EQ(verb().presentForm, "amo");
   EXPECT_EQ(verb().perfectForm, "amavi");
   EXPECT_EQ(verb().supineForm, "amatum");
-  EXPECT_EQ(verb().voice, Voice::Active);
+  EXPECT_EQ(verb().voice, VerbVoice::Active);
   EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(verb().presentStem, "am");
-  EXPECT_EQ(form(kPresentPassive2), "amaris");
+  EXPECT_EQ(presentPassive2(), "amaris");
 
   EXPECT_EQ(textAt(3, 15, 35), "Si no metes algún dato, pulsa ENTER");
   EXPECT_EQ(textAt(6, 10, 35), "1ª persona sing. presente de indic.");
@@ -245,11 +249,13 @@ TEST_F(VerbEntryTest, TypedDeponentAsksOnlyForTheParticiple) {
   EXPECT_EQ(verb().presentForm, "utor");
   EXPECT_EQ(verb().perfectForm, "");
   EXPECT_EQ(verb().supineForm, "usus");
-  EXPECT_EQ(verb().voice, Voice::Deponent);
+  EXPECT_EQ(verb().voice, VerbVoice::Deponent);
   EXPECT_EQ(conjugation(), 3);
   EXPECT_EQ(verb().presentStem, "ut");
-  EXPECT_EQ(form(kPresentPassive2), "uteris");
-  EXPECT_EQ(form(formSlot(NominalSlot::InfinitivePassive)), "uti");
+  EXPECT_EQ(presentPassive2(), "uteris");
+  EXPECT_EQ(
+      presentNominalForm(verb(), program.tables, NominalKind::PresentInfinitive, Voice::Passive),
+      "uti");
   EXPECT_EQ(textAt(10, 10, 22), "Participio perfecto   ");
   EXPECT_EQ(textAt(10, 57, 6), "? usus");
   for (int r = 11; r <= 30; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << "row " << r;
@@ -263,7 +269,7 @@ TEST_F(VerbEntryTest, EmptyAnswersLeaveNoVerb) {
   EXPECT_EQ(verb().perfectForm, "");
   EXPECT_EQ(verb().supineForm, "");
   EXPECT_EQ(verb().presentStem, "");
-  EXPECT_EQ(verb().voice, Voice::None);
+  EXPECT_EQ(verb().voice, VerbVoice::None);
   EXPECT_EQ(verb().conjugation, Conjugation::None);
   EXPECT_EQ(buildHeader(verb()), "      ");
   EXPECT_EQ(textAt(10, 57, 2), "? ");
@@ -319,10 +325,10 @@ TEST_F(VerbEntryTest, OddCharactersAreTakenAsTyped) {
   keys({"  \"»á, ñ·¿r\"  ", "ENTER", "1", "ª", "ENTER"});
   ASSERT_TRUE(run(enterVerb));
   EXPECT_EQ(toUtf8(verb().presentForm), "»á, ñ·¿r");
-  EXPECT_EQ(verb().voice, Voice::Deponent);
+  EXPECT_EQ(verb().voice, VerbVoice::Deponent);
   EXPECT_EQ(conjugation(), 1);
   EXPECT_EQ(toUtf8(verb().presentStem), "»á, ñ·");
-  EXPECT_EQ(toUtf8(form(kPresentPassive2)), "»á, ñ·aris");
+  EXPECT_EQ(toUtf8(presentPassive2()), "»á, ñ·aris");
   EXPECT_EQ(toUtf8(verb().supineForm), "ª");
   EXPECT_EQ(textAt(6, 57, 14), "?   \"»á, ñ·¿r\"");
 }
