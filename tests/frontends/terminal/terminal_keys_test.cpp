@@ -117,5 +117,80 @@ TEST(TerminalKeysTest, CharactersWithoutCodePage437FormAreStillKeys) {
   EXPECT_EQ(typed(0x110000), kNothing);
 }
 
+TEST(TerminalKeysTest, CapabilitiesWithoutUseGiveNothing) {
+  // The mouse, a function key past F60, Shift+Left, kf0 and a terminal's own names.
+  for (const char* name : {"kmous", "kf61", "kf0", "kf01", "kLFT", "kbeg", "kUP5", "kDN", "k"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(keyCapabilityInput(name), kNothing);
+  }
+}
+
+// What a table says the bytes mean, or nullptr where it has no such key.
+const TerminalInput* meaningOf(const std::vector<KeySequence>& table, const std::string& bytes) {
+  for (const KeySequence& sequence : table) {
+    if (sequence.bytes == bytes) return &sequence.input;
+  }
+  return nullptr;
+}
+
+TEST(TerminalKeysTest, TheEntrysKeysComeFirstAndTheCommonOnesFillIn) {
+  // rxvt's entry: Find and Select where other terminals send Home and End, its own Home and End
+  // elsewhere, and two names for the same Down bytes (the later counts).
+  const std::vector<Capability> standard = {
+      {"kcud1", "\x1bOB"}, {"kfnd", "\x1b[1~"}, {"kslt", "\x1b[4~"}, {"khome", "\x1b[7~"},
+      {"kend", "\x1b[8~"}, {"kf1", "\x1b[11~"}, {"kent", "\x1bOM"},  {"kc3", "\x1bOB"},
+      {"kbs", "\x7f"},     {"kcuu1", ""},
+  };
+  // Its own Ctrl+Up, and one that would cut into xterm's F1 ("\x1bOP").
+  const std::vector<Capability> own = {{"kUP5", "\x1bOa"}, {"kXX", "\x1bO"}};
+  const std::vector<KeySequence> table = keySequences(standard, own);
+  struct Case {
+    std::string bytes;
+    const TerminalInput* want;
+  };
+  const TerminalInput nothing{};
+  const TerminalInput home = pressed(keys::kHome);
+  const TerminalInput end = pressed(keys::kEnd);
+  const TerminalInput pageDown = pressed(keys::kPageDown);
+  const TerminalInput up = pressed(keys::kUp);
+  const TerminalInput backspace = pressed(keys::kBackspace);
+  const TerminalInput f1 = pressed(keys::functionKey(1));
+  const Case cases[] = {
+      {"\x1b[1~", &nothing},  // the entry's Find, not the common Home
+      {"\x1b[4~", &nothing},  // its Select
+      {"\x1b[7~", &home},     //
+      {"\x1b[8~", &end},      //
+      {"\x1bOB", &pageDown},  // the later of two names
+      {"\x1bOa", &nothing},   // its own key, of no use
+      {"\x1bO", nullptr},     // would begin the entry's keys: left out
+      {"\x1b[A", &up},        // common, free
+      {"\x1bOA", &up},        //
+      {"\x1b[H", &home},      //
+      {"\x1b[11~", &f1},      // the entry's and the common one agree
+      {"\x1bOP", &f1},        // common, free
+      {"\x7f", &backspace},   //
+      {"", nullptr},          // an empty string is no key
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const TerminalInput* got = meaningOf(table, c.bytes);
+    ASSERT_EQ(got == nullptr, c.want == nullptr);
+    if (got != nullptr) {
+      EXPECT_EQ(*got, *c.want);
+    }
+  }
+}
+
+TEST(TerminalKeysTest, CommonKeysDoNotCutIntoTheEntrysLongerOnes) {
+  // A terminal whose Up is ESC [ A x would never send a lone ESC [ A: it stays undefined, and
+  // so does a common key that a shorter one of the entry begins.
+  const std::vector<KeySequence> table =
+      keySequences({{"kcuu1", "\x1b[Ax"}, {"kf1", "\x1b[["}}, {});
+  EXPECT_EQ(meaningOf(table, "\x1b[A"), nullptr);
+  EXPECT_EQ(meaningOf(table, "\x1b[[A"), nullptr);
+  ASSERT_NE(meaningOf(table, "\x1b[B"), nullptr);
+  EXPECT_EQ(*meaningOf(table, "\x1b[B"), pressed(keys::kDown));
+}
+
 }  // namespace
 }  // namespace nivoru
