@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontends/terminal/terminal_keys.h"
 
-#include <curses.h>
-
 #include <algorithm>
 #include <array>
 
@@ -99,54 +97,7 @@ void addIfFree(std::vector<KeySequence>& table, std::string_view bytes, Terminal
   table.push_back({std::string(bytes), std::move(input)});
 }
 
-TerminalInput translateKeyCode(std::uint32_t code) {
-  switch (code) {
-    case KEY_UP: return key(keys::kUp);
-    case KEY_DOWN: return key(keys::kDown);
-    case KEY_LEFT: return key(keys::kLeft);
-    case KEY_RIGHT: return key(keys::kRight);
-    case KEY_ENTER: return key(keys::kEnter);
-    case KEY_BACKSPACE: return key(keys::kBackspace);
-    case KEY_RESIZE: return {TerminalInputKind::Resize, {}};
-    case KEY_HOME:
-    case KEY_A1: return key(keys::kHome);
-    case KEY_PPAGE:
-    case KEY_A3: return key(keys::kPageUp);
-    case KEY_B2: return extended(76);  // the keypad's middle key
-    case KEY_END:
-    case KEY_C1: return key(keys::kEnd);
-    case KEY_NPAGE:
-    case KEY_C3: return key(keys::kPageDown);
-    case KEY_IC: return key(keys::kInsert);
-    case KEY_DC: return key(keys::kDelete);
-    case KEY_BTAB: return key(keys::kShiftTab);
-    default: break;
-  }
-  const int number = static_cast<int>(code) - KEY_F0;
-  if (number >= 1 && number <= 60) return functionKey(number);
-  return {};
-}
-
 }  // namespace
-
-TerminalInput translateTerminalInput(bool isKeyCode, std::uint32_t value) {
-  if (isKeyCode) return translateKeyCode(value);
-  switch (value) {
-    case 3: return {TerminalInputKind::Quit, {}};
-    case '\n':
-    case '\r': return key(keys::kEnter);
-    case 27: return key(keys::kEscape);
-    case 8:
-    case 127: return key(keys::kBackspace);
-    default: break;
-  }
-  // Tab, Ctrl+letters and characters code page 437 lacks are keys too: a page that ends on
-  // any key ends on them.
-  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
-  // Ctrl+Space: a key, but a lone zero would read as half an extended key.
-  if (value == 0) return key(keys::kUnshowable);
-  return key(keyForCharacter(static_cast<char32_t>(value)));
-}
 
 TerminalInput keyCapabilityInput(std::string_view capability) {
   for (const Named& named : namedKeys()) {

@@ -77,10 +77,12 @@ struct TerminalProfile {
   // The terminal cannot place the cursor (TERM=dumb): the cells would run together.
   bool placesCursor() const { return !strings.cursorAddress.empty(); }
 
-  // Whether the terminal is asked about its colours and the first frame waits (100 ms at
-  // most) for the answer: only where the entry does not already promise the palette's own
-  // colours. `entries` are the ones to ask about.
+  // Whether the first frame waits (100 ms at most) for the answer to the colour queries: only
+  // where the entry does not already promise the palette's own colours.
   bool waitsForColours() const;
+  // The entries the terminal is asked about with the first palette (its cursor's colour is
+  // asked too): those a redefinition changes, so that they can be put back, or where the
+  // answer is waited for, every one it could offer.
   std::vector<int> colourQuestions(const Palette& palette) const;
 
   // The profile once the terminal has answered: a terminal that reports every entry it would
@@ -90,9 +92,10 @@ struct TerminalProfile {
   // What takes the terminal in: the alternate character set enabled, alternate screen,
   // scrolling region, known modes, keypad mode.
   std::string enterText(int rows) const;
-  // What gives it back after `colourRestore`: attributes reset, cursor shown, the picture
+  // What gives it back, `colourRestore` among it: attributes reset, cursor shown, the picture
   // cleared where there is no alternate screen to leave (so that the shell does not go on
-  // over a blue screen), the cursor on the last row, the alternate screen and keypad mode left.
+  // over a blue screen), the alternate screen and keypad mode left, the cursor on the last
+  // row.
   std::string leaveText(std::string_view colourRestore, int rows) const;
   // The same, for a dying process to send, at most `capacity` bytes: past the room, the resets
   // of all colours stand in for the values read.
