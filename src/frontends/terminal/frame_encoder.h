@@ -38,6 +38,7 @@ struct TerminalStrings {
   std::string hideCursor;           // civis
   bool erasesInBackground = false;  // bce: a clear fills with the current background
   bool lastCellScrolls = false;     // am without xenl: writing the bottom-right cell scrolls
+  friend bool operator==(const TerminalStrings&, const TerminalStrings&) = default;
 };
 
 // Colour commands, as terminfo writes them, for a terminal that can do more than its entry

@@ -2,12 +2,29 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // The bytes a terminal is sent for each character, in the character set of the person's
 // locale: UTF-8 as it is, another set (Latin-1, say) through iconv, so that every character
-// the set has is shown as itself and only the rest as an ASCII stand-in.
+// the set has is shown as itself and only the rest as an ASCII stand-in. Typed characters are
+// read back in the same set.
 namespace nivoru {
+
+// What the bytes at the front of some input hold in a character set: a character and its
+// length in bytes; too few bytes to tell yet; or bytes that are no character (`length` of
+// them, at least one, to pass over).
+struct CharacterRead {
+  enum class Status { Complete, Incomplete, Invalid };
+  Status status = Status::Invalid;
+  char32_t codePoint = 0;
+  std::size_t length = 1;
+  friend bool operator==(const CharacterRead&, const CharacterRead&) = default;
+};
+
+// UTF-8: overlong forms, surrogates and values past U+10FFFF are no characters.
+CharacterRead readUtf8(std::string_view bytes);
 
 class CharacterSet {
  public:
@@ -21,11 +38,14 @@ class CharacterSet {
   std::string bytesOf(char32_t codePoint) const;
   // The bytes of every code page 437 character, the blanks of codes 0 and 255 as a space.
   std::array<std::string, 256> glyphBytes() const;
+  // The typed character at the front of non-empty `bytes`.
+  CharacterRead readCharacter(std::string_view bytes) const;
 
  private:
   bool utf8_ = false;
-  void* converter_ =
-      nullptr;  // an iconv_t from UTF-32LE, when the set is neither UTF-8 nor unknown
+  // iconv_t from and to UTF-32LE, when the set is neither UTF-8 nor unknown.
+  void* converter_ = nullptr;
+  void* reader_ = nullptr;
 };
 
 }  // namespace nivoru

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 namespace nivoru::terminal_restore {
 namespace {
@@ -36,7 +37,7 @@ constexpr std::array<int, 4> kQuitSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 15> kFatalSignals = {SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGABRT,
                                                SIGTRAP, SIGSYS,  SIGXCPU,   SIGXFSZ, SIGUSR1,
                                                SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE};
-// Every signal whose handling is changed, by us or by ncurses, and put back at the end.
+// Every signal whose handling is changed, and put back at the end.
 constexpr std::array<int, 21> kTouchedSignals = {
     SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,
     SIGILL,  SIGABRT, SIGTRAP,   SIGSYS,  SIGXCPU, SIGXFSZ,  SIGUSR1,
@@ -44,7 +45,6 @@ constexpr std::array<int, 21> kTouchedSignals = {
 // The fatal handler runs here, so that even a stack overflow gets the terminal back.
 alignas(16) std::array<char, 64 * 1024> gSignalStack{};
 std::array<struct sigaction, kTouchedSignals.size()> gOriginalActions{};
-struct sigaction gNcursesResizeAction {};
 
 const struct sigaction* originalAction(int signo) {
   for (std::size_t i = 0; i < kTouchedSignals.size(); ++i) {
@@ -105,17 +105,9 @@ extern "C" void onFatalSignal(int signo, siginfo_t* info, void*) {
   if (info == nullptr || info->si_code <= 0) raise(signo);
 }
 
-extern "C" void onResize(int signo, siginfo_t* info, void* context) {
+// SIGWINCH and SIGTSTP: the wait acts on them.
+extern "C" void onWake(int signo) {
   const int savedErrno = errno;
-  // ncurses' own handler notes the new size; the byte wakes a wait that is already blocked.
-  if (gNcursesResizeAction.sa_flags & SA_SIGINFO) {
-    if (gNcursesResizeAction.sa_sigaction != nullptr) {
-      gNcursesResizeAction.sa_sigaction(signo, info, context);
-    }
-  } else if (gNcursesResizeAction.sa_handler != SIG_DFL &&
-             gNcursesResizeAction.sa_handler != SIG_IGN) {
-    gNcursesResizeAction.sa_handler(signo);
-  }
   wake(signo);
   errno = savedErrno;
 }
@@ -140,16 +132,33 @@ void installExitHooks() {
   gPreviousTerminate = std::set_terminate(onTerminate);
 }
 
-bool isHandler(const struct sigaction& action) {
-  if (action.sa_flags & SA_SIGINFO) return action.sa_sigaction != nullptr;
-  return action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN;
+bool ignored(int signo) {
+  const struct sigaction* original = originalAction(signo);
+  return !(original->sa_flags & SA_SIGINFO) && original->sa_handler == SIG_IGN;
+}
+
+void installWakeHandler(int signo) {
+  struct sigaction action {};
+  action.sa_handler = onWake;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  if (!ignored(signo)) sigaction(signo, &action, nullptr);
 }
 
 }  // namespace
 
-void saveShellState() {
+void saveShellModes() {
   gHaveShellModesIn = tcgetattr(STDIN_FILENO, &gShellModesIn) == 0;
   gHaveShellModesOut = tcgetattr(STDOUT_FILENO, &gShellModesOut) == 0;
+}
+
+void putBackShellModes() {
+  if (gHaveShellModesOut) tcsetattr(STDOUT_FILENO, TCSADRAIN, &gShellModesOut);
+  if (gHaveShellModesIn) tcsetattr(STDIN_FILENO, TCSADRAIN, &gShellModesIn);
+}
+
+void saveShellState() {
+  saveShellModes();
   for (std::size_t i = 0; i < kTouchedSignals.size(); ++i) {
     sigaction(kTouchedSignals[i], nullptr, &gOriginalActions[i]);
   }
@@ -173,14 +182,10 @@ void putBackSignalActions() {
   }
 }
 
-bool installSignalHandlers(int wakeFd) {
+void installSignalHandlers(int wakeFd) {
   gQuitSignals = 0;
   gWakeFd = wakeFd;
   gEmergencyArmed = 1;
-  const auto ignored = [](int signo) {
-    const struct sigaction* original = originalAction(signo);
-    return !(original->sa_flags & SA_SIGINFO) && original->sa_handler == SIG_IGN;
-  };
   struct sigaction quit {};
   quit.sa_handler = onQuitSignal;
   sigemptyset(&quit.sa_mask);
@@ -200,22 +205,59 @@ bool installSignalHandlers(int wakeFd) {
   for (const int signo : kFatalSignals) {
     if (!ignored(signo)) sigaction(signo, &fatal, nullptr);
   }
-
-  sigaction(SIGWINCH, nullptr, &gNcursesResizeAction);
-  const bool ncursesWatches =
-      isHandler(gNcursesResizeAction) && !isHandler(*originalAction(SIGWINCH));
-  struct sigaction resize {};
-  resize.sa_sigaction = onResize;
-  sigemptyset(&resize.sa_mask);
-  resize.sa_flags = SA_SIGINFO | SA_RESTART;
-  sigaction(SIGWINCH, &resize, nullptr);
-  return ncursesWatches;
+  installWakeHandler(SIGWINCH);
+  installWakeHandler(SIGTSTP);
 }
 
 void disarm() {
   gEmergencyArmed = 0;
   putBackSignalActions();
   gWakeFd = -1;
+}
+
+void stopNow() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);
+  // Continued (SIGCONT): the next stop comes to the wait again.
+  installWakeHandler(SIGTSTP);
+}
+
+WakeSignals wakeSignalsOf(std::string_view bytes) {
+  WakeSignals signals;
+  for (const char byte : bytes) {
+    const int signo = static_cast<unsigned char>(byte);
+    if (signo == SIGWINCH) {
+      signals.resized = true;
+    } else if (signo == SIGTSTP) {
+      signals.stopped = true;
+    } else {
+      signals.quit = signo;
+    }
+  }
+  return signals;
+}
+
+WakeSignals takeWakeSignals(int wakeFd) {
+  std::string bytes;
+  std::array<char, 64> chunk{};
+  for (;;) {
+    const ssize_t count = read(wakeFd, chunk.data(), chunk.size());
+    if (count <= 0) break;
+    bytes.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+  return wakeSignalsOf(bytes);
+}
+
+QuitRequested quitRequestedBy(int signal) {
+  return QuitRequested(128 + signal,
+                       signal == SIGHUP ? "the terminal hung up" : "ended by a signal");
 }
 
 }  // namespace nivoru::terminal_restore

@@ -5,84 +5,80 @@
 
 #include <string>
 
-// Only for the KEY_ codes; included last so that its macros touch nothing above.
-#include <curses.h>
-
 namespace nivoru {
 namespace {
-
-TerminalInput keyCode(int code) {
-  return translateTerminalInput(true, static_cast<std::uint32_t>(code));
-}
-
-TerminalInput typed(char32_t character) {
-  return translateTerminalInput(false, static_cast<std::uint32_t>(character));
-}
 
 TerminalInput pressed(const Key& key) { return {TerminalInputKind::KeyPress, key}; }
 
 const TerminalInput kNothing{};
 
 struct KeyCase {
-  int code;
+  const char* capability;
   Key key;
 };
 
 TEST(TerminalKeysTest, FunctionKeysBecomeExtendedKeys) {
   const KeyCase cases[] = {
-      {KEY_UP, keys::kUp},
-      {KEY_DOWN, keys::kDown},
-      {KEY_LEFT, keys::kLeft},
-      {KEY_RIGHT, keys::kRight},
-      {KEY_ENTER, keys::kEnter},
-      {KEY_BACKSPACE, keys::kBackspace},
-      {KEY_F(1), std::string("\0;", 2)},
-      {KEY_F(10), std::string("\0D", 2)},
-      {KEY_F(11), std::string("\0\x85", 2)},
-      {KEY_F(12), std::string("\0\x86", 2)},
-      {KEY_HOME, std::string("\0G", 2)},
-      {KEY_END, std::string("\0O", 2)},
-      {KEY_PPAGE, std::string("\0I", 2)},
-      {KEY_NPAGE, std::string("\0Q", 2)},
-      {KEY_IC, std::string("\0R", 2)},
-      {KEY_DC, std::string("\0S", 2)},
-      {KEY_BTAB, std::string("\0\x0F", 2)},
-      {KEY_F(5), keys::functionKey(5)},
-      {KEY_F(13), std::string("\0\x54", 2)},  // Shift+F1
-      {KEY_F(24), std::string("\0\x88", 2)},  // Shift+F12
-      {KEY_F(25), std::string("\0\x5E", 2)},  // Ctrl+F1
-      {KEY_F(46), std::string("\0\x67", 2)},  // Ctrl+Shift+F10
-      {KEY_F(49), std::string("\0\x68", 2)},  // Alt+F1
-      {KEY_F(60), std::string("\0\x8C", 2)},  // Alt+F12
+      {"kcuu1", keys::kUp},
+      {"kcud1", keys::kDown},
+      {"kcub1", keys::kLeft},
+      {"kcuf1", keys::kRight},
+      {"kent", keys::kEnter},
+      {"kbs", keys::kBackspace},
+      {"kf1", std::string("\0;", 2)},
+      {"kf10", std::string("\0D", 2)},
+      {"kf11", std::string("\0\x85", 2)},
+      {"kf12", std::string("\0\x86", 2)},
+      {"khome", std::string("\0G", 2)},
+      {"kend", std::string("\0O", 2)},
+      {"kpp", std::string("\0I", 2)},
+      {"knp", std::string("\0Q", 2)},
+      {"kich1", std::string("\0R", 2)},
+      {"kdch1", std::string("\0S", 2)},
+      {"kcbt", std::string("\0\x0F", 2)},
+      {"kf5", keys::functionKey(5)},
+      {"kf13", std::string("\0\x54", 2)},  // Shift+F1
+      {"kf24", std::string("\0\x88", 2)},  // Shift+F12
+      {"kf25", std::string("\0\x5E", 2)},  // Ctrl+F1
+      {"kf46", std::string("\0\x67", 2)},  // Ctrl+Shift+F10
+      {"kf49", std::string("\0\x68", 2)},  // Alt+F1
+      {"kf60", std::string("\0\x8C", 2)},  // Alt+F12
+      // The keypad's corners and middle.
+      {"ka1", keys::kHome},
+      {"ka3", keys::kPageUp},
+      {"kb2", std::string("\0L", 2)},
+      {"kc1", keys::kEnd},
+      {"kc3", keys::kPageDown},
   };
   for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.code);
-    EXPECT_EQ(keyCode(c.code), pressed(c.key));
+    SCOPED_TRACE(c.capability);
+    EXPECT_EQ(keyCapabilityInput(c.capability), pressed(c.key));
   }
 }
 
 TEST(TerminalKeysTest, ArrowsEndInTheirScanCodes) {
-  EXPECT_EQ(keyCode(KEY_UP).key.back(), 72);
-  EXPECT_EQ(keyCode(KEY_DOWN).key.back(), 80);
-  EXPECT_EQ(keyCode(KEY_LEFT).key.back(), 75);
-  EXPECT_EQ(keyCode(KEY_RIGHT).key.back(), 77);
-  EXPECT_EQ(keyCode(KEY_UP).key.front(), '\0');
+  EXPECT_EQ(keyCapabilityInput("kcuu1").key.back(), 72);
+  EXPECT_EQ(keyCapabilityInput("kcud1").key.back(), 80);
+  EXPECT_EQ(keyCapabilityInput("kcub1").key.back(), 75);
+  EXPECT_EQ(keyCapabilityInput("kcuf1").key.back(), 77);
+  EXPECT_EQ(keyCapabilityInput("kcuu1").key.front(), '\0');
 }
 
-TEST(TerminalKeysTest, ResizeAndUnknownKeyCodes) {
-  EXPECT_EQ(keyCode(KEY_RESIZE).kind, TerminalInputKind::Resize);
-  EXPECT_EQ(keyCode(KEY_MOUSE), kNothing);
-  EXPECT_EQ(keyCode(KEY_F(61)), kNothing);
-  EXPECT_EQ(keyCode(KEY_SLEFT), kNothing);
+TEST(TerminalKeysTest, KeysWithoutUseGiveNothing) {
+  // The mouse, a function key past F60, Shift+Left, kf0 and a terminal's own names.
+  for (const char* name : {"kmous", "kf61", "kf0", "kf01", "kLFT", "kbeg", "kUP5", "kDN", "k"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(keyCapabilityInput(name), kNothing);
+  }
 }
 
 TEST(TerminalKeysTest, ControlCharacters) {
-  EXPECT_EQ(typed(U'\r'), pressed(keys::kEnter));
-  EXPECT_EQ(typed(U'\n'), pressed(keys::kEnter));
-  EXPECT_EQ(typed(27), pressed(keys::kEscape));
-  EXPECT_EQ(typed(127), pressed(keys::kBackspace));
-  EXPECT_EQ(typed(8), pressed(keys::kBackspace));
-  EXPECT_EQ(typed(3).kind, TerminalInputKind::Quit);
+  EXPECT_EQ(typedInput(U'\r'), pressed(keys::kEnter));
+  EXPECT_EQ(typedInput(U'\n'), pressed(keys::kEnter));
+  EXPECT_EQ(typedInput(27), pressed(keys::kEscape));
+  EXPECT_EQ(typedInput(127), pressed(keys::kBackspace));
+  EXPECT_EQ(typedInput(8), pressed(keys::kBackspace));
+  EXPECT_EQ(typedInput(3).kind, TerminalInputKind::Quit);
   // Tab and Ctrl+letters are keys with their own codes; Ctrl+Z arrives as a byte, raw mode
   // keeps it from suspending.
   const std::pair<std::uint32_t, Key> cases[] = {
@@ -91,7 +87,7 @@ TEST(TerminalKeysTest, ControlCharacters) {
   };
   for (const auto& [code, key] : cases) {
     SCOPED_TRACE(code);
-    EXPECT_EQ(typed(static_cast<char32_t>(code)), pressed(key));
+    EXPECT_EQ(typedInput(static_cast<char32_t>(code)), pressed(key));
   }
 }
 
@@ -103,18 +99,85 @@ TEST(TerminalKeysTest, TypedCharactersBecomeCodePage437) {
   };
   for (const auto& [character, code] : cases) {
     SCOPED_TRACE(static_cast<unsigned>(character));
-    EXPECT_EQ(typed(character), pressed(Key(1, static_cast<char>(code))));
+    EXPECT_EQ(typedInput(character), pressed(Key(1, static_cast<char>(code))));
   }
 }
 
 TEST(TerminalKeysTest, CharactersWithoutCodePage437FormAreStillKeys) {
   for (const char32_t c : {U'€', U'ő', U'中', U'►' /* code 16: a glyph, not a typed one */}) {
     SCOPED_TRACE(static_cast<unsigned>(c));
-    EXPECT_EQ(typed(c), pressed(keys::kUnshowable));
+    EXPECT_EQ(typedInput(c), pressed(keys::kUnshowable));
   }
   // Not characters at all.
-  EXPECT_EQ(typed(0xD800), kNothing);
-  EXPECT_EQ(typed(0x110000), kNothing);
+  EXPECT_EQ(typedInput(0xD800), kNothing);
+  EXPECT_EQ(typedInput(0x110000), kNothing);
+}
+
+// What a table says the bytes mean, or nullptr where it has no such key.
+const TerminalInput* meaningOf(const std::vector<KeySequence>& table, const std::string& bytes) {
+  for (const KeySequence& sequence : table) {
+    if (sequence.bytes == bytes) return &sequence.input;
+  }
+  return nullptr;
+}
+
+TEST(TerminalKeysTest, TheEntrysKeysComeFirstAndTheCommonOnesFillIn) {
+  // rxvt's entry: Find and Select where other terminals send Home and End, its own Home and End
+  // elsewhere, and two names for the same Down bytes (the later counts).
+  const std::vector<Capability> standard = {
+      {"kcud1", "\x1bOB"}, {"kfnd", "\x1b[1~"}, {"kslt", "\x1b[4~"}, {"khome", "\x1b[7~"},
+      {"kend", "\x1b[8~"}, {"kf1", "\x1b[11~"}, {"kent", "\x1bOM"},  {"kc3", "\x1bOB"},
+      {"kbs", "\x7f"},     {"kcuu1", ""},
+  };
+  // Its own Ctrl+Up, and one that would cut into xterm's F1 ("\x1bOP").
+  const std::vector<Capability> own = {{"kUP5", "\x1bOa"}, {"kXX", "\x1bO"}};
+  const std::vector<KeySequence> table = keySequences(standard, own);
+  struct Case {
+    std::string bytes;
+    const TerminalInput* want;
+  };
+  const TerminalInput nothing{};
+  const TerminalInput home = pressed(keys::kHome);
+  const TerminalInput end = pressed(keys::kEnd);
+  const TerminalInput pageDown = pressed(keys::kPageDown);
+  const TerminalInput up = pressed(keys::kUp);
+  const TerminalInput backspace = pressed(keys::kBackspace);
+  const TerminalInput f1 = pressed(keys::functionKey(1));
+  const Case cases[] = {
+      {"\x1b[1~", &nothing},  // the entry's Find, not the common Home
+      {"\x1b[4~", &nothing},  // its Select
+      {"\x1b[7~", &home},     //
+      {"\x1b[8~", &end},      //
+      {"\x1bOB", &pageDown},  // the later of two names
+      {"\x1bOa", &nothing},   // its own key, of no use
+      {"\x1bO", nullptr},     // would begin the entry's keys: left out
+      {"\x1b[A", &up},        // common, free
+      {"\x1bOA", &up},        //
+      {"\x1b[H", &home},      //
+      {"\x1b[11~", &f1},      // the entry's and the common one agree
+      {"\x1bOP", &f1},        // common, free
+      {"\x7f", &backspace},   //
+      {"", nullptr},          // an empty string is no key
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const TerminalInput* got = meaningOf(table, c.bytes);
+    ASSERT_EQ(got == nullptr, c.want == nullptr);
+    if (got != nullptr) {
+      EXPECT_EQ(*got, *c.want);
+    }
+  }
+}
+
+TEST(TerminalKeysTest, CommonKeysDoNotCutIntoTheEntrysLongerOnes) {
+  // A terminal whose Up is ESC [ A x would never send a lone ESC [ A: it stays undefined, and
+  // so does a common key that a shorter one of the entry begins.
+  const std::vector<KeySequence> table =
+      keySequences({{"kcuu1", "\x1b[Ax"}, {"kf1", "\x1b[["}}, {});
+  EXPECT_EQ(meaningOf(table, "\x1b[A"), nullptr);
+  EXPECT_EQ(meaningOf(table, "\x1b[[A"), nullptr);
+  ASSERT_NE(meaningOf(table, "\x1b[B"), nullptr);
+  EXPECT_EQ(*meaningOf(table, "\x1b[B"), pressed(keys::kDown));
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "frontends/terminal/terminal_profile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "frontends/terminal/terminal_colours.h"
+
+namespace nivoru {
+namespace {
+
+// A terminfo string, empty when the terminal lacks it.
+std::string capability(const TerminfoEntry& entry, std::string_view name) {
+  const auto found = entry.strings.find(name);
+  return found != entry.strings.end() ? found->second : std::string();
+}
+
+// A terminfo string without parameters, as it is sent.
+std::string plain(const TerminfoEntry& entry, std::string_view name) {
+  return expandTerminfo(capability(entry, name), {});
+}
+
+bool flag(const TerminfoEntry& entry, std::string_view name) { return entry.flags.contains(name); }
+
+int number(const TerminfoEntry& entry, std::string_view name) {
+  const auto found = entry.numbers.find(name);
+  return found != entry.numbers.end() ? found->second : -1;
+}
+
+TerminalStrings stringsOf(const TerminfoEntry& entry) {
+  TerminalStrings strings;
+  strings.cursorAddress = capability(entry, "cup");
+  strings.setForeground = capability(entry, "setaf");
+  strings.setBackground = capability(entry, "setab");
+  strings.resetAttributes = plain(entry, "sgr0");
+  strings.bold = plain(entry, "bold");
+  strings.reverse = plain(entry, "rev");
+  strings.clearScreen = plain(entry, "clear");
+  strings.showCursor = plain(entry, "cnorm");
+  strings.hideCursor = plain(entry, "civis");
+  strings.erasesInBackground = flag(entry, "bce");
+  strings.lastCellScrolls = flag(entry, "am") && !flag(entry, "xenl");
+  return strings;
+}
+
+bool promisesDirectColour(std::string_view colourTerm) {
+  return colourTerm == "truecolor" || colourTerm == "24bit";
+}
+
+ColourCapabilities coloursOf(const TerminfoEntry& entry, const TerminalStrings& strings) {
+  ColourCapabilities colours;
+  colours.colours = number(entry, "colors");
+  colours.redefine = capability(entry, "initc");
+  colours.resetColours = plain(entry, "oc");
+  colours.osc4 = colours.redefine.starts_with("\x1b]4;");
+  colours.cursorCommands = !capability(entry, "Cs").empty() && !capability(entry, "Cr").empty();
+  const bool hasColours = !strings.setForeground.empty() && !strings.setBackground.empty();
+  if (hasColours && colours.colours >= 8) {
+    if (flag(entry, "ccc") && !colours.redefine.empty() && colours.colours >= 16) {
+      colours.mode = ColourMode::Redefined;
+      colours.slotCandidates = colours.colours >= 256 ? 256 : 16;
+    } else if (colours.colours >= 0x1000000) {
+      colours.mode = ColourMode::Direct;
+    } else {
+      colours.mode = ColourMode::Mapped;
+    }
+  }
+  return colours;
+}
+
+// What ncurses sent to put the terminal in known modes: attributes off, insert mode off, and
+// automatic margins as the entry says.
+std::string resetModesOf(const TerminfoEntry& entry) {
+  std::string out = plain(entry, "sgr0");
+  if (out.empty()) out = plain(entry, "rmacs") + plain(entry, "rmso") + plain(entry, "rmul");
+  out += plain(entry, "rmir");
+  const std::string on = plain(entry, "smam");
+  const std::string off = plain(entry, "rmam");
+  if (!on.empty() && !off.empty()) out += flag(entry, "am") ? on : off;
+  return out;
+}
+
+}  // namespace
+
+TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment& environment) {
+  TerminalProfile profile;
+  profile.term = environment.term;
+  profile.codeset = environment.codeset;
+  profile.strings = stringsOf(entry);
+  profile.colours = coloursOf(entry, profile.strings);
+  if (profile.colours.mode != ColourMode::Redefined && profile.colours.mode != ColourMode::Direct &&
+      promisesDirectColour(environment.colourTerm)) {
+    profile.colours.mode = ColourMode::Direct;
+    profile.strings.setForeground = colour_commands::kDirectForeground;
+    profile.strings.setBackground = colour_commands::kDirectBackground;
+  }
+  profile.keys = keySequences(entry.keys, entry.ownKeys);
+  profile.enableCharacterSet = plain(entry, "enacs");
+  profile.enterAlternate = plain(entry, "smcup");
+  profile.leaveAlternate = plain(entry, "rmcup");
+  profile.scrollRegion = capability(entry, "csr");
+  profile.resetModes = resetModesOf(entry);
+  profile.keypadOn = plain(entry, "smkx");
+  profile.keypadOff = plain(entry, "rmkx");
+  profile.lines = number(entry, "lines");
+  profile.columns = number(entry, "cols");
+  return profile;
+}
+
+bool TerminalProfile::waitsForColours() const {
+  return colours.mode == ColourMode::Monochrome || colours.mode == ColourMode::Mapped;
+}
+
+std::vector<int> TerminalProfile::colourQuestions(const Palette& palette) const {
+  if (colours.mode == ColourMode::Redefined) {
+    if (!colours.osc4) return {};
+    const std::array<int, 16> slots = colourSlots(palette, colours.slotCandidates);
+    return {slots.begin(), slots.end()};
+  }
+  if (colours.mode == ColourMode::Direct) return {};
+  // The entries a redefinition would use, and the 16 standard ones that the role colours of
+  // a terminal of 8 or 16 are chosen among.
+  const std::array<int, 16> wide = colourSlots(palette, 256);
+  std::vector<int> entries(wide.begin(), wide.end());
+  for (int i = 0; i < 16; ++i) {
+    if (std::find(entries.begin(), entries.end(), i) == entries.end()) entries.push_back(i);
+  }
+  return entries;
+}
+
+TerminalProfile TerminalProfile::answered(const TerminalReport& report,
+                                          const Palette& palette) const {
+  if (!waitsForColours()) return *this;
+  const auto known = [&report](auto first, auto last) {
+    return std::all_of(first, last, [&report](int entry) {
+      return report.entries[static_cast<std::size_t>(entry)].has_value();
+    });
+  };
+  const std::array<int, 16> wide = colourSlots(palette, 256);
+  std::array<int, 16> ansi{};
+  for (int i = 0; i < 16; ++i) ansi[static_cast<std::size_t>(i)] = i;
+  TerminalProfile profile = *this;
+  if (known(wide.begin(), wide.end())) {
+    profile.colours.slotCandidates = 256;
+  } else if (known(ansi.begin(), ansi.end())) {
+    profile.colours.slotCandidates = 16;
+  } else {
+    return profile;
+  }
+  // It answers for every entry it would be asked to change: it can change them.
+  profile.colours.mode = ColourMode::Redefined;
+  profile.colours.osc4 = true;
+  if (colours.colours < profile.colours.slotCandidates || strings.setForeground.empty()) {
+    profile.strings.setForeground = colour_commands::kIndexedForeground;
+    profile.strings.setBackground = colour_commands::kIndexedBackground;
+  }
+  return profile;
+}
+
+std::string TerminalProfile::enterText(int rows) const {
+  std::string out = enableCharacterSet + enterAlternate;
+  if (!scrollRegion.empty()) out += expandTerminfo(scrollRegion, {0, rows - 1});
+  return out + resetModes + keypadOn;
+}
+
+std::string TerminalProfile::leaveText(std::string_view colourRestore, int rows) const {
+  std::string out = strings.resetAttributes;
+  out += colourRestore;
+  out += strings.showCursor;
+  if (leaveAlternate.empty()) out += strings.clearScreen;
+  const std::string lastRow = expandTerminfo(strings.cursorAddress, {rows - 1, 0});
+  // The shell's prompt then comes on the last row, as it did after ncurses.
+  return out + lastRow + leaveAlternate + "\r" + keypadOff + lastRow;
+}
+
+std::string TerminalProfile::emergencyText(std::string_view colourRestore,
+                                           std::string_view colourResetAll,
+                                           std::size_t capacity) const {
+  std::string rest = strings.showCursor;
+  if (leaveAlternate.empty()) rest += strings.clearScreen;
+  rest += keypadOff + leaveAlternate;
+  // Cut short, a colour command would swallow everything after it.
+  const std::string_view colourText =
+      strings.resetAttributes.size() + colourRestore.size() + rest.size() > capacity
+          ? colourResetAll
+          : colourRestore;
+  std::string out = strings.resetAttributes;
+  out += colourText;
+  return out + rest;
+}
+
+}  // namespace nivoru

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "frontends/terminal/terminal_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include "frontends/terminal/terminal_io.h"
+
+namespace nivoru {
+namespace {
+
+// How long a late answer is still looked for among the keys (over a slow link the replies
+// may come after the first frame).
+constexpr auto kLateReplies = std::chrono::seconds(3);
+// A lone ESC read while replies are awaited may begin one: it waits this long for the rest.
+constexpr int kHeldEscapeMs = 30;
+
+}  // namespace
+
+TerminalReader::TerminalReader(const std::vector<KeySequence>& keys, CharacterReader readCharacter,
+                               std::function<void()> onReplies)
+    : keys_(keys, std::move(readCharacter)), onReplies_(std::move(onReplies)) {
+  int fds[2] = {-1, -1};
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  }
+  wakeRead_ = fds[0];
+  wakeWrite_ = fds[1];
+}
+
+TerminalReader::~TerminalReader() {
+  close(wakeRead_);
+  close(wakeWrite_);
+}
+
+void TerminalReader::ask(std::string& out, const std::vector<int>& entries, bool cursor) {
+  out += terminalQueries(entries, cursor);
+  replies_.expect();
+  if (!asked_) askedAt_ = Clock::now();
+  asked_ = true;
+}
+
+bool TerminalReader::readTerminal() {
+  std::string bytes;
+  if (!terminal_io::receive(bytes)) return false;
+  const int before = replies_.report().replies;
+  keys_.take(replies_.take(bytes));
+  if (replies_.report().replies != before) onReplies_();
+  return true;
+}
+
+void TerminalReader::awaitReplies(std::chrono::milliseconds bound) {
+  if (!asked_) return;
+  while (replies_.expecting() && terminal_io::inputBefore(askedAt_ + bound)) {
+    if (!readTerminal()) break;
+  }
+}
+
+void TerminalReader::endLateReplies() {
+  if (replies_.expecting() && Clock::now() - askedAt_ >= kLateReplies) {
+    keys_.take(replies_.stopExpecting());
+  }
+}
+
+int TerminalReader::waitTimeout() const {
+  if (replies_.holding()) return kHeldEscapeMs;
+  if (keys_.holding()) return static_cast<int>(kKeyWait.count());
+  if (!replies_.expecting()) return -1;
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(askedAt_ + kLateReplies - Clock::now());
+  return std::max(static_cast<int>(left.count()), 1);
+}
+
+// A hung-up terminal stays "readable" for ever, with nothing to read: after the keys still
+// held, the wait ends, or it would spin instead of blocking.
+void TerminalReader::hangUp() {
+  keys_.take(replies_.stopExpecting());
+  keys_.stopWaiting();
+  hungUp_ = true;
+}
+
+TerminalReader::Event TerminalReader::next(const std::function<void()>& beforeWaiting) {
+  for (;;) {
+    const terminal_restore::WakeSignals signals = terminal_restore::takeWakeSignals(wakeRead_);
+    if (signals != terminal_restore::WakeSignals{}) return {Event::Kind::Signals, {}, signals};
+    if (const auto input = keys_.next()) return {Event::Kind::Input, *input, {}};
+    if (hungUp_) return {Event::Kind::HungUp, {}, {}};
+    beforeWaiting();
+    endLateReplies();
+    switch (terminal_io::waitForInput(wakeRead_, waitTimeout())) {
+      case terminal_io::Ready::Signal: break;
+      case terminal_io::Ready::Timeout:
+        if (replies_.holding()) {
+          keys_.take(replies_.flushHeld());
+        } else {
+          keys_.stopWaiting();
+        }
+        break;
+      case terminal_io::Ready::Input:
+        if (!readTerminal()) hangUp();
+        break;
+      case terminal_io::Ready::HungUp: hangUp(); break;
+    }
+  }
+}
+
+}  // namespace nivoru

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frontends/terminal/terminal_key_decoder.h"
+#include "frontends/terminal/terminal_keys.h"
+#include "frontends/terminal/terminal_replies.h"
+#include "frontends/terminal/terminal_restore.h"
+
+// Everything that comes from the terminal: the replies to the colour queries, taken out of the
+// input first, then the keys typed, and the signals that wake the wait. The wait blocks in
+// poll(): a lone ESC, or a reply cut short, is waited for with a timeout, never by spinning.
+namespace nivoru {
+
+class TerminalReader {
+ public:
+  // `onReplies` runs whenever a reply has been taken (a value to put back may have come).
+  TerminalReader(const std::vector<KeySequence>& keys, CharacterReader readCharacter,
+                 std::function<void()> onReplies);
+  ~TerminalReader();
+  TerminalReader(const TerminalReader&) = delete;
+  TerminalReader& operator=(const TerminalReader&) = delete;
+
+  // Where the signal handlers write.
+  int wakeFd() const { return wakeWrite_; }
+
+  // Adds the queries for `entries` (and the cursor's colour) to `out`, which goes ahead of
+  // the frame in the same write: the answers describe the terminal before it.
+  void ask(std::string& out, const std::vector<int>& entries, bool cursor);
+  bool asked() const { return asked_; }
+  bool expecting() const { return replies_.expecting(); }
+  const TerminalReport& report() const { return replies_.report(); }
+
+  // Reads the replies still awaited until `bound` after the first question at most.
+  void awaitReplies(std::chrono::milliseconds bound);
+
+  struct Event {
+    enum class Kind { Input, Signals, HungUp };
+    Kind kind = Kind::Input;
+    TerminalInput input;
+    terminal_restore::WakeSignals signals;
+  };
+  // The next signal or input, waiting for it where none is there yet (`beforeWaiting` runs
+  // each time before the wait blocks). After a hang-up the keys still read come first.
+  Event next(const std::function<void()>& beforeWaiting);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  bool readTerminal();
+  void endLateReplies();
+  int waitTimeout() const;
+  void hangUp();
+
+  KeyDecoder keys_;
+  ReplyReader replies_;
+  std::function<void()> onReplies_;
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
+  bool asked_ = false;
+  Clock::time_point askedAt_{};
+  bool hungUp_ = false;
+};
+
+}  // namespace nivoru

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "frontends/terminal/terminal_terminfo.h"
+
+#include <langinfo.h>
+#include <term.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// term.h defines every capability as a macro (lines, columns, bell...).
+#undef lines
+#undef columns
+
+namespace nivoru {
+namespace {
+
+// The strings, numbers and flags the profile reads by name.
+constexpr const char* kStrings[] = {
+    "cup",   "setaf", "setab", "sgr0", "bold",  "rev",   "clear", "cnorm", "civis",
+    "initc", "oc",    "Cs",    "Cr",   "smcup", "rmcup", "csr",   "rmacs", "rmso",
+    "rmul",  "rmir",  "smam",  "rmam", "smkx",  "rmkx",  "enacs",
+};
+constexpr const char* kNumbers[] = {"colors", "lines", "cols"};
+constexpr const char* kFlags[] = {"bce", "am", "xenl", "ccc"};
+
+// A string capability, empty when the terminal lacks it.
+std::string stringCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+void addKey(std::vector<Capability>& keys, const char* name) {
+  if (name == nullptr || name[0] != 'k') return;
+  std::string value = stringCapability(name);
+  // Terminfo writes a NUL byte as \200 (the PC's keys, NUL and a scan code, in ansi.sys).
+  std::replace(value.begin(), value.end(), '\x80', '\0');
+  if (!value.empty()) keys.emplace_back(name, std::move(value));
+}
+
+// The standard keys in the order ncurses takes them, that of their long names (key_a1,
+// key_backspace...), so that of two with the same bytes the same one counts.
+void readKeys(TerminfoEntry& entry) {
+  std::vector<std::pair<std::string_view, const char*>> names;
+  for (int i = 0; strnames[i] != nullptr && strfnames[i] != nullptr; ++i) {
+    if (strnames[i][0] == 'k') names.emplace_back(strfnames[i], strnames[i]);
+  }
+  std::sort(names.begin(), names.end());
+  for (const auto& [longName, name] : names) addKey(entry.keys, name);
+}
+
+// The entry's own string names (kUP5, Cs) follow its own flags and numbers in ext_Names.
+void readOwnKeys(TerminfoEntry& entry) {
+  const TERMTYPE& type = cur_term->type;
+  if (type.ext_Names == nullptr) return;
+  const int first = type.ext_Booleans + type.ext_Numbers;
+  for (int i = 0; i < type.ext_Strings; ++i) addKey(entry.ownKeys, type.ext_Names[first + i]);
+}
+
+std::string codeset() { return nl_langinfo(CODESET); }
+
+}  // namespace
+
+std::optional<TerminfoEntry> readTerminfo(int fd) {
+  int error = 0;
+  if (setupterm(nullptr, fd, &error) != 0) return std::nullopt;  // ERR
+  TerminfoEntry entry;
+  for (const char* name : kStrings) {
+    std::string value = stringCapability(name);
+    if (!value.empty()) entry.strings.emplace(name, std::move(value));
+  }
+  for (const char* name : kNumbers) {
+    const int value = tigetnum(name);
+    if (value >= 0) entry.numbers.emplace(name, value);
+  }
+  for (const char* name : kFlags) {
+    if (tigetflag(name) > 0) entry.flags.emplace(name);
+  }
+  readKeys(entry);
+  readOwnKeys(entry);
+  del_curterm(cur_term);
+  return entry;
+}
+
+TerminalEnvironment readEnvironment() {
+  TerminalEnvironment environment;
+  const char* term = std::getenv("TERM");
+  environment.term = term != nullptr ? term : "";
+  const char* colourTerm = std::getenv("COLORTERM");
+  environment.colourTerm = colourTerm != nullptr ? colourTerm : "";
+  // Only the character set matters here; loading every other category slows the start.
+  std::setlocale(LC_CTYPE, "");
+  environment.codeset = codeset();
+  if (environment.codeset == "ANSI_X3.4-1968" && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
+    environment.codeset = codeset();
+  }
+  return environment;
+}
+
+}  // namespace nivoru

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <optional>
+
+#include "frontends/terminal/terminal_profile.h"
+
+// Where a TerminalProfile's answers come from: terminfo's low-level interface (setupterm and
+// tigetstr; no curses screen) and the process's environment.
+namespace nivoru {
+
+// The entry of the terminal that TERM names, for the terminal on `fd`: every capability the
+// profile uses and every key. Nothing when terminfo does not know the terminal or cannot
+// drive it (a hardcopy or generic type). Terminfo keeps nothing loaded afterwards.
+std::optional<TerminfoEntry> readTerminfo(int fd);
+
+// TERM, COLORTERM and the character set of the person's locale. A plain C or POSIX locale
+// (often just a terminal set up without one, in a container or over ssh) is replaced by
+// C.UTF-8: the terminals that Nivoru meets are UTF-8 nearly always, and the screen keeps its
+// box lines and accents. Another character set (Latin-1, say) is kept and the screen is sent
+// in it.
+TerminalEnvironment readEnvironment();
+
+}  // namespace nivoru
