@@ -84,15 +84,14 @@ VerbParts exampleVerbParts(int number) {
   parts.present = exampleField(row, 1);
   parts.perfect = exampleField(row, 2);
   parts.supine = exampleField(row, 3);
-  parts.conjugation = static_cast<Conjugation>(row.back() - '0');
+  parts.conjugation = conjugationOfNumber(row.back() - '0').value_or(Conjugation::None);
   if (parts.supine.empty()) std::swap(parts.perfect, parts.supine);
   return parts;
 }
 
 VerbParts modelVerbParts(Conjugation conjugation) {
-  static constexpr std::array<const char*, kConjugationCount + 1> kPresents = {
-      "", "amo", "moneo", "dico", "capio", "audio"};
-  return {kPresents[static_cast<std::size_t>(columnOf(conjugation))], "", "", conjugation};
+  const ConjugationClass* row = conjugationClass(conjugation);
+  return {row ? row->modelPresent : "", "", "", conjugation};
 }
 
 ClassQuestion classQuestionOf(const std::string& presentForm) {

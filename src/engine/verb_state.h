@@ -62,9 +62,7 @@ VerbParts exampleVerbParts(int number);
 // dico, capio, audio.
 VerbParts modelVerbParts(Conjugation conjugation);
 
-// Which question a typed present form needs to settle its class: none for an -e- stem
-// (second), the i-stem one (third mixed or fourth) or the general one (first or third).
-enum class ClassQuestion { None, IStem, General };
+// Which question a typed present form needs to settle its class (see ClassQuestion).
 ClassQuestion classQuestionOf(const std::string& presentForm);
 
 // A present-system form as the verb was set: the stem and the ending of its class, or "-"

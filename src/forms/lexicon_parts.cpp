@@ -2,7 +2,9 @@
 #include "forms/lexicon_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
+#include <utility>
 
 namespace nivoru::forms {
 namespace {
@@ -24,18 +26,6 @@ int rankOf(char frequency) {
 // choice, however rare (the four of dissero: C, C, D and F).
 constexpr int kClearlyCommoner = 2;
 
-std::string_view classLabel(Conjugation conjugation) {
-  switch (conjugation) {
-    case Conjugation::First: return "1ª";
-    case Conjugation::Second: return "2ª";
-    case Conjugation::Third: return "3ª";
-    case Conjugation::ThirdMixed: return "3ª m.";
-    case Conjugation::Fourth: return "4ª";
-    case Conjugation::None: break;
-  }
-  return "";
-}
-
 bool sameParts(const LexiconVerb* a, const LexiconVerb* b) {
   return std::tie(a->present, a->perfect, a->supine, a->conjugation) ==
          std::tie(b->present, b->perfect, b->supine, b->conjugation);
@@ -53,6 +43,12 @@ bool coveredBy(const LexiconVerb* a, const LexiconVerb* b) {
   return a->present == b->present && a->conjugation == b->conjugation &&
          within(a->perfect, b->perfect) && within(a->supine, b->supine) && !sameParts(a, b) &&
          rankOf(a->frequency) > rankOf(b->frequency);
+}
+
+// The part a person types after the present: the perfect, or for a verb without one its
+// participle (sequor secutus, gaudeo "" gavisus, fio factus).
+const std::string& secondPartOf(const LexiconVerb& verb) {
+  return verb.perfect.empty() ? verb.supine : verb.perfect;
 }
 
 }  // namespace
@@ -121,7 +117,8 @@ std::string severalVerbsMessage(std::string_view present,
     if (i > 0) message += i + 1 == verbs.size() ? " o " : "; ";
     message += partsText(*verbs[i]);
     message += " (";
-    message += classLabel(verbs[i]->conjugation);
+    const ConjugationClass* conjugation = conjugationClass(verbs[i]->conjugation);
+    if (conjugation) message += conjugation->shortOrdinal;
     message += ")";
   }
   return message + ": escribe sus partes o su conjugación";
@@ -135,6 +132,53 @@ std::string partsText(const LexiconVerb& verb) {
     text += *part;
   }
   return text;
+}
+
+// The impersonal verb whose third person singular this is (licet: liceo; pluit: pluo), the
+// most frequent where several are; null for none.
+const LexiconVerb* impersonalNamed(const std::string& third) {
+  struct Ending {
+    std::string_view third;
+    std::string_view present;
+  };
+  constexpr std::array<Ending, 4> kEndings = {
+      {{"et", "eo"}, {"at", "o"}, {"it", "o"}, {"it", "io"}}};
+  const LexiconVerb* best = nullptr;
+  for (const Ending& ending : kEndings) {
+    if (!third.ends_with(ending.third)) continue;
+    const std::string present =
+        third.substr(0, third.size() - ending.third.size()) + std::string(ending.present);
+    for (const LexiconVerb* verb : lexicon::findByPresent(present)) {
+      if (verb->impersonal && (!best || verb->frequency < best->frequency)) best = verb;
+    }
+  }
+  return best;
+}
+
+// The defective verb whose perfect this is (memini, odi; coepi, whose present coepio the
+// dictionary keeps but texts hardly have), the most frequent where several are; null for
+// none. Any other verb is named by its present.
+const LexiconVerb* verbOfPerfect(const std::string& perfect) {
+  if (perfect.size() < 3 || perfect.back() != 'i') return nullptr;
+  const std::string key = lexicon::keyOf(perfect);
+  const LexiconVerb* best = nullptr;
+  for (const LexiconVerb* verb :
+       lexicon::findByStem(lexicon::Stem::Perfect, key.substr(0, key.size() - 1))) {
+    if (lexicon::keyOf(verb->perfect) != key || (!verb->perfectOnly && key != "coepi")) continue;
+    const auto rank = [](const LexiconVerb* v) { return std::pair{!v->perfectOnly, v->frequency}; };
+    if (!best || rank(verb) < rank(best)) best = verb;
+  }
+  return best;
+}
+
+// The entry of the lexicon whose present and second part these are, the most frequent
+// first; null for none.
+const LexiconVerb* entryOfParts(const std::string& present, const std::string& secondPart) {
+  if (secondPart.empty()) return nullptr;
+  for (const LexiconVerb* entry : lexicon::findByPresent(present)) {
+    if (lexicon::keyOf(secondPartOf(*entry)) == lexicon::keyOf(secondPart)) return entry;
+  }
+  return nullptr;
 }
 
 }  // namespace nivoru::forms

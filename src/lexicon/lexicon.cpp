@@ -42,7 +42,7 @@ void fill(LexiconVerb& verb, const VerbRecord& record, std::size_t number) {
   verb.present = partOf(record, Stem::Present);
   verb.perfect = partOf(record, Stem::Perfect);
   verb.supine = partOf(record, Stem::Supine);
-  verb.conjugation = static_cast<Conjugation>(record.conjugation);
+  verb.conjugation = conjugationOfNumber(record.conjugation).value_or(Conjugation::None);
   verb.irregular = irregularOf(record.model);
   verb.deponent = (record.kinds & kDeponent) != 0;
   verb.semideponent = (record.kinds & kSemideponent) != 0;

@@ -20,14 +20,14 @@ struct Expected {
   const char* present;
   const char* perfect;
   const char* supine;
-  int conjugation;  // 1..5, 4 the mixed third
+  int conjugation;  // the class's number in kConjugationClasses, 1..5: 4 the mixed third
 };
 
 // True if one of the verbs with this present has exactly these parts and class.
 bool hasVerb(const Expected& e) {
   for (const LexiconVerb* verb : findByPresent(e.present)) {
     if (verb->perfect == e.perfect && verb->supine == e.supine &&
-        static_cast<int>(verb->conjugation) == e.conjugation &&
+        verb->conjugation == conjugationOfNumber(e.conjugation) &&
         verb->irregular == Irregular::None) {
       return true;
     }
@@ -232,8 +232,7 @@ TEST(LexiconTest, EveryVerbIsSpelledAsTheProgramSpells) {
     }
     EXPECT_TRUE(!verb.present.empty() || verb.perfectOnly) << verb.perfect;
     if (verb.irregular == Irregular::None) {
-      EXPECT_GE(static_cast<int>(verb.conjugation), 1) << verb.present;
-      EXPECT_LE(static_cast<int>(verb.conjugation), 5) << verb.present;
+      EXPECT_NE(conjugationClass(verb.conjugation), nullptr) << verb.present;
     }
     // Sorted by key, which findByPresent relies on.
     const std::string key = keyOf(verb.present);
