@@ -118,10 +118,9 @@ std::variant<Conjugation, Failure> settleClass(const VerbParts& parts,
     // amatum needs no question, amo alone (or another verb's parts) does.
     for (int number = 1; number <= kExampleVerbCount; ++number) {
       const VerbParts example = exampleVerbParts(number);
-      if (example.present == parts.present && example.perfect == parts.perfect &&
-          example.supine == parts.supine) {
-        return example.conjugation;
-      }
+      VerbParts classed = parts;
+      classed.conjugation = example.conjugation;
+      if (classed == example) return example.conjugation;
     }
     return Failure{quoted(presentUtf8) + " puede ser de dos conjugaciones: elige " +
                    choicesText(question, voice)};
