@@ -116,6 +116,8 @@ def entry(record, eating):
         if kind == SEMIDEPONENT:
             perfect = ""
         return present, perfect, supine, "0x" + model
+    # klass is the class's number in the engine's table of classes (kConjugationClasses in
+    # src/engine/conjugation.h), which the lexicon reads back: 4 the mixed third, 5 the fourth.
     if conjugation == (1, 1):
         klass, active, passive = 1, "o", "or"
     elif conjugation == (2, 1):
@@ -249,7 +251,7 @@ def stem_lengths(present, perfect, supine, code):
     """
     if code.startswith("0"):
         return 0, 0, 0
-    drop = (2 if present.endswith("r") else 1) + (1 if code[0] == "4" else 0)
+    drop = (2 if present.endswith("r") else 1) + (1 if code[0] == "4" else 0)  # 4: mixed third
     return tuple(max(len(part) - cut, 0) if part else 0
                  for part, cut in ((present, drop), (perfect, 1), (supine, 2)))
 

@@ -38,12 +38,15 @@ bool samePresent(std::size_t a, std::size_t b) {
   return all[a].present == all[b].present;
 }
 
-// The entry a reading is better named by: the more frequent, then the one with more parts.
+// The entry a reading two entries of one present share is better named by: the more frequent
+// (as the lexicon ranks them), then the fuller, whose parts name more of the verb (decido,
+// decidi, decisum beside decido, decidi).
 bool commoner(std::size_t a, std::size_t b) {
   const lexicon::LexiconVerb& x = lexicon::allVerbs()[a];
   const lexicon::LexiconVerb& y = lexicon::allVerbs()[b];
-  // 'A' most frequent .. 'F', then 'X' unknown: the letters' order.
-  if (x.frequency != y.frequency) return x.frequency < y.frequency;
+  if (lexicon::frequencyRank(x) != lexicon::frequencyRank(y)) {
+    return lexicon::frequencyRank(x) < lexicon::frequencyRank(y);
+  }
   const auto parts = [](const lexicon::LexiconVerb& v) {
     return !v.present.empty() + !v.perfect.empty() + !v.supine.empty();
   };
@@ -99,11 +102,10 @@ const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
 
 void Analyser::learnEndings() {
   const auto learn = [this](const VerbParts& parts) {
-    VerbState verb;
-    setVerb(verb, parts, EndingChoice{});
-    const std::string present = lexicon::keyOf(verb.presentStem);
-    const std::string perfect = verb.perfectForm.empty() ? "" : lexicon::keyOf(perfectStem(verb));
-    const std::string supine = verb.supineForm.empty() ? "" : lexicon::keyOf(supineStem(verb));
+    const Stems stems = stemsOf(parts);
+    const std::string present = lexicon::keyOf(stems.present);
+    const std::string perfect = lexicon::keyOf(stems.perfect);
+    const std::string supine = lexicon::keyOf(stems.supine);
     const auto add = [](std::unordered_set<std::string>& set, const std::string& stem,
                         const std::string& form) {
       if (!stem.empty() && form.starts_with(stem)) set.insert(form.substr(stem.size()));
@@ -224,16 +226,11 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
   verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
   // Homonyms of the dictionary (iuvo "help" and iuvo "please") have the same parts and so
   // the same forms: one of them answers for all, so a reading is not given twice.
-  const auto sameParts = [](std::size_t a, std::size_t b) {
-    const lexicon::LexiconVerb& x = lexicon::allVerbs()[a];
-    const lexicon::LexiconVerb& y = lexicon::allVerbs()[b];
-    return x.present == y.present && x.perfect == y.perfect && x.supine == y.supine &&
-           x.conjugation == y.conjugation && x.irregular == y.irregular;
-  };
+  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
   std::vector<std::size_t> distinct;
   for (const std::size_t verb : verbs) {
     if (std::none_of(distinct.begin(), distinct.end(),
-                     [&](std::size_t kept) { return sameParts(kept, verb); })) {
+                     [&](std::size_t kept) { return lexicon::sameParts(all[kept], all[verb]); })) {
       distinct.push_back(verb);
     }
   }

@@ -109,7 +109,7 @@ void writePresentText(std::ostream& out, const VerbForms& forms, const ParadigmT
     out << "\nTema de presente irregular (como " << modelParts(forms.irregular).present
         << "), formas " << (hasVoice(Voice::Passive) ? "activas y pasivas." : "activas.") << '\n';
   } else {
-    out << '\n' << toUtf8(presentSystemHeading(tables, forms.verb)) << '\n';
+    out << '\n' << toUtf8(presentSystemHeading(forms.verb)) << '\n';
   }
   for (const Voice voice : kVoices) {
     if (deponent && voice == Voice::Active) continue;

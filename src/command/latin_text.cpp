@@ -43,6 +43,11 @@ std::string printableUtf8(const std::string& utf8, std::size_t longest) {
   return shown;
 }
 
+std::string quoted(const std::string& utf8) {
+  constexpr std::size_t kLongestQuote = 40;
+  return "«" + printableUtf8(utf8, kLongestQuote) + "»";
+}
+
 std::optional<std::string> analysisKey(const std::string& utf8) {
   const TypedText typed = typedText(utf8);
   if (typed.problem != TypedProblem::None) return std::nullopt;

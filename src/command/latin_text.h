@@ -15,6 +15,10 @@ namespace nivoru::forms {
 // with "?" for each byte that is not UTF-8 and each control character.
 std::string printableUtf8(const std::string& utf8, std::size_t longest);
 
+// A command-line text inside «» for a message, as printableUtf8 shows it: at most 40
+// characters, so that one line stays one line.
+std::string quoted(const std::string& utf8);
+
 // What a form is compared by in an analysis: letters in lower case, without macrons or
 // breves, blanks around it dropped and runs of blanks inside it made one. None for a text that
 // cannot be any form (not UTF-8, or characters the screens do not take).

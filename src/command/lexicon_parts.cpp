@@ -2,20 +2,16 @@
 #include "command/lexicon_parts.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
+#include <utility>
 
 namespace nivoru::forms {
 namespace {
 
+using lexicon::frequencyRank;
 using lexicon::Irregular;
 using lexicon::LexiconVerb;
-
-// The dictionary's frequency letters, commonest first; unknown last.
-int rankOf(char frequency) {
-  constexpr std::string_view kOrder = "ABCDEFX";
-  const std::size_t rank = kOrder.find(frequency);
-  return static_cast<int>(rank == std::string_view::npos ? kOrder.size() : rank);
-}
+using lexicon::sameParts;
 
 // One entry is clearly the common one when the dictionary marks it at least two frequency
 // letters commoner than every other: A beside C or rarer (pono, posui, positum beside the old
@@ -23,23 +19,6 @@ int rankOf(char frequency) {
 // "dedicate", B) or the same letter, no entry is clearly the one meant, and every entry is a
 // choice, however rare (the four of dissero: C, C, D and F).
 constexpr int kClearlyCommoner = 2;
-
-std::string_view classLabel(Conjugation conjugation) {
-  switch (conjugation) {
-    case Conjugation::First: return "1ª";
-    case Conjugation::Second: return "2ª";
-    case Conjugation::Third: return "3ª";
-    case Conjugation::ThirdMixed: return "3ª m.";
-    case Conjugation::Fourth: return "4ª";
-    case Conjugation::None: break;
-  }
-  return "";
-}
-
-bool sameParts(const LexiconVerb* a, const LexiconVerb* b) {
-  return std::tie(a->present, a->perfect, a->supine, a->conjugation) ==
-         std::tie(b->present, b->perfect, b->supine, b->conjugation);
-}
 
 // An entry rarer than another of its class that has every part it has and more: appareo's
 // impersonal apparet (B), with no perfect or supine, beside appareo, apparui, apparitum (A).
@@ -51,8 +30,14 @@ bool coveredBy(const LexiconVerb* a, const LexiconVerb* b) {
     return part.empty() || part == other;
   };
   return a->present == b->present && a->conjugation == b->conjugation &&
-         within(a->perfect, b->perfect) && within(a->supine, b->supine) && !sameParts(a, b) &&
-         rankOf(a->frequency) > rankOf(b->frequency);
+         within(a->perfect, b->perfect) && within(a->supine, b->supine) && !sameParts(*a, *b) &&
+         frequencyRank(*a) > frequencyRank(*b);
+}
+
+// The part a person types after the present: the perfect, or for a verb without one its
+// participle (sequor secutus, gaudeo "" gavisus, fio factus).
+const std::string& secondPartOf(const LexiconVerb& verb) {
+  return verb.perfect.empty() ? verb.supine : verb.perfect;
 }
 
 }  // namespace
@@ -67,15 +52,7 @@ PartsFromPresent partsFromPresent(std::string_view present,
   }
   PartsFromPresent result;
   if (candidates.empty()) return result;
-  // findByPresent gives them the commonest first; among equals, an irregular verb first, as
-  // the sense a reader means by volo or eo.
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const LexiconVerb* a, const LexiconVerb* b) {
-                     const int ra = rankOf(a->frequency);
-                     const int rb = rankOf(b->frequency);
-                     if (ra != rb) return ra < rb;
-                     return a->irregular != Irregular::None && b->irregular == Irregular::None;
-                   });
+  // findByPresent gives them the commonest first, and among equals an irregular verb first.
   if (candidates.front()->irregular != Irregular::None) {
     result.outcome = PartsFromPresent::Outcome::Irregular;
     result.verbs = {candidates.front()};
@@ -87,7 +64,7 @@ PartsFromPresent partsFromPresent(std::string_view present,
     if (verb->irregular == Irregular::None) regular.push_back(verb);
   }
   for (const LexiconVerb* verb : regular) {
-    const auto repeats = [&](const LexiconVerb* kept) { return sameParts(kept, verb); };
+    const auto repeats = [&](const LexiconVerb* kept) { return sameParts(*kept, *verb); };
     const auto covers = [&](const LexiconVerb* other) { return coveredBy(verb, other); };
     if (std::none_of(result.verbs.begin(), result.verbs.end(), repeats) &&
         std::none_of(regular.begin(), regular.end(), covers)) {
@@ -96,7 +73,7 @@ PartsFromPresent partsFromPresent(std::string_view present,
   }
   // The commonest first: it is the verb when the next is far rarer.
   if (result.verbs.size() > 1 &&
-      rankOf(result.verbs[1]->frequency) - rankOf(result.verbs[0]->frequency) >= kClearlyCommoner) {
+      frequencyRank(*result.verbs[1]) - frequencyRank(*result.verbs[0]) >= kClearlyCommoner) {
     // erase, not resize: GCC 12 at -O3 sees an out-of-bounds write in a resize to one.
     result.verbs.erase(result.verbs.begin() + 1, result.verbs.end());
   }
@@ -121,7 +98,8 @@ std::string severalVerbsMessage(std::string_view present,
     if (i > 0) message += i + 1 == verbs.size() ? " o " : "; ";
     message += partsText(*verbs[i]);
     message += " (";
-    message += classLabel(verbs[i]->conjugation);
+    const ConjugationClass* conjugation = conjugationClass(verbs[i]->conjugation);
+    if (conjugation) message += conjugation->shortOrdinal;
     message += ")";
   }
   return message + ": escribe sus partes o su conjugación";
@@ -135,6 +113,55 @@ std::string partsText(const LexiconVerb& verb) {
     text += *part;
   }
   return text;
+}
+
+// The impersonal verb whose third person singular this is (licet: liceo; pluit: pluo), the
+// most frequent where several are; null for none.
+const LexiconVerb* impersonalNamed(const std::string& third) {
+  struct Ending {
+    std::string_view third;
+    std::string_view present;
+  };
+  constexpr std::array<Ending, 4> kEndings = {
+      {{"et", "eo"}, {"at", "o"}, {"it", "o"}, {"it", "io"}}};
+  const LexiconVerb* best = nullptr;
+  for (const Ending& ending : kEndings) {
+    if (!third.ends_with(ending.third)) continue;
+    const std::string present =
+        third.substr(0, third.size() - ending.third.size()) + std::string(ending.present);
+    for (const LexiconVerb* verb : lexicon::findByPresent(present)) {
+      if (verb->impersonal && (!best || frequencyRank(*verb) < frequencyRank(*best))) best = verb;
+    }
+  }
+  return best;
+}
+
+// The defective verb whose perfect this is (memini, odi; coepi, whose present coepio the
+// dictionary keeps but texts hardly have), the most frequent where several are; null for
+// none. Any other verb is named by its present.
+const LexiconVerb* verbOfPerfect(const std::string& perfect) {
+  if (perfect.size() < 3 || perfect.back() != 'i') return nullptr;
+  const std::string key = lexicon::keyOf(perfect);
+  const LexiconVerb* best = nullptr;
+  for (const LexiconVerb* verb :
+       lexicon::findByStem(lexicon::Stem::Perfect, key.substr(0, key.size() - 1))) {
+    if (lexicon::keyOf(verb->perfect) != key || (!verb->perfectOnly && key != "coepi")) continue;
+    const auto rank = [](const LexiconVerb* v) {
+      return std::pair{!v->perfectOnly, frequencyRank(*v)};
+    };
+    if (!best || rank(verb) < rank(best)) best = verb;
+  }
+  return best;
+}
+
+// The entry of the lexicon whose present and second part these are, the most frequent
+// first; null for none.
+const LexiconVerb* entryOfParts(const std::string& present, const std::string& secondPart) {
+  if (secondPart.empty()) return nullptr;
+  for (const LexiconVerb* entry : lexicon::findByPresent(present)) {
+    if (lexicon::keyOf(secondPartOf(*entry)) == lexicon::keyOf(secondPart)) return entry;
+  }
+  return nullptr;
 }
 
 }  // namespace nivoru::forms

@@ -47,6 +47,19 @@ std::string irregularRefusal(const lexicon::LexiconVerb& verb);
 std::string severalVerbsMessage(std::string_view present,
                                 const std::vector<const lexicon::LexiconVerb*>& verbs);
 
+// The impersonal verb whose third person singular this is (licet: liceo; pluit: pluo), the
+// most frequent where several are; null for none.
+const lexicon::LexiconVerb* impersonalNamed(const std::string& third);
+
+// The defective verb whose perfect this is (memini, odi; coepi, whose present coepio the
+// dictionary keeps but texts hardly have), the most frequent where several are; null for
+// none. Any other verb is named by its present.
+const lexicon::LexiconVerb* verbOfPerfect(const std::string& perfect);
+
+// The entry of the lexicon whose present and second part (the perfect, or for a verb without
+// one its participle: sequor secutus) these are, the most frequent first; null for none.
+const lexicon::LexiconVerb* entryOfParts(const std::string& present, const std::string& secondPart);
+
 // The parts a verb has, as a dictionary lists them: "capio, cepi, captum", "sequor,
 // secutus", "gaudeo, gavisus".
 std::string partsText(const lexicon::LexiconVerb& verb);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "conjugation/screens.h"
@@ -14,13 +15,22 @@ namespace {
 constexpr PixelRect kUpperCleared = kUpperFormBox.inside().withRight(lastPixelOfColumn(77));
 constexpr PixelRect kLowerCleared = kLowerFormBox.inside().withRight(lastPixelOfColumn(77));
 
+// The classes' names, each over its column of forms.
+Text classNames() {
+  Text names;
+  for (std::size_t column = 0; column < kConjugationCount; ++column) {
+    names.resize(static_cast<std::size_t>(gridColumn(static_cast<int>(column) + 1) - 1), ' ');
+    names += cp437(kConjugationClasses[column].paradigmName);
+  }
+  return names;
+}
+
 void drawFrame(Program& program) {
   ScreenLayer& screen = program.screen;
   screen.drawTitleLine();
   screen.printText("");
   screen.printText("");
-  screen.printText(
-      cp437("     Primera        Segunda        Tercera        3ª mixta       Cuarta"));
+  screen.printText(classNames());
   screen.printText("");
   for (int block = 0; block < 2; ++block) {
     for (const PersonNumber person : kPersonNumbers) {
@@ -35,7 +45,7 @@ void drawFrame(Program& program) {
 // The present-system forms of the model verb of each class, with the endings chosen now.
 std::array<Paradigm, kConjugationCount> modelParadigms(const Program& program) {
   std::array<Paradigm, kConjugationCount> paradigms;
-  for (std::size_t column = 0; column < kConjugations.size(); ++column) {
+  for (std::size_t column = 0; column < kConjugationCount; ++column) {
     VerbState model;
     setVerb(model, modelVerbParts(kConjugations[column]), program.endings);
     paradigms[column] = buildParadigm(model, program.tables, program.endings);

@@ -37,7 +37,7 @@ void drawFrame(Program& program, bool deponent) {
   screen.printText("");
 
   screen.setColour(colour::kText);
-  screen.printText("     " + presentSystemHeading(tables, verb), TextEnd::NewLine);
+  screen.printText("     " + presentSystemHeading(verb), TextEnd::NewLine);
   if (!deponent) drawOutline(screen, kPassiveBox, colour::kOutline);
   drawOutline(screen, kActiveBox, colour::kOutline);
   for (int i = 0; i < 3; ++i) screen.printText("", TextEnd::NewLine);

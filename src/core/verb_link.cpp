@@ -9,7 +9,6 @@
 
 #include "screen/screen_layer.h"
 #include "screen/text.h"
-#include "selection/verb_entry.h"
 
 namespace nivoru {
 namespace {
@@ -140,7 +139,7 @@ std::variant<Conjugation, std::string> linkedClass(const LinkFields& fields, con
     }
     return present.empty() ? Conjugation::None : Conjugation::Second;
   }
-  const std::array<Conjugation, 2> choices = classMenuChoices(question);
+  const std::array<Conjugation, 2> choices = classChoices(question);
   const std::string first(conjugationCode(choices[0]));
   const std::string second(conjugationCode(choices[1]));
   if (!fields.conjugation) {

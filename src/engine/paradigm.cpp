@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "text/codec.h"
+
 namespace nivoru {
 namespace {
 
@@ -308,9 +310,10 @@ const char* periphrasisCaption(Voice voice) {
                                   "frasis pasivas";
 }
 
-std::string presentSystemHeading(const ParadigmTables& tables, const VerbState& verb) {
-  return "Tema de presente en " + tables.conjugationName(verb.conjugation) + "), formas " +
-         (verb.voice == VerbVoice::Deponent ? "pasivas." : "activas y pasivas.");
+std::string presentSystemHeading(const VerbState& verb) {
+  const ConjugationClass* conjugation = conjugationClass(verb.conjugation);
+  return "Tema de presente en " + (conjugation ? cp437(conjugation->heading()) : Text()) +
+         "), formas " + (verb.voice == VerbVoice::Deponent ? "pasivas." : "activas y pasivas.");
 }
 
 std::string perfectSystemHeading(const VerbState& verb) {

@@ -128,7 +128,7 @@ const char* periphrasisCaption(Voice voice);
 // The headings of the present-system and perfect-system tables: "Tema de presente en -a (1ª),
 // formas activas y pasivas." (a deponent's only pasivas) and "Tema de perfecto", with
 // " activo" where a supine adds the passive.
-std::string presentSystemHeading(const ParadigmTables& tables, const VerbState& verb);
+std::string presentSystemHeading(const VerbState& verb);
 std::string perfectSystemHeading(const VerbState& verb);
 
 // The perfect participle in a gender and number, with the blank that joins it to a form of

@@ -4,32 +4,13 @@
 #include <cstddef>
 
 namespace nivoru {
-
-std::string_view conjugationCode(Conjugation conjugation) {
-  switch (conjugation) {
-    case Conjugation::First: return "1";
-    case Conjugation::Second: return "2";
-    case Conjugation::Third: return "3";
-    case Conjugation::ThirdMixed: return "3m";
-    case Conjugation::Fourth: return "4";
-    case Conjugation::None: break;
-  }
-  return "";
-}
-
-std::optional<Conjugation> conjugationOfCode(std::string_view code) {
-  for (const Conjugation conjugation : kConjugations) {
-    if (code == conjugationCode(conjugation)) return conjugation;
-  }
-  return std::nullopt;
-}
 namespace {
 
 using EndingRow = std::array<const char*, kConjugationCount>;
 
-// Present-system endings, columns = conjugation classes. Each entry is what follows the
-// present stem of its class, so the thematic vowel sits here whenever the stem drops it (am-,
-// cap-) and is absent when the stem keeps it (mone-, audi-). "-" marks a slot with no form;
+// Present-system endings, a column a class in the order of kConjugationClasses. Each entry is what
+// follows the present stem of its class, so the thematic vowel sits here whenever the stem drops it
+// (am-, cap-) and is absent when the stem keeps it (mone-, audi-). "-" marks a slot with no form;
 // "" leaves the bare stem. Twelve rows a tense in the order of kPresentSystemTenses: six
 // active, six passive, each s1 s2 s3 p1 p2 p3.
 //   first (-a)  second    third      third mixed  fourth (-i)
@@ -196,11 +177,6 @@ const std::array<const char*, kPresentSystemTenses.size()> kPresentNames = {
 const std::array<const char*, kPersonNumbers.size()> kPersonLabels = {"s1", "s2", "s3",
                                                                        "p1", "p2", "p3"};
 
-// No closing parenthesis: the caller prints "), formas " after the name.
-const std::array<const char*, 5> kConjugationNames = {
-    "-a (1\xA6", "-e (2\xA6", "consonante (3\xA6", "-i (3\xA6 mixta", "-i (4\xA6",
-};
-
 const std::array<const char*, 30> kAuxiliaryForms = {
     "sum",   "es",    "est",   "sumus",   "estis",   "sunt",    // present indicative
     "eram",  "eras",  "erat",  "eramus",  "eratis",  "erant",   // imperfect indicative
@@ -239,12 +215,6 @@ std::size_t personIndex(PersonNumber person) { return indexIn(kPersonNumbers, pe
 std::size_t presentIndex(const MoodTense& tense) { return indexIn(kPresentSystemTenses, tense); }
 std::size_t perfectIndex(const MoodTense& tense) { return indexIn(kPerfectSystemTenses, tense); }
 
-// The column of a class; none for Conjugation::None.
-std::size_t columnIndex(Conjugation conjugation) {
-  return hasColumn(conjugation) ? static_cast<std::size_t>(columnOf(conjugation) - 1)
-                                : kConjugationCount;
-}
-
 // The row of the nominal endings: the infinitive by its voice, then one row a kind.
 std::size_t nominalRow(NominalKind kind, Voice voice) {
   switch (kind) {
@@ -263,15 +233,14 @@ const std::string& ParadigmTables::ending(const MoodTense& tense, Voice voice, P
   const std::size_t row =
       12 * presentIndex(tense) + (voice == Voice::Passive ? 6 : 0) + personIndex(person);
   static const ClassEndings kNone;
-  return entry(row < finiteEndings_.size() ? finiteEndings_[row] : kNone, columnIndex(conjugation));
+  return entry(row < finiteEndings_.size() ? finiteEndings_[row] : kNone, columnOf(conjugation));
 }
 
 const std::string& ParadigmTables::ending(NominalKind kind, Voice voice,
                                           Conjugation conjugation) const {
   const std::size_t row = nominalRow(kind, voice);
   static const ClassEndings kNone;
-  return entry(row < nominalEndings_.size() ? nominalEndings_[row] : kNone,
-               columnIndex(conjugation));
+  return entry(row < nominalEndings_.size() ? nominalEndings_[row] : kNone, columnOf(conjugation));
 }
 
 const std::string& ParadigmTables::perfectEnding(const MoodTense& tense,
@@ -306,10 +275,6 @@ const CaptionAndSuffix& ParadigmTables::nominalForm(NominalKind kind) const {
   return nominalForms_[static_cast<std::size_t>(kind)];
 }
 
-const std::string& ParadigmTables::conjugationName(Conjugation conjugation) const {
-  return entry(conjugationNames_, columnIndex(conjugation));
-}
-
 ParadigmTables loadParadigmTables() {
   ParadigmTables tables;
   fillRows(tables.finiteEndings_, kFiniteEndingRows);
@@ -327,7 +292,6 @@ ParadigmTables loadParadigmTables() {
   for (const NominalRow& row : kNominalForms) {
     tables.nominalForms_[static_cast<std::size_t>(row.kind)] = {row.caption, row.suffix};
   }
-  fill(tables.conjugationNames_, kConjugationNames);
   return tables;
 }
 

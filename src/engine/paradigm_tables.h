@@ -3,39 +3,15 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/conjugation.h"
 #include "engine/grammar.h"
 
 // The built-in Latin data, read by what a form is: tense, voice, person, nominal kind,
 // class. Every text is code page 437 bytes (one byte, one screen cell), so "ª" is stored as
 // '\xA6'.
 namespace nivoru {
-
-inline constexpr int kConjugationCount = 5;
-
-// Conjugation class, the column of the ending table; None before any verb.
-enum class Conjugation : int {
-  None = 0,
-  First = 1,       // -a: amo
-  Second = 2,      // -e: moneo
-  Third = 3,       // consonant: duco
-  ThirdMixed = 4,  // -i kept in the endings, not in the stem: capio
-  Fourth = 5,      // -i: audio
-};
-inline constexpr std::array<Conjugation, kConjugationCount> kConjugations = {
-    Conjugation::First, Conjugation::Second, Conjugation::Third, Conjugation::ThirdMixed,
-    Conjugation::Fourth};
-constexpr int columnOf(Conjugation conjugation) { return static_cast<int>(conjugation); }
-constexpr bool hasColumn(Conjugation conjugation) {
-  return columnOf(conjugation) >= 1 && columnOf(conjugation) <= kConjugationCount;
-}
-// The class's short name where a person writes one (--conjugacion, a verb link): 1, 2, 3,
-// 3m or 4; empty for None. conjugationOfCode reads it back.
-std::string_view conjugationCode(Conjugation conjugation);
-std::optional<Conjugation> conjugationOfCode(std::string_view code);
 
 inline constexpr char kNoForm[] = "-";
 
@@ -82,8 +58,6 @@ class ParadigmTables {
   // suffix its citation takes: after the present stem's form (", i, o, o" of amandum, i, o,
   // o) or after the supine stem ("urus, a, um" of amaturus, a, um).
   const CaptionAndSuffix& nominalForm(NominalKind kind) const;
-  // "-a (1ª", "-i (3ª mixta" ...: the caller closes the parenthesis.
-  const std::string& conjugationName(Conjugation conjugation) const;
 
   bool operator==(const ParadigmTables&) const = default;
 
@@ -109,7 +83,6 @@ class ParadigmTables {
   std::array<std::string, kPresentSystemTenses.size()> presentNames_;
   std::array<std::string, kPersonNumbers.size()> personLabels_;
   std::array<CaptionAndSuffix, 11> nominalForms_;  // in the order of NominalKind
-  std::array<std::string, kConjugationCount> conjugationNames_;
 };
 
 // A fresh copy of every table with its built-in values.

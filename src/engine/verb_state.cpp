@@ -67,6 +67,10 @@ std::string buildHeader(const VerbState& verb) {
 
 namespace {
 
+// What the perfect and the supine (or participle) end in after their stems: -i; -um or -us.
+constexpr int kPerfectEnding = 1;
+constexpr int kSupineEnding = 2;
+
 constexpr std::size_t kExampleFieldWidth = 10;
 
 // One fixed-width field of an example row, without the blanks that fill it.
@@ -84,15 +88,14 @@ VerbParts exampleVerbParts(int number) {
   parts.present = exampleField(row, 1);
   parts.perfect = exampleField(row, 2);
   parts.supine = exampleField(row, 3);
-  parts.conjugation = static_cast<Conjugation>(row.back() - '0');
+  parts.conjugation = conjugationOfNumber(row.back() - '0').value_or(Conjugation::None);
   if (parts.supine.empty()) std::swap(parts.perfect, parts.supine);
   return parts;
 }
 
 VerbParts modelVerbParts(Conjugation conjugation) {
-  static constexpr std::array<const char*, kConjugationCount + 1> kPresents = {
-      "", "amo", "moneo", "dico", "capio", "audio"};
-  return {kPresents[static_cast<std::size_t>(columnOf(conjugation))], "", "", conjugation};
+  const ConjugationClass* row = conjugationClass(conjugation);
+  return {row ? row->modelPresent : "", "", "", conjugation};
 }
 
 ClassQuestion classQuestionOf(const std::string& presentForm) {
@@ -102,11 +105,18 @@ ClassQuestion classQuestionOf(const std::string& presentForm) {
   return stemEnd == 'i' ? ClassQuestion::IStem : ClassQuestion::General;
 }
 
-std::string perfectStem(const VerbState& verb) { return dropLast(verb.perfectForm, 1); }
+Stems stemsOf(const VerbParts& parts) {
+  return {presentStemOf(parts.present, voiceOf(parts.present), parts.conjugation),
+          dropLast(parts.perfect, kPerfectEnding), dropLast(parts.supine, kSupineEnding)};
+}
+
+std::string perfectStem(const VerbState& verb) {
+  return dropLast(verb.perfectForm, kPerfectEnding);
+}
 
 std::string perfectInfinitive(const VerbState& verb) { return verb.perfectForm + "sse"; }
 
-std::string supineStem(const VerbState& verb) { return dropLast(verb.supineForm, 2); }
+std::string supineStem(const VerbState& verb) { return dropLast(verb.supineForm, kSupineEnding); }
 
 std::string futureParticiple(const VerbState& verb) {
   // The supine and a deponent's participle alike lose their last letter: amatu-, usu-.

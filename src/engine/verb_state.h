@@ -46,6 +46,8 @@ struct VerbParts {
   std::string perfect;
   std::string supine;
   Conjugation conjugation = Conjugation::None;
+
+  bool operator==(const VerbParts&) const = default;
 };
 
 // The verb of these parts. Its present-system forms will keep the endings chosen now.
@@ -62,9 +64,7 @@ VerbParts exampleVerbParts(int number);
 // dico, capio, audio.
 VerbParts modelVerbParts(Conjugation conjugation);
 
-// Which question a typed present form needs to settle its class: none for an -e- stem
-// (second), the i-stem one (third mixed or fourth) or the general one (first or third).
-enum class ClassQuestion { None, IStem, General };
+// Which question a typed present form needs to settle its class (see ClassQuestion).
 ClassQuestion classQuestionOf(const std::string& presentForm);
 
 // A present-system form as the verb was set: the stem and the ending of its class, or "-"
@@ -72,8 +72,19 @@ ClassQuestion classQuestionOf(const std::string& presentForm);
 std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables,
                               const MoodTense& tense, Voice voice, PersonNumber person);
 
-// The stems and forms cut from the principal parts; nothing stores them. Each rests on a part
-// the caller has checked is there.
+// The stems the forms are built on, cut from the principal parts: the present stem by the
+// stem rule above (am, mone, duc, cap, audi, sequ), the perfect stem (amav) and the supine
+// stem (amat, secut). A part not given has none. The lexicon's stem indexes, the analysis and
+// the forms are all cut so.
+struct Stems {
+  std::string present;
+  std::string perfect;
+  std::string supine;
+};
+Stems stemsOf(const VerbParts& parts);
+
+// The stems and forms cut from the verb's parts as stemsOf cuts them; nothing stores them.
+// Each rests on a part the caller has checked is there.
 std::string perfectStem(const VerbState& verb);        // amavi -> amav
 std::string perfectInfinitive(const VerbState& verb);  // amavi -> amavisse
 std::string supineStem(const VerbState& verb);         // amatum -> amat, usus -> us

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "lexicon/lexicon_data.h"
@@ -42,7 +43,7 @@ void fill(LexiconVerb& verb, const VerbRecord& record, std::size_t number) {
   verb.present = partOf(record, Stem::Present);
   verb.perfect = partOf(record, Stem::Perfect);
   verb.supine = partOf(record, Stem::Supine);
-  verb.conjugation = static_cast<Conjugation>(record.conjugation);
+  verb.conjugation = conjugationOfNumber(record.conjugation).value_or(Conjugation::None);
   verb.irregular = irregularOf(record.model);
   verb.deponent = (record.kinds & kDeponent) != 0;
   verb.semideponent = (record.kinds & kSemideponent) != 0;
@@ -92,21 +93,21 @@ int compareAsKey(std::string_view text, std::string_view key) {
   return text.size() < key.size() ? -1 : 1;
 }
 
-int frequencyRank(char frequency) {
+}  // namespace
+
+int frequencyRank(const LexiconVerb& verb) {
   // The dictionary's letters, most frequent first; unknown after the rare ones.
   constexpr std::string_view kOrder = "ABCDEFX";
-  const std::size_t rank = kOrder.find(frequency);
+  const std::size_t rank = kOrder.find(verb.frequency);
   return static_cast<int>(rank == std::string_view::npos ? kOrder.size() : rank);
 }
 
-std::vector<const LexiconVerb*> byFrequency(std::vector<const LexiconVerb*> verbs) {
-  std::stable_sort(verbs.begin(), verbs.end(), [](const LexiconVerb* a, const LexiconVerb* b) {
-    return frequencyRank(a->frequency) < frequencyRank(b->frequency);
-  });
-  return verbs;
+bool comesBefore(const LexiconVerb& a, const LexiconVerb& b) {
+  const auto order = [](const LexiconVerb& v) {
+    return std::tuple{frequencyRank(v), v.irregular == Irregular::None, v.number};
+  };
+  return order(a) < order(b);
 }
-
-}  // namespace
 
 const std::vector<LexiconVerb>& allVerbs() {
   static const std::vector<LexiconVerb> verbs = expandVerbs();
@@ -133,17 +134,18 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present) {
   for (; it != records.end() && compareAsKey(partOf(*it, Stem::Present), key) == 0; ++it) {
     found.push_back(verbNumbered(static_cast<std::size_t>(it - records.begin())));
   }
-  return byFrequency(std::move(found));
+  std::sort(found.begin(), found.end(),
+            [](const LexiconVerb* a, const LexiconVerb* b) { return comesBefore(*a, *b); });
+  return found;
 }
 
 std::string stemOf(const LexiconVerb& verb, Stem stem) {
   if (verb.irregular != Irregular::None) return {};
+  Stems stems = stemsOf(verb.parts());
   switch (stem) {
-    case Stem::Present:
-      if (verb.present.empty()) return {};
-      return presentStemOf(verb.present, voiceOf(verb.present), verb.conjugation);
-    case Stem::Perfect: return verb.perfect.empty() ? std::string() : dropLast(verb.perfect, 1);
-    case Stem::Supine: return verb.supine.empty() ? std::string() : dropLast(verb.supine, 2);
+    case Stem::Present: return std::move(stems.present);
+    case Stem::Perfect: return std::move(stems.perfect);
+    case Stem::Supine: return std::move(stems.supine);
   }
   return {};
 }

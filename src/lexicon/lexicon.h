@@ -38,6 +38,12 @@ struct LexiconVerb {
   VerbParts parts() const { return {present, perfect, supine, conjugation}; }
 };
 
+// Whether two entries are one verb as far as its forms go: the same parts, class and model
+// (iuvo "help" and iuvo "please").
+inline bool sameParts(const LexiconVerb& a, const LexiconVerb& b) {
+  return a.parts() == b.parts() && a.irregular == b.irregular;
+}
+
 // Every verb, sorted by the present's key (see keyOf).
 const std::vector<LexiconVerb>& allVerbs();
 
@@ -45,14 +51,22 @@ const std::vector<LexiconVerb>& allVerbs();
 // (iuvo, juvo, IUVO and iuuo are one key). Other bytes are kept as they are.
 std::string keyOf(std::string_view word);
 
+// How often the dictionary says a verb is used, as a rank: 0 for its 'A' (most frequent) to 5
+// for 'F', then 6 for 'X' (unknown) and 7 for the letters of single sources (I, K).
+int frequencyRank(const LexiconVerb& verb);
+
+// The order homographs (verbs of one present) come in: the more frequent first; among as
+// frequent ones an irregular verb first, the sense a reader means by volo; then the
+// dictionary's order.
+bool comesBefore(const LexiconVerb& a, const LexiconVerb& b);
+
 // The verbs whose present has the key of `present`: none, one, or several (volo "fly" and
-// volo "want"; absorbeo with two perfects), the most frequent first. Until allVerbs() is
+// volo "want"; absorbeo with two perfects), in the order of comesBefore. Until allVerbs() is
 // first asked for, the verbs found are made one by one, so that looking up one verb does not
 // make seven thousand: a caller tells verbs apart by their number, not their address.
 std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 
-// The stems the engine cuts from the parts: the present stem by the stem rule (am, mone,
-// duc, cap, audi, sequ), the perfect stem (amav) and the supine stem (amat, secut). Verbs the
+// One of the stems the engine cuts from the verb's parts (stemsOf): am, amav, amat. Verbs the
 // program does not conjugate have none.
 enum class Stem { Present, Perfect, Supine };
 std::string stemOf(const LexiconVerb& verb, Stem stem);

@@ -27,7 +27,7 @@ struct VerbRecord {
   std::uint8_t perfect;
   std::uint8_t supine;
   std::uint8_t
-      conjugation;     // as Conjugation numbers it; 0 for a verb the program does not conjugate
+      conjugation;     // its class's number (1..5); 0 for a verb the program does not conjugate
   char model;          // the irregular model: S sum, P possum, F fero, I fio, E eo, V volo,
                        // D edo, Q inquam, A aio; 0 for none
   std::uint8_t kinds;  // kDeponent, kSemideponent, kImpersonal, kPerfectOnly

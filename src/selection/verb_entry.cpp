@@ -18,42 +18,26 @@ constexpr int kMenuClearRow = 11;
 // From row 11 these blanks reach column 40 of row 18, over every row a two-item menu uses.
 constexpr int kMenuClearLength = 600;
 
-// The tails that follow the present form in the two items of a classification menu, by
-// voice (index 0 active, 1 deponent). They show the second person and infinitive the class
-// would give.
-struct ClassItem {
-  std::array<const char*, 2> tail;  // UTF-8
-  Conjugation conjugation;
-};
-using ClassMenu = std::array<ClassItem, 2>;
-constexpr ClassMenu kIStemMenu = {{
-    {{"  is  ere  (3ª m.)", "  eris  i    (3ª m.)"}, Conjugation::ThirdMixed},
-    {{"  is  ire  (4ª)", "  iris  iri  (4ª)"}, Conjugation::Fourth},
-}};
-constexpr ClassMenu kGeneralMenu = {{
-    {{"  as  are  (1ª)", "  aris  ari  (1ª)"}, Conjugation::First},
-    {{"  is  ere  (3ª)", "  eris  i    (3ª)"}, Conjugation::Third},
-}};
-
-Task<Conjugation> askClass(ScreenLayer& screen, Text presentForm, const ClassMenu& menu) {
-  const int deponent = voiceOf(presentForm) == VerbVoice::Deponent ? 1 : 0;
+// The two items of a classification menu: the present form and the tail of each class the
+// question leaves open, which shows the second person and infinitive the class would give.
+Task<Conjugation> askClass(ScreenLayer& screen, Text presentForm, ClassQuestion question) {
+  const std::array<Conjugation, 2> choices = classChoices(question);
+  const bool deponent = voiceOf(presentForm) == VerbVoice::Deponent;
   const int shownLength = std::min(static_cast<int>(presentForm.size()),
                                    kWidestClassificationMenu - kClassificationMenuMargin);
   const Text shownForm = fitToWidth(presentForm, shownLength);
-  Menu question{cp437("¿Cómo es el enunciado?"), {}, shownLength + kClassificationMenuMargin};
-  for (const ClassItem& item : menu)
-    question.items.push_back(shownForm + cp437(item.tail[deponent]));
-  const int choice = co_await chooseFromMenu(screen, question);
-  co_return menu[static_cast<std::size_t>(choice - 1)].conjugation;
+  Menu menu{cp437("¿Cómo es el enunciado?"), {}, shownLength + kClassificationMenuMargin};
+  for (const Conjugation conjugation : choices) {
+    menu.items.push_back(shownForm + cp437(conjugationClass(conjugation)->menuTail(deponent)));
+  }
+  const int choice = co_await chooseFromMenu(screen, menu);
+  co_return choices[static_cast<std::size_t>(choice - 1)];
 }
 
 Task<Conjugation> settleClass(ScreenLayer& screen, Text presentForm) {
-  switch (classQuestionOf(presentForm)) {
-    case ClassQuestion::None: co_return Conjugation::Second;
-    case ClassQuestion::IStem: co_return co_await askClass(screen, presentForm, kIStemMenu);
-    case ClassQuestion::General: break;
-  }
-  co_return co_await askClass(screen, presentForm, kGeneralMenu);
+  const ClassQuestion question = classQuestionOf(presentForm);
+  if (question == ClassQuestion::None) co_return Conjugation::Second;
+  co_return co_await askClass(screen, presentForm, question);
 }
 
 // Reads one reply in the input colour at the reply column of the cursor's row.
@@ -69,11 +53,6 @@ void printPrompt(ScreenLayer& screen, const char* utf8) {
 }
 
 }  // namespace
-
-std::array<Conjugation, 2> classMenuChoices(ClassQuestion question) {
-  const ClassMenu& menu = question == ClassQuestion::IStem ? kIStemMenu : kGeneralMenu;
-  return {menu[0].conjugation, menu[1].conjugation};
-}
 
 Task<Conjugation> classifyPresentStem(ScreenLayer& screen, Text presentForm) {
   const Conjugation conjugation = co_await settleClass(screen, presentForm);

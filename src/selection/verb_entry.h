@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <array>
-
 #include "engine/verb_state.h"
 #include "screen/screen_layer.h"
 
@@ -18,8 +16,5 @@ inline constexpr int kWidestClassificationMenu = 69;
 // The class of a typed present form (not empty), asking the person with a two-item menu when
 // the stem's last letter does not settle it. The menu's rows are cleared afterwards.
 Task<Conjugation> classifyPresentStem(ScreenLayer& screen, Text presentForm);
-
-// The classes the two items of a classification menu stand for, in their order.
-std::array<Conjugation, 2> classMenuChoices(ClassQuestion question);
 
 }  // namespace nivoru

@@ -16,7 +16,7 @@ TEST(PartsFromPresentTest, ThePresentAloneGivesTheOtherPartsAndTheClass) {
     const char* present;
     const char* perfect;
     const char* supine;
-    int conjugation;  // as the class menu numbers them
+    int conjugation;  // the class's number in kConjugationClasses
   };
   const std::vector<Case> cases = {
       {"amo", "amavi", "amatum", 1},     {"moneo", "monui", "monitum", 2},
@@ -33,7 +33,7 @@ TEST(PartsFromPresentTest, ThePresentAloneGivesTheOtherPartsAndTheClass) {
     const VerbParts parts = found.verbs.front()->parts();
     EXPECT_EQ(parts.perfect, c.perfect) << c.present;
     EXPECT_EQ(parts.supine, c.supine) << c.present;
-    EXPECT_EQ(static_cast<int>(parts.conjugation), c.conjugation) << c.present;
+    EXPECT_EQ(parts.conjugation, conjugationOfNumber(c.conjugation)) << c.present;
   }
 }
 

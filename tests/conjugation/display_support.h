@@ -11,11 +11,13 @@
 namespace nivoru::testing {
 
 // Sets the program's verb as choosing an example or typing it would; conjugation is the
-// class number 1..5 of the ending table (0 for none).
+// class's number in kConjugationClasses, 1..5 (0 for none).
 inline void setVerb(Program& program, const std::string& present, const std::string& perfect,
                     const std::string& supine, int conjugation) {
-  nivoru::setVerb(program.verb, {present, perfect, supine, static_cast<Conjugation>(conjugation)},
-                  program.endings);
+  nivoru::setVerb(
+      program.verb,
+      {present, perfect, supine, conjugationOfNumber(conjugation).value_or(Conjugation::None)},
+      program.endings);
 }
 
 inline void setAmo(Program& program) { setVerb(program, "amo", "amavi", "amatum", 1); }

@@ -89,7 +89,6 @@ TEST(ParadigmTablesTest, KeysOutsideATableReadNothing) {
   EXPECT_EQ(tables.auxiliary(kPerfectIndicative, kS1), "");
   EXPECT_EQ(tables.perfectAuxiliary(kPresentIndicative), "");
   EXPECT_EQ(tables.tenseName(kPerfectIndicative), "");
-  EXPECT_EQ(tables.conjugationName(C::None), "");
 }
 
 TEST(ParadigmTablesTest, EndingSpotChecks) {
@@ -259,11 +258,6 @@ TEST(ParadigmTablesTest, CaptionsKeepTheirExactBytes) {
   for (std::size_t p = 0; p < kPersonNumbers.size(); ++p) {
     EXPECT_EQ(tables.personLabel(kPersonNumbers[p]), persons[p]);
   }
-  // The ordinal sign is the single code page 437 byte 0xA6.
-  EXPECT_EQ(tables.conjugationName(C::First), std::string("-a (1") + '\xA6');
-  EXPECT_EQ(tables.conjugationName(C::Third), std::string("consonante (3") + '\xA6');
-  EXPECT_EQ(tables.conjugationName(C::ThirdMixed), std::string("-i (3") + '\xA6' + " mixta");
-  EXPECT_EQ(tables.conjugationName(C::Fourth).size(), 6u);
 }
 
 TEST(ParadigmTablesTest, NominalFormPairs) {

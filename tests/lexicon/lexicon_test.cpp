@@ -20,14 +20,14 @@ struct Expected {
   const char* present;
   const char* perfect;
   const char* supine;
-  int conjugation;  // 1..5, 4 the mixed third
+  int conjugation;  // the class's number in kConjugationClasses, 1..5: 4 the mixed third
 };
 
 // True if one of the verbs with this present has exactly these parts and class.
 bool hasVerb(const Expected& e) {
   for (const LexiconVerb* verb : findByPresent(e.present)) {
     if (verb->perfect == e.perfect && verb->supine == e.supine &&
-        static_cast<int>(verb->conjugation) == e.conjugation &&
+        verb->conjugation == conjugationOfNumber(e.conjugation) &&
         verb->irregular == Irregular::None) {
       return true;
     }
@@ -176,13 +176,16 @@ TEST(LexiconTest, SeveralCandidatesComeMostFrequentFirst) {
 }
 
 // The table holds homographs by key alone, often the rarer first (dico, dicavi before dico,
-// dixi): a lookup gives them by the dictionary's letters, A first and the unknown X after F,
-// equals in the table's order.
+// dixi): a lookup gives them by the dictionary's letters, A first, the unknown X after F and
+// the single sources' I and K last; among equals an irregular verb first (volo "want", A,
+// before volo "fly", A), the rest in the table's order. Every list of homographs is in this
+// one order (comesBefore).
 TEST(LexiconTest, HomographsComeInTheDictionarysFrequencyOrder) {
   const std::pair<const char*, std::vector<std::string>> named[] = {
       {"dico", {"dixi", "dicavi"}},                       // A, B
       {"pono", {"posui", "posivi"}},                      // A, D
       {"appello", {"appellavi", "appuli", "appellivi"}},  // A, B, E
+      {"volo", {"volui", "volavi"}},                      // A irregular, A
   };
   for (const auto& [present, perfects] : named) {
     std::vector<std::string> found;
@@ -199,12 +202,47 @@ TEST(LexiconTest, HomographsComeInTheDictionarysFrequencyOrder) {
   for (const std::string& present : presents) {
     const auto found = findByPresent(present);
     for (std::size_t i = 1; i < found.size(); ++i) {
-      EXPECT_LE(rank(found[i - 1]), rank(found[i])) << present;
-      if (rank(found[i - 1]) == rank(found[i])) {
-        EXPECT_LT(found[i - 1]->number, found[i]->number) << present;
+      const LexiconVerb& before = *found[i - 1];
+      const LexiconVerb& after = *found[i];
+      EXPECT_TRUE(comesBefore(before, after)) << present;
+      EXPECT_FALSE(comesBefore(after, before)) << present;
+      EXPECT_EQ(frequencyRank(before), static_cast<int>(rank(&before))) << present;
+      EXPECT_LE(rank(&before), rank(&after)) << present;
+      if (rank(&before) != rank(&after)) continue;
+      const bool irregularFirst =
+          before.irregular != Irregular::None && after.irregular == Irregular::None;
+      if (!irregularFirst) {
+        EXPECT_EQ(before.irregular == Irregular::None, after.irregular == Irregular::None)
+            << present;
+        EXPECT_LT(before.number, after.number) << present;
       }
     }
   }
+}
+
+// Every frequency letter has its rank: A..F, then X, then the letters of single sources.
+TEST(LexiconTest, FrequencyRanksFollowTheLetters) {
+  for (const LexiconVerb& verb : allVerbs()) {
+    const std::size_t letter = std::string("ABCDEFX").find(verb.frequency);
+    const int expected = letter == std::string::npos ? 7 : static_cast<int>(letter);
+    EXPECT_EQ(frequencyRank(verb), expected) << verb.present << " " << verb.frequency;
+  }
+}
+
+// Two entries with the same parts, class and model are one verb as far as its forms go (iuvo
+// "help", A, and iuvo "please", D); a homograph with other parts or another model is not.
+TEST(LexiconTest, SamePartsTellsHomonymsFromHomographs) {
+  const auto iuvo = findByPresent("iuvo");
+  ASSERT_EQ(iuvo.size(), 2u);
+  EXPECT_TRUE(sameParts(*iuvo[0], *iuvo[1]));
+  EXPECT_NE(iuvo[0]->frequency, iuvo[1]->frequency);
+  const auto volo = findByPresent("volo");
+  ASSERT_GE(volo.size(), 2u);
+  EXPECT_FALSE(sameParts(*volo[0], *volo[1]));
+  LexiconVerb otherModel = *volo[0];
+  otherModel.irregular = Irregular::Sum;
+  EXPECT_FALSE(sameParts(*volo[0], otherModel));
+  EXPECT_TRUE(sameParts(*volo[0], *volo[0]));
 }
 
 TEST(LexiconTest, VerbsWithAPerfectOnlyHaveNoPresent) {
@@ -232,8 +270,7 @@ TEST(LexiconTest, EveryVerbIsSpelledAsTheProgramSpells) {
     }
     EXPECT_TRUE(!verb.present.empty() || verb.perfectOnly) << verb.perfect;
     if (verb.irregular == Irregular::None) {
-      EXPECT_GE(static_cast<int>(verb.conjugation), 1) << verb.present;
-      EXPECT_LE(static_cast<int>(verb.conjugation), 5) << verb.present;
+      EXPECT_NE(conjugationClass(verb.conjugation), nullptr) << verb.present;
     }
     // Sorted by key, which findByPresent relies on.
     const std::string key = keyOf(verb.present);

@@ -29,7 +29,11 @@ class VerbEntryTest : public testing::ScreenTest {
     });
   }
   const VerbState& verb() const { return program.verb; }
-  int conjugation() const { return static_cast<int>(verb().conjugation); }
+  // The class's number in kConjugationClasses, 1..5; 0 for none.
+  int conjugation() const {
+    const ConjugationClass* row = conjugationClass(verb().conjugation);
+    return row ? row->number : 0;
+  }
   std::string form(const MoodTense& tense, Voice voice, PersonNumber person) const {
     return presentSystemForm(verb(), program.tables, tense, voice, person);
   }
