@@ -53,6 +53,23 @@ bool commoner(std::size_t a, std::size_t b) {
   return parts(x) > parts(y);
 }
 
+// The lexicon's verbs once each, in the dictionary's order. Homonyms of the dictionary (iuvo
+// "help" and iuvo "please") have the same parts and so the same forms: one of them answers
+// for all, so a reading is not given twice.
+std::vector<std::size_t> distinctVerbs(std::vector<std::size_t> verbs) {
+  std::sort(verbs.begin(), verbs.end());
+  verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
+  std::vector<std::size_t> distinct;
+  for (const std::size_t verb : verbs) {
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&](std::size_t kept) { return lexicon::sameParts(all[kept], all[verb]); })) {
+      distinct.push_back(verb);
+    }
+  }
+  return distinct;
+}
+
 }  // namespace
 
 Analyser::Analyser(const std::vector<std::pair<std::string, VerbEntry>>& verbs,
@@ -222,19 +239,7 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
       }
     }
   }
-  std::sort(verbs.begin(), verbs.end());
-  verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
-  // Homonyms of the dictionary (iuvo "help" and iuvo "please") have the same parts and so
-  // the same forms: one of them answers for all, so a reading is not given twice.
-  const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
-  std::vector<std::size_t> distinct;
-  for (const std::size_t verb : verbs) {
-    if (std::none_of(distinct.begin(), distinct.end(),
-                     [&](std::size_t kept) { return lexicon::sameParts(all[kept], all[verb]); })) {
-      distinct.push_back(verb);
-    }
-  }
-  return distinct;
+  return distinctVerbs(std::move(verbs));
 }
 
 const std::vector<WordReading>& Analyser::readingsOf(const std::string& written) {

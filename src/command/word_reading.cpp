@@ -4,38 +4,14 @@
 #include <array>
 #include <utility>
 
+#include "lexicon/lexicon.h"
 #include "text/codec.h"
+#include "text/latin_letters.h"
 
 namespace nivoru::forms {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// U+00C0..U+00FF: the plain letter of each Latin-1 letter with a mark ('\0' for none, '*'
-// for the ligature æ); the multiplication and division signs are separators.
-constexpr char kLatin1Letters[] =
-    "aaaaaa*ceeeeiiii"      // À..Ï (Æ at C6)
-    "\0nooooo\0ouuuuy\0\0"  // Ð..ß (× at D7)
-    "aaaaaa*ceeeeiiii"      // à..ï
-    "\0nooooo\0ouuuuy\0y";  // ð..ÿ
-static_assert(sizeof kLatin1Letters == 0x40 + 1);
-
-// U+0100..U+017F and a few beyond: the vowels with a mark (ā ă ą ē ĕ ė ę ě ĩ ī ĭ į ı ō ŏ ő
-// ũ ū ŭ ů ű ų ŷ Ÿ ȳ), '*' for the ligature œ and '#' for æ with a mark (ǣ ǽ).
-char latinExtendedVowel(char32_t code) {
-  if (code >= 0x100 && code <= 0x105) return 'a';
-  if (code >= 0x112 && code <= 0x11B) return 'e';
-  if (code >= 0x128 && code <= 0x131) return 'i';
-  if (code >= 0x14C && code <= 0x151) return 'o';
-  if (code == 0x152 || code == 0x153) return '*';
-  if (code >= 0x168 && code <= 0x173) return 'u';
-  if (code >= 0x176 && code <= 0x178) return 'y';
-  if (code == 0x232 || code == 0x233) return 'y';                                    // ȳ
-  if (code == 0x1E2 || code == 0x1E3 || code == 0x1FC || code == 0x1FD) return '#';  // ǣ ǽ
-  return '\0';
-}
-
-bool isCombining(char32_t code) { return code >= 0x300 && code < 0x370; }
 
 bool isDigit(char32_t code) { return code >= '0' && code <= '9'; }
 
@@ -52,26 +28,15 @@ bool isSeparator(char32_t code) {
 
 // The folded letters of one code point, or nothing for one no Latin word holds.
 std::optional<std::string> foldedLetters(char32_t code) {
-  if (code >= 'A' && code <= 'Z') code = code - 'A' + 'a';
-  if (code >= 'a' && code <= 'z') {
-    if (code == 'j') return std::string("i");
-    if (code == 'v') return std::string("u");
-    return std::string(1, static_cast<char>(code));
+  if (code < 0x80) {
+    const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+    if (!letter) return std::nullopt;
+    return std::string(1, lexicon::keyOf(static_cast<char>(code)));  // j as i, v as u
   }
-  // The ligatures of typeset editions: ﬀ ﬁ ﬂ ﬃ ﬄ ﬅ ﬆ.
-  if (code >= 0xFB00 && code <= 0xFB06) {
-    constexpr std::array<const char*, 7> kLigatures = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
-    return std::string(kLigatures[code - 0xFB00]);
-  }
-  char plain = '\0';
-  if (code >= 0xC0 && code <= 0xFF) plain = kLatin1Letters[code - 0xC0];
-  if (plain == '\0') plain = latinExtendedVowel(code);
-  switch (plain) {
-    case '\0': return std::nullopt;
-    case '*': return std::string(code == 0xC6 || code == 0xE6 ? "ae" : "oe");
-    case '#': return std::string("ae");
-    default: return std::string(1, plain);
-  }
+  if (const auto letters = ligatureLetters(code)) return std::string(*letters);
+  const auto plain = unmarkedLetter(code);
+  if (!plain) return std::nullopt;
+  return std::string(1, lexicon::keyOf(*plain));
 }
 
 }  // namespace
@@ -81,12 +46,12 @@ std::optional<std::string> foldWord(std::string_view utf8) {
   std::size_t first = 0;
   std::size_t last = codes.size();
   // What surrounds the word: separators, and marks with no letter to sit on.
-  while (first < last && (isSeparator(codes[first]) || isCombining(codes[first]))) ++first;
+  while (first < last && (isSeparator(codes[first]) || isCombiningMark(codes[first]))) ++first;
   while (last > first && isSeparator(codes[last - 1])) --last;
   if (first == last) return std::nullopt;
   std::string folded;
   for (std::size_t i = first; i < last; ++i) {
-    if (isCombining(codes[i])) continue;  // the letter before it has been taken
+    if (isCombiningMark(codes[i])) continue;  // the letter before it has been taken
     const auto letters = foldedLetters(codes[i]);
     if (!letters) return std::nullopt;
     folded += *letters;
@@ -103,7 +68,7 @@ std::string withoutMarks(std::string_view utf8) {
       plain += utf8[at++];  // left for the caller to refuse
       continue;
     }
-    if (isCombining(*code)) continue;
+    if (isCombiningMark(*code)) continue;
     // Only letters with a mark: ASCII (j and v among it) stays as it is.
     const auto letters = *code >= 0xC0 ? foldedLetters(*code) : std::nullopt;
     if (letters) {
@@ -126,7 +91,7 @@ std::optional<std::string> firstNonLetter(std::string_view utf8) {
       return replacement;
     }
     // A combining mark counts with the letter it sits on, and is nothing on its own.
-    const bool letter = isCombining(*code) ? afterLetter : foldedLetters(*code).has_value();
+    const bool letter = isCombiningMark(*code) ? afterLetter : foldedLetters(*code).has_value();
     if (!letter) return std::string(utf8.substr(start, at - start));
     afterLetter = true;
   }

@@ -72,20 +72,12 @@ const LexiconVerb* verbNumbered(std::size_t n) {
   return &it->second;
 }
 
-// keyOf for one character.
-char keyChar(char c) {
-  if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (c == 'j') return 'i';
-  if (c == 'v') return 'u';
-  return c;
-}
-
 // Compares a text read as a key with a key, byte by byte as std::string compares, so that a
 // table sorted by key is searched without a key made for every entry it passes.
 int compareAsKey(std::string_view text, std::string_view key) {
   const std::size_t common = std::min(text.size(), key.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const auto a = static_cast<unsigned char>(keyChar(text[i]));
+    const auto a = static_cast<unsigned char>(keyOf(text[i]));
     const auto b = static_cast<unsigned char>(key[i]);
     if (a != b) return a < b ? -1 : 1;
   }
@@ -115,9 +107,16 @@ const std::vector<LexiconVerb>& allVerbs() {
   return verbs;
 }
 
+char keyOf(char c) {
+  if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (c == 'j') return 'i';
+  if (c == 'v') return 'u';
+  return c;
+}
+
 std::string keyOf(std::string_view word) {
   std::string key(word);
-  for (char& c : key) c = keyChar(c);
+  for (char& c : key) c = keyOf(c);
   return key;
 }
 

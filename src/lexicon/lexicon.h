@@ -50,6 +50,8 @@ const std::vector<LexiconVerb>& allVerbs();
 // A word as the lexicon compares it: ASCII letters in lower case, j read as i and v as u
 // (iuvo, juvo, IUVO and iuuo are one key). Other bytes are kept as they are.
 std::string keyOf(std::string_view word);
+// The same for one character.
+char keyOf(char c);
 
 // How often the dictionary says a verb is used, as a rank: 0 for its 'A' (most frequent) to 5
 // for 'F', then 6 for 'X' (unknown) and 7 for the letters of single sources (I, K).

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <utility>
+
+#include "text/latin_letters.h"
 
 namespace nivoru {
 namespace {
@@ -46,19 +47,11 @@ constexpr std::array<char32_t, 256> kCodePoints = {
 };
 
 // Vowel length and shortness marks are a learner's spelling aid: the program's forms have
-// none, so ā and ă are typed as a (ȳ as y; Latin has no precomposed y with a breve); any
-// other code point is itself.
+// none, so ā and ă are typed as a; any other code point is itself.
 char32_t plainVowel(char32_t codePoint) {
-  static constexpr std::array<std::pair<char32_t, char32_t>, 22> kMarked = {{
-      {0x0100, 'A'}, {0x0101, 'a'}, {0x0102, 'A'}, {0x0103, 'a'}, {0x0112, 'E'}, {0x0113, 'e'},
-      {0x0114, 'E'}, {0x0115, 'e'}, {0x012A, 'I'}, {0x012B, 'i'}, {0x012C, 'I'}, {0x012D, 'i'},
-      {0x014C, 'O'}, {0x014D, 'o'}, {0x014E, 'O'}, {0x014F, 'o'}, {0x016A, 'U'}, {0x016B, 'u'},
-      {0x016C, 'U'}, {0x016D, 'u'}, {0x0232, 'Y'}, {0x0233, 'y'},
-  }};
-  for (const auto& [marked, plain] : kMarked) {
-    if (codePoint == marked) return plain;
-  }
-  return codePoint;
+  if (!hasLengthMark(codePoint)) return codePoint;
+  const auto plain = unmarkedLetter(codePoint);
+  return plain ? static_cast<char32_t>(*plain) : codePoint;
 }
 
 }  // namespace
