@@ -135,6 +135,7 @@ void writePerfectText(std::ostream& out, const VerbForms& forms, const ParadigmT
   // formOf(tense, person) gives a form of a perfect-system tense.
   const auto tenseColumns = [&](const auto& formOf) {
     std::vector<GridColumn> columns;
+    columns.reserve(kPerfectSystemTenses.size());
     for (const MoodTense& tense : kPerfectSystemTenses) {
       columns.push_back(
           tenseColumn(tables, tense, [&](PersonNumber person) { return formOf(tense, person); }));
