@@ -57,19 +57,22 @@ void Surface::viewSet(std::size_t cell, CellView view) {
   stale_[cell] = false;
 }
 
+void Surface::markStale(int row, int column) {
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
+  const std::size_t cell = cellIndex(row, column);
+  // A cell that holds only its glyph shows it whatever is around it.
+  if (intact_[cell]) return;
+  stale_[cell] = true;
+  viewChanged_[cell] = version_;
+}
+
 void Surface::staleAround(std::size_t cell) {
   const int row = static_cast<int>(cell) / kColumns + 1;
   const int column = static_cast<int>(cell) % kColumns + 1;
-  const std::array<std::pair<int, int>, 4> neighbours = {
-      {{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}}};
-  for (const auto& [r, c] : neighbours) {
-    if (r < 1 || r > kRows || c < 1 || c > kColumns) continue;
-    const std::size_t next = cellIndex(r, c);
-    // A cell that holds only its glyph shows it whatever is around it.
-    if (intact_[next]) continue;
-    stale_[next] = true;
-    viewChanged_[next] = version_;
-  }
+  markStale(row - 1, column);
+  markStale(row + 1, column);
+  markStale(row, column - 1);
+  markStale(row, column + 1);
 }
 
 CellView Surface::view(int row, int column) const {
@@ -126,20 +129,13 @@ void Surface::touchPixelsOf(int x1, int x2, int y) {
   // above or below a span on the cells' top or bottom line, and those beyond its ends.
   const int line = y % kCellHeight;
   const int neighbourRow = line == 0 ? row - 1 : line == kCellHeight - 1 ? row + 1 : 0;
-  auto stale = [this](int r, int column) {
-    if (r < 1 || r > kRows || column < 1 || column > kColumns) return;
-    const std::size_t cell = cellIndex(r, column);
-    if (intact_[cell]) return;  // a cell of only its glyph shows it whatever is around it
-    stale_[cell] = true;
-    viewChanged_[cell] = version_;
-  };
   if (neighbourRow != 0) {
     for (int column = x1 / kCellWidth + 1; column <= x2 / kCellWidth + 1; ++column) {
-      stale(neighbourRow, column);
+      markStale(neighbourRow, column);
     }
   }
-  if (x1 % kCellWidth == 0) stale(row, x1 / kCellWidth);
-  if (x2 % kCellWidth == kCellWidth - 1) stale(row, x2 / kCellWidth + 2);
+  if (x1 % kCellWidth == 0) markStale(row, x1 / kCellWidth);
+  if (x2 % kCellWidth == kCellWidth - 1) markStale(row, x2 / kCellWidth + 2);
 }
 
 void Surface::setPixel(int x, int y, std::uint8_t colour, PixelKind kind) {
@@ -195,13 +191,8 @@ void Surface::scrollUp(int firstRow, int lastRow) {
   }
   // A box-drawing character looks across its cell's edges, and the rows on either side of
   // the moved ones have new neighbours.
-  for (int row = std::max(firstRow - 1, 1); row <= std::min(lastRow + 1, kRows); ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const std::size_t cell = cellIndex(row, column);
-      if (intact_[cell]) continue;
-      stale_[cell] = true;
-      viewChanged_[cell] = version_;
-    }
+  for (int row = firstRow - 1; row <= lastRow + 1; ++row) {
+    for (int column = 1; column <= kColumns; ++column) markStale(row, column);
   }
 }
 

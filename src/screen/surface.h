@@ -80,6 +80,9 @@ class Surface {
   // The views of the cell and of its neighbours that hold a rectangle's pixels are to be
   // worked out again: the box-drawing character of a cell looks across its edges.
   void staleAround(std::size_t cell);
+  // Cell (row, column), if on the grid and holding a rectangle's pixels, is to be worked out
+  // again.
+  void markStale(int row, int column);
   void viewSet(std::size_t cell, CellView view);
   static std::size_t cellIndex(int row, int column) {
     return std::size_t(row - 1) * kColumns + (column - 1);
