@@ -118,12 +118,19 @@ int analyseText(const FormsRequest& request, const std::vector<NamedVerb>& named
         words.add(std::move(word));
       }
     }
-  } else {
-    for (TextWord& word : splitText(encoding.utf8(request.analysed))) words.add(std::move(word));
   }
-  for (const std::string& more : request.words) {
-    for (TextWord& word : splitText(encoding.utf8(more))) {
-      word.line = words.lastLine();
+  // The words given on the command line are split first: a text with no word in it is a
+  // usage error of one line, with no word about its encoding before it.
+  std::vector<std::string> given;
+  if (request.analysed != "-") given.push_back(request.analysed);
+  given.insert(given.end(), request.words.begin(), request.words.end());
+  bool anyGiven = false;
+  for (const std::string& text : given) {
+    anyGiven = anyGiven || !splitText(wellFormedUtf8(text) ? text : latin1AsUtf8(text)).empty();
+  }
+  for (std::size_t i = 0; anyGiven && i < given.size(); ++i) {
+    for (TextWord& word : splitText(encoding.utf8(given[i]))) {
+      if (request.analysed == "-" || i > 0) word.line = words.lastLine();
       words.add(std::move(word));
     }
   }
