@@ -32,14 +32,13 @@ struct Run {
     for (int i = 0; i < pages; ++i) display.pushKey(nivoru::keys::kRight);
     const auto start = Clock::now();
     // Each frame is shown before its key, as a front end does.
-    nivoru::Task<> table = nivoru::showPresentTable(program);
+    nivoru::Task<> table = nivoru::openScreen(program, nivoru::showPresentTable);
     table.start();
-    nivoru::FramePresenter presenter;
-    while (!table.done() && display.pendingKeys() > 0) {
-      presenter.present(program.screen, display);
-      program.screen.press(display.waitKey());
+    try {
+      nivoru::presentAndPress(table, program.screen, display);
+    } catch (const nivoru::KeysExhausted&) {
+      // the last page is on view
     }
-    presenter.present(program.screen, display);
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 };

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/main_menu.h"
+#include "core/program.h"
 #include "frontends/headless/png_frame.h"
 #include "screen/glyphs.h"
 #include "screen/palette.h"
-#include "widgets/program.h"
 
 namespace {
 

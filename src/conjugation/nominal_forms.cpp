@@ -41,50 +41,51 @@ void drawGroupBox(ScreenLayer& screen, int topOffset, int height) {
 
 // The forms of one group, each line its caption with the voice word and its form in the
 // column of nouns or of adjectives.
-void printGroup(Program& program, const std::vector<const Form*>& forms) {
+void printGroup(ScreenLayer& screen, const ParadigmTables& tables,
+                const std::vector<const Form*>& forms) {
   int number = 1;
   for (const Form* form : forms) {
     const int column = isAdjective(*form->slot.nominal) ? kAdjectiveColumn : kNounColumn;
-    printFormLine(program.screen, captionOf(program.tables, form->slot),
-                  voiceWord(form->slot.voice), column, form->text);
+    printFormLine(screen, captionOf(tables, form->slot), voiceWord(form->slot.voice), column,
+                  form->text);
     // The participles of the supine group stand apart from the infinitives below them.
-    if (form->slot.stem == FormStem::Supine && number == 3) program.screen.printText("");
+    if (form->slot.stem == FormStem::Supine && number == 3) screen.printText("");
     ++number;
   }
 }
 
-void showPresentGroup(Program& program, const std::vector<const Form*>& forms) {
-  ScreenLayer& screen = program.screen;
+void showPresentGroup(ScreenLayer& screen, const ParadigmTables& tables,
+                      const std::vector<const Form*>& forms) {
   screen.setColour(colour::kHeading);
   screen.printText(groupHeading(FormStem::Present), TextEnd::Nothing);
   screen.printText(kCarriageReturn);
-  printGroup(program, forms);
+  printGroup(screen, tables, forms);
   drawGroupBox(screen, 16, 96);
 }
 
-void showPerfectGroup(Program& program, const std::vector<const Form*>& forms) {
-  ScreenLayer& screen = program.screen;
+void showPerfectGroup(ScreenLayer& screen, const ParadigmTables& tables,
+                      const std::vector<const Form*>& forms) {
   printLowerGroupHeading(screen, FormStem::Perfect);
-  printGroup(program, forms);
+  printGroup(screen, tables, forms);
   drawGroupBox(screen, 32, 30);
 }
 
-void showSupineGroup(Program& program, const std::vector<const Form*>& forms) {
-  ScreenLayer& screen = program.screen;
+void showSupineGroup(ScreenLayer& screen, const ParadigmTables& tables,
+                     const std::vector<const Form*>& forms) {
   printLowerGroupHeading(screen, FormStem::Supine);
-  printGroup(program, forms);
+  printGroup(screen, tables, forms);
   drawGroupBox(screen, 32, 154);
 }
 
 }  // namespace
 
-Task<> showNominalForms(Program& program) {
-  ScreenLayer& screen = program.screen;
-  const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
+Task<> showNominalForms(ScreenLayer& screen, const ParadigmTables& tables, const VerbState& verb,
+                        const EndingChoice& endings) {
+  const Paradigm paradigm = buildParadigm(verb, tables, endings);
   screen.drawTitleLine();
   // The header may fill row 3 but no more, so that every row below stays where the boxes
   // expect it.
-  printHeaderRow(screen, buildHeader(program.verb), 6, kColumns);
+  printHeaderRow(screen, buildHeader(verb), 6, kColumns);
   screen.printText("");
   screen.setColour(colour::kText);
   screen.printTab(kNounColumn);
@@ -96,9 +97,9 @@ Task<> showNominalForms(Program& program) {
   const auto present = paradigm.nominalForms(FormStem::Present);
   const auto perfect = paradigm.nominalForms(FormStem::Perfect);
   const auto supine = paradigm.nominalForms(FormStem::Supine);
-  if (!present.empty()) showPresentGroup(program, present);
-  if (!perfect.empty()) showPerfectGroup(program, perfect);
-  if (!supine.empty()) showSupineGroup(program, supine);
+  if (!present.empty()) showPresentGroup(screen, tables, present);
+  if (!perfect.empty()) showPerfectGroup(screen, tables, perfect);
+  if (!supine.empty()) showSupineGroup(screen, tables, supine);
   co_await screen.nextKey();
 }
 

@@ -15,11 +15,8 @@ constexpr int kBoxHeight = 96;
 
 }  // namespace
 
-void drawPassivePerfectPanel(Program& program, const Paradigm& paradigm, Gender gender,
-                             PersonNumber person) {
-  ScreenLayer& screen = program.screen;
-  const ParadigmTables& tables = program.tables;
-
+void drawPassivePerfectPanel(ScreenLayer& screen, const ParadigmTables& tables,
+                             const Paradigm& paradigm, Gender gender, PersonNumber person) {
   // The periphrases are passive beside an active perfect; a deponent's are its perfect.
   const Form* first = paradigm.perfectPeriphrasis(kPerfectSystemTenses[0], gender, person);
   const bool passive = first && first->slot.voice == Voice::Passive;

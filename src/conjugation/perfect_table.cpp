@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "conjugation/header_row.h"
 #include "conjugation/passive_perfect_panel.h"
@@ -34,11 +35,8 @@ int headerLastColumn(const Text& header) {
 
 // The active perfect-system grid, from the cursor's row: heading, captions, person labels,
 // forms and the grid box.
-void drawPerfectGrid(Program& program, const Paradigm& paradigm) {
-  ScreenLayer& screen = program.screen;
-  const ParadigmTables& tables = program.tables;
-  const VerbState& verb = program.verb;
-
+void drawPerfectGrid(ScreenLayer& screen, const ParadigmTables& tables, const VerbState& verb,
+                     const Paradigm& paradigm) {
   // After a header of 30 or more characters the tab continues on the next row.
   screen.printTab(35);
   screen.printText("     " + perfectSystemHeading(verb), TextEnd::NewLine);
@@ -93,45 +91,44 @@ T next(const std::array<T, N>& list, const T& value) {
 
 }  // namespace
 
-Task<> showPerfectTable(Program& program) {
-  ScreenLayer& screen = program.screen;
-  const VerbState& verb = program.verb;
-  const Paradigm paradigm = buildParadigm(verb, program.tables, program.endings);
+std::optional<PanelChoice> panelStep(PanelChoice choice, const Key& key) {
+  switch (keyCode(key)) {
+    case keycode::kLeft: choice.gender = previous(kGenders, choice.gender); break;
+    case keycode::kRight: choice.gender = next(kGenders, choice.gender); break;
+    case keycode::kUp: choice.person = previous(kPersonNumbers, choice.person); break;
+    case keycode::kDown: choice.person = next(kPersonNumbers, choice.person); break;
+    case keycode::kEnter: return std::nullopt;
+    default: break;
+  }
+  return choice;
+}
+
+Task<> showPerfectTable(ScreenLayer& screen, const ParadigmTables& tables, const VerbState& verb,
+                        const EndingChoice& endings) {
+  const Paradigm paradigm = buildParadigm(verb, tables, endings);
 
   screen.drawTitleLine();
   const Text header = buildHeader(verb);
   printHeaderRow(screen, header, kHeaderIndent, headerLastColumn(header));
   screen.setColour(colour::kText);
-  if (!verb.perfectForm.empty()) drawPerfectGrid(program, paradigm);
+  if (!verb.perfectForm.empty()) drawPerfectGrid(screen, tables, verb, paradigm);
 
-  Gender gender = Gender::Masculine;
-  PersonNumber person = kPersonNumbers[0];
   const int panelRow = screen.cursorRow() + 1;
   if (verb.supineForm.empty()) {
     co_await screen.nextKey();
     co_return;
   }
 
-  for (;;) {
+  for (std::optional<PanelChoice> choice = PanelChoice(); choice;
+       choice = panelStep(*choice, co_await screen.nextKey())) {
     // Blanks over the whole panel area: nothing of a longer earlier line can stay behind.
     for (int row = panelRow; row < panelRow + kPanelRows; ++row) {
       screen.locate(row, 1);
       screen.printText(Text(kColumns, ' '), TextEnd::Nothing);
     }
     screen.locate(panelRow, 1);
-    drawPassivePerfectPanel(program, paradigm, gender, person);
+    drawPassivePerfectPanel(screen, tables, paradigm, choice->gender, choice->person);
     drawPanelFooter(screen);
-
-    // Awaited before the switch: GCC 12 miscompiles a co_await in a switch's condition.
-    const unsigned char code = keyCode(co_await screen.nextKey());
-    switch (code) {
-      case keycode::kLeft: gender = previous(kGenders, gender); break;
-      case keycode::kRight: gender = next(kGenders, gender); break;
-      case keycode::kUp: person = previous(kPersonNumbers, person); break;
-      case keycode::kDown: person = next(kPersonNumbers, person); break;
-      case keycode::kEnter: co_return;
-      default: break;
-    }
   }
 }
 

@@ -20,11 +20,9 @@ constexpr int kLongestHeader = 2 * kColumns - kHeaderIndent;
 
 }  // namespace
 
-Task<> showPeriphrastics(Program& program) {
-  ScreenLayer& screen = program.screen;
-  const VerbState& verb = program.verb;
-  const ParadigmTables& tables = program.tables;
-  const Paradigm paradigm = buildParadigm(verb, tables, program.endings);
+Task<> showPeriphrastics(ScreenLayer& screen, const ParadigmTables& tables, const VerbState& verb,
+                         const EndingChoice& endings) {
+  const Paradigm paradigm = buildParadigm(verb, tables, endings);
   // The active periphrases are built on the supine, the passive ones on the present stem.
   const bool hasSupine = paradigm.has(FormSystem::Periphrastic, FormStem::Supine);
   const bool hasPresentStem = paradigm.has(FormSystem::Periphrastic, FormStem::Present);
@@ -40,7 +38,7 @@ Task<> showPeriphrastics(Program& program) {
   screen.printText("");
 
   if (hasSupine) {
-    drawPassivePerfectPanel(program, paradigm, Gender::Masculine, kPersonNumbers[0]);
+    drawPassivePerfectPanel(screen, tables, paradigm, Gender::Masculine, kPersonNumbers[0]);
   }
 
   screen.printText("");

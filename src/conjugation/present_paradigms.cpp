@@ -25,8 +25,7 @@ Text classNames() {
   return names;
 }
 
-void drawFrame(Program& program) {
-  ScreenLayer& screen = program.screen;
+void drawFrame(ScreenLayer& screen, const ParadigmTables& tables) {
   screen.drawTitleLine();
   screen.printText("");
   screen.printText("");
@@ -34,7 +33,7 @@ void drawFrame(Program& program) {
   screen.printText("");
   for (int block = 0; block < 2; ++block) {
     for (const PersonNumber person : kPersonNumbers) {
-      screen.printText(program.tables.personLabel(person));
+      screen.printText(tables.personLabel(person));
     }
     screen.printText("");
   }
@@ -43,28 +42,28 @@ void drawFrame(Program& program) {
 }
 
 // The present-system forms of the model verb of each class, with the endings chosen now.
-std::array<Paradigm, kConjugationCount> modelParadigms(const Program& program) {
+std::array<Paradigm, kConjugationCount> modelParadigms(const ParadigmTables& tables,
+                                                       const EndingChoice& endings) {
   std::array<Paradigm, kConjugationCount> paradigms;
   for (std::size_t column = 0; column < kConjugationCount; ++column) {
     VerbState model;
-    setVerb(model, modelVerbParts(kConjugations[column]), program.endings);
-    paradigms[column] = buildParadigm(model, program.tables, program.endings);
+    setVerb(model, modelVerbParts(kConjugations[column]), endings);
+    paradigms[column] = buildParadigm(model, tables, endings);
   }
   return paradigms;
 }
 
-void drawPage(Program& program, const MoodTense& tense) {
-  ScreenLayer& screen = program.screen;
+void drawPage(ScreenLayer& screen, const ParadigmTables& tables, const EndingChoice& endings,
+              const MoodTense& tense) {
   screen.setColour(colour::kTitle);
   screen.locate(3, 6);
   // The four trailing blanks cover the longest tense name when a shorter one replaces it.
-  screen.printText(program.tables.tenseName(tense) + " de las cinco conjugaciones    ",
-                   TextEnd::Nothing);
+  screen.printText(tables.tenseName(tense) + " de las cinco conjugaciones    ", TextEnd::Nothing);
   fillRect(screen, kUpperCleared, colour::kBackground);
   fillRect(screen, kLowerCleared, colour::kBackground);
   screen.locate(7, 1);
   // Built as the page is drawn, so a switched ending shows at once.
-  const auto paradigms = modelParadigms(program);
+  const auto paradigms = modelParadigms(tables, endings);
   for (const Voice voice : kVoices) {
     if (voice == Voice::Passive) screen.printText("");
     for (const PersonNumber person : kPersonNumbers) {
@@ -82,14 +81,15 @@ void drawPage(Program& program, const MoodTense& tense) {
 
 }  // namespace
 
-Task<> showPresentParadigms(Program& program) {
-  drawFrame(program);
+Task<> showPresentParadigms(ScreenLayer& screen, const ParadigmTables& tables,
+                            const EndingChoice& endings) {
+  drawFrame(screen, tables);
   // The pages are the present-system tenses, by their place in kPresentSystemTenses.
   const int firstTense = 0;
   const int lastTense = static_cast<int>(kPresentSystemTenses.size()) - 1;
   for (std::optional<int> tense = firstTense; tense;
-       tense = co_await stepPage(program.screen, *tense, firstTense, lastTense)) {
-    drawPage(program, kPresentSystemTenses[static_cast<std::size_t>(*tense)]);
+       tense = co_await stepPage(screen, *tense, firstTense, lastTense)) {
+    drawPage(screen, tables, endings, kPresentSystemTenses[static_cast<std::size_t>(*tense)]);
   }
 }
 

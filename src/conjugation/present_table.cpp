@@ -27,11 +27,8 @@ const MoodTense& tenseInColumn(int page, int column) {
                               kPresentSystemTenses.size()];
 }
 
-void drawFrame(Program& program, bool deponent) {
-  ScreenLayer& screen = program.screen;
-  const ParadigmTables& tables = program.tables;
-  const VerbState& verb = program.verb;
-
+void drawFrame(ScreenLayer& screen, const ParadigmTables& tables, const VerbState& verb,
+               bool deponent) {
   screen.drawTitleLine();
   printHeaderRow(screen, buildHeader(verb), 5, kColumns);
   screen.printText("");
@@ -64,8 +61,8 @@ void drawFormBlock(ScreenLayer& screen, const Paradigm& paradigm, int page, Voic
   }
 }
 
-void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponent) {
-  ScreenLayer& screen = program.screen;
+void drawPage(ScreenLayer& screen, const ParadigmTables& tables, const Paradigm& paradigm, int page,
+              bool deponent) {
   fillRect(screen, kActiveBox.inside(), colour::kBackground);
   fillRect(screen, kPassiveBox.inside(), colour::kBackground);
   screen.locate(kCaptionRow, 1);
@@ -74,7 +71,7 @@ void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponen
   screen.setColour(colour::kText);
   for (int column = 1; column <= kGridColumns; ++column) {
     screen.locate(kCaptionRow, gridColumn(column));
-    screen.printText(program.tables.tenseCaption(tenseInColumn(page, column)), TextEnd::Nothing);
+    screen.printText(tables.tenseCaption(tenseInColumn(page, column)), TextEnd::Nothing);
   }
 
   screen.setColour(colour::kHeading);
@@ -90,13 +87,14 @@ void drawPage(Program& program, const Paradigm& paradigm, int page, bool deponen
 
 }  // namespace
 
-Task<> showPresentTable(Program& program) {
-  const Paradigm paradigm = buildParadigm(program.verb, program.tables, program.endings);
-  const bool deponent = program.verb.voice == VerbVoice::Deponent;
-  drawFrame(program, deponent);
+Task<> showPresentTable(ScreenLayer& screen, const ParadigmTables& tables, const VerbState& verb,
+                        const EndingChoice& endings) {
+  const Paradigm paradigm = buildParadigm(verb, tables, endings);
+  const bool deponent = verb.voice == VerbVoice::Deponent;
+  drawFrame(screen, tables, verb, deponent);
   for (std::optional<int> page = kFirstPage; page;
-       page = co_await stepPage(program.screen, *page, kFirstPage, kLastPage)) {
-    drawPage(program, paradigm, *page, deponent);
+       page = co_await stepPage(screen, *page, kFirstPage, kLastPage)) {
+    drawPage(screen, tables, paradigm, *page, deponent);
   }
 }
 

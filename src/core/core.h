@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/program.h"
 #include "screen/task.h"
-#include "widgets/program.h"
 
 namespace nivoru {
 

@@ -28,15 +28,15 @@ struct ActionItem {
 
 // Every item the main menu can hold, in its order.
 constexpr std::array<ActionItem, 10> kActions = {{
-    {MenuAction::PresentSystem, "Tema de presente", showPresentTable},
-    {MenuAction::PerfectSystem, "Perfecto", showPerfectTable},
-    {MenuAction::NominalForms, "Formas nominales", showNominalForms},
-    {MenuAction::Periphrastics, "Perífrasis", showPeriphrastics},
+    {MenuAction::PresentSystem, "Tema de presente", opened<showPresentTable>},
+    {MenuAction::PerfectSystem, "Perfecto", opened<showPerfectTable>},
+    {MenuAction::NominalForms, "Formas nominales", opened<showNominalForms>},
+    {MenuAction::Periphrastics, "Perífrasis", opened<showPeriphrastics>},
     {MenuAction::Examples, "Ejemplos", opened<chooseExampleVerb>},
     {MenuAction::EnterVerb, "Escribir un verbo", opened<enterVerb>},
     {MenuAction::Instructions, "Instrucciones", opened<showInstructions>},
     {MenuAction::Configuration, "Configuración", opened<configureEndings>},
-    {MenuAction::PresentParadigms, "Paradigmas de presente", showPresentParadigms},
+    {MenuAction::PresentParadigms, "Paradigmas de presente", opened<showPresentParadigms>},
     {MenuAction::Leave, "Salir", nullptr},
 }};
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "core/program.h"
 #include "widgets/menu_chooser.h"
-#include "widgets/program.h"
 
 namespace nivoru {
 

@@ -18,10 +18,9 @@ int runToEnd(Core& core, Display& display, std::string_view name) {
   try {
     if (!core.started()) core.start();
     FramePresenter presenter;
-    while (!core.ended()) {
-      presenter.present(core.screen(), display);
-      core.press(display.waitKey());
-    }
+    presentAndPress(
+        presenter, core.screen(), display, [&core] { return core.ended(); },
+        [&core](const Key& key) { core.press(key); });
     return core.exitStatus();
   } catch (const QuitRequested& quit) {
     return quit.exitStatus();

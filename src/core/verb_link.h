@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/program.h"
 #include "screen/display.h"
-#include "widgets/program.h"
 
 namespace nivoru {
 

@@ -107,6 +107,33 @@ class FramePresenter {
   Palette presentedPalette_{};
 };
 
+// The loop of a front end that waits for its keys (a terminal, a window, a script): every
+// changed frame is shown before the wait for the key after it, and the key goes to `press`,
+// until `finished()` holds. A presenter kept across loops shows only what changed since.
+template <class Finished, class Press>
+void presentAndPress(FramePresenter& presenter, const ScreenLayer& screen, Display& display,
+                     Finished finished, Press press) {
+  while (!finished()) {
+    presenter.present(screen, display);
+    press(display.waitKey());
+  }
+}
+
+// A started task of screens run that way on the screen's own keys; its result or error stays
+// in the task.
+template <class T>
+void presentAndPress(Task<T>& task, ScreenLayer& screen, Display& display,
+                     FramePresenter& presenter) {
+  presentAndPress(
+      presenter, screen, display, [&task] { return task.done(); },
+      [&screen](const Key& key) { screen.press(key); });
+}
+template <class T>
+void presentAndPress(Task<T>& task, ScreenLayer& screen, Display& display) {
+  FramePresenter presenter;
+  presentAndPress(task, screen, display, presenter);
+}
+
 // The program's title, with the version the build sets, and the credit shown at the right of
 // the title row.
 inline constexpr char kTitle[] = "  Nivoru v." NIVORU_VERSION;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <optional>
+
 #include "engine/ending_choice.h"
 #include "selection/screens.h"
 #include "widgets/geometry.h"
@@ -32,15 +34,21 @@ void drawConfigurationPage(ScreenLayer& screen, const EndingChoice& endings,
 
 }  // namespace
 
+std::optional<EndingChoice> configurationStep(EndingChoice endings, const Key& key) {
+  const char code = key.front();
+  // Only a digit counts; ENTER, letters and extended keys (which give their zero) leave.
+  const int value = code >= '0' && code <= '9' ? code - '0' : 0;
+  if (value == 0) return std::nullopt;
+  if (value == 1) endings.switchPassiveTail();
+  if (value == 2) endings.switchPerfectPlural();
+  return endings;
+}
+
 Task<> configureEndings(ScreenLayer& screen, EndingChoice& endings, const ParadigmTables& tables) {
-  for (;;) {
+  for (std::optional<EndingChoice> next = endings; next;
+       next = configurationStep(endings, co_await screen.nextKey())) {
+    endings = *next;
     drawConfigurationPage(screen, endings, tables);
-    const char key = (co_await screen.nextKey()).front();
-    // Only a digit counts; ENTER, letters and extended keys (which give their zero) leave.
-    const int value = key >= '0' && key <= '9' ? key - '0' : 0;
-    if (value == 0) break;
-    if (value == 1) endings.switchPassiveTail();
-    if (value == 2) endings.switchPerfectPlural();
   }
   screen.clearScreen();
 }

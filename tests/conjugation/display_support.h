@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program.h"
 #include "frontends/headless/headless_display.h"
-#include "widgets/program.h"
 
 namespace nivoru::testing {
 

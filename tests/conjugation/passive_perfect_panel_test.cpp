@@ -20,8 +20,9 @@ class PassivePerfectPanelTest : public ScreenTest {
  protected:
   void drawPanel(Gender gender, PersonNumber person) {
     program.screen.locate(kPanelRow, 1);
-    drawPassivePerfectPanel(program, buildParadigm(program.verb, program.tables, program.endings),
-                            gender, person);
+    drawPassivePerfectPanel(program.screen, program.tables,
+                            buildParadigm(program.verb, program.tables, program.endings), gender,
+                            person);
   }
   void drawFresh(Gender gender, PersonNumber person) {
     program.screen.drawTitleLine();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program.h"
 #include "frontends/headless/headless_display.h"
 #include "support/screen_fixture.h"
-#include "widgets/program.h"
 
 namespace nivoru::testing {
 namespace {

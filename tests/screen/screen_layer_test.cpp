@@ -24,10 +24,7 @@ class ScreenLayerTest : public ::testing::Test {
   template <class T>
   T withKeys(Task<T> task) {
     task.start();
-    while (!task.done()) {
-      presenter.present(screen, display);
-      screen.press(display.waitKey());
-    }
+    presentAndPress(task, screen, display, presenter);
     return task.result();
   }
   Key nextKey() {

@@ -30,11 +30,10 @@ void ScreenTest::keys(std::initializer_list<std::string_view> script) {
 
 bool runOnScript(Task<>& task, ScreenLayer& screen, HeadlessDisplay& display) {
   task.start();
-  FramePresenter presenter;
-  while (!task.done()) {
-    presenter.present(screen, display);
-    if (display.pendingKeys() == 0) return false;
-    screen.press(display.waitKey());
+  try {
+    presentAndPress(task, screen, display);
+  } catch (const KeysExhausted&) {
+    return false;
   }
   task.rethrowError();
   return true;

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "core/main_menu.h"
+#include "core/program.h"
 #include "frontends/headless/headless_display.h"
 #include "frontends/headless/text_dump.h"
-#include "widgets/program.h"
 
 namespace nivoru::testing {
 

@@ -27,9 +27,7 @@ struct Program {
 // The record of the run a screen's parameter of type T stands for.
 template <class T>
 T& recordOf(Program& program) {
-  if constexpr (std::is_same_v<T, Program>) {
-    return program;
-  } else if constexpr (std::is_same_v<T, ScreenLayer>) {
+  if constexpr (std::is_same_v<T, ScreenLayer>) {
     return program.screen;
   } else if constexpr (std::is_same_v<T, ParadigmTables>) {
     return program.tables;
