@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "core/core.h"
 
+#include <utility>
+
 #include "core/main_menu.h"
 #include "core/verb_link.h"
 
@@ -8,11 +10,11 @@ namespace nivoru {
 
 std::string Core::start(std::string_view link) {
   startUp(program_);
-  std::string problem = enterLinkedVerb(link, program_);
-  run_.emplace(runMainMenu(program_));
+  LinkedVerb linked = enterLinkedVerb(link, program_);
+  run_.emplace(runMainMenu(program_, linked.screen));
   run_->start();
   run_->rethrowError();
-  return problem;
+  return std::move(linked.problem);
 }
 
 void Core::press(const Key& key) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/program.h"
@@ -38,7 +40,15 @@ Task<bool> runMainMenuPass(Program& program);
 // The start-up of a run: the tables loaded, the screen initialised, the palette set.
 void startUp(Program& program);
 
-// The main menu, pass after pass, until the person leaves: the exit status.
-Task<int> runMainMenu(Program& program);
+// The main menu, pass after pass, until the person leaves: the exit status. A screen given
+// first (one the verb offers, as a link asks) shows before the menu.
+Task<int> runMainMenu(Program& program, std::optional<MenuAction> first = std::nullopt);
+
+// Whether the main menu offers an action for the verb entered (the verb's screens need their
+// parts).
+bool isOffered(MenuAction action, const VerbState& verb);
+
+// The screen of a verb a link names ("presente", "perfecto", "nominales", "perifrasis").
+std::optional<MenuAction> verbScreenNamed(std::string_view name);
 
 }  // namespace nivoru

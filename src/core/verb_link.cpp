@@ -5,8 +5,10 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <variant>
 
+#include "core/main_menu.h"
 #include "screen/screen_layer.h"
 #include "screen/text.h"
 
@@ -109,16 +111,17 @@ struct LinkFields {
   std::optional<std::string> verb;
   std::optional<std::string> example;
   std::optional<std::string> conjugation;
+  std::optional<std::string> screen;
 };
 
-std::string enterExample(const LinkFields& fields, Program& program) {
+std::string enterExample(const LinkFields& fields, VerbState& verb, const EndingChoice& endings) {
   if (fields.conjugation) return refused({"un ejemplo no lleva conjugacion"});
   const auto text = percentDecoded(*fields.example);
   if (!text) return refused({quoted(*fields.example), " no está bien escrito"});
   const auto typed = typedPart(*text);
   for (int number = 1; typed && number <= kExampleVerbCount; ++number) {
     if (exampleVerbParts(number).present != *typed) continue;
-    setVerb(program.verb, exampleVerbParts(number), program.endings);
+    setVerb(verb, exampleVerbParts(number), endings);
     return {};
   }
   return refused({quoted(*fields.example), " no es uno de los ejemplos"});
@@ -154,7 +157,7 @@ std::variant<Conjugation, std::string> linkedClass(const LinkFields& fields, con
   return *chosen;
 }
 
-std::string enterTypedVerb(const LinkFields& fields, Program& program) {
+std::string enterTypedVerb(const LinkFields& fields, VerbState& verb, const EndingChoice& endings) {
   std::vector<Text> parts;
   std::string_view rest = *fields.verb;
   for (;;) {
@@ -177,12 +180,25 @@ std::string enterTypedVerb(const LinkFields& fields, Program& program) {
   parts.resize(3);
   const auto conjugation = linkedClass(fields, present);
   if (const auto* problem = std::get_if<std::string>(&conjugation)) return *problem;
-  VerbParts verb{present, parts[1], parts[2], std::get<Conjugation>(conjugation)};
+  VerbParts entered{present, parts[1], parts[2], std::get<Conjugation>(conjugation)};
   // A deponent's second part is its participle, asked where the supine would be.
-  if (deponent) verb = {present, {}, parts[1], verb.conjugation};
-  setVerb(program.verb, verb, program.endings);
+  if (deponent) entered = {present, {}, parts[1], entered.conjugation};
+  setVerb(verb, entered, endings);
   return {};
 }
+
+// The verb of the link's fields, entered into `verb`; why not, or nothing.
+std::string enterFields(const LinkFields& fields, VerbState& verb, const EndingChoice& endings) {
+  if (fields.verb && fields.example) return refused({"lleva verbo y ejemplo a la vez"});
+  if (fields.example) return enterExample(fields, verb, endings);
+  if (fields.verb) return enterTypedVerb(fields, verb, endings);
+  if (fields.conjugation || fields.screen) {
+    return refused({"no dice qué verbo (verbo=… o ejemplo=…)"});
+  }
+  return {};
+}
+
+LinkedVerb refusedLink(std::string problem) { return {std::move(problem), std::nullopt}; }
 
 }  // namespace
 
@@ -211,7 +227,7 @@ std::string verbLink(const VerbState& verb) {
   return link;
 }
 
-std::string enterLinkedVerb(std::string_view fragment, Program& program) {
+LinkedVerb enterLinkedVerb(std::string_view fragment, Program& program) {
   LinkFields fields;
   std::string_view rest = fragment;
   while (!rest.empty()) {
@@ -228,17 +244,32 @@ std::string enterLinkedVerb(std::string_view fragment, Program& program) {
     if (name == "verbo") slot = &fields.verb;
     if (name == "ejemplo") slot = &fields.example;
     if (name == "conjugacion" || name == "conjugación") slot = &fields.conjugation;
+    if (name == "pantalla") slot = &fields.screen;
     if (slot == nullptr) {
-      return refused({quoted(rawName), " no es verbo, ejemplo ni conjugacion"});
+      return refusedLink(
+          refused({quoted(rawName), " no es verbo, ejemplo, conjugacion ni pantalla"}));
     }
-    if (*slot) return refused({quoted(rawName), " va dos veces"});
+    if (*slot) return refusedLink(refused({quoted(rawName), " va dos veces"}));
     *slot = value;
   }
-  if (fields.verb && fields.example) return refused({"lleva verbo y ejemplo a la vez"});
-  if (fields.example) return enterExample(fields, program);
-  if (fields.verb) return enterTypedVerb(fields, program);
-  if (fields.conjugation) return refused({"no dice qué verbo (verbo=… o ejemplo=…)"});
-  return {};
+  LinkedVerb linked;
+  if (fields.screen) {
+    linked.screen = verbScreenNamed(*fields.screen);
+    if (!linked.screen) {
+      return refusedLink(
+          refused({quoted(*fields.screen),
+                   " no es una pantalla (presente, perfecto, nominales o perifrasis)"}));
+    }
+  }
+  // Entered apart, so that a link refused whole changes nothing.
+  VerbState verb = program.verb;
+  linked.problem = enterFields(fields, verb, program.endings);
+  if (!linked.problem.empty()) return refusedLink(linked.problem);
+  if (linked.screen && !isOffered(*linked.screen, verb)) {
+    return refusedLink(refused({"con esas partes no hay pantalla ", quoted(*fields.screen)}));
+  }
+  program.verb = verb;
+  return linked;
 }
 
 }  // namespace nivoru

@@ -121,6 +121,40 @@ TEST(VerbLink, LinkEntersTheVerbAsTypingItWouldAndNamesItAgain) {
   }
 }
 
+TEST(VerbLink, LinkOpensTheScreenItNamesAndTheAddressFollows) {
+  struct Case {
+    const char* fragment;
+    std::initializer_list<std::string_view> script;  // choosing the verb and the screen
+  };
+  const Case cases[] = {
+      {"ejemplo=amo&pantalla=presente", {"ENTER", "ENTER", "1"}},
+      {"pantalla=perfecto&ejemplo=amo", {"ENTER", "ENTER", "2"}},
+      {"ejemplo=amo&pantalla=nominales", {"ENTER", "ENTER", "3"}},
+      {"ejemplo=amo&pantalla=perifrasis", {"ENTER", "ENTER", "4"}},
+      {"verbo=capio,cepi&conjugacion=3m&pantalla=perfecto",
+       {"2", "capio", "ENTER", "1", "cepi", "ENTER", "ENTER", "2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    std::string problem;
+    const Outcome fromLink = linked(c.fragment, &problem);
+    const Outcome fromKeys = typed(c.script);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(fromLink.screen, fromKeys.screen);
+    // While the screen shows, the address names it; the menu is never shown before it.
+    ASSERT_EQ(fromLink.links.size(), 1u);
+    EXPECT_EQ(fromLink.links.back(), fromKeys.links.back());
+    EXPECT_NE(fromLink.links.back().find("&pantalla="), std::string::npos);
+  }
+  // Leaving the screen comes back to the menu, and the address to the verb alone.
+  ProgramRun run;
+  run.display.pushScriptStep("ENTER");
+  EXPECT_EQ(run.start("ejemplo=amo&pantalla=perfecto"), "");
+  run.untilKeysRunOut();
+  EXPECT_EQ(run.links, (std::vector<std::string>{"ejemplo=amo&pantalla=perfecto", "ejemplo=amo"}));
+  EXPECT_NE(screenText(run.display.lastFrame()).find("OPCIONES:"), std::string::npos);
+}
+
 TEST(VerbLink, ProgramTellsTheLinkAsTheVerbChanges) {
   const Outcome outcome = typed({"ENTER", "ENTER", "6", "utor", "ENTER", "2", "ENTER", "ESC"});
   EXPECT_EQ(outcome.links,
@@ -159,11 +193,19 @@ TEST(VerbLink, LinkThatNamesNoVerbSaysWhyAndEntersNothing) {
       {"verbo=a%22b%2Cc", "Enlace no válido: «a\"b,c» no se puede escribir."},
       {"verbo=" + tooLong,
        "Enlace no válido: «aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…» no se puede escribir."},
-      {"verb=amo", "Enlace no válido: «verb» no es verbo, ejemplo ni conjugacion."},
-      {"amo", "Enlace no válido: «amo» no es verbo, ejemplo ni conjugacion."},
+      {"verb=amo", "Enlace no válido: «verb» no es verbo, ejemplo, conjugacion ni pantalla."},
+      {"amo", "Enlace no válido: «amo» no es verbo, ejemplo, conjugacion ni pantalla."},
       {"verbo=amo&verbo=amo", "Enlace no válido: «verbo» va dos veces."},
       {"verbo=amo&ejemplo=amo", "Enlace no válido: lleva verbo y ejemplo a la vez."},
       {"conjugacion=1", "Enlace no válido: no dice qué verbo (verbo=… o ejemplo=…)."},
+      {"pantalla=perfecto", "Enlace no válido: no dice qué verbo (verbo=… o ejemplo=…)."},
+      {"ejemplo=amo&pantalla=menu",
+       "Enlace no válido: «menu» no es una pantalla (presente, perfecto, nominales o "
+       "perifrasis)."},
+      {"verbo=amo&conjugacion=1&pantalla=perfecto",
+       "Enlace no válido: con esas partes no hay pantalla «perfecto»."},
+      {"ejemplo=amo&pantalla=presente&pantalla=perfecto",
+       "Enlace no válido: «pantalla» va dos veces."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fragment);

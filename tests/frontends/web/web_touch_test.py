@@ -532,7 +532,7 @@ class VerbLink(PageTest):
              'conjugacion=4).'),
             ('#ejemplo=amas', 'Enlace no válido: «amas» no es uno de los ejemplos.'),
             ('#verbo=am%ZZo&conjugacion=1', 'Enlace no válido: «am%ZZo» no está bien escrito.'),
-            ('#hola', 'Enlace no válido: «hola» no es verbo, ejemplo ni conjugacion.'),
+            ('#hola', 'Enlace no válido: «hola» no es verbo, ejemplo, conjugacion ni pantalla.'),
         ]
         for fragment, problem in cases:
             with self.subTest(fragment):
