@@ -18,10 +18,10 @@ Each verb becomes the principal parts as nivoru-forms takes them (a
 deponent's or semideponent's perfect participle stands where the supine
 would, and it has no perfect), in the program's spelling (no j, consonantal
 v), with its class, kinds, irregular model and frequency.  The generated file
-holds them as lexicon_data.h declares: the parts' text, one record a verb
-sorted by the present's key, and the three stem indexes the lookups search in
-place, so that a run builds no index.  The stems are cut by the engine's rule
-(engine/verb_state.cpp); a unit test compares every one with the engine's.
+holds them as lexicon_data.h declares: the parts' text and one record a verb
+sorted by the present's key, which findByPresent searches in place.  The stem
+indexes are not stored: the lexicon makes them from the parts with the
+engine's own rule on the first search by stem.
 
 The slips it puts right are printed to standard error, one line each.
 """
@@ -241,25 +241,9 @@ def fold(text):
     return text.replace("v", "u")
 
 
-def stem_lengths(present, perfect, supine, code):
-    """The lengths of the present, perfect and supine stems, cut as the engine cuts them.
-
-    engine/verb_state.cpp: the present without the voice's letters (one, or two
-    for a present in -r) and, in the third mixed class, its -i- (amo am, utor ut,
-    capio cap); the perfect without its last letter, the supine without its last
-    two.  A verb the program does not conjugate has no stems, an empty part none.
-    """
-    if code.startswith("0"):
-        return 0, 0, 0
-    drop = (2 if present.endswith("r") else 1) + (1 if code[0] == "4" else 0)  # 4: mixed third
-    return tuple(max(len(part) - cut, 0) if part else 0
-                 for part, cut in ((present, drop), (perfect, 1), (supine, 2)))
-
-
 # The record fields of lexicon_data.h.
 KINDS = {"d": 1, "s": 2, "i": 4, "p": 8}  # deponent, semideponent, impersonal, perfect only
 PIECE_LIMIT = 65535  # a string literal of at most 64 KiB, the longest a compiler must take
-VERB_LIMIT = 65536   # a verb's number in a stem entry is 16 bits
 
 
 def record_of(piece, offset, present, perfect, supine, code, frequency):
@@ -271,18 +255,6 @@ def record_of(piece, offset, present, perfect, supine, code, frequency):
         kinds |= KINDS[letter]
     return (f"{{{offset}, {piece}, {len(present)}, {len(perfect)}, {len(supine)}, "
             f"{conjugation}, {model}, {kinds}, '{frequency}'}}")
-
-
-def wrapped(items, indent="    ", width=100):
-    lines, line = [], indent
-    for item in items:
-        if len(line) + len(item) + 1 > width and line.strip():
-            lines.append(line.rstrip())
-            line = indent
-        line += item + " "
-    if line.strip():
-        lines.append(line.rstrip())
-    return lines
 
 
 def main():
@@ -305,8 +277,6 @@ def main():
         if made not in seen or FREQUENCIES.index(frequency) < FREQUENCIES.index(seen[made]):
             seen[made] = frequency
     verbs = sorted((fold(p), p, f, s, c) for (p, f, s, c) in seen)
-    if len(verbs) > VERB_LIMIT:
-        sys.exit(f"{len(verbs)} verbs: more than a stem entry can number")
     if any(len(part) > 255 for verb in verbs for part in verb[1:4]):
         sys.exit("a part longer than a record's length of 8 bits")
 
@@ -323,16 +293,6 @@ def main():
         piece.append((present, perfect, supine))
         size += len(text)
     pieces.append(piece)
-
-    # The stem indexes: (key, verb) sorted, the key being the stem with v read as u.
-    indexes = [[], [], []]
-    for verb, (_, present, perfect, supine, code) in enumerate(verbs):
-        lengths = stem_lengths(present, perfect, supine, code)
-        for which, (part, length) in enumerate(zip((present, perfect, supine), lengths)):
-            if length:
-                indexes[which].append((fold(part[:length]), verb, length))
-    for index in indexes:
-        index.sort()
 
     out = sys.stdout
     out.write("// SPDX-License-Identifier: GPL-2.0-or-later\n"
@@ -358,15 +318,6 @@ def main():
     for row in rows:
         out.write(f"    {row},\n")
     out.write("}};\n")
-    names = (("kPresentStems", "present"), ("kPerfectStems", "perfect"),
-             ("kSupineStems", "supine"))
-    for (name, part), index in zip(names, indexes):
-        out.write(f"\n// The {part} stems: verb and stem length, sorted by the stem's key and "
-                  "then the verb.\n"
-                  f"constexpr std::array<StemEntry, {len(index)}> {name} = {{{{\n")
-        for line in wrapped(f"{{{verb}, {length}}}," for _, verb, length in index):
-            out.write(line + "\n")
-        out.write("}};\n")
     out.write("// clang-format on\n\n"
               "}  // namespace\n\n"
               "std::span<const std::string_view> textPieces() {\n"
@@ -377,14 +328,6 @@ def main():
               "  return kPieces;\n"
               "}\n\n"
               "std::span<const VerbRecord> verbRecords() { return kVerbs; }\n\n"
-              "std::span<const StemEntry> stemEntries(Stem stem) {\n"
-              "  switch (stem) {\n"
-              "    case Stem::Present: return kPresentStems;\n"
-              "    case Stem::Perfect: return kPerfectStems;\n"
-              "    case Stem::Supine: return kSupineStems;\n"
-              "  }\n"
-              "  return {};\n"
-              "}\n\n"
               "}  // namespace nivoru::lexicon\n")
 
 

@@ -11,59 +11,12 @@
 #include "core/main_menu.h"
 #include "screen/screen_layer.h"
 #include "screen/text.h"
+#include "text/percent_codec.h"
 
 namespace nivoru {
 namespace {
 
 constexpr std::size_t kMostShownInProblem = 30;
-
-bool isUnreserved(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
-}
-
-std::string percentEncoded(std::string_view bytes) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (isUnreserved(byte)) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    }
-  }
-  return out;
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The UTF-8 text of a percent-encoded piece, or nothing when an escape is broken or the
-// bytes are no UTF-8.
-std::optional<std::string> percentDecoded(std::string_view piece) {
-  std::string bytes;
-  for (std::size_t i = 0; i < piece.size(); ++i) {
-    if (piece[i] != '%') {
-      bytes += piece[i];
-      continue;
-    }
-    if (i + 2 >= piece.size()) return std::nullopt;
-    const int high = hexValue(piece[i + 1]);
-    const int low = hexValue(piece[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes += static_cast<char>(high << 4 | low);
-    i += 2;
-  }
-  if (!wellFormedUtf8(bytes)) return std::nullopt;
-  return bytes;
-}
 
 // A text from the link as a problem quotes it: readable, and never longer than a line allows.
 std::string quoted(std::string_view raw) {
@@ -201,31 +154,6 @@ std::string enterFields(const LinkFields& fields, VerbState& verb, const EndingC
 LinkedVerb refusedLink(std::string problem) { return {std::move(problem), std::nullopt}; }
 
 }  // namespace
-
-std::string verbLink(const VerbState& verb) {
-  if (verb.presentForm.empty() && verb.perfectForm.empty() && verb.supineForm.empty()) return {};
-  for (int number = 1; number <= kExampleVerbCount; ++number) {
-    const VerbParts example = exampleVerbParts(number);
-    if (example.present == verb.presentForm && example.perfect == verb.perfectForm &&
-        example.supine == verb.supineForm && example.conjugation == verb.conjugation) {
-      return "ejemplo=" + percentEncoded(example.present);
-    }
-  }
-  std::vector<Text> parts = {verb.presentForm};
-  if (verb.voice != VerbVoice::Deponent) parts.push_back(verb.perfectForm);
-  parts.push_back(verb.supineForm);
-  while (parts.back().empty()) parts.pop_back();
-  std::string link = "verbo=";
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) link += ',';
-    link += percentEncoded(toUtf8(parts[i]));
-  }
-  if (!verb.presentForm.empty() && classQuestionOf(verb.presentForm) != ClassQuestion::None) {
-    link += "&conjugacion=";
-    link += conjugationCode(verb.conjugation);
-  }
-  return link;
-}
 
 LinkedVerb enterLinkedVerb(std::string_view fragment, Program& program) {
   LinkFields fields;

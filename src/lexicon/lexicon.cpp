@@ -2,6 +2,7 @@
 #include "lexicon/lexicon.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <map>
 #include <tuple>
@@ -85,6 +86,43 @@ int compareAsKey(std::string_view text, std::string_view key) {
   return text.size() < key.size() ? -1 : 1;
 }
 
+// A verb's stem by its key, for the searches by stem.
+struct StemEntry {
+  std::string key;
+  std::size_t verb;  // its place in allVerbs()
+  bool operator<(const StemEntry& other) const {
+    return std::tie(key, verb) < std::tie(other.key, other.verb);
+  }
+};
+using StemIndexes = std::array<std::vector<StemEntry>, 3>;
+
+// The stems of every verb the program conjugates, each cut from its parts as the engine cuts
+// it, sorted by key and then by verb. Made on the first search by stem: only the analysis
+// needs them, and making them takes less than the data they would take in the program.
+StemIndexes makeStemIndexes() {
+  StemIndexes indexes;
+  const auto& verbs = allVerbs();
+  for (std::size_t v = 0; v < verbs.size(); ++v) {
+    if (verbs[v].irregular != Irregular::None) continue;
+    const Stems stems = stemsOf(verbs[v].parts());
+    const std::array<const std::string*, 3> cut = {&stems.present, &stems.perfect, &stems.supine};
+    const std::array<const std::string*, 3> part = {&verbs[v].present, &verbs[v].perfect,
+                                                    &verbs[v].supine};
+    for (std::size_t which = 0; which < cut.size(); ++which) {
+      if (!part[which]->empty() && !cut[which]->empty()) {
+        indexes[which].push_back({keyOf(*cut[which]), v});
+      }
+    }
+  }
+  for (auto& index : indexes) std::sort(index.begin(), index.end());
+  return indexes;
+}
+
+const StemIndexes& stemIndexes() {
+  static const StemIndexes indexes = makeStemIndexes();
+  return indexes;
+}
+
 }  // namespace
 
 int frequencyRank(const LexiconVerb& verb) {
@@ -151,19 +189,12 @@ std::string stemOf(const LexiconVerb& verb, Stem stem) {
 
 std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key) {
   const std::string wanted = keyOf(key);
-  const auto records = verbRecords();
-  const auto stemText = [&](const StemEntry& entry) {
-    return partOf(records[entry.verb], stem).substr(0, entry.length);
-  };
-  const auto index = stemEntries(stem);
-  auto it = std::lower_bound(index.begin(), index.end(), wanted,
-                             [&](const StemEntry& entry, const std::string& k) {
-                               return compareAsKey(stemText(entry), k) < 0;
-                             });
+  const auto& index = stemIndexes()[static_cast<std::size_t>(stem)];
+  auto it =
+      std::lower_bound(index.begin(), index.end(), wanted,
+                       [](const StemEntry& entry, const std::string& k) { return entry.key < k; });
   std::vector<const LexiconVerb*> found;
-  for (; it != index.end() && compareAsKey(stemText(*it), wanted) == 0; ++it) {
-    found.push_back(verbNumbered(it->verb));
-  }
+  for (; it != index.end() && it->key == wanted; ++it) found.push_back(&allVerbs()[it->verb]);
   return found;
 }
 

@@ -34,23 +34,11 @@ struct VerbRecord {
   char frequency;      // the dictionary's: 'A' most frequent .. 'F' very rare, 'X' unknown
 };
 
-// A verb under one of its stems: the stem is the first `length` characters of the verb's
-// present, perfect or supine, as the engine cuts it.
-struct StemEntry {
-  std::uint16_t verb;  // the record's place in verbRecords()
-  std::uint8_t length;
-};
-
 // The parts' text, in pieces no longer than 64 KiB, the longest string literal a compiler
 // must take.
 std::span<const std::string_view> textPieces();
 
 // Every verb, sorted by the present's key (see keyOf): the index findByPresent searches.
 std::span<const VerbRecord> verbRecords();
-
-// The verbs the program conjugates under each of their stems, sorted by the stem's key and
-// then by the verb: the indexes findByStem searches. A verb without the part, or whose stem
-// is empty, has no entry.
-std::span<const StemEntry> stemEntries(Stem stem);
 
 }  // namespace nivoru::lexicon

@@ -314,51 +314,26 @@ TEST(LexiconTest, StemsAreTheEnginesAndFindTheirVerbs) {
   EXPECT_TRUE(findByStem(Stem::Present, "qqq").empty());
 }
 
-// The generated stem indexes hold, for every verb the program conjugates, the stems the
-// engine cuts from its parts, sorted as findByStem searches them.
-TEST(LexiconTest, TheGeneratedStemIndexesHoldTheEnginesStems) {
+// Every verb the program conjugates is found by each stem the engine cuts from its parts,
+// and a search finds nothing else: the index is sorted as the search reads it.
+TEST(LexiconTest, EveryConjugatedVerbIsFoundByEachOfItsStems) {
   const auto& verbs = allVerbs();
   for (const Stem stem : {Stem::Present, Stem::Perfect, Stem::Supine}) {
-    using Entry = std::pair<std::string, std::size_t>;
-    std::vector<Entry> expected;
-    for (std::size_t v = 0; v < verbs.size(); ++v) {
-      const LexiconVerb& verb = verbs[v];
-      if (verb.irregular != Irregular::None) continue;
-      VerbState state;
-      setVerb(state, verb.parts(), EndingChoice{});
-      const std::string cut = stem == Stem::Present   ? state.presentStem
-                              : stem == Stem::Perfect ? perfectStem(state)
-                                                      : supineStem(state);
+    for (const LexiconVerb& verb : verbs) {
+      const std::string cut = stemOf(verb, stem);
       const std::string& part = stem == Stem::Present   ? verb.present
                                 : stem == Stem::Perfect ? verb.perfect
                                                         : verb.supine;
-      if (!part.empty() && !cut.empty()) expected.emplace_back(keyOf(cut), v);
-    }
-    std::sort(expected.begin(), expected.end());
-
-    std::vector<Entry> generated;
-    for (const StemEntry& entry : stemEntries(stem)) {
-      const LexiconVerb& verb = verbs.at(entry.verb);
-      const std::string& part = stem == Stem::Present   ? verb.present
-                                : stem == Stem::Perfect ? verb.perfect
-                                                        : verb.supine;
-      ASSERT_LE(entry.length, part.size()) << part;
-      generated.emplace_back(keyOf(part.substr(0, entry.length)), entry.verb);
-    }
-    // In the generated order, which the binary search relies on.
-    EXPECT_EQ(generated.size(), expected.size()) << "stem " << static_cast<int>(stem);
-    const auto [have, want] =
-        std::mismatch(generated.begin(), generated.end(), expected.begin(), expected.end());
-    if (have != generated.end() || want != expected.end()) {
-      ADD_FAILURE() << "stem " << static_cast<int>(stem) << ": the generated index has "
-                    << (have == generated.end() ? "nothing"
-                                                : have->first + " " + verbs[have->second].present)
-                    << " where the engine cuts "
-                    << (want == expected.end() ? "nothing"
-                                               : want->first + " " + verbs[want->second].present);
-    }
-    for (const auto& [key, verb] : expected) {
-      EXPECT_EQ(keyOf(stemOf(verbs[verb], stem)), key) << verbs[verb].present;
+      if (part.empty() || cut.empty()) continue;
+      const auto found = findByStem(stem, cut);
+      EXPECT_TRUE(std::find(found.begin(), found.end(), &verb) != found.end())
+          << "stem " << static_cast<int>(stem) << " " << cut << " of " << verb.present;
+      for (const LexiconVerb* other : found) {
+        EXPECT_EQ(keyOf(stemOf(*other, stem)), keyOf(cut)) << other->present;
+      }
+      // In the verbs' order, as a reader of forms counts them.
+      EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
+                                 [](auto* a, auto* b) { return a->number < b->number; }));
     }
   }
 }
