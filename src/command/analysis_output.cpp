@@ -129,7 +129,8 @@ void AnalysisWriter::writeJson(const AnalysedWord& word) {
     text += "\"verbo\": " + jsonString(analyser_.verbName(reading.verb)) +
             ", \"enclitico\": " + jsonString(reading.enclitic) + ", ";
     appendJsonFields(text, *reading.form, tables_);
-    text += '}';
+    // The reading as the text format words it, for a reader that shows it to a person.
+    text += ", \"lectura\": " + jsonString(readingText(reading, tables_)) + '}';
   }
   text += word.readings->empty() ? "]}" : "\n  ]}";
   out_ << text;
