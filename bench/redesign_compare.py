@@ -95,6 +95,21 @@ def site_sizes(site, native):
             'nivoru.wasm + nivoru.js gzip bytes': gzip['nivoru.wasm'] + gzip['nivoru.js']}
 
 
+# What the page knows of the program, from either build: browser.page_state, or for a site
+# built before the page's modules (say, a BEFORE build), the global that site kept it in.
+LEGACY_STATE_JS = '''if (typeof nivoruPage === 'undefined') return [false];
+return [true, (function (page) { return (%s); })(nivoruPage)];'''
+
+
+def either_state(driver, expression):
+    legacy = driver.execute_script(LEGACY_STATE_JS % expression)
+    return legacy[1] if legacy[0] else browser.page_state(driver, expression)
+
+
+def first_frame_probe(driver):
+    return either_state(driver, 'page.firstFrameAt')
+
+
 # 2. Key to frame in the page.
 
 def web_key_frame(sites, keys):
@@ -104,12 +119,12 @@ def web_key_frame(sites, keys):
         for site in sites:
             servers.append(browser.SiteServer(site))
             drivers.append(browser.start_chromium())
-            browser.open_page(drivers[-1], servers[-1].url)
+            browser.open_page(drivers[-1], servers[-1].url, either_state)
         for i in range(keys):
             for side in turns(i):
                 press = functools.partial(web_bench.press_key, drivers[side], 'ArrowDown', 40)
                 delays[side].extend(
-                    web_bench.input_to_frame(drivers[side], 'nivoruPage', 1, press))
+                    web_bench.input_to_frame(drivers[side], either_state, 1, press))
     finally:
         for driver in drivers:
             browser.quit_chromium(driver)
@@ -128,7 +143,7 @@ def web_first_frame_cold(sites, loads):
             for side in turns(i):
                 with web_bench.chromium() as driver:
                     times[side].extend(web_first_frame.measure(
-                        driver, servers[side].url, 1, web_first_frame.NIVORU_PROBE))
+                        driver, servers[side].url, 1, first_frame_probe))
     finally:
         for server in servers:
             server.close()

@@ -63,10 +63,17 @@ def press_key(driver, key, code):
     driver.execute_cdp_cmd('Input.dispatchKeyEvent', dict(event, type='keyUp'))
 
 
+def peer_state(driver, expression):
+    """A peer page's figures (window.peer), read as browser.page_state reads Nivoru's: an
+    expression over `page`."""
+    return driver.execute_script('const page = window.peer; return (%s);' % expression)
+
+
 def wait_for_frame(driver, state, frames):
-    """Until the page's counter STATE.frames has passed frames."""
+    """Until the page's counter page.frames, as state reads it (browser.page_state or
+    peer_state), has passed frames."""
     browser.WebDriverWait(driver, 10, poll_frequency=0.005).until(
-        lambda d: d.execute_script('return %s.frames' % state) > frames)
+        lambda d: (state(d, 'page.frames') or 0) > frames)
 
 
 def redraw_peer_script(target, event):
@@ -91,15 +98,15 @@ window.peer = {lastKeyAt: null, lastFrameAt: null, frames: 0};
 
 def input_to_frame(driver, state, count, send):
     """The milliseconds from each of count inputs, which send() gives the page one at a time,
-    to the end of the canvas update it causes: STATE.lastKeyAt is the input event's time
-    stamp and STATE.lastFrameAt the time the frame was drawn."""
+    to the end of the canvas update it causes, from the page's figures as state reads them
+    (browser.page_state, peer_state): page.lastKeyAt is the input event's time stamp and
+    page.lastFrameAt the time the frame was drawn."""
     delays = []
     for _ in range(count):
-        frames = driver.execute_script('return %s.frames' % state)
+        frames = state(driver, 'page.frames')
         send()
         wait_for_frame(driver, state, frames)
-        key_at, frame_at = driver.execute_script(
-            'return [%s.lastKeyAt, %s.lastFrameAt]' % (state, state))
+        key_at, frame_at = state(driver, '[page.lastKeyAt, page.lastFrameAt]')
         delays.append(frame_at - key_at)
     return delays
 

@@ -31,16 +31,23 @@ window.firstFrameAt = performance.now();
 </script></body></html>'''
 
 
-NIVORU_PROBE = ('(typeof nivoruPage === "undefined" ? null : nivoruPage.firstFrameAt) ?? null')
+def nivoru_probe(driver):
+    """When Nivoru drew its first frame, or None while it has not (or the page is loading)."""
+    return browser.page_state(driver, 'page.firstFrameAt')
+
+
+def peer_probe(driver):
+    return driver.execute_script('return window.firstFrameAt ?? null')
 
 
 def measure(driver, url, loads, probe):
+    """probe(driver) gives the time of the first frame, or None until there is one."""
     times = []
     for _ in range(loads):
         driver.get(url)
         browser.WebDriverWait(driver, 20, poll_frequency=0.01).until(
-            lambda d: d.execute_script('return ' + probe) is not None)
-        times.append(driver.execute_script('return ' + probe))
+            lambda d: probe(d) is not None)
+        times.append(probe(driver))
     return times
 
 
@@ -66,12 +73,12 @@ def nivoru_loads(server, loads):
     cold_runs, worker_cold = [], []
     for _ in range(max(3, loads // 4)):
         driver = browser.start_chromium()
-        cold_runs += measure(driver, server.url, 1, NIVORU_PROBE)
+        cold_runs += measure(driver, server.url, 1, nivoru_probe)
         wait_for_worker(driver)
         profile = driver.profile_dir
         browser.quit_chromium(driver, keep_profile=True)
         driver = browser.start_chromium(profile=profile)
-        worker_cold += measure(driver, server.url, 1, NIVORU_PROBE)
+        worker_cold += measure(driver, server.url, 1, nivoru_probe)
         if driver.execute_script('return !navigator.serviceWorker.controller'):
             raise SystemExit('web_first_frame: the worker did not serve the page')
         browser.quit_chromium(driver)
@@ -82,15 +89,15 @@ def nivoru_loads(server, loads):
     try:
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
-        measure(driver, server.url, 1, NIVORU_PROBE)
-        results['Nivoru, network, warm'] = measure(driver, server.url, loads, NIVORU_PROBE)
+        measure(driver, server.url, 1, nivoru_probe)
+        results['Nivoru, network, warm'] = measure(driver, server.url, loads, nivoru_probe)
         driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
-        measure(driver, server.url, 1, NIVORU_PROBE)
+        measure(driver, server.url, 1, nivoru_probe)
         wait_for_worker(driver)
-        measure(driver, server.url, 1, NIVORU_PROBE)
-        results['Nivoru, worker, warm'] = measure(driver, server.url, loads, NIVORU_PROBE)
+        measure(driver, server.url, 1, nivoru_probe)
+        results['Nivoru, worker, warm'] = measure(driver, server.url, loads, nivoru_probe)
         server.close()
-        results['Nivoru, worker, offline'] = measure(driver, server.url, loads, NIVORU_PROBE)
+        results['Nivoru, worker, offline'] = measure(driver, server.url, loads, nivoru_probe)
     finally:
         browser.quit_chromium(driver)
     return results
@@ -101,7 +108,7 @@ def main():
     with web_bench.site_and_peer(site, {'index.html': PEER_PAGE}) as (server, peer):
         nivoru = nivoru_loads(server, loads)
         with web_bench.chromium() as driver:
-            floor = measure(driver, peer.url, loads + 1, 'window.firstFrameAt ?? null')
+            floor = measure(driver, peer.url, loads + 1, peer_probe)
     print('navigation start -> first complete frame (goal: <= 150 ms)')
     for name, times in nivoru.items():
         report(name, times)

@@ -171,10 +171,10 @@ def measure(url, seconds, settle, nivoru=False, worker=False, reader=False):
             browser.send_script(driver, ['DOWN', 'DOWN', 'UP'])
         driver.execute_cdp_cmd('Performance.enable', {})
         time.sleep(settle)
-        frames = driver.execute_script('return nivoruPage.frames') if nivoru else None
+        frames = browser.page_state(driver, 'page.frames') if nivoru else None
         result = idle(driver, seconds)
         if nivoru:
-            result['frames'] = driver.execute_script('return nivoruPage.frames') - frames
+            result['frames'] = browser.page_state(driver, 'page.frames') - frames
         return result
     finally:
         browser.quit_chromium(driver)

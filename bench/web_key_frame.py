@@ -30,9 +30,9 @@ def main():
     with web_bench.site_and_peer(site, {'index.html': PEER_PAGE}) as (server, peer), \
             web_bench.chromium() as driver:
         browser.open_page(driver, server.url)
-        nivoru = measure(driver, 'nivoruPage', keys)
+        nivoru = measure(driver, browser.page_state, keys)
         driver.get(peer.url)
-        floor = measure(driver, 'peer', keys)
+        floor = measure(driver, web_bench.peer_state, keys)
     print('key event -> canvas updated (goal: median <= 5 ms)')
     report('Nivoru, Down on the main menu', nivoru)
     report('peer: full redraw per key', floor)

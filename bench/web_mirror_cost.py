@@ -58,7 +58,7 @@ def metrics(driver):
 
 
 def press(driver, key, state):
-    frames = driver.execute_script('return %s.frames' % state)
+    frames = state(driver, 'page.frames')
     web_bench.press_key(driver, key, KEY_CODES[key])
     web_bench.wait_for_frame(driver, state, frames)
     # The next rendering, where the changed lines are styled and laid out.
@@ -70,7 +70,7 @@ def run(driver, key, keys, state, sample):
     text, cost = [], []
     for _ in range(keys):
         press(driver, key, state)
-        t, c = driver.execute_script('return ' + sample)
+        t, c = state(driver, sample)
         text.append(t)
         cost.append(c)
     after = metrics(driver)
@@ -96,19 +96,19 @@ def main():
         browser.open_page(driver, server.url)
         if not driver.execute_script('return crossOriginIsolated'):
             print('(not isolated: times in 100 µs steps)')
-        sample = '[nivoruMirror.state.lastTextMs, nivoruMirror.state.lastCostMs]'
+        sample = '[mirror.lastTextMs, mirror.lastCostMs]'
         results.append(('Nivoru, Down on the main menu',
-                        run(driver, 'ArrowDown', keys, 'nivoruPage', sample)))
+                        run(driver, 'ArrowDown', keys, browser.page_state, sample)))
         browser.open_page(driver, server.url)
         browser.send_script(driver, ['1', 'ENTER', 'ENTER'])
         results.append(('Nivoru, Right on the present table',
-                        run(driver, 'ArrowRight', keys, 'nivoruPage', sample)))
+                        run(driver, 'ArrowRight', keys, browser.page_state, sample)))
         driver.get(peer.url)
         browser.WebDriverWait(driver, 10).until(
             lambda d: d.execute_script('return typeof peer !== "undefined"'))
         results.append(('peer: canvas and 30 lines per key',
-                        run(driver, 'ArrowDown', keys, 'peer',
-                            '[peer.textMs.at(-1), peer.costMs.at(-1)]')))
+                        run(driver, 'ArrowDown', keys, web_bench.peer_state,
+                            '[page.textMs.at(-1), page.costMs.at(-1)]')))
     print('canvas drawn -> text of the screen in place, per frame (goal: <= 1 ms)')
     for name, figures in results:
         report(name, *figures)

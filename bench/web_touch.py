@@ -44,7 +44,7 @@ def fill_ratios(driver, url):
         screen, stage = m['screen'], m['stage']
         fill = max(screen['width'] / stage['width'], screen['height'] / stage['height'])
         of_viewport = max(screen['width'] / width, screen['height'] / height)
-        scale = driver.execute_script('return nivoruFit.scale')
+        scale = browser.page_state(driver, 'fit.scale')
         kind = '%dx whole' % scale if float(scale).is_integer() else 'fitted'
         print('%-22s %-18s %-7s %-14s %6.1f%% %8.1f%%  %s' % (
             name, '%dx%d@%g' % (width, height, ratio), 'shown' if m['barShown'] else 'hidden',
@@ -77,9 +77,9 @@ def main():
         fill_ratios(driver, server.url)
         emulate(driver, 390, 844, 3, True)
         browser.open_page(driver, server.url)
-        nivoru = tap_delays(driver, 'nivoruPage', '#keybar [data-key="down"]', taps)
+        nivoru = tap_delays(driver, browser.page_state, '#keybar [data-key="down"]', taps)
         driver.get(peer.url)
-        floor = tap_delays(driver, 'peer', '#down', taps)
+        floor = tap_delays(driver, web_bench.peer_state, '#down', taps)
     print()
     print('key bar tap -> canvas updated, phone 390x844@3 (goal: median <= 16 ms)')
     report('Nivoru, down arrow on the main menu', nivoru)

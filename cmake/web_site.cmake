@@ -3,16 +3,13 @@
 # and scripts, the manifest and the program's icons, and the worker that keeps them all
 # offline, stamped with a hash of every file so that each build replaces the copy before it.
 set(site "${CMAKE_BINARY_DIR}/site")
-# The layout, key bar and verb link are scripts of their own, loaded before the program.
-foreach(file index.html nivoru.css manifest.webmanifest web_layout.css web_fit.js web_link.js
-    web_keybar.js)
+# The page's scripts are ES modules beside the program's (web_page.js imports the others and
+# nivoru.js); web_failed.js, the one classic script, says so where modules cannot load.
+set(page_scripts web_page.js web_state.js web_mirror.js web_link.js web_fit.js web_keybar.js
+  web_offline.js web_failed.js)
+set(page_files index.html nivoru.css manifest.webmanifest web_layout.css ${page_scripts})
+foreach(file IN LISTS page_files)
   configure_file("${web}/${file}" "${site}/${file}" COPYONLY)
-endforeach()
-# The page's own scripts travel in the program's script: one request fewer each before the
-# first frame.
-foreach(script web_mirror.js web_offline.js)
-  target_link_options(nivoru-web PRIVATE "--pre-js=${web}/${script}")
-  set_property(TARGET nivoru-web APPEND PROPERTY LINK_DEPENDS "${web}/${script}")
 endforeach()
 
 # The icons are drawn by the program's own icon tool, which runs on the build machine: a
@@ -48,8 +45,7 @@ foreach(size 192 512)
   list(APPEND icons "${site}/icon-${size}.png")
 endforeach()
 
-set(site_files index.html nivoru.css nivoru.js nivoru.wasm manifest.webmanifest icon-192.png
-  icon-512.png web_layout.css web_fit.js web_link.js web_keybar.js)
+set(site_files ${page_files} nivoru.js nivoru.wasm icon-192.png icon-512.png)
 set(site_paths "")
 foreach(file IN LISTS site_files)
   list(APPEND site_paths "${site}/${file}")

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "frontends/web/web_display.h"
 #include "frontends/web/web_keys.h"
+#include "screen/screen_layer.h"
 
 extern "C" {
 // The screen's size in pixels and cells and the colour attributes the page's text reads:
@@ -22,6 +23,8 @@ namespace {
 
 nivoru::WebDisplay* display = nullptr;
 std::unique_ptr<nivoru::Core> core;
+// Most keys change nothing on screen: the presenter draws only a frame that changed.
+nivoru::FramePresenter presenter;
 
 // A frame is shown when the program waits for a key; a run that has ended leaves the last
 // one it waited on, as the other front ends do.
@@ -30,13 +33,15 @@ void show() {
     display->showEnded();
     return;
   }
-  display->setTextCursor(core->screen().textCursor());
-  display->present(core->screen().surface(), core->screen().palette());
+  presenter.present(core->screen(), *display);
+  display->placeCursor();
 }
 
-// A fresh program each time, as if the page had been opened again.
+// A fresh program each time, as if the page had been opened again; a new presenter draws its
+// first frame whatever the last run showed.
 void begin() {
   core = std::make_unique<nivoru::Core>();
+  presenter = nivoru::FramePresenter{};
   core->program().verbLinkShown = [](const std::string& link) { display->showVerbLink(link); };
   display->restart();
   display->sayLinkProblem(core->start(display->askedLink()));

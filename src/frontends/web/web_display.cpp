@@ -2,6 +2,7 @@
 #include "frontends/web/web_display.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "screen/glyphs.h"
@@ -66,14 +67,9 @@ void WebDisplay::placeCursor() {
                     static_cast<int>(rgb24(shownPalette_[std::size_t(*attribute)])));
 }
 
-void WebDisplay::present(const Surface& surface, const Palette& palette) {
-  draw(surface, palette);
-  placeCursor();
-}
+Key WebDisplay::waitKey() { throw std::logic_error("the page hands each key in"); }
 
-void WebDisplay::draw(const Surface& surface, const Palette& palette) {
-  // Most keys change nothing on screen.
-  if (shown_ && surface.version() == shownVersion_ && palette == shownPalette_) return;
+void WebDisplay::present(const Surface& surface, const Palette& palette) {
   const Rgb24Palette colours = rgb24Palette(palette);
   const std::vector<std::uint8_t>& attributes = surface.pixels();
   std::uint8_t* out = rgba_.data();

@@ -4,158 +4,146 @@
 // largest size that fits. The key bar goes below the screen or beside it, wherever the
 // screen comes out larger. Recomputed when the viewport, the device pixel ratio (zoom, a move
 // to another monitor) or what shares the page with the screen changes; never otherwise.
-var nivoruFit = (function () {
-  'use strict';
-  // The screen's pixels, as the page gives them to the canvas.
-  const canvasElement = document.getElementById('screen');
-  const kWidth = canvasElement.width;
-  const kHeight = canvasElement.height;
-  // A sharp whole scale is kept while it is at least this share of the size that fits.
-  const kWholeScaleShare = 0.9;
-  const main = document.getElementById('main');
-  const stage = document.getElementById('stage');
-  const frame = document.getElementById('frame');
-  const panel = document.getElementById('panel');
+import { fit } from './web_state.js';
 
-  const fit = {
-    // Device pixels per screen pixel, whether that is a whole number, where the panel is, and
-    // how much of the limiting dimension of the stage the screen fills.
-    scale: 0,
-    whole: false,
-    layout: '',
-    fill: 0,
-    place: place,
-  };
+// The screen's pixels, as the page gives them to the canvas.
+const canvasElement = document.getElementById('screen');
+const kWidth = canvasElement.width;
+const kHeight = canvasElement.height;
+// A sharp whole scale is kept while it is at least this share of the size that fits.
+const kWholeScaleShare = 0.9;
+const main = document.getElementById('main');
+const stage = document.getElementById('stage');
+const frame = document.getElementById('frame');
+const panel = document.getElementById('panel');
 
-  function deviceScale(width, height, ratio) {
-    const largest = Math.min(width * ratio / kWidth, height * ratio / kHeight);
-    const whole = Math.floor(largest + 1e-6);
-    return whole >= 1 && whole >= kWholeScaleShare * largest ? whole : largest;
-  }
+function deviceScale(width, height, ratio) {
+  const largest = Math.min(width * ratio / kWidth, height * ratio / kHeight);
+  const whole = Math.floor(largest + 1e-6);
+  return whole >= 1 && whole >= kWholeScaleShare * largest ? whole : largest;
+}
 
-  function room(layout) {
-    main.dataset.panel = layout;
-    return stage.getBoundingClientRect();
-  }
+function room(layout) {
+  main.dataset.panel = layout;
+  return stage.getBoundingClientRect();
+}
 
-  // The screen's place in a space, in device pixels from the space's corner.
-  function screenIn(space, ratio) {
-    const scale = deviceScale(space.width, space.height, ratio);
-    // Whole device pixels for the size and for the corner, so that a whole scale stays sharp.
-    const width = Math.floor(kWidth * scale + 1e-6);
-    const height = Math.floor(kHeight * scale + 1e-6);
-    const left = Math.max(0, Math.round(space.left * ratio + (space.width * ratio - width) / 2) -
-      space.left * ratio);
-    const top = Math.max(0, Math.round(space.top * ratio + (space.height * ratio - height) / 2) -
-      space.top * ratio);
-    return { layout: '', space, scale, width, height, left, top };
-  }
+// The screen's place in a space, in device pixels from the space's corner.
+function screenIn(space, ratio) {
+  const scale = deviceScale(space.width, space.height, ratio);
+  // Whole device pixels for the size and for the corner, so that a whole scale stays sharp.
+  const width = Math.floor(kWidth * scale + 1e-6);
+  const height = Math.floor(kHeight * scale + 1e-6);
+  const left = Math.max(0, Math.round(space.left * ratio + (space.width * ratio - width) / 2) -
+    space.left * ratio);
+  const top = Math.max(0, Math.round(space.top * ratio + (space.height * ratio - height) / 2) -
+    space.top * ratio);
+  return { layout: '', space, scale, width, height, left, top };
+}
 
-  function overlaps(screen, ratio, box) {
-    const left = screen.space.left + screen.left / ratio;
-    const top = screen.space.top + screen.top / ratio;
-    return box.left < left + screen.width / ratio && left < box.right &&
-      box.top < top + screen.height / ratio && top < box.bottom;
-  }
+function overlaps(screen, ratio, box) {
+  const left = screen.space.left + screen.left / ratio;
+  const top = screen.space.top + screen.top / ratio;
+  return box.left < left + screen.width / ratio && left < box.right &&
+    box.top < top + screen.height / ratio && top < box.bottom;
+}
 
-  // Device pixels from the top of a space to the bottom of the Texto/Copiar buttons, which
-  // stand fixed at the top of the page; none while they are hidden.
-  function belowTools(space, ratio) {
-    const tools = document.getElementById('tools');
-    const strip = tools ? tools.getBoundingClientRect() : null;
-    if (!strip || strip.height === 0) return 0;
-    return Math.max(0, Math.ceil((strip.bottom + 1 - space.top) * ratio));
-  }
+// Device pixels from the top of a space to the bottom of the Texto/Copiar buttons, which
+// stand fixed at the top of the page; none while they are hidden.
+function belowTools(space, ratio) {
+  const tools = document.getElementById('tools');
+  const strip = tools ? tools.getBoundingClientRect() : null;
+  if (!strip || strip.height === 0) return 0;
+  return Math.max(0, Math.ceil((strip.bottom + 1 - space.top) * ratio));
+}
 
-  function place() {
-    const ratio = window.devicePixelRatio || 1;
-    // While the ended page stands in for the screen there is nothing to place.
-    if (frame.hidden) return;
-    let best = null;
-    // Without the key bar the panel's small button sits in a corner of the page, where the
-    // space around the screen leaves it room; it takes space of its own only if it must.
-    if (panel.dataset.bar !== 'shown') {
-      const over = screenIn(room('over'), ratio);
-      const corner = panel.getBoundingClientRect();
-      if (overlaps(over, ratio, corner)) {
-        // The screen moves away from the corner, up or to the left, where the margin there
-        // is wide enough for the button.
-        const spareHeight = over.space.height * ratio - over.height;
-        const spareWidth = over.space.width * ratio - over.width;
-        if (spareHeight >= corner.height * ratio && spareHeight >= spareWidth) {
-          over.top = 0;
-        } else if (spareWidth >= corner.width * ratio) {
-          over.left = 0;
-        }
-      }
-      if (!overlaps(over, ratio, corner)) {
-        best = over;
-        best.layout = 'over';
+export function place() {
+  const ratio = window.devicePixelRatio || 1;
+  // While the ended page stands in for the screen there is nothing to place.
+  if (frame.hidden) return;
+  let best = null;
+  // Without the key bar the panel's small button sits in a corner of the page, where the
+  // space around the screen leaves it room; it takes space of its own only if it must.
+  if (panel.dataset.bar !== 'shown') {
+    const over = screenIn(room('over'), ratio);
+    const corner = panel.getBoundingClientRect();
+    if (overlaps(over, ratio, corner)) {
+      // The screen moves away from the corner, up or to the left, where the margin there
+      // is wide enough for the button.
+      const spareHeight = over.space.height * ratio - over.height;
+      const spareWidth = over.space.width * ratio - over.width;
+      if (spareHeight >= corner.height * ratio && spareHeight >= spareWidth) {
+        over.top = 0;
+      } else if (spareWidth >= corner.width * ratio) {
+        over.left = 0;
       }
     }
-    for (const layout of best ? [] : ['below', 'beside']) {
-      const screen = screenIn(room(layout), ratio);
-      screen.layout = layout;
-      // On a phone held upright the screen stands at the top, where the eyes are, and the
-      // keys at the bottom, where the thumbs are; just under the Texto and Copiar buttons
-      // where the stage has the height to spare, so that they never cover it.
-      if (layout === 'below') screen.top = Math.min(belowTools(screen.space, ratio),
-        Math.max(0, Math.floor(screen.space.height * ratio) - screen.height));
-      if (best === null || screen.scale > best.scale + 1e-9) best = screen;
+    if (!overlaps(over, ratio, corner)) {
+      best = over;
+      best.layout = 'over';
     }
-    if (main.dataset.panel !== best.layout) room(best.layout);
-    frame.style.width = best.width / ratio + 'px';
-    frame.style.height = best.height / ratio + 'px';
-    frame.style.left = best.left / ratio + 'px';
-    frame.style.top = best.top / ratio + 'px';
-    fit.scale = best.scale;
-    fit.whole = Number.isInteger(best.scale);
-    fit.layout = best.layout;
-    fit.fill = Math.max(best.width / (best.space.width * ratio),
-      best.height / (best.space.height * ratio));
   }
+  for (const layout of best ? [] : ['below', 'beside']) {
+    const screen = screenIn(room(layout), ratio);
+    screen.layout = layout;
+    // On a phone held upright the screen stands at the top, where the eyes are, and the
+    // keys at the bottom, where the thumbs are; just under the Texto and Copiar buttons
+    // where the stage has the height to spare, so that they never cover it.
+    if (layout === 'below') screen.top = Math.min(belowTools(screen.space, ratio),
+      Math.max(0, Math.floor(screen.space.height * ratio) - screen.height));
+    if (best === null || screen.scale > best.scale + 1e-9) best = screen;
+  }
+  if (main.dataset.panel !== best.layout) room(best.layout);
+  frame.style.width = best.width / ratio + 'px';
+  frame.style.height = best.height / ratio + 'px';
+  frame.style.left = best.left / ratio + 'px';
+  frame.style.top = best.top / ratio + 'px';
+  fit.scale = best.scale;
+  fit.whole = Number.isInteger(best.scale);
+  fit.layout = best.layout;
+  fit.fill = Math.max(best.width / (best.space.width * ratio),
+    best.height / (best.space.height * ratio));
+}
 
-  let resolution = null;
-  function watchResolution() {
-    // Fires once when the device pixel ratio leaves its present value, then watches the new one.
-    if (resolution) resolution.removeEventListener('change', onResolution);
-    resolution = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-    resolution.addEventListener('change', onResolution);
-  }
-  function onResolution() {
-    watchResolution();
+let resolution = null;
+function watchResolution() {
+  // Fires once when the device pixel ratio leaves its present value, then watches the new one.
+  if (resolution) resolution.removeEventListener('change', onResolution);
+  resolution = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+  resolution.addEventListener('change', onResolution);
+}
+function onResolution() {
+  watchResolution();
+  place();
+}
+
+// A system keyboard that slides over the page without resizing it (iOS) leaves the visual
+// viewport: the page shrinks to that, so that the screen and the keys stay above the
+// keyboard. A pinch zoom shrinks the visual viewport as well, and is left alone.
+const visual = window.visualViewport;
+function followVisualViewport() {
+  const covered = visual && Math.abs(visual.scale - 1) < 0.01 &&
+    visual.height < window.innerHeight - 1;
+  const height = covered ? visual.height + 'px' : '';
+  if (document.documentElement.style.height !== height) {
+    document.documentElement.style.height = height;
     place();
   }
+}
+if (visual) visual.addEventListener('resize', followVisualViewport);
 
-  // A system keyboard that slides over the page without resizing it (iOS) leaves the visual
-  // viewport: the page shrinks to that, so that the screen and the keys stay above the
-  // keyboard. A pinch zoom shrinks the visual viewport as well, and is left alone.
-  const visual = window.visualViewport;
-  function followVisualViewport() {
-    const covered = visual && Math.abs(visual.scale - 1) < 0.01 &&
-      visual.height < window.innerHeight - 1;
-    const height = covered ? visual.height + 'px' : '';
-    if (document.documentElement.style.height !== height) {
-      document.documentElement.style.height = height;
-      place();
-    }
-  }
-  if (visual) visual.addEventListener('resize', followVisualViewport);
-
-  window.addEventListener('resize', place);
-  watchResolution();
-  // The panel's keys, the line above the screen: anything that changes the space left.
-  if (window.ResizeObserver) {
-    const observer = new ResizeObserver(place);
-    observer.observe(main);
-    observer.observe(panel);
-    // The Texto and Copiar buttons come up with the program's first frame.
-    const tools = document.getElementById('tools');
-    if (tools) observer.observe(tools);
-  }
-  // The screen comes back when the program starts again after the ended page: placed at once,
-  // before the frame that shows it is drawn.
-  new MutationObserver(place).observe(frame, { attributes: true, attributeFilter: ['hidden'] });
-  place();
-  return fit;
-})();
+window.addEventListener('resize', place);
+watchResolution();
+// The panel's keys, the line above the screen: anything that changes the space left.
+if (window.ResizeObserver) {
+  const observer = new ResizeObserver(place);
+  observer.observe(main);
+  observer.observe(panel);
+  // The Texto and Copiar buttons come up with the program's first frame.
+  const tools = document.getElementById('tools');
+  if (tools) observer.observe(tools);
+}
+// The screen comes back when the program starts again after the ended page: placed at once,
+// before the frame that shows it is drawn.
+new MutationObserver(place).observe(frame, { attributes: true, attributeFilter: ['hidden'] });
+place();

@@ -4,204 +4,204 @@
 // keys; a swipe on the screen is an arrow. Shown by default where the main pointer is a
 // finger; the button beside it shows or hides it anywhere. While no finger is down nothing
 // runs: the repeat of a held arrow lives only between press and release.
-var nivoruKeyBar = (function () {
-  'use strict';
-  const panel = document.getElementById('panel');
-  const stage = document.getElementById('stage');
-  const keyboard = document.getElementById('keyboard');
+import { place } from './web_fit.js';
 
-  // Held this long, an arrow repeats at the second interval, as a keyboard's arrows do.
-  const kRepeatDelay = 400;
-  const kRepeatInterval = 80;
-  // A press shows at least this long, so that a quick tap is seen.
-  const kPressShown = 90;
-  // CSS pixels a finger must travel on the screen for a swipe.
-  const kSwipeDistance = 30;
-  const kChoiceKey = 'nivoru-teclas';
+// The page's handler of a key, which the bar and the swipes call: web_page.js hands it over as
+// it starts, before any key can come.
+let pressKey = null;
+export function sendKeysTo(press) {
+  pressKey = press;
+}
 
-  const kKeys = [
-    // grid area, label, the key's name as the program takes it, what a screen reader says
-    { area: 'esc', label: 'ESC', name: 'Escape', spoken: 'Escape' },
-    { area: 'up', label: '↑', name: 'ArrowUp', spoken: 'Flecha arriba', repeats: true },
-    { area: 'erase', label: '⌫', name: 'Backspace', spoken: 'Borrar' },
-    { area: 'type', label: 'abc', name: null, spoken: 'Escribir con el teclado' },
-    { area: 'left', label: '←', name: 'ArrowLeft', spoken: 'Flecha izquierda', repeats: true },
-    { area: 'down', label: '↓', name: 'ArrowDown', spoken: 'Flecha abajo', repeats: true },
-    { area: 'right', label: '→', name: 'ArrowRight', spoken: 'Flecha derecha', repeats: true },
-    { area: 'enter', label: 'ENTER', name: 'Enter', spoken: 'Enter' },
-  ];
+const panel = document.getElementById('panel');
+const stage = document.getElementById('stage');
+const keyboard = document.getElementById('keyboard');
 
-  const bar = document.createElement('div');
-  bar.id = 'keybar';
-  bar.setAttribute('role', 'group');
-  bar.setAttribute('aria-label', 'Teclas de Nivoru');
-  const toggle = document.createElement('button');
-  toggle.id = 'keys-toggle';
-  toggle.type = 'button';
-  toggle.textContent = 'Teclas';
-  panel.append(toggle, bar);
+// Held this long, an arrow repeats at the second interval, as a keyboard's arrows do.
+const kRepeatDelay = 400;
+const kRepeatInterval = 80;
+// A press shows at least this long, so that a quick tap is seen.
+const kPressShown = 90;
+// CSS pixels a finger must travel on the screen for a swipe.
+const kSwipeDistance = 30;
+const kChoiceKey = 'nivoru-teclas';
 
-  const keyBar = {
-    presses: 0,
-    // Whether the system keyboard was asked for (the text field has the focus for it).
-    typing: false,
-    shown() { return panel.dataset.bar === 'shown'; },
-    show: show,
-  };
+const kKeys = [
+  // grid area, label, the key's name as the program takes it, what a screen reader says
+  { area: 'esc', label: 'ESC', name: 'Escape', spoken: 'Escape' },
+  { area: 'up', label: '↑', name: 'ArrowUp', spoken: 'Flecha arriba', repeats: true },
+  { area: 'erase', label: '⌫', name: 'Backspace', spoken: 'Borrar' },
+  { area: 'type', label: 'abc', name: null, spoken: 'Escribir con el teclado' },
+  { area: 'left', label: '←', name: 'ArrowLeft', spoken: 'Flecha izquierda', repeats: true },
+  { area: 'down', label: '↓', name: 'ArrowDown', spoken: 'Flecha abajo', repeats: true },
+  { area: 'right', label: '→', name: 'ArrowRight', spoken: 'Flecha derecha', repeats: true },
+  { area: 'enter', label: 'ENTER', name: 'Enter', spoken: 'Enter' },
+];
 
-  // A system keyboard that composes a word (with its suggestions) hands it over only when the
-  // word ends. A key of the bar ends it first, so that the program gets the word before the
-  // key, as it was typed: leaving the field commits the word, and the focus comes straight
-  // back, inside the same tap.
-  let composing = false;
-  keyboard.addEventListener('compositionstart', function () { composing = true; });
-  keyboard.addEventListener('compositionend', function () { composing = false; });
+const bar = document.createElement('div');
+bar.id = 'keybar';
+bar.setAttribute('role', 'group');
+bar.setAttribute('aria-label', 'Teclas de Nivoru');
+const toggle = document.createElement('button');
+toggle.id = 'keys-toggle';
+toggle.type = 'button';
+toggle.textContent = 'Teclas';
+panel.append(toggle, bar);
 
-  function press(name, timeStamp) {
-    if (composing && document.activeElement === keyboard) {
-      const typing = keyBar.typing;
-      keyboard.blur();
-      keyboard.focus();
-      setTyping(typing);
-      composing = false;
-    }
-    keyBar.presses += 1;
-    if (typeof nivoruPage !== 'undefined') nivoruPage.press(name, timeStamp);
+// Whether the system keyboard was asked for (the text field has the focus for it).
+let typing = false;
+function shown() { return panel.dataset.bar === 'shown'; }
+
+// A system keyboard that composes a word (with its suggestions) hands it over only when the
+// word ends. A key of the bar ends it first, so that the program gets the word before the
+// key, as it was typed: leaving the field commits the word, and the focus comes straight
+// back, inside the same tap.
+let composing = false;
+keyboard.addEventListener('compositionstart', function () { composing = true; });
+keyboard.addEventListener('compositionend', function () { composing = false; });
+
+function press(name, timeStamp) {
+  if (composing && document.activeElement === keyboard) {
+    const wasTyping = typing;
+    keyboard.blur();
+    keyboard.focus();
+    setTyping(wasTyping);
+    composing = false;
   }
+  pressKey(name, timeStamp);
+}
 
-  function show(visible) {
-    panel.dataset.bar = visible ? 'shown' : 'hidden';
-    toggle.setAttribute('aria-pressed', visible ? 'true' : 'false');
-    toggle.title = visible ? 'Ocultar las teclas' : 'Mostrar las teclas';
-    if (typeof nivoruFit !== 'undefined') nivoruFit.place();
-  }
+function show(visible) {
+  panel.dataset.bar = visible ? 'shown' : 'hidden';
+  toggle.setAttribute('aria-pressed', visible ? 'true' : 'false');
+  toggle.title = visible ? 'Ocultar las teclas' : 'Mostrar las teclas';
+  place();
+}
 
-  for (const key of kKeys) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.className = 'key';
-    button.dataset.key = key.area;
-    button.style.gridArea = key.area;
-    button.textContent = key.label;
-    button.setAttribute('aria-label', key.spoken);
-    // The bar never takes the keyboard's focus from the text field.
-    button.tabIndex = -1;
-    bar.append(button);
+for (const key of kKeys) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'key';
+  button.dataset.key = key.area;
+  button.style.gridArea = key.area;
+  button.textContent = key.label;
+  button.setAttribute('aria-label', key.spoken);
+  // The bar never takes the keyboard's focus from the text field.
+  button.tabIndex = -1;
+  bar.append(button);
 
-    let repeat = null;
-    let pressedAt = 0;
-    let pointerType = 'mouse';
-    const stop = function () {
-      clearTimeout(repeat);
-      clearInterval(repeat);
-      repeat = null;
-      const left = kPressShown - (performance.now() - pressedAt);
-      if (left > 0) {
-        setTimeout(function () { if (repeat === null) button.classList.remove('down'); }, left);
-      } else {
-        button.classList.remove('down');
-      }
-    };
-    button.addEventListener('pointerdown', function (event) {
-      if (event.button !== 0) return;
-      // No focus moves, no text is selected, no mouse events follow the finger.
-      event.preventDefault();
-      pointerType = event.pointerType;
-      pressedAt = performance.now();
-      button.classList.add('down');
-      if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
-      if (!key.name) return;
-      press(key.name, event.timeStamp);
-      if (key.repeats) {
-        repeat = setTimeout(function () {
-          repeat = setInterval(function () { press(key.name, performance.now()); },
-            kRepeatInterval);
-        }, kRepeatDelay);
-      }
-    });
-    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
-      button.addEventListener(end, stop);
-    }
-    // A page left with a finger still down (another app, another tab) stops repeating too.
-    window.addEventListener('blur', function () { if (repeat !== null) stop(); });
-    if (!key.name) {
-      // The system keyboard comes up only for a field focused inside the tap itself.
-      button.addEventListener('click', function () {
-        if (pointerType !== 'mouse' && keyBar.typing && document.activeElement === keyboard) {
-          keyboard.blur();
-        } else {
-          keyboard.focus();
-          setTyping(pointerType !== 'mouse');
-        }
-      });
-    }
-  }
-  function setTyping(typing) {
-    keyBar.typing = typing;
-    bar.querySelector('[data-key="type"]').setAttribute('aria-pressed', typing ? 'true' : 'false');
-  }
-  keyboard.addEventListener('blur', function () { setTyping(false); });
-  bar.addEventListener('contextmenu', function (event) { event.preventDefault(); });
-  // A key can change the page under the finger (ESC ends the program and shows its button
-  // to start again): the click that a tap brings after it belongs to the key, not to what
-  // is there by then.
-  let lastPressAt = -Infinity;
-  bar.addEventListener('pointerdown', function () { lastPressAt = performance.now(); }, true);
-  window.addEventListener('click', function (event) {
-    if (performance.now() - lastPressAt < 800 && !bar.contains(event.target)) {
-      event.preventDefault();
-      event.stopPropagation();
-    }
-  }, true);
-
-  toggle.addEventListener('pointerdown', function (event) { event.preventDefault(); });
-  toggle.addEventListener('click', function () {
-    show(!keyBar.shown());
-    try {
-      localStorage.setItem(kChoiceKey, keyBar.shown() ? '1' : '0');
-    } catch (error) {
-      // Without storage the choice lasts as long as the page.
-    }
-  });
-
-  // A swipe on the screen gives the arrow in its direction; a tap or a mouse gives nothing.
-  let swipe = null;
-  stage.addEventListener('pointerdown', function (event) {
-    if (event.pointerType === 'mouse' || !event.isPrimary) return;
-    event.preventDefault();
-    swipe = { id: event.pointerId, x: event.clientX, y: event.clientY };
-  });
-  stage.addEventListener('pointerup', function (event) {
-    if (!swipe || event.pointerId !== swipe.id) return;
-    const dx = event.clientX - swipe.x;
-    const dy = event.clientY - swipe.y;
-    swipe = null;
-    if (Math.max(Math.abs(dx), Math.abs(dy)) < kSwipeDistance) return;
-    if (Math.abs(dx) > Math.abs(dy)) {
-      press(dx > 0 ? 'ArrowRight' : 'ArrowLeft', event.timeStamp);
+  let repeat = null;
+  let pressedAt = 0;
+  let pointerType = 'mouse';
+  const stop = function () {
+    clearTimeout(repeat);
+    clearInterval(repeat);
+    repeat = null;
+    const left = kPressShown - (performance.now() - pressedAt);
+    if (left > 0) {
+      setTimeout(function () { if (repeat === null) button.classList.remove('down'); }, left);
     } else {
-      press(dy > 0 ? 'ArrowDown' : 'ArrowUp', event.timeStamp);
+      button.classList.remove('down');
+    }
+  };
+  button.addEventListener('pointerdown', function (event) {
+    if (event.button !== 0) return;
+    // No focus moves, no text is selected, no mouse events follow the finger.
+    event.preventDefault();
+    pointerType = event.pointerType;
+    pressedAt = performance.now();
+    button.classList.add('down');
+    if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
+    if (!key.name) return;
+    press(key.name, event.timeStamp);
+    if (key.repeats) {
+      repeat = setTimeout(function () {
+        repeat = setInterval(function () { press(key.name, performance.now()); },
+          kRepeatInterval);
+      }, kRepeatDelay);
     }
   });
-  stage.addEventListener('pointercancel', function () { swipe = null; });
-
-  // The person's own choice, kept from an earlier visit; else by the main pointer.
-  const coarse = window.matchMedia('(pointer: coarse)');
-  let chosen = null;
-  try {
-    chosen = localStorage.getItem(kChoiceKey);
-  } catch (error) {
-    chosen = null;
+  for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+    button.addEventListener(end, stop);
   }
-  if (chosen === '1' || chosen === '0') {
-    show(chosen === '1');
-  } else {
-    show(coarse.matches);
-    coarse.addEventListener('change', function () {
-      let kept = null;
-      try { kept = localStorage.getItem(kChoiceKey); } catch (error) { kept = null; }
-      if (kept === null) show(coarse.matches);
+  // A page left with a finger still down (another app, another tab) stops repeating too.
+  window.addEventListener('blur', function () { if (repeat !== null) stop(); });
+  if (!key.name) {
+    // The system keyboard comes up only for a field focused inside the tap itself.
+    button.addEventListener('click', function () {
+      if (pointerType !== 'mouse' && typing && document.activeElement === keyboard) {
+        keyboard.blur();
+      } else {
+        keyboard.focus();
+        setTyping(pointerType !== 'mouse');
+      }
     });
   }
-  return keyBar;
-})();
+}
+function setTyping(asked) {
+  typing = asked;
+  bar.querySelector('[data-key="type"]').setAttribute('aria-pressed', asked ? 'true' : 'false');
+}
+keyboard.addEventListener('blur', function () { setTyping(false); });
+bar.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+// A key can change the page under the finger (ESC ends the program and shows its button
+// to start again): the click that a tap brings after it belongs to the key, not to what
+// is there by then.
+let lastPressAt = -Infinity;
+bar.addEventListener('pointerdown', function () { lastPressAt = performance.now(); }, true);
+window.addEventListener('click', function (event) {
+  if (performance.now() - lastPressAt < 800 && !bar.contains(event.target)) {
+    event.preventDefault();
+    event.stopPropagation();
+  }
+}, true);
+
+toggle.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+toggle.addEventListener('click', function () {
+  show(!shown());
+  try {
+    localStorage.setItem(kChoiceKey, shown() ? '1' : '0');
+  } catch (error) {
+    // Without storage the choice lasts as long as the page.
+  }
+});
+
+// A swipe on the screen gives the arrow in its direction; a tap or a mouse gives nothing.
+let swipe = null;
+stage.addEventListener('pointerdown', function (event) {
+  if (event.pointerType === 'mouse' || !event.isPrimary) return;
+  event.preventDefault();
+  swipe = { id: event.pointerId, x: event.clientX, y: event.clientY };
+});
+stage.addEventListener('pointerup', function (event) {
+  if (!swipe || event.pointerId !== swipe.id) return;
+  const dx = event.clientX - swipe.x;
+  const dy = event.clientY - swipe.y;
+  swipe = null;
+  if (Math.max(Math.abs(dx), Math.abs(dy)) < kSwipeDistance) return;
+  if (Math.abs(dx) > Math.abs(dy)) {
+    press(dx > 0 ? 'ArrowRight' : 'ArrowLeft', event.timeStamp);
+  } else {
+    press(dy > 0 ? 'ArrowDown' : 'ArrowUp', event.timeStamp);
+  }
+});
+stage.addEventListener('pointercancel', function () { swipe = null; });
+
+// The person's own choice, kept from an earlier visit; else by the main pointer.
+const coarse = window.matchMedia('(pointer: coarse)');
+let chosen = null;
+try {
+  chosen = localStorage.getItem(kChoiceKey);
+} catch (error) {
+  chosen = null;
+}
+if (chosen === '1' || chosen === '0') {
+  show(chosen === '1');
+} else {
+  show(coarse.matches);
+  coarse.addEventListener('change', function () {
+    let kept = null;
+    try { kept = localStorage.getItem(kChoiceKey); } catch (error) { kept = null; }
+    if (kept === null) show(coarse.matches);
+  });
+}

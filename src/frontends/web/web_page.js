@@ -1,225 +1,233 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page around the program: the canvas, the keyboard, the page shown when
-// the program has ended. web_library.js calls in here; the page's state is kept in one
-// object that the tests and the measurements read as well.
-var nivoruPage = (function () {
-  'use strict';
-  const canvas = document.getElementById('screen');
-  // The screen's size in pixels and cells, as the program says it when it starts.
-  const screen = { width: canvas.width, height: canvas.height, columns: 0, rows: 0 };
-  const context = canvas.getContext('2d', { alpha: false });
-  const frame = document.getElementById('frame');
-  const cursor = document.getElementById('cursor');
-  const keyboard = document.getElementById('keyboard');
-  const endedPage = document.getElementById('ended');
-  const restartButton = document.getElementById('restart');
+// The page around the program: the canvas, the keyboard, the page shown when the program has
+// ended. The page's first module: it brings in the others and starts the program (nivoru.js,
+// an ES module of emscripten's), handing it the calls of web_library.js as its `page`. What
+// the tests and the measurements read is in web_state.js.
+import startProgram from './nivoru.js';
+import { page } from './web_state.js';
+import * as mirror from './web_mirror.js';
+import * as link from './web_link.js';
+import { sendKeysTo } from './web_keybar.js';
+import { keepOffline } from './web_offline.js';
 
-  // Named keys the program reads; the browser's own use of them (scrolling, moving the
-  // focus, going back, its F-keys) is stopped.
-  const kProgramKeys = new Set([
-    'Enter', 'Escape', 'Esc', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
-    'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'F1', 'F2', 'F3',
-    'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
-  ]);
+const canvas = document.getElementById('screen');
+// The screen's size in pixels and cells, as the program says it when it starts.
+const screen = { width: canvas.width, height: canvas.height, columns: 0, rows: 0 };
+const context = canvas.getContext('2d', { alpha: false });
+const frame = document.getElementById('frame');
+const cursor = document.getElementById('cursor');
+const keyboard = document.getElementById('keyboard');
+const endedPage = document.getElementById('ended');
+const restartButton = document.getElementById('restart');
 
-  // Keys taken before the program could have them, handed in once it is ready.
-  const waiting = [];
-  let ready = false;
-  let cursorCell = null;
+// Named keys the program reads; the browser's own use of them (scrolling, moving the
+// focus, going back, its F-keys) is stopped.
+const kProgramKeys = new Set([
+  'Enter', 'Escape', 'Esc', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+  'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete', 'F1', 'F2', 'F3',
+  'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12',
+]);
 
-  const page = {
-    // performance.now() when the first frame and the latest one were drawn.
-    firstFrameAt: undefined,
-    lastFrameAt: undefined,
-    frames: 0,
-    // The time stamp of the latest key event, on the clock of performance.now().
-    lastKeyAt: undefined,
-    // Every key the page has taken, and how many of them came before the current run.
-    keyEvents: 0,
-    runStartedAt: 0,
-    ended: false,
-    // The program has handled every key taken and waits for the next (or for a new start).
-    settled: false,
+// Keys taken before the program could have them, handed in once it is ready.
+const waiting = [];
+let cursorCell = null;
 
-    present(pixels, background) {
-      const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
-      context.putImageData(new ImageData(view, screen.width, screen.height), 0, 0);
-      document.body.style.backgroundColor =
-        '#' + background.toString(16).padStart(6, '0');
-      const now = performance.now();
-      if (page.firstFrameAt === undefined) page.firstFrameAt = now;
-      page.lastFrameAt = now;
-      page.frames += 1;
-    },
+// The program's module object, for the calls into it, once it is ready for keys.
+let program = null;
 
-    setFavicon(pixels) {
-      const icon = document.createElement('canvas');
-      icon.width = 16;
-      icon.height = 16;
-      icon.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), 16, 16),
-        0, 0);
-      document.getElementById('icon').href = icon.toDataURL('image/png');
-    },
+// What the program calls on the page (web_library.js), as the module object's `page`.
+const calls = {
+  present(pixels, background) {
+    const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+    context.putImageData(new ImageData(view, screen.width, screen.height), 0, 0);
+    document.body.style.backgroundColor =
+      '#' + background.toString(16).padStart(6, '0');
+    const now = performance.now();
+    if (page.firstFrameAt === undefined) page.firstFrameAt = now;
+    page.lastFrameAt = now;
+    page.frames += 1;
+  },
 
-    setCursor(row, column, colour) {
-      cursorCell = row > 0 ? { row: row, column: column, colour: colour } : null;
-      if (!cursorCell) cursor.hidden = true;
-    },
+  text: mirror.update,
 
-    // The program's screen: its pixels, its grid, and the colours the text mirror reads.
-    setScreen(width, height, columns, rows, highlight, form) {
-      canvas.width = screen.width = width;
-      canvas.height = screen.height = height;
-      screen.columns = columns;
-      screen.rows = rows;
-      nivoruMirror.setScreen({ rows: rows, columns: columns, highlight: highlight, form: form });
-    },
+  setFavicon(pixels) {
+    const icon = document.createElement('canvas');
+    icon.width = 16;
+    icon.height = 16;
+    icon.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), 16, 16),
+      0, 0);
+    document.getElementById('icon').href = icon.toDataURL('image/png');
+  },
 
-    pixelCount() {
-      return screen.width * screen.height;
-    },
+  setCursor(row, column, colour) {
+    cursorCell = row > 0 ? { row: row, column: column, colour: colour } : null;
+    if (!cursorCell) cursor.hidden = true;
+  },
 
-    cellCount() {
-      return screen.columns * screen.rows;
-    },
+  // The program's screen: its pixels, its grid, and the colours the text mirror reads.
+  setScreen(width, height, columns, rows, highlight, form) {
+    canvas.width = screen.width = width;
+    canvas.height = screen.height = height;
+    screen.columns = columns;
+    screen.rows = rows;
+    mirror.setScreen({ rows: rows, columns: columns, highlight: highlight, form: form });
+  },
 
-    programReady() {
-      ready = true;
-      handIn();
-    },
+  pixelCount() {
+    return screen.width * screen.height;
+  },
 
-    showEnded() {
-      waiting.length = 0;
-      page.ended = true;
-      frame.hidden = true;
-      endedPage.hidden = false;
-    },
+  cellCount() {
+    return screen.columns * screen.rows;
+  },
 
-    // A key of the page's own key bar or a swipe, by its KeyboardEvent.key name.
-    press(name, timeStamp) {
-      page.lastKeyAt = timeStamp;
-      deliver(name, 0);
-    },
-  };
+  // The program has started and takes keys through its module object's calls.
+  programReady(module) {
+    program = module;
+    handIn();
+  },
 
-  // The text field keeps the focus for a keyboard's compositions; where the main pointer is
-  // a finger the focus would bring up the system keyboard, which the key bar asks for.
-  const fingers = window.matchMedia('(pointer: coarse)');
-  function holdKeyboard() {
-    if (!fingers.matches) keyboard.focus();
-  }
-
-  // The cursor shows only while the program waits, where the next character goes: scan
-  // lines 13 and 14 of the cell, steady, so that a wait costs nothing.
-  function showCursor() {
-    if (!cursorCell) return;
-    // Scan lines 13 and 14 of a 16-line cell, wherever the cell's height puts them.
-    const cellHeight = screen.height / screen.rows;
-    cursor.style.left = ((cursorCell.column - 1) / screen.columns) * 100 + '%';
-    cursor.style.top =
-      (((cursorCell.row - 1) * cellHeight + cellHeight * 13 / 16) / screen.height) * 100 + '%';
-    cursor.style.backgroundColor = '#' + cursorCell.colour.toString(16).padStart(6, '0');
-    cursor.hidden = false;
-  }
-
-  // Each key runs the program until it wants the next; the keys of a leaving run are dropped.
-  function handIn() {
-    if (!ready) return;
-    while (waiting.length > 0 && !page.ended) {
-      const key = waiting.shift();
-      Module.ccall('nivoru_web_key', null, ['string', 'number'], [key.name, key.modifiers]);
-    }
+  showEnded() {
     waiting.length = 0;
-    if (!page.ended) showCursor();
-    page.settled = true;
-  }
+    page.ended = true;
+    frame.hidden = true;
+    endedPage.hidden = false;
+    mirror.ended();
+  },
 
-  function restart() {
-    if (!page.ended || !ready) return;
-    page.ended = false;
-    page.settled = false;
-    page.runStartedAt = page.keyEvents;
-    endedPage.hidden = true;
-    frame.hidden = false;
-    holdKeyboard();
-    Module.ccall('nivoru_web_restart', null, [], []);
-    handIn();
-  }
-
-  function deliver(name, modifiers) {
-    page.keyEvents += 1;
-    if (page.ended) {
-      if (name === 'Enter') restart();
-      return;
-    }
-    cursor.hidden = true;
-    page.settled = false;
-    waiting.push({ name: name, modifiers: modifiers });
-    handIn();
-  }
-
-  function deliverText(text) {
-    for (const character of text || '') deliver(character, 0);
-  }
-
-  // The modifiers as web_keys.h numbers them.
-  const kShift = 1;
-  const kControl = 2;
-
-  window.addEventListener('keydown', function (event) {
-    // An input method or a dead key is composing a character: it arrives when complete.
-    if (event.isComposing || event.keyCode === 229 || event.key === 'Dead') return;
-    // The Command key belongs to the browser. AltGr, which some systems report as Ctrl+Alt,
-    // types characters; Alt with a named key is the browser's (Alt+Left goes back).
-    if (event.metaKey) return;
-    const altGr = event.ctrlKey && event.altKey;
-    const control = event.ctrlKey && !altGr;
-    const modifiers = (event.shiftKey ? kShift : 0) | (control ? kControl : 0);
-    if (kProgramKeys.has(event.key)) {
-      if (event.altKey && !altGr) return;
-    } else if ([...event.key].length !== 1) {
-      return;
-    } else if (control && !/^[a-bd-z]$/i.test(event.key)) {
-      // Ctrl+C copies, and Ctrl with a digit or a sign is the browser's (tabs, zoom); Ctrl
-      // with another letter types its control code, as in a terminal.
-      return;
-    }
-    // On the page shown when the program has ended, Tab moves the focus to its button.
-    if (!(page.ended && event.key === 'Tab')) event.preventDefault();
-    page.lastKeyAt = event.timeStamp;
-    deliver(event.key, modifiers);
-  }, true);
-
-  // Characters composed by a dead key or an input method arrive through the hidden text
-  // field that keeps the keyboard's focus.
-  keyboard.addEventListener('compositionend', function (event) {
-    deliverText(event.data);
-    keyboard.value = '';
-  });
-  keyboard.addEventListener('input', function (event) {
-    if (event.isComposing) return;
-    if (event.inputType === 'insertText') deliverText(event.data);
-    keyboard.value = '';
-  });
-
-  // The page keeps the keyboard wherever the person clicks. A finger's tap leaves it: the
-  // text field's focus would bring up the system keyboard, which the key bar asks for.
-  document.addEventListener('mousedown', function (event) {
-    if (event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents) return;
-    // The screen's text, when shown, is there to be selected.
-    if (event.target !== restartButton && !event.target.closest('#text')) {
-      event.preventDefault();
-      keyboard.focus();
-    }
-  });
-  window.addEventListener('focus', function () { holdKeyboard(); });
-  restartButton.addEventListener('click', restart);
-
-  holdKeyboard();
-  return page;
-})();
-
-Module.onAbort = function () {
-  document.getElementById('frame').hidden = true;
-  document.getElementById('failed').hidden = false;
+  askedLink: link.asked,
+  showLink: link.show,
+  sayLinkProblem: link.sayProblem,
 };
+
+// A key of the page's own key bar or a swipe, by its KeyboardEvent.key name.
+function press(name, timeStamp) {
+  page.lastKeyAt = timeStamp;
+  deliver(name, 0);
+}
+
+// The text field keeps the focus for a keyboard's compositions; where the main pointer is
+// a finger the focus would bring up the system keyboard, which the key bar asks for.
+const fingers = window.matchMedia('(pointer: coarse)');
+function holdKeyboard() {
+  if (!fingers.matches) keyboard.focus();
+}
+
+// The cursor shows only while the program waits, where the next character goes: scan
+// lines 13 and 14 of the cell, steady, so that a wait costs nothing.
+function showCursor() {
+  if (!cursorCell) return;
+  // Scan lines 13 and 14 of a 16-line cell, wherever the cell's height puts them.
+  const cellHeight = screen.height / screen.rows;
+  cursor.style.left = ((cursorCell.column - 1) / screen.columns) * 100 + '%';
+  cursor.style.top =
+    (((cursorCell.row - 1) * cellHeight + cellHeight * 13 / 16) / screen.height) * 100 + '%';
+  cursor.style.backgroundColor = '#' + cursorCell.colour.toString(16).padStart(6, '0');
+  cursor.hidden = false;
+}
+
+// Each key runs the program until it wants the next; the keys of a leaving run are dropped.
+function handIn() {
+  if (!program) return;
+  while (waiting.length > 0 && !page.ended) {
+    const key = waiting.shift();
+    program.ccall('nivoru_web_key', null, ['string', 'number'], [key.name, key.modifiers]);
+  }
+  waiting.length = 0;
+  if (!page.ended) showCursor();
+  page.settled = true;
+}
+
+function restart() {
+  if (!page.ended || !program) return;
+  page.ended = false;
+  page.settled = false;
+  page.runStartedAt = page.keyEvents;
+  endedPage.hidden = true;
+  frame.hidden = false;
+  holdKeyboard();
+  program.ccall('nivoru_web_restart', null, [], []);
+  handIn();
+}
+
+function deliver(name, modifiers) {
+  page.keyEvents += 1;
+  if (page.ended) {
+    if (name === 'Enter') restart();
+    return;
+  }
+  cursor.hidden = true;
+  page.settled = false;
+  waiting.push({ name: name, modifiers: modifiers });
+  handIn();
+}
+
+function deliverText(text) {
+  for (const character of text || '') deliver(character, 0);
+}
+
+// The modifiers as web_keys.h numbers them.
+const kShift = 1;
+const kControl = 2;
+
+sendKeysTo(press);
+
+window.addEventListener('keydown', function (event) {
+  // An input method or a dead key is composing a character: it arrives when complete.
+  if (event.isComposing || event.keyCode === 229 || event.key === 'Dead') return;
+  // The Command key belongs to the browser. AltGr, which some systems report as Ctrl+Alt,
+  // types characters; Alt with a named key is the browser's (Alt+Left goes back).
+  if (event.metaKey) return;
+  const altGr = event.ctrlKey && event.altKey;
+  const control = event.ctrlKey && !altGr;
+  const modifiers = (event.shiftKey ? kShift : 0) | (control ? kControl : 0);
+  if (kProgramKeys.has(event.key)) {
+    if (event.altKey && !altGr) return;
+  } else if ([...event.key].length !== 1) {
+    return;
+  } else if (control && !/^[a-bd-z]$/i.test(event.key)) {
+    // Ctrl+C copies, and Ctrl with a digit or a sign is the browser's (tabs, zoom); Ctrl
+    // with another letter types its control code, as in a terminal.
+    return;
+  }
+  // On the page shown when the program has ended, Tab moves the focus to its button.
+  if (!(page.ended && event.key === 'Tab')) event.preventDefault();
+  page.lastKeyAt = event.timeStamp;
+  deliver(event.key, modifiers);
+}, true);
+
+// Characters composed by a dead key or an input method arrive through the hidden text
+// field that keeps the keyboard's focus.
+keyboard.addEventListener('compositionend', function (event) {
+  deliverText(event.data);
+  keyboard.value = '';
+});
+keyboard.addEventListener('input', function (event) {
+  if (event.isComposing) return;
+  if (event.inputType === 'insertText') deliverText(event.data);
+  keyboard.value = '';
+});
+
+// The page keeps the keyboard wherever the person clicks. A finger's tap leaves it: the
+// text field's focus would bring up the system keyboard, which the key bar asks for.
+document.addEventListener('mousedown', function (event) {
+  if (event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents) return;
+  // The screen's text, when shown, is there to be selected.
+  if (event.target !== restartButton && !event.target.closest('#text')) {
+    event.preventDefault();
+    keyboard.focus();
+  }
+});
+window.addEventListener('focus', function () { holdKeyboard(); });
+restartButton.addEventListener('click', restart);
+
+holdKeyboard();
+
+function showFailure() {
+  frame.hidden = true;
+  document.getElementById('failed').hidden = false;
+}
+
+startProgram({ page: calls, onAbort: showFailure, postRun: [keepOffline] }).catch(function () {
+  // The program could not start (no WebAssembly, no file): onAbort has said so.
+});

@@ -100,17 +100,39 @@ def quit_chromium(driver, keep_profile=False):
         shutil.rmtree(driver.profile_dir, ignore_errors=True)
 
 
-def wait_settled(driver, timeout=20):
-    """Until the program has taken every key sent and waits for the next one."""
+# A function that gives a copy of what the page knows of the program ({page, mirror, fit},
+# from web_state.js), or null while the page has not loaded its modules: it asks with the
+# event that web_state.js answers at once.
+STATE_JS = '''function () {
+    const ask = new CustomEvent('nivoru-state', {detail: {}});
+    document.dispatchEvent(ask);
+    return ask.detail.state === undefined ? null : JSON.parse(ask.detail.state);
+  }'''
+
+
+def page_state(driver, expression='page'):
+    """What the page knows of the program: a JavaScript expression over the objects page,
+    mirror and fit of web_state.js, e.g. 'page.keyEvents'. None while the page has not loaded
+    its modules (or is another page), so that it can be polled while a page loads; until the
+    program has started, the figures are those the page starts from."""
+    return driver.execute_script('''const state = (%s)();
+        if (state === null) return null;
+        return (function (page, mirror, fit) { return (%s); })(state.page, state.mirror,
+                                                                state.fit);''' % (
+        STATE_JS, expression))
+
+
+def wait_settled(driver, timeout=20, state=page_state):
+    """Until the program has taken every key sent and waits for the next one; state reads the
+    page's figures as page_state does (a bench that compares with an older build passes its
+    own)."""
     WebDriverWait(driver, timeout, poll_frequency=0.02).until(
-        lambda d: d.execute_script(
-            'return typeof nivoruPage !== "undefined" && nivoruPage.frames > 0 '
-            '&& nivoruPage.settled'))
+        lambda d: state(d, 'page.frames > 0 && page.settled'))
 
 
-def open_page(driver, url):
+def open_page(driver, url, state=page_state):
     driver.get(url)
-    wait_settled(driver)
+    wait_settled(driver, state=state)
 
 
 def send_script(driver, steps):

@@ -180,7 +180,7 @@ class ScreenReader(unittest.TestCase):
             p['name'] == 'focused' and p['value'].get('value') for p in n.get('properties', []))]
         self.assertIn(('button', 'Empezar de nuevo'), focused)
         browser.send_script(driver, ['ENTER'])
-        self.assertFalse(driver.execute_script('return nivoruPage.ended'))
+        self.assertFalse(browser.page_state(driver, 'page.ended'))
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
         self.assertEqual(driver.title, 'OPCIONES – Nivoru')
         self.assertIn('Ejemplos', ax_texts(driver))
@@ -212,7 +212,7 @@ class ScreenReader(unittest.TestCase):
                 self.assertEqual(live_region_text(driver), 'Texto de la pantalla copiado')
                 # Copying is no key of the program's.
                 browser.wait_settled(driver)
-                self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'),
+                self.assertEqual(browser.page_state(driver, 'page.keyEvents'),
                                  sum(len(s) if s not in browser.NAMED_KEYS else 1
                                      for s in steps))
 

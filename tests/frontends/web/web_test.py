@@ -95,19 +95,24 @@ class WebPage(unittest.TestCase):
             steps.insert(rng.randrange(len(steps) + 1), name)
         # The storm leaves the program now and then, and ENTER starts it again. The frame on
         # the canvas when a run ends is the one that waited for the key that ended it: it is
-        # kept, to be compared with the replay of that run's keys up to that last one.
+        # kept, to be compared with the replay of that run's keys up to that last one: the
+        # page shown when a run ends comes up in the task of the key that ended it, and the
+        # next key is a task of its own.
         driver.execute_script('''
             const canvasRgb = %s;
+            const pageState = %s;
+            const ended = document.getElementById('ended');
             window.stormRuns = [];
-            const showEnded = nivoruPage.showEnded;
-            nivoruPage.showEnded = function () {
-              stormRuns.push([nivoruPage.runStartedAt, nivoruPage.keyEvents, canvasRgb()]);
+            new MutationObserver(function () {
+              if (ended.hidden) return;
+              const page = pageState().page;
+              stormRuns.push([page.runStartedAt, page.keyEvents, canvasRgb()]);
               // Each run starts afresh, not with the verb the last one left in the address.
               history.replaceState(null, '', location.pathname);
-              return showEnded.apply(this, arguments);
-            };''' % browser.CANVAS_RGB_JS)
+            }).observe(ended, {attributes: true, attributeFilter: ['hidden']});''' % (
+            browser.CANVAS_RGB_JS, browser.STATE_JS))
         browser.send_script(driver, steps)
-        state = driver.execute_script('return nivoruPage')
+        state = browser.page_state(driver)
         # Every key reached the page once: none lost, none doubled by the composition path.
         self.assertEqual(state['keyEvents'], len(steps))
         runs = driver.execute_script('return stormRuns')
@@ -199,7 +204,7 @@ class WebPage(unittest.TestCase):
         }
         taken = {'Tab', 'Shift+Tab', 'Backspace', 'F1', 'F5', 'F12', 'ArrowDown', 'PageDown',
                  'Home', 'a', 'é', 'Ctrl+A', 'AltGr+@', 'Alt+a'}
-        before = driver.execute_script('return nivoruPage.keyEvents')
+        before = browser.page_state(driver, 'page.keyEvents')
         prevented = driver.execute_script('''
             const result = {};
             for (const [name, init] of Object.entries(arguments[0])) {
@@ -212,7 +217,7 @@ class WebPage(unittest.TestCase):
         browser.wait_settled(driver)
         self.assertEqual({name for name, stopped in prevented.items() if stopped}, taken)
         # What the page stops, it hands to the program, and only that.
-        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents') - before,
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents') - before,
                          len(taken))
 
     def test_composed_characters_are_typed(self):
@@ -229,7 +234,7 @@ class WebPage(unittest.TestCase):
                                    {'text': text, 'selectionStart': 1, 'selectionEnd': 1})
         driver.execute_cdp_cmd('Input.insertText', {'text': 'ñ'})
         browser.wait_settled(driver)
-        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), 8)
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), 8)
         self.assertCanvasIsReplay(['DOWN', 'ENTER', 'laudóñ'], 'composed')
 
     def test_canvas_scaled_by_whole_numbers_where_that_fills_well(self):
@@ -345,6 +350,30 @@ class WebPage(unittest.TestCase):
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
         browser.send_script(driver, ['DOWN'])
         self.assertCanvasIsReplay(['DOWN'], 'after-clicks')
+
+    def test_nothing_of_the_page_lives_on_window(self):
+        # The page's scripts and the program are modules: after a run with keys, an end and a
+        # new start, the window has the names of an empty frame's window and no more, but for
+        # the one that chromedriver's own script leaves there.
+        browser.send_script(driver, ['1', 'ENTER', 'ENTER', 'ESC', 'ESC', 'ENTER'])
+        added = driver.execute_script('''
+            const names = Object.getOwnPropertyNames(window);
+            const frame = document.createElement('iframe');
+            document.body.appendChild(frame);
+            const empty = new Set(Object.getOwnPropertyNames(frame.contentWindow));
+            frame.remove();
+            return names.filter(name => !empty.has(name) && name !== 'ret_nodes');''')
+        self.assertEqual(added, [])
+
+
+class OpenedFromAFile(unittest.TestCase):
+    def test_the_page_says_it_cannot_start_and_why(self):
+        # The browser refuses the page's modules from a file: the page says so, not a blank.
+        driver.get('file://' + os.path.join(SITE, 'index.html'))
+        failed = driver.find_element('id', 'failed')
+        browser.WebDriverWait(driver, 10).until(lambda d: failed.is_displayed())
+        self.assertIn('abrir la página desde un servidor web', failed.text)
+        self.assertFalse(driver.find_element('id', 'screen').is_displayed())
 
 
 if __name__ == '__main__':

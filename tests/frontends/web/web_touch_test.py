@@ -262,7 +262,7 @@ class ByTouch(PageTest):
         steps = ['ENTER', 'ENTER', 'ENTER', 'RIGHT', 'RIGHT', 'ENTER', 'DOWN', 'ENTER']
         self.assertCanvasIsReplay(steps, 'perfect-by-touch')
         self.assertEqual(driver.execute_script('return window.keyEventsSeen'), 0)
-        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), len(steps))
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), len(steps))
         # Taps never bring up the system keyboard: the text field never had the focus.
         self.assertNotEqual(driver.execute_script('return document.activeElement.id'),
                             'keyboard')
@@ -272,7 +272,7 @@ class ByTouch(PageTest):
         touch('touchEnd', [])
         swipe(10, 12)
         browser.wait_settled(driver)
-        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), len(steps))
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), len(steps))
         swipe(-100, 0)
         swipe(0, -100)
         self.assertCanvasIsReplay(steps + ['LEFT', 'UP'], 'swipes-left-up')
@@ -382,11 +382,11 @@ class ByTouch(PageTest):
         time.sleep(0.9)
         touch('touchEnd', [])
         browser.wait_settled(driver)
-        held = driver.execute_script('return nivoruPage.keyEvents')
+        held = browser.page_state(driver, 'page.keyEvents')
         self.assertGreater(held, 3)
         # Released: no more keys, and the press shown no longer.
         time.sleep(0.5)
-        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), held)
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), held)
         self.assertNotIn('down', driver.find_element('css selector', key('down'))
                          .get_attribute('class').split())
         self.assertCanvasIsReplay(['DOWN'] * held, 'held-down')
@@ -396,7 +396,7 @@ class ByTouch(PageTest):
         time.sleep(0.7)
         touch('touchEnd', [])
         browser.wait_settled(driver)
-        self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), held + 1)
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), held + 1)
 
 
     def test_idle_after_touch_runs_nothing(self):
@@ -495,7 +495,7 @@ class VerbLink(PageTest):
                 self.assertIsNone(self.problem())
                 self.assertEqual(self.address_fragment(), kept)
                 # No key of the person's counts for the link.
-                self.assertEqual(driver.execute_script('return nivoruPage.keyEvents'), 0)
+                self.assertEqual(browser.page_state(driver, 'page.keyEvents'), 0)
 
     def test_address_follows_the_verb_and_brings_it_back(self):
         open_fresh('#ejemplo=amo')
@@ -518,8 +518,8 @@ class VerbLink(PageTest):
         # A link typed into the address of the open page opens its verb.
         driver.execute_script("location.hash = 'ejemplo=duco'")
         browser.WebDriverWait(driver, 20).until(
-            lambda d: d.execute_script('return nivoruPage.frames > 0 && nivoruPage.settled '
-                                       '&& location.hash === "#ejemplo=duco"'))
+            lambda d: browser.page_state(d, 'page.frames > 0 && page.settled '
+                                            '&& location.hash === "#ejemplo=duco"'))
         self.assertCanvasIsReplay(['1', '3'], 'hash-changed')
         # No verb, no fragment.
         browser.send_script(driver, ['6', 'ENTER', 'ENTER', 'ENTER'])
