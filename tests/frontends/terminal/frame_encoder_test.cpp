@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "frontends/terminal/terminal_charset.h"
+#include "frontends/terminal/terminfo_expansion.h"
 #include "screen/palette.h"
 #include "support/screen_fixture.h"
 
