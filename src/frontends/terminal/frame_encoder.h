@@ -3,7 +3,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +16,6 @@
 // capability strings and the bytes of every glyph come in as data, so the output is tested
 // with, say, xterm's strings, without a terminal.
 namespace nivoru {
-
-// Expands a terminfo string with its numeric parameters, as tparm does (stack operations,
-// conditions, %i, printf-style numbers); padding ("$<5>") is dropped, only slow terminals need
-// it.
-std::string expandTerminfo(std::string_view capability, std::initializer_list<int> parameters);
 
 // What the encoder uses of a terminal's terminfo entry: cup, setaf and setab as terminfo
 // writes them, the others as they are sent (padding taken out). An empty string is a

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "frontends/terminal/frame_encoder.h"
+#include "frontends/terminal/terminfo_expansion.h"
 
 namespace nivoru {
 namespace {

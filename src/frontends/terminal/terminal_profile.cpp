@@ -5,6 +5,7 @@
 #include <array>
 
 #include "frontends/terminal/terminal_colours.h"
+#include "frontends/terminal/terminfo_expansion.h"
 
 namespace nivoru {
 namespace {

@@ -8,11 +8,15 @@
 #include <utility>
 
 #include "frontends/terminal/terminal_charset.h"
+#include "frontends/terminal/terminfo_expansion.h"
 #include "screen/palette.h"
+#include "support/program_palette.h"
 #include "support/screen_fixture.h"
 
 namespace nivoru {
 namespace {
+
+using testing::programPalette;
 
 // xterm-256color's and xterm's strings, as their terminfo entries have them.
 const char* const kCup = "\x1b[%i%p1%d;%p2%dH";
@@ -111,12 +115,9 @@ class FrameEncoderTest : public ::testing::Test {
       runProgramToEnd();
       return frameOf(surface(), program.screen.palette());
     }
-    Palette palette() const { return program.screen.palette(); }
   };
 
   static Frame mainMenu(std::initializer_list<std::string_view> keys) { return Run().after(keys); }
-
-  static Palette programPalette() { return Run().palette(); }
 
   static std::array<TerminalInk, 16> inksOf(const std::array<int, 16>& colours) {
     std::array<TerminalInk, 16> inks{};

@@ -6,20 +6,12 @@
 #include <string>
 
 #include "screen/surface.h"
+#include "support/program_palette.h"
 
 namespace nivoru {
 namespace {
 
-// The palette the program runs with: attributes 0 to 4 as start-up sets them.
-Palette programPalette() {
-  Palette palette = defaultPalette();
-  palette[0] = {0, 0, 18};
-  palette[1] = {42, 40, 52};
-  palette[2] = {23, 33, 24};
-  palette[3] = {33, 43, 34};
-  palette[4] = {42, 52, 38};
-  return palette;
-}
+using testing::programPalette;
 
 // xterm-256color: its 256 entries redefined with OSC 4.
 ColourCapabilities xtermColours() {

@@ -5,20 +5,12 @@
 
 #include <set>
 
+#include "support/program_palette.h"
+
 namespace nivoru {
 namespace {
 
-// The palette the program runs with: attributes 0 to 4 as start-up sets them, the rest the
-// defaults.
-Palette programPalette() {
-  Palette palette = defaultPalette();
-  palette[0] = {0, 0, 18};
-  palette[1] = {42, 40, 52};
-  palette[2] = {23, 33, 24};
-  palette[3] = {33, 43, 34};
-  palette[4] = {42, 52, 38};
-  return palette;
-}
+using testing::programPalette;
 
 TEST(TerminalColoursTest, XtermPaletteEntries) {
   EXPECT_EQ(xtermColour(0), (TrueColour{0, 0, 0}));
@@ -49,7 +41,7 @@ TEST(TerminalColoursTest, NearestColourOfTheProgramsPalette) {
       {{0, 0, 0}, 0, 0},
   };
   for (const NearestCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << int(c.colour.red) << "," << int(c.colour.green) << "," << int(c.colour.blue));
     EXPECT_EQ(nearestStandardColour(c.colour, 16), c.sixteen);
     EXPECT_EQ(nearestStandardColour(c.colour, 8), c.eight);
@@ -131,7 +123,7 @@ TEST(TerminalColoursTest, RolesStandOutFromALightBlue) {
                        colour::kForm, colour::kOutline, colour::kHighlight};
   for (const auto& [name, shown] : {std::pair{"alacritty", alacritty}, {"konsole", konsole}}) {
     for (const int count : {8, 16}) {
-      SCOPED_TRACE(testing::Message() << name << ", " << count << " colours");
+      SCOPED_TRACE(::testing::Message() << name << ", " << count << " colours");
       const RoleColours colours = roleColours(programPalette(), count, shown);
       EXPECT_EQ(colours.background, 4);
       const TrueColour blue = *shown[4];
