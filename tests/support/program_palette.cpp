@@ -2,7 +2,7 @@
 #include "support/program_palette.h"
 
 #include "core/main_menu.h"
-#include "widgets/program.h"
+#include "core/program.h"
 
 namespace nivoru::testing {
 

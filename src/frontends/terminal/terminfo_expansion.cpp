@@ -37,13 +37,21 @@ bool isBinary(char op) {
   return std::string_view("+-*/m&|^=<>AO").find(op) != std::string_view::npos;
 }
 
+// Wrapped as the machine's words wrap: a terminfo entry is outside input, and no number it
+// holds may overflow (INT_MIN / -1 would stop the program).
+int wrapped(long long value) {
+  return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(value)));
+}
+
 int applyBinary(char op, int a, int b) {
+  const long long x = a;
+  const long long y = b;
   switch (op) {
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*': return a * b;
-    case '/': return b == 0 ? 0 : a / b;
-    case 'm': return b == 0 ? 0 : a % b;
+    case '+': return wrapped(x + y);
+    case '-': return wrapped(x - y);
+    case '*': return wrapped(x * y);
+    case '/': return b == 0 ? 0 : wrapped(x / y);
+    case 'm': return b == 0 ? 0 : wrapped(x % y);
     case '&': return a & b;
     case '|': return a | b;
     case '^': return a ^ b;
@@ -103,8 +111,8 @@ class Expansion {
       case '%': out_ += '%'; break;
       case 'c': out_ += static_cast<char>(pop()); break;
       case 'i':
-        ++parameters_[0];
-        ++parameters_[1];
+        parameters_[0] = wrapped(parameters_[0] + 1LL);
+        parameters_[1] = wrapped(parameters_[1] + 1LL);
         break;
       case 'p': pushParameter(); break;
       case 'P': storeVariable(); break;
@@ -177,7 +185,7 @@ class Expansion {
   void pushNumber() {
     int value = 0;
     while (more() && capability_[i_] >= '0' && capability_[i_] <= '9') {
-      value = value * 10 + (capability_[i_++] - '0');
+      value = wrapped(10LL * value + (capability_[i_++] - '0'));
     }
     if (more() && capability_[i_] == '}') ++i_;
     stack_.push_back(value);

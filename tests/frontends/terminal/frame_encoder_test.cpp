@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -75,6 +76,12 @@ TEST(ExpandTerminfoTest, XtermStrings) {
       {"%?%p1%t%p2%?%p3%tA%eB%;%eC%;", {1, 0, 1}, "A"},
       {"%?%p1%t%?%p3%tA%eB%;%eC%;", {0, 0, 1}, "C"},
       {"%p1%{0}%/%d", {5}, "0"},  // no division by zero
+      // A hostile entry's numbers wrap instead of overflowing.
+      {"%p1%{0}%{1}%-%/%d", {std::numeric_limits<int>::min()}, "-2147483648"},
+      {"%{2147483647}%{1}%+%d", {}, "-2147483648"},
+      {"%{99999999999}%d", {}, "1215752191"},
+      {"%p1%p1%*%d", {65536}, "0"},
+      {"%i%p1%d", {std::numeric_limits<int>::max()}, "-2147483648"},
       // Colour commands for a terminal that can do more than its entry says.
       {colour_commands::kIndexedForeground, {4}, "\x1b[34m"},
       {colour_commands::kIndexedForeground, {146}, "\x1b[38;5;146m"},
