@@ -82,6 +82,10 @@ void FormsWriter::add(const VerbForms& verb) {
     writeSheetText(out_, sheetOf(verb, tables_));
     return;
   }
+  if (format_ == OutputFormat::Html) {
+    writeSheetHtml(out_, sheetOf(verb, tables_));
+    return;
+  }
   std::string text;
   if (format_ == OutputFormat::Csv) {
     std::vector<std::string> row{"verbo"};

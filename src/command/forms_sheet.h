@@ -12,8 +12,8 @@
 #include "engine/paradigm_tables.h"
 
 // A verb's paradigm as a sheet: what the screens show, in the order they show it, with no
-// layout. One walk over the paradigm makes it; the text is one way of setting it. Every text
-// here is UTF-8.
+// layout. One walk over the paradigm makes it; the text and the HTML are two ways of setting
+// it. Every text here is UTF-8.
 namespace nivoru::forms {
 
 struct SheetCell {
@@ -93,5 +93,12 @@ Sheet sheetOf(const VerbForms& forms, const ParadigmTables& tables);
 
 // The text: laid out for a terminal of 80 columns, as the screens show the tables.
 void writeSheetText(std::ostream& out, const Sheet& sheet);
+
+// An HTML fragment: one <article class="hoja" lang="es">, Latin marked lang="la", every text
+// escaped, each table with its caption and header cells.
+void writeSheetHtml(std::ostream& out, const Sheet& sheet);
+
+// The text with & < > " ' as HTML writes them.
+std::string escapedHtml(const std::string& utf8);
 
 }  // namespace nivoru::forms
