@@ -56,6 +56,7 @@ void AnalysisWriter::add(AnalysedWord word) {
       return;
     case OutputFormat::Csv: writeCsv(word); return;
     case OutputFormat::Json: writeJson(word); return;
+    case OutputFormat::Html: return;  // refused with --analizar (requestOf)
   }
 }
 

@@ -55,6 +55,12 @@ const cli::Help kHelp{
         "una por registro con su caso (amandum, i, o, o: cuatro). En JSON cada verbo\n"
         "lleva también irregular: el verbo al que sigue (sum en absum) o vacío.\n"
         "\n"
+        "En HTML cada verbo es una hoja para una página web: un fragmento en UTF-8 (sin\n"
+        "<html> ni <head>) con un <article class=\"hoja\"> por verbo, los enunciados en\n"
+        "<h1>, cada tema en una <section class=\"sistema\"> con su título en <h2> y sus\n"
+        "tablas con <caption> y cabeceras <th>; el latín va con lang=\"la\". --analizar no\n"
+        "se escribe en HTML.\n"
+        "\n"
         "--analizar lee las palabras de TEXTO y de las que le siguen, o de la entrada\n"
         "estándar con - (un texto de cualquier largo, con sus líneas; si no es UTF-8,\n"
         "se lee como Latin-1), sin distinguir mayúsculas, macrones, acentos ni\n"
@@ -81,6 +87,8 @@ const cli::Help kHelp{
                  {"nivoru-forms gaudeo --sin-teoricas",
                   "el mismo, sin las pasivas que ningún texto tiene (gaudeor)"},
                  {"nivoru-forms fero", "un irregular: fero, tuli, latum"},
+                 {"nivoru-forms amo --formato html > amo.html",
+                  "la hoja de amo, para una página web"},
                  {"nivoru-forms --ejemplo 8", "el octavo ejemplo, gaudeo"},
                  {"printf 'amo\\ncapio\\n' | nivoru-forms - --formato csv",
                   "dos verbos en un CSV, con la columna verbo"},

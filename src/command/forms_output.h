@@ -12,8 +12,9 @@
 #include "engine/verb_forms.h"
 #include "engine/verb_state.h"
 
-// The three formats. CSV and JSON have fixed field names and are meant for programs; the text
-// is laid out for a person in a terminal and may change.
+// The four formats. CSV and JSON have fixed field names and are meant for programs; the text
+// is laid out for a person in a terminal and may change; the HTML is a sheet for a web page to
+// show, print and read aloud.
 namespace nivoru::forms {
 
 struct VerbForms {
@@ -31,9 +32,9 @@ VerbForms formsOf(const NamedVerb& named, const ParadigmTables& tables, const En
 std::string verbName(const VerbState& verb);
 
 // The forms of verbs, written as each comes: as the screens show them, one verb after
-// another, in text; in CSV and JSON one record a form, a nominal form's citation as its
-// cases, under one header. The header goes out with the first verb, so that no verb writes
-// nothing.
+// another, in text; in HTML one <article> a verb; in CSV and JSON one record a form, a
+// nominal form's citation as its cases, under one header. The header goes out with the first
+// verb, so that no verb writes nothing.
 class FormsWriter {
  public:
   FormsWriter(std::ostream& out, OutputFormat format, const ParadigmTables& tables);

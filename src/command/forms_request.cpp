@@ -15,6 +15,7 @@ std::optional<OutputFormat> formatNamed(const std::string& name) {
   if (name == "texto") return OutputFormat::Text;
   if (name == "csv") return OutputFormat::Csv;
   if (name == "json") return OutputFormat::Json;
+  if (name == "html") return OutputFormat::Html;
   return std::nullopt;
 }
 
@@ -66,7 +67,8 @@ std::span<const cli::Option> formsOptions() {
        '\0',
        {},
        "sin las formas que las tablas construyen pero ningún texto tiene (gaudeor)"},
-      {"formato", '\0', "texto|csv|json", "tablas para leer (por omisión), CSV o JSON"},
+      {"formato", '\0', "texto|csv|json|html",
+       "tablas para leer (por omisión), CSV, JSON o una hoja HTML para una página web"},
       {"re",
        '\0',
        {},
@@ -93,7 +95,7 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
     } else if (option.name == "formato") {
       const auto format = formatNamed(value);
       if (!format)
-        return Failure{"formato desconocido " + quoted(value) + ": elige texto, csv o json"};
+        return Failure{"formato desconocido " + quoted(value) + ": elige texto, csv, json o html"};
       request.format = *format;
     } else if (option.name == "conjugacion") {
       if (!conjugationOfCode(value)) {
@@ -111,6 +113,11 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
     } else if (option.name == "sin-teoricas") {
       request.withoutTheoretical = true;
     }
+  }
+  // A sheet is a verb's paradigm; the readings of a text have no sheet to fill.
+  if (request.action == Action::Analysis && request.format == OutputFormat::Html) {
+    return Failure{
+        "--formato html es para las formas de un verbo: --analizar escribe texto, csv o json"};
   }
   if (verb) {
     if (request.action != Action::Analysis) return Failure{"--verbo va con --analizar"};

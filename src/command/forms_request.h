@@ -16,7 +16,7 @@ namespace nivoru::forms {
 
 inline constexpr const char* kProgramName = "nivoru-forms";
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Html };
 enum class Action { Forms, Analysis };
 
 struct FormsRequest {

@@ -69,6 +69,7 @@ TEST(FormsCommandTest, GoldenOutputs) {
   const std::vector<Case> cases = {
       {{"amo", "amavi", "amatum"}, "forms_amo.txt"},
       {{"amo", "amavi", "amatum", "--formato", "csv"}, "forms_amo.csv"},
+      {{"amo", "amavi", "amatum", "--formato", "html"}, "forms_amo.html"},
       {{"--ejemplo", "sequor", "--formato", "json"}, "forms_sequor.json"},
       {{"-", "--formato", "csv"}, "forms_two_verbs.csv", verbs},
       {{"--analizar", "-"}, "analysis_sentence.txt", sentence},
@@ -461,7 +462,10 @@ TEST(FormsCommandTest, BadInputIsOneSpanishLineAndStatusTwo) {
       {{"", "", ""}, "falta el verbo: sus tres partes están vacías"},
       {{"--bogus", "amo"}, "opción desconocida «--bogus»"},
       {{"-x"}, "opción desconocida «-x»"},
-      {{"--formato", "xml", "amo"}, "formato desconocido «xml»: elige texto, csv o json"},
+      {{"--formato", "xml", "amo"}, "formato desconocido «xml»: elige texto, csv, json o html"},
+      // The readings of a text have no sheet: the page reads an analysis as JSON.
+      {{"--analizar", "amo", "--formato", "html"},
+       "--formato html es para las formas de un verbo: --analizar escribe texto, csv o json"},
       {{"amo", "--formato"}, "la opción --formato necesita un valor"},
       {{"--re=si", "amo"}, "la opción --re no lleva valor"},
       {{"--ejemplo", "amare"}, "no hay ningún ejemplo «amare»"},

@@ -104,6 +104,7 @@ TEST(FormsStreamTest, EachLineIsWrittenBeforeTheNextIsRead) {
     cases.push_back({{"--analizar", "-", "--ejemplo", "amo", "--formato", format}, text});
     cases.push_back({{"-", "--formato", format}, verbs});
   }
+  cases.push_back({{"-", "--formato", "html"}, verbs});
   for (const Case& c : cases) {
     const std::string name = c.arguments[0] + " " + c.arguments.back();
     const Streamed run = runOnLines(c.arguments, c.lines);

@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> arguments(1);
   std::string input;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  static const char* const kFormats[] = {"texto", "csv", "json"};
+  static const char* const kFormats[] = {"texto", "csv", "json", "html"};
   if (size >= 2 && (data[0] == 'T' || data[0] == 'V')) {
-    arguments = {data[0] == 'T' ? "--analizar" : "-", "-", "--formato", kFormats[data[1] % 3]};
+    arguments = {data[0] == 'T' ? "--analizar" : "-", "-", "--formato", kFormats[data[1] % 4]};
     if (data[0] == 'V') arguments.erase(arguments.begin() + 1);
     input = bytes.substr(2);
   } else {
