@@ -6,8 +6,9 @@ set(site "${CMAKE_BINARY_DIR}/site")
 # The page's scripts are ES modules beside the program's (web_page.js imports the others and
 # nivoru.js); web_failed.js, the one classic script, says so where modules cannot load.
 set(page_scripts web_page.js web_state.js web_mirror.js web_link.js web_fit.js web_keybar.js
-  web_offline.js web_failed.js)
-set(page_files index.html nivoru.css manifest.webmanifest web_layout.css ${page_scripts})
+  web_offline.js web_failed.js web_panels.js web_forms.js)
+set(page_files index.html nivoru.css manifest.webmanifest web_layout.css web_panels.css
+  ${page_scripts})
 foreach(file IN LISTS page_files)
   configure_file("${web}/${file}" "${site}/${file}" COPYONLY)
 endforeach()
@@ -46,16 +47,19 @@ foreach(size 192 512)
 endforeach()
 
 set(site_files ${page_files} nivoru.js nivoru.wasm icon-192.png icon-512.png)
+# The second program is kept when first fetched, or when the page is idle: not on the first
+# visit's way to the screens.
+set(later_files nivoru-forms.mjs nivoru-forms.wasm)
 set(site_paths "")
-foreach(file IN LISTS site_files)
+foreach(file IN LISTS site_files later_files)
   list(APPEND site_paths "${site}/${file}")
 endforeach()
 add_custom_command(
   OUTPUT "${site}/sw.js"
-  COMMAND ${CMAKE_COMMAND} "-DSITE=${site}" "-DFILES=${site_files}" "-DTEMPLATE=${web}/sw.js.in"
-          -P "${PROJECT_SOURCE_DIR}/cmake/web_worker.cmake"
-  DEPENDS nivoru-web ${icons} "${web}/sw.js.in" "${PROJECT_SOURCE_DIR}/cmake/web_worker.cmake"
-          ${site_paths}
+  COMMAND ${CMAKE_COMMAND} "-DSITE=${site}" "-DFILES=${site_files}" "-DLATER=${later_files}"
+          "-DTEMPLATE=${web}/sw.js.in" -P "${PROJECT_SOURCE_DIR}/cmake/web_worker.cmake"
+  DEPENDS nivoru-web nivoru-forms-web ${icons} "${web}/sw.js.in"
+          "${PROJECT_SOURCE_DIR}/cmake/web_worker.cmake" ${site_paths}
   COMMENT "Stamping the site's worker"
   VERBATIM)
 add_custom_target(nivoru_site ALL DEPENDS "${site}/sw.js")

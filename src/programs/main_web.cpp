@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program in a web page. The page calls in for each key it takes (nivoru_web_key) and to
-// start again after the person has left (nivoru_web_restart); between calls nothing runs.
+// The program in a web page. The page calls in for each key it takes (nivoru_web_key), to
+// start again after the person has left (nivoru_web_restart) and to open the verb of a new
+// address (nivoru_web_reopen); between calls nothing runs.
 #include <emscripten/emscripten.h>
 
 #include <memory>
@@ -65,6 +66,10 @@ EMSCRIPTEN_KEEPALIVE void nivoru_web_restart() {
   if (core && !core->ended()) return;
   begin();
 }
+
+// A new run on the link now in the address, whether or not this one has ended: the page
+// opens a verb there (a reading's "Ver en Nivoru", a link completed from the lexicon).
+EMSCRIPTEN_KEEPALIVE void nivoru_web_reopen() { begin(); }
 
 }  // extern "C"
 

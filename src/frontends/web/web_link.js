@@ -1,20 +1,90 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The verb link: the program reads the address's fragment when a run starts, to enter the
-// verb it names, and gives the link of each new verb, which replaces the fragment so that
-// the address can be copied, reloaded or started again with the same verb. A link that names
-// no verb is said in one line above the screen.
+// verb it names, and gives the link of each new verb (and of the screen it shows), which
+// replaces the fragment so that the address can be copied, reloaded or started again with the
+// same verb and screen. A panel that is open adds its own field ("formas", "analizar=texto").
+// A link that names no verb is said in one line above the screen.
 const problemLine = document.getElementById('link-problem');
+
+// The fields the page keeps for its panels; the program never sees them.
+const kPanelFields = new Set(['formas', 'analizar']);
 
 // A link typed into the address bar while the page is open starts the program on it.
 window.addEventListener('hashchange', function () { location.reload(); });
 
-export function asked() {
+let shownVerb = '';
+let shownPanel = '';
+
+function fieldsOf(fragment) {
+  return fragment.split('&').filter((field) => field !== '');
+}
+
+function nameOf(field) {
+  const equals = field.indexOf('=');
+  return equals < 0 ? field : field.slice(0, equals);
+}
+
+function fragment() {
   return location.hash.replace(/^#/, '');
 }
 
-export function show(link) {
+// While the lexicon completes a link, the program starts on none, and then on the whole.
+let held = false;
+export function hold(on) {
+  held = on;
+}
+
+// What the program is asked for: the address's fragment without the panels' fields.
+export function asked() {
+  if (held) return '';
+  return fieldsOf(fragment()).filter((field) => !kPanelFields.has(nameOf(field))).join('&');
+}
+
+// The panel the address asks for: its name and, for "analizar=texto", the text.
+export function panelAsked() {
+  for (const field of fieldsOf(fragment())) {
+    const name = nameOf(field);
+    if (!kPanelFields.has(name)) continue;
+    const value = field.length > name.length ? field.slice(name.length + 1) : undefined;
+    try {
+      return { name: name, value: value === undefined ? undefined : decodeURIComponent(value) };
+    } catch (error) {
+      return { name: name, value: undefined };
+    }
+  }
+  return { name: '', value: undefined };
+}
+
+// The verb a link names only by its present ("verbo=laudo"), with its class if it has one,
+// which the lexicon completes; null for any other link.
+export function presentAlone(fragmentAsked) {
+  let verb = null;
+  let conjugation = '';
+  for (const field of fieldsOf(fragmentAsked)) {
+    const name = nameOf(field);
+    const value = field.slice(name.length + 1);
+    if (name === 'verbo') verb = value;
+    if (name === 'conjugacion' || name === 'conjugaci%C3%B3n') conjugation = value;
+  }
+  if (verb === null || verb === '' || verb.includes(',')) return null;
+  try {
+    return { present: decodeURIComponent(verb), conjugation: decodeURIComponent(conjugation) };
+  } catch (error) {
+    return null;  // the program says what is wrong with it
+  }
+}
+
+// The fields of a link other than its verb ("pantalla=perfecto"), to keep beside a verb the
+// lexicon completed.
+export function otherFields(fragmentAsked) {
+  return fieldsOf(fragmentAsked)
+    .filter((field) => !['verbo', 'conjugacion', 'conjugaci%C3%B3n'].includes(nameOf(field)));
+}
+
+function write() {
   const base = location.href.split('#')[0];
-  const address = link ? base + '#' + link : base;
+  const fields = [shownVerb, shownPanel].filter((part) => part !== '').join('&');
+  const address = fields ? base + '#' + fields : base;
   if (address === location.href) return;
   try {
     history.replaceState(history.state, '', address);
@@ -22,6 +92,30 @@ export function show(link) {
     // Some hosts (a page opened from a file in some browsers) refuse it: the link is lost,
     // the program is not.
   }
+}
+
+// The link of the verb (and screen) the program shows.
+export function show(link) {
+  shownVerb = link;
+  write();
+}
+
+// The link of the verb shown, without the screen: what a sheet of its forms is made from.
+export function verb() {
+  return fieldsOf(shownVerb).filter((field) => nameOf(field) !== 'pantalla').join('&');
+}
+
+// The panel's field while it is open ("formas", "analizar=…"), '' when none is.
+export function setPanel(field) {
+  shownPanel = field;
+  write();
+}
+
+// Puts a link in the address for the program's next run to read, keeping the open panel's
+// field.
+export function replace(link) {
+  shownVerb = link;
+  write();
 }
 
 export function sayProblem(text) {

@@ -9,6 +9,8 @@ import * as mirror from './web_mirror.js';
 import * as link from './web_link.js';
 import { sendKeysTo } from './web_keybar.js';
 import { keepOffline } from './web_offline.js';
+import * as panels from './web_panels.js';
+import { linkOfVerb, prefetchWhenIdle } from './web_forms.js';
 
 const canvas = document.getElementById('screen');
 // The screen's size in pixels and cells, as the program says it when it starts.
@@ -85,6 +87,7 @@ const calls = {
   programReady(module) {
     program = module;
     handIn();
+    completeAskedLink();
   },
 
   showEnded() {
@@ -138,6 +141,50 @@ function handIn() {
   page.settled = true;
 }
 
+// A new run on the link in the address, whether or not this one has ended.
+function reopen() {
+  if (!program) return;
+  waiting.length = 0;
+  page.ended = false;
+  page.settled = false;
+  page.runStartedAt = page.keyEvents;
+  endedPage.hidden = true;
+  frame.hidden = false;
+  program.ccall('nivoru_web_reopen', null, [], []);
+  if (!panels.panelOpen()) holdKeyboard();
+  handIn();
+}
+
+function openVerb(verbLink) {
+  link.replace(verbLink);
+  reopen();
+}
+
+// A link that names a verb by its present alone ("verbo=laudo") takes its parts and class from
+// the lexicon, in the page's second program: the screens start at once on no verb, and again
+// on the whole link once it is complete.
+const askedAtLoad = link.asked();
+const lookedUp = link.presentAlone(askedAtLoad);
+if (lookedUp) link.hold(true);
+
+async function completeAskedLink() {
+  if (!lookedUp) return;
+  let found = { link: '', problem: '' };
+  try {
+    found = await linkOfVerb(lookedUp.present, lookedUp.conjugation);
+  } catch (error) {
+    // Without the second program the link stands as given: the screens say what it lacks.
+  }
+  link.hold(false);
+  if (found.problem) {
+    link.sayProblem('Enlace no válido: ' + found.problem + '.');
+    return;
+  }
+  link.replace(found.link ? [found.link, ...link.otherFields(askedAtLoad)].join('&')
+    : askedAtLoad);
+  reopen();
+}
+
 function restart() {
   if (!page.ended || !program) return;
   page.ended = false;
@@ -173,6 +220,8 @@ const kControl = 2;
 sendKeysTo(press);
 
 window.addEventListener('keydown', function (event) {
+  // An open panel takes its own keys.
+  if (panels.panelOpen()) return;
   // An input method or a dead key is composing a character: it arrives when complete.
   if (event.isComposing || event.keyCode === 229 || event.key === 'Dead') return;
   // The Command key belongs to the browser. AltGr, which some systems report as Ctrl+Alt,
@@ -212,22 +261,27 @@ keyboard.addEventListener('input', function (event) {
 // text field's focus would bring up the system keyboard, which the key bar asks for.
 document.addEventListener('mousedown', function (event) {
   if (event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents) return;
+  if (panels.panelOpen() || event.target.closest('.panel')) return;
   // The screen's text, when shown, is there to be selected.
   if (event.target !== restartButton && !event.target.closest('#text')) {
     event.preventDefault();
     keyboard.focus();
   }
 });
-window.addEventListener('focus', function () { holdKeyboard(); });
+window.addEventListener('focus', function () {
+  if (!panels.panelOpen()) holdKeyboard();
+});
 restartButton.addEventListener('click', restart);
 
-holdKeyboard();
+panels.setUp(holdKeyboard, openVerb);
+if (!panels.panelOpen()) holdKeyboard();
 
 function showFailure() {
   frame.hidden = true;
   document.getElementById('failed').hidden = false;
 }
 
-startProgram({ page: calls, onAbort: showFailure, postRun: [keepOffline] }).catch(function () {
-  // The program could not start (no WebAssembly, no file): onAbort has said so.
-});
+startProgram({ page: calls, onAbort: showFailure, postRun: [keepOffline, prefetchWhenIdle] })
+  .catch(function () {
+    // The program could not start (no WebAssembly, no file): onAbort has said so.
+  });

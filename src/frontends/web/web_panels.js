@@ -114,6 +114,28 @@ function wordItem(word) {
   return item;
 }
 
+// The readings of the text area's words, in the results; how long it took, for the
+// measurements.
+async function readingsOf(text) {
+  if (!text.trim()) {
+    analyseSummary.textContent = 'Escribe o pega un texto latino.';
+    return;
+  }
+  if (text.length > kLongestText) {
+    analyseSummary.textContent = 'El texto es demasiado largo: analiza ' +
+      kLongestText.toLocaleString('es') + ' caracteres como mucho de una vez.';
+    return;
+  }
+  analyseSummary.textContent = 'Analizando…';
+  const run = await runForms(['--analizar', '-', '--formato', 'json'], text);
+  const words = run.output ? JSON.parse(run.output).palabras : [];
+  const withReading = words.filter((word) => word.lecturas.length > 0).length;
+  for (const word of words) analyseResults.append(wordItem(word));
+  analyseSummary.textContent = words.length === 0 ? 'El texto no tiene ninguna palabra.'
+    : plural(words.length, 'palabra', 'palabras') + ', ' + withReading + ' con lectura verbal';
+  state.analysedWords = words.length;
+}
+
 export async function analyse() {
   const text = analyseText.value;
   try {
@@ -124,26 +146,10 @@ export async function analyse() {
   link.setPanel(text.length <= kLongestTextInAddress ? 'analizar=' + encodeURIComponent(text)
     : 'analizar');
   analyseResults.replaceChildren();
-  if (!text.trim()) {
-    analyseSummary.textContent = 'Escribe o pega un texto latino.';
-    return;
-  }
-  if (text.length > kLongestText) {
-    analyseSummary.textContent = 'El texto es demasiado largo: analiza ' +
-      kLongestText.toLocaleString('es') + ' caracteres como mucho de una vez.';
-    return;
-  }
   analyseButton.disabled = true;
-  analyseSummary.textContent = 'Analizando…';
   const started = performance.now();
   try {
-    const run = await runForms(['--analizar', '-', '--formato', 'json'], text);
-    const words = run.output ? JSON.parse(run.output).palabras : [];
-    const withReading = words.filter((word) => word.lecturas.length > 0).length;
-    for (const word of words) analyseResults.append(wordItem(word));
-    analyseSummary.textContent = words.length === 0 ? 'El texto no tiene ninguna palabra.'
-      : plural(words.length, 'palabra', 'palabras') + ', ' + withReading + ' con lectura verbal';
-    state.analysedWords = words.length;
+    await readingsOf(text);
   } catch (error) {
     analyseSummary.textContent = 'No se ha podido analizar: ' + error;
   } finally {

@@ -34,10 +34,20 @@ export const fit = {
   fill: 0,
 };
 
+// The page's second program (web_forms.js, web_panels.js): how long it took to load, the
+// last call's time, and the analyses run, in ms.
+export const forms = {
+  loadMs: 0,
+  lastRunMs: 0,
+  lastAnalysisMs: 0,
+  analyses: 0,
+  analysedWords: 0,
+};
+
 // A reader from outside the page's modules asks with a `nivoru-state` event at the document,
 // whose detail gets a copy of the figures as JSON, there and then. Not an import of this
 // module: a browser's driver may run a test's script in a realm of its own (Firefox's does),
 // where the import would be a new, empty instance. Nothing runs unless asked.
 document.addEventListener('nivoru-state', function (event) {
-  event.detail.state = JSON.stringify({ page, mirror, fit });
+  event.detail.state = JSON.stringify({ page, mirror, fit, forms });
 });

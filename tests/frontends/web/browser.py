@@ -112,13 +112,13 @@ STATE_JS = '''function () {
 
 def page_state(driver, expression='page'):
     """What the page knows of the program: a JavaScript expression over the objects page,
-    mirror and fit of web_state.js, e.g. 'page.keyEvents'. None while the page has not loaded
+    mirror, fit and forms of web_state.js, e.g. 'page.keyEvents'. None while the page has not loaded
     its modules (or is another page), so that it can be polled while a page loads; until the
     program has started, the figures are those the page starts from."""
     return driver.execute_script('''const state = (%s)();
         if (state === null) return null;
-        return (function (page, mirror, fit) { return (%s); })(state.page, state.mirror,
-                                                                state.fit);''' % (
+        return (function (page, mirror, fit, forms) { return (%s); })(state.page,
+            state.mirror, state.fit, state.forms);''' % (
         STATE_JS, expression))
 
 

@@ -291,9 +291,12 @@ class Offline(unittest.TestCase):
             });''')
 
     def wait_kept(self, version):
-        """Until the worker of this build controls the page and its copy is complete."""
+        """Until the worker of this build controls the page and its copy is complete: the
+        site's files, and the second program, which the page asks for once it is idle."""
         with open(os.path.join(self.site, 'sw.js')) as f:
-            files = len(re.search(r'kFiles = \[(.*)\];', f.read()).group(1).split(','))
+            worker = f.read()
+        files = sum(len([f for f in re.search(r'%s = \[(.*)\];' % name, worker).group(1)
+                         .split(',') if f.strip()]) for name in ('kFiles', 'kLater'))
         browser.WebDriverWait(self.driver, 20, poll_frequency=0.1).until(
             lambda d: d.execute_script(
                 'return !!navigator.serviceWorker.controller') and
@@ -329,9 +332,12 @@ class Offline(unittest.TestCase):
             f.write('body { --build: nueva; }\n')
         source = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..')
         with open(os.path.join(self.site, 'sw.js')) as f:
-            files = re.search(r'kFiles = \[(.*)\];', f.read()).group(1)
+            worker = f.read()
+        files = re.search(r'kFiles = \[(.*)\];', worker).group(1)
         files = ';'.join(name.strip(" '") for name in files.split(',')[1:])
-        subprocess.run(['cmake', '-DSITE=' + self.site, '-DFILES=' + files,
+        later = re.search(r'kLater = \[(.*)\];', worker).group(1)
+        later = ';'.join(name.strip(" '") for name in later.split(','))
+        subprocess.run(['cmake', '-DSITE=' + self.site, '-DFILES=' + files, '-DLATER=' + later,
                         '-DTEMPLATE=' + os.path.join(source, 'src/frontends/web/sw.js.in'),
                         '-P', os.path.join(source, 'cmake/web_worker.cmake')], check=True)
         new = self.version()
