@@ -13,6 +13,7 @@ const kPanelFields = new Set(['formas', 'analizar']);
 window.addEventListener('hashchange', function () { location.reload(); });
 
 let shownVerb = '';
+let shownYet = false;
 let shownPanel = '';
 
 function fieldsOf(fragment) {
@@ -83,7 +84,9 @@ export function otherFields(fragmentAsked) {
 
 function write() {
   const base = location.href.split('#')[0];
-  const fields = [shownVerb, shownPanel].filter((part) => part !== '').join('&');
+  // Until the program shows its first link, the address keeps the one it was opened with.
+  const verbPart = shownYet ? shownVerb : asked();
+  const fields = [verbPart, shownPanel].filter((part) => part !== '').join('&');
   const address = fields ? base + '#' + fields : base;
   if (address === location.href) return;
   try {
@@ -97,12 +100,15 @@ function write() {
 // The link of the verb (and screen) the program shows.
 export function show(link) {
   shownVerb = link;
+  shownYet = true;
   write();
 }
 
 // The link of the verb shown, without the screen: what a sheet of its forms is made from.
+// Before the program has shown any, the verb the address asks for.
 export function verb() {
-  return fieldsOf(shownVerb).filter((field) => nameOf(field) !== 'pantalla').join('&');
+  const fields = shownYet ? shownVerb : asked();
+  return fieldsOf(fields).filter((field) => nameOf(field) !== 'pantalla').join('&');
 }
 
 // The panel's field while it is open ("formas", "analizar=…"), '' when none is.

@@ -191,6 +191,28 @@ function formsArguments(verbLink) {
   return args;
 }
 
+// Beside each table of persons under tenses, the same forms a tense at a time, for a screen
+// too narrow for its columns (web_panels.css shows one or the other).
+function byTense(table) {
+  const caption = table.caption ? table.caption.textContent : '';
+  const tenses = [...table.tHead.querySelectorAll('th')].map((th) => th.textContent);
+  const rows = [...table.tBodies[0].rows];
+  const copy = element('div', 'por-tiempo');
+  tenses.forEach((tense, column) => {
+    const small = element('table', 'formas');
+    small.createCaption().textContent = caption ? caption + ' · ' + tense : tense;
+    const body = small.createTBody();
+    for (const row of rows) {
+      const line = body.insertRow();
+      const person = element('th', '', row.cells[0].textContent);
+      person.scope = 'row';
+      line.append(person, row.cells[column + 1].cloneNode(true));
+    }
+    copy.append(small);
+  });
+  return copy;
+}
+
 let sheetArguments = null;
 let sheetName = '';
 
@@ -213,6 +235,10 @@ export async function openSheet() {
   }
   sheetSays.textContent = '';
   sheetBody.innerHTML = run.output;
+  for (const table of sheetBody.querySelectorAll('table.personas')) {
+    table.classList.add('por-columnas');
+    table.after(byTense(table));
+  }
   const heading = sheetBody.querySelector('h1');
   sheetName = heading ? heading.textContent : '';
   sheetTitle.textContent = sheetName ? 'Formas de ' + sheetName : 'Formas';

@@ -186,6 +186,80 @@ class Panels(unittest.TestCase):
                 browser.wait_settled(self.driver)
                 self.assertEqual(browser.canvas_rgb(self.driver), page.replay_rgb([]))
 
+    def open_sheet(self, fragment):
+        self.open(fragment)
+        browser.WebDriverWait(self.driver, 30).until(
+            lambda d: d.execute_script('return !!document.querySelector("#sheet-body article")'))
+
+    def test_the_sheet_is_the_commands_and_its_csv_too(self):
+        driver = self.driver
+        self.open('ejemplo=amo')
+        driver.find_element('id', 'open-sheet').click()
+        browser.WebDriverWait(driver, 30).until(
+            lambda d: d.find_element('id', 'sheet-title').text == 'Formas de amo, amavi, amatum')
+        self.assertIn('#ejemplo=amo&formas', driver.current_url)
+        # Every form of a person the CSV has is in the sheet's tables.
+        csv = forms('--ejemplo', 'amo', '--formato', 'csv')
+        rows = [line for line in csv.splitlines()[1:]]
+        header = csv.splitlines()[0].split(',')
+        shown = set(driver.execute_script(
+            'return [...document.querySelectorAll("#sheet-body table.por-columnas td")]'
+            '.map(td => td.textContent)'))
+        import csv as csv_module
+        records = list(csv_module.DictReader(csv.splitlines()))
+        self.assertEqual(list(records[0].keys()), header)
+        persons = [r['forma'] for r in records if r['persona'] and r['sistema'] != 'perifrastica'
+                   and not r['genero']]
+        self.assertTrue(persons)
+        self.assertEqual([f for f in persons if f not in shown], [])
+        # The download is the command's CSV, byte for byte.
+        folder = page.out
+        driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                               {'behavior': 'allow', 'downloadPath': folder})
+        driver.find_element('id', 'sheet-csv').click()
+        path = os.path.join(folder, 'amo.csv')
+        browser.WebDriverWait(driver, 20).until(lambda d: os.path.exists(path) and
+                                                 os.path.getsize(path) == len(csv.encode()))
+        with open(path, 'rb') as f:
+            self.assertEqual(f.read(), csv.encode())
+        os.remove(path)
+        # Closed, the address names the verb alone again; the link reopens the sheet.
+        driver.find_element('css selector', '#sheet .panel-close').click()
+        self.assertTrue(driver.current_url.endswith('#ejemplo=amo'))
+        self.open_sheet('ejemplo=amo&formas')
+        self.assertEqual(driver.find_element('id', 'sheet-title').text,
+                         'Formas de amo, amavi, amatum')
+
+    def test_the_sheet_prints_as_a_short_handout(self):
+        driver = self.driver
+        self.open_sheet('ejemplo=amo&formas')
+        for name, width, height in [('A4', 8.27, 11.69), ('Letter', 8.5, 11)]:
+            with self.subTest(paper=name):
+                pdf = base64.b64decode(driver.execute_cdp_cmd('Page.printToPDF', {
+                    'paperWidth': width, 'paperHeight': height, 'printBackground': True})['data'])
+                pages = len(re.findall(rb'/Type\s*/Page[^s]', pdf))
+                self.assertGreaterEqual(pages, 1)
+                self.assertLessEqual(pages, 3)
+        driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': 'print'})
+        try:
+            printed = driver.execute_script('''
+                const shown = e => e.getClientRects().length > 0;
+                const sheet = document.getElementById('sheet');
+                const style = getComputedStyle(sheet);
+                return {
+                  canvas: shown(document.getElementById('screen')),
+                  buttons: [...document.querySelectorAll('button')].filter(shown).length,
+                  forms: [...sheet.querySelectorAll('td')].filter(td => !shown(td))
+                    .filter(td => !td.closest('.por-tiempo')).length,
+                  colour: style.color, background: style.backgroundColor,
+                  names: [...sheet.querySelectorAll('.verbo-impreso')].filter(shown).length,
+                };''')
+            self.assertEqual(printed, {'canvas': False, 'buttons': 0, 'forms': 0,
+                                       'colour': 'rgb(0, 0, 0)',
+                                       'background': 'rgb(255, 255, 255)', 'names': 4})
+        finally:
+            driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'media': ''})
+
     def test_the_panel_on_a_phone_and_in_the_accessibility_tree(self):
         driver = self.driver
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
@@ -220,6 +294,17 @@ class Panels(unittest.TestCase):
             live = {p['name']: p['value']['value'] for p in status[0].get('properties', [])
                     if 'value' in p.get('value', {})}
             self.assertEqual(live.get('live'), 'polite')
+            # The sheet too reads on the phone without scrolling sideways.
+            self.open_sheet('ejemplo=amo&formas')
+            measured = driver.execute_script('''
+                const panel = document.getElementById('sheet');
+                const cells = [...panel.querySelectorAll('td, th, caption, h1, h2')]
+                  .filter(e => e.getClientRects().length > 0);
+                return {scrollWidth: panel.scrollWidth, width: panel.clientWidth,
+                        smallest: Math.min(...cells.map(
+                          e => parseFloat(getComputedStyle(e).fontSize)))};''')
+            self.assertLessEqual(measured['scrollWidth'], measured['width'])
+            self.assertGreaterEqual(measured['smallest'], 16)
         finally:
             driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
             driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
