@@ -154,9 +154,13 @@ std::string readable(const std::string& answer) {
     while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
     utf8.resize(end);
   }
-  const std::size_t first = utf8.find_first_not_of(" \t\r\n");
+  // Any blank is a blank, so that the answer is shown as one line.
+  for (char& c : utf8) {
+    if (c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') c = ' ';
+  }
+  const std::size_t first = utf8.find_first_not_of(' ');
   if (first == std::string::npos) return {};
-  return utf8.substr(first, utf8.find_last_not_of(" \t\r\n") - first + 1);
+  return utf8.substr(first, utf8.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace

@@ -291,6 +291,7 @@ TEST(DrillTest, AnyBytesAreAnAnswer) {
     EXPECT_LE(verdict.answer.size(), 80u * 4 + 3);
     for (const Difference& d : verdict.differences) EXPECT_TRUE(wellFormedUtf8(d.written));
   }
+  EXPECT_EQ(check(item, " Capti\tessent\r").answer, "Capti essent");
   EXPECT_FALSE(check(item, "").right);
   EXPECT_FALSE(check(item, std::string(5000, ' ') + "capti essent").right);  // past any form
 }
