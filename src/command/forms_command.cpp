@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/help.h"
+#include "command/drill_command.h"
 #include "command/forms_batch.h"
 #include "command/forms_output.h"
 #include "command/forms_request.h"
@@ -18,7 +19,8 @@ namespace {
 
 const cli::Help kHelp{
     .usages = {"[OPCIÓN]... PRESENTE [PERFECTO [SUPINO]]", "[OPCIÓN]... --ejemplo NOMBRE|N",
-               "[OPCIÓN]... -", "[OPCIÓN]... --analizar TEXTO|- [PALABRA]... [--verbo PARTES]"},
+               "[OPCIÓN]... -", "[OPCIÓN]... --analizar TEXTO|- [PALABRA]... [--verbo PARTES]",
+               "[OPCIÓN]... --practicar VERBOS [VERBO]..."},
     .description =
         "Escribe todas las formas de un verbo latino que muestran las pantallas de\n"
         "Nivoru: el tema de presente, el de perfecto con la pasiva perifrástica en cada\n"
@@ -72,12 +74,32 @@ const cli::Help kHelp{
         "teórica. Con --verbo o --ejemplo lee solo las formas de ese verbo; sin verbo\n"
         "busca en todo el léxico y nombra el verbo de cada lectura. En CSV, con los\n"
         "campos palabra, linea, verbo y enclitico delante; una palabra sin lecturas\n"
-        "(también un número: 123) va con sus campos vacíos.\n",
+        "(también un número: 123) va con sus campos vacíos.\n"
+        "\n"
+        "--practicar pregunta formas de los verbos, diez en cada ronda: cada verbo por\n"
+        "su presente (capio) o sus partes entre comillas (\"laudo laudavi laudatum\"),\n"
+        "varios separados por comas o como argumentos aparte (capio,moneo o capio\n"
+        "moneo). Cada pregunta nombra el verbo y la forma («capio — 3.ª persona plural,\n"
+        "pluscuamperfecto de subjuntivo, pasiva (masculino)»), y cada respuesta llega\n"
+        "por la entrada estándar en una línea; una línea vacía o el final de la entrada\n"
+        "acaban la ronda antes. Vale cualquier variante real (-ris o -re, -erunt o\n"
+        "-ere, los perfectos sincopados, las formas antiguas), sin distinguir\n"
+        "mayúsculas, macrones, acentos, i de j ni u de v, y con los blancos que sean\n"
+        "entre el participio y el auxiliar. Si está mal, da la forma buena, qué parte\n"
+        "falla (la terminación, el tema, el auxiliar), su título en la pantalla y qué\n"
+        "pantalla la muestra. Nunca pregunta una forma teórica. --sistema, --modo,\n"
+        "--tiempo y --voz eligen qué preguntar, con los valores de esos campos del CSV.\n"
+        "Cada forma de cada verbo tiene una caja del 1 al 5: sube una con cada\n"
+        "acierto, vuelve a la 1 con cada fallo, y las de las cajas bajas salen más.\n"
+        "Las cajas se guardan en $XDG_STATE_HOME/nivoru/practica (por omisión,\n"
+        "~/.local/state/nivoru/practica); un archivo dañado se aparta como\n"
+        "practica.danado y se empieza de nuevo.\n",
     .sections = {},
     .exitStatuses = {{"0", "hecho (con --analizar: alguna palabra tenía lectura)"},
                      {"1",
                       "--analizar no encontró nada o no tuvo palabras en la entrada estándar, "
-                      "una línea de - no se pudo conjugar, o no se pudo escribir la salida"},
+                      "una línea de - no se pudo conjugar, --practicar no tuvo nada que "
+                      "preguntar o no pudo guardar las cajas, o no se pudo escribir la salida"},
                      {"2", "una opción o un argumento no es válido"}},
     .examples = {{"nivoru-forms amo amavi amatum", "todas las formas de amo, en tablas"},
                  {"nivoru-forms capio --formato csv > capio.csv",
@@ -96,7 +118,13 @@ const cli::Help kHelp{
                  {"nivoru-forms --analizar - --formato csv < texto.txt",
                   "cada palabra de un texto con sus lecturas, en CSV"},
                  {"nivoru-forms --analizar amare --verbo amo",
-                  "amare como forma de amo: el infinitivo y la pasiva en -re"}},
+                  "amare como forma de amo: el infinitivo y la pasiva en -re"},
+                 {"nivoru-forms --practicar capio",
+                  "diez preguntas de formas de capio, cada respuesta en una línea"},
+                 {"nivoru-forms --practicar capio,sequor --modo subjuntivo --voz pasiva",
+                  "solo el subjuntivo pasivo de dos verbos"},
+                 {"nivoru-forms --practicar capio --solo-fallos",
+                  "solo lo que la última vez se respondió mal"}},
     .manPage = "nivoru-forms",
 };
 
@@ -120,6 +148,7 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in,
   if (const auto* failure = std::get_if<Failure>(&parsed)) return fail(*failure);
   const FormsRequest& request = std::get<FormsRequest>(parsed);
   const ParadigmTables tables = loadParadigmTables();
+  if (request.action == Action::Practice) return practise(request, tables, in, out, err);
 
   if (request.action == Action::Forms && request.parts == std::vector<std::string>{"-"} &&
       !request.example) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "command/drill_request.h"
 #include "command/latin_text.h"
 #include "command/lexicon_parts.h"
 
@@ -48,6 +49,15 @@ bool namesVerb(const std::vector<std::string>& words) {
   return entryOfParts(words[0], words[1]) != nullptr;
 }
 
+// A sheet is a verb's paradigm; the readings of a text have no sheet to fill.
+std::optional<Failure> formatRefusal(const FormsRequest& request) {
+  if (request.action == Action::Analysis && request.format == OutputFormat::Html) {
+    return Failure{
+        "--formato html es para las formas de un verbo: --analizar escribe texto, csv o json"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const cli::Option> formsOptions() {
@@ -78,7 +88,14 @@ std::span<const cli::Option> formsOptions() {
        {},
        "3ª pl. del perfecto en -ere (amavere), no en -erunt; el análisis lee las dos"},
   }};
-  return kOptions;
+  // Then those of --practicar (command/drill_request.h).
+  static const std::vector<cli::Option> kAll = [] {
+    std::vector<cli::Option> all(kOptions.begin(), kOptions.end());
+    const auto practice = practiceOptions();
+    all.insert(all.end(), practice.begin(), practice.end());
+    return all;
+  }();
+  return kAll;
 }
 
 std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
@@ -112,13 +129,13 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
       verb = value;
     } else if (option.name == "sin-teoricas") {
       request.withoutTheoretical = true;
+    } else if (isPracticeOption(option.name)) {
+      if (auto failure = readPracticeOption(option, request.practice)) return *failure;
     }
   }
-  // A sheet is a verb's paradigm; the readings of a text have no sheet to fill.
-  if (request.action == Action::Analysis && request.format == OutputFormat::Html) {
-    return Failure{
-        "--formato html es para las formas de un verbo: --analizar escribe texto, csv o json"};
-  }
+  if (auto failure = takePracticeRequest(request, verb.has_value())) return *failure;
+  if (request.action == Action::Practice) return request;
+  if (auto failure = formatRefusal(request)) return *failure;
   if (verb) {
     if (request.action != Action::Analysis) return Failure{"--verbo va con --analizar"};
     request.words = std::move(request.parts);

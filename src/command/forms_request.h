@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,7 +19,17 @@ namespace nivoru::forms {
 inline constexpr const char* kProgramName = "nivoru-forms";
 
 enum class OutputFormat { Text, Csv, Json, Html };
-enum class Action { Forms, Analysis };
+enum class Action { Forms, Analysis, Practice };
+
+// --practicar: the verbs, each as its present or its parts ("capio", "amo amavi amatum"),
+// what to ask of them and the seed of the draw (command/drill_request.h reads them).
+struct PracticeRequest {
+  std::vector<std::string> verbs;
+  // --sistema, --modo, --tiempo and --voz with their values as given, in their order.
+  std::vector<std::pair<std::string, std::string>> fields;
+  bool onlyMistakes = false;  // --solo-fallos
+  std::optional<std::uint64_t> seed;
+};
 
 struct FormsRequest {
   Action action = Action::Forms;
@@ -30,6 +42,7 @@ struct FormsRequest {
   std::vector<std::string> words;   // more words to analyse after it
   std::vector<std::string> parts;   // the principal parts, as typed or given with --verbo
   bool withoutTheoretical = false;  // --sin-teoricas
+  PracticeRequest practice;
   // A line for standard error that does not stop the command (the verb given the old way).
   std::string notice;
 };

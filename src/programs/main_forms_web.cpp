@@ -4,12 +4,14 @@
 // present. The page calls it; it keeps the last call's output for the page to read.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "command/drill_json.h"
 #include "command/forms_command.h"
 #include "command/screen_verb.h"
 #include "core/verb_link.h"
@@ -20,6 +22,7 @@ namespace {
 std::string output;
 std::string messages;
 int status = 0;
+std::optional<nivoru::forms::drill::Session> drill;
 
 // The page cannot hand over a list of strings: it joins the arguments with U+001F, which no
 // argument holds.
@@ -34,6 +37,13 @@ std::vector<std::string> splitAt(std::string_view joined, char separator) {
   }
 }
 
+// The page has no files: --practicar run through nivoru_forms_run keeps no boxes, where
+// nivoru_drill_* hand them to the page to keep.
+void withoutStateFolder() {
+  ::unsetenv("XDG_STATE_HOME");
+  ::unsetenv("HOME");
+}
+
 }  // namespace
 
 extern "C" {
@@ -41,6 +51,7 @@ extern "C" {
 // Runs nivoru-forms with the arguments (joined by U+001F) and the text on its standard input;
 // returns what it writes on standard output.
 EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_run(const char* arguments, const char* input) {
+  withoutStateFolder();
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
@@ -71,6 +82,19 @@ EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_link(const char* parts, const char
     nivoru::setVerb(state, verb.parts, nivoru::EndingChoice{});
     output = nivoru::verbLink(state);
   }
+  return output.c_str();
+}
+
+// A round of practice, as nivoru-forms --practicar asks it (command/drill_json.h): started
+// from the arguments (joined by U+001F), the boxes the page keeps (the state file's text, or
+// "") and a seed; then each answer, with the next prompt and the boxes to keep. JSON both.
+EMSCRIPTEN_KEEPALIVE const char* nivoru_drill_start(const char* arguments, const char* boxes,
+                                                    unsigned seed) {
+  output = nivoru::forms::drill::startPracticeJson(drill, splitAt(arguments, '\x1f'), boxes, seed);
+  return output.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* nivoru_drill_answer(const char* answer) {
+  output = nivoru::forms::drill::answerPracticeJson(drill, answer);
   return output.c_str();
 }
 }

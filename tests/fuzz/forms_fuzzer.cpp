@@ -14,6 +14,13 @@
 #include "command/forms_command.h"
 #include "text/codec.h"
 
+// --practicar keeps its boxes in the state folder: one of the run's own, never the home's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static std::string folder = "/tmp/nivoru-forms-fuzz-XXXXXX";
+  if (::mkdtemp(folder.data()) != nullptr) ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> arguments(1);
   std::string input;
