@@ -5,9 +5,9 @@
 nivoru_program(nivoru-forms-web main_forms_web.cpp)
 target_include_directories(nivoru-forms-web SYSTEM PRIVATE "${web}/compat")
 target_compile_options(nivoru-forms-web PRIVATE -include "${web}/web_compat.h"
-  -Wno-deprecated-experimental-coroutine)
+  -Wno-deprecated-experimental-coroutine -flto)
 target_link_libraries(nivoru-forms-web PRIVATE nivoru_command nivoru_core)
-target_link_options(nivoru-forms-web PRIVATE
+target_link_options(nivoru-forms-web PRIVATE -flto
   "-sEXPORTED_FUNCTIONS=['_nivoru_forms_run','_nivoru_forms_messages','_nivoru_forms_status','_nivoru_forms_link','_nivoru_drill_start','_nivoru_drill_answer']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']" -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=loadNivoruForms
   -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web $<$<CONFIG:Release>:-Oz> -sMALLOC=emmalloc

@@ -246,14 +246,14 @@ KINDS = {"d": 1, "s": 2, "i": 4, "p": 8}  # deponent, semideponent, impersonal, 
 PIECE_LIMIT = 65535  # a string literal of at most 64 KiB, the longest a compiler must take
 
 
-def record_of(piece, offset, present, perfect, supine, code, frequency):
+def record_of(present, perfect, supine, code, frequency):
     conjugation, model, kinds = int(code[0]), "0", 0
     letters = code[1:]
     if letters.startswith("x"):
         model, letters = f"'{letters[1]}'", letters[2:]
     for letter in letters:
         kinds |= KINDS[letter]
-    return (f"{{{offset}, {piece}, {len(present)}, {len(perfect)}, {len(supine)}, "
+    return (f"{{{len(present)}, {len(perfect)}, {len(supine)}, "
             f"{conjugation}, {model}, {kinds}, '{frequency}'}}")
 
 
@@ -288,7 +288,7 @@ def main():
         if size + len(text) > PIECE_LIMIT:
             pieces.append(piece)
             piece, size = [], 0
-        rows.append(record_of(len(pieces), size, present, perfect, supine, code,
+        rows.append(record_of(present, perfect, supine, code,
                               seen[(present, perfect, supine, code)]))
         piece.append((present, perfect, supine))
         size += len(text)
@@ -312,7 +312,7 @@ def main():
         for present, perfect, supine in texts:
             out.write(f"    \"{present}\" \"{perfect}\" \"{supine}\"\n")
         out.write("    ;\n")
-    out.write("\n// Sorted by the present's key (v read as u): offset, piece, the parts' lengths,\n"
+    out.write("\n// Sorted by the present's key (v read as u): the parts' lengths,\n"
               "// class, irregular model, kinds, frequency.\n"
               f"constexpr std::array<VerbRecord, {len(rows)}> kVerbs = {{{{\n")
     for row in rows:

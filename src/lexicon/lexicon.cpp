@@ -13,9 +13,31 @@
 namespace nivoru::lexicon {
 namespace {
 
+// Where each record's parts begin in the text: one after the other, each piece ending with a
+// verb's. Worked out on the first look rather than stored, which would take a tenth more data.
+std::vector<const char*> recordStarts() {
+  const auto pieces = textPieces();
+  std::vector<const char*> starts;
+  starts.reserve(verbRecords().size());
+  std::size_t piece = 0;
+  std::size_t offset = 0;
+  for (const VerbRecord& record : verbRecords()) {
+    if (offset == pieces[piece].size() && piece + 1 < pieces.size()) {
+      ++piece;
+      offset = 0;
+    }
+    starts.push_back(pieces[piece].data() + offset);
+    offset += std::size_t{record.present} + record.perfect + record.supine;
+  }
+  return starts;
+}
+
 // The text of a record's part: its present, perfect or supine.
 std::string_view partOf(const VerbRecord& record, Stem part) {
-  const std::string_view text = textPieces()[record.piece].substr(record.offset);
+  static const std::vector<const char*> starts = recordStarts();
+  const auto number = static_cast<std::size_t>(&record - verbRecords().data());
+  const std::string_view text(starts[number],
+                              std::size_t{record.present} + record.perfect + record.supine);
   switch (part) {
     case Stem::Present: return text.substr(0, record.present);
     case Stem::Perfect: return text.substr(record.present, record.perfect);

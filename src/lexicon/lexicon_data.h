@@ -18,11 +18,9 @@ inline constexpr std::uint8_t kSemideponent = 2;
 inline constexpr std::uint8_t kImpersonal = 4;
 inline constexpr std::uint8_t kPerfectOnly = 8;
 
-// One verb. Its present, perfect and supine follow one another in its piece of text,
-// from offset on; a part it lacks has length 0.
+// One verb. Its present, perfect and supine follow one another in the text, right after the
+// previous verb's (a piece ends with a verb's parts); a part it lacks has length 0.
 struct VerbRecord {
-  std::uint16_t offset;
-  std::uint8_t piece;
   std::uint8_t present;
   std::uint8_t perfect;
   std::uint8_t supine;
