@@ -5,7 +5,8 @@ whitakers-words on the same words in the same run:
 - sizes, gzip -9: the screens' site (what a first visit loads before the first frame) and the
   second program (nivoru-forms.mjs and .wasm, loaded on first use);
 - from the tap on "Analizar" to the results of a 50-word sentence, with the second program not
-  yet loaded (cold) and loaded (warm), with Chromium's CPU as it is and slowed 4 x (a phone);
+  yet loaded (cold), and of the next 50 words once it is (warm), with Chromium's CPU as it is
+  and slowed 4 x (a phone);
 - the time a word over a whole text once loaded (the program's own run, in the page);
 - the first frame of the screens, cold, for this site and for one built before (if given):
   the panels must not delay it;
@@ -57,7 +58,7 @@ def analysis_ms(driver, text):
     return wall, browser.page_state(driver, 'forms.lastAnalysisMs')
 
 
-def page_runs(server, sentence, whole, slowdown, runs):
+def page_runs(server, sentence, other, whole, slowdown, runs):
     cold, warm, per_word = [], [], []
     for _ in range(runs):
         driver = browser.start_chromium()
@@ -67,7 +68,8 @@ def page_runs(server, sentence, whole, slowdown, runs):
             driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': slowdown})
             driver.find_element('id', 'open-analyse').click()
             cold.append(analysis_ms(driver, sentence)[1])
-            warm.append(analysis_ms(driver, sentence)[1])
+            # Another sentence: what the first taught the kept analyser counts, not a repeat.
+            warm.append(analysis_ms(driver, other)[1])
             analysis_ms(driver, whole)
             words = browser.page_state(driver, 'forms.analysedWords')
             per_word.append(browser.page_state(driver, 'forms.lastRunMs') / words)
@@ -121,12 +123,13 @@ def main():
         whole = f.read()
     words = whole.split()
     sentence = ' '.join(words[:50])
+    other = ' '.join(words[50:100])
     screens, later = site_sizes(site)
     print('sizes, gzip -9: screens %d B, second program %d B' % (screens, later))
     server = browser.SiteServer(site)
     try:
         for slowdown in (1, 4):
-            cold, warm, per_word = page_runs(server, sentence, whole, slowdown, runs)
+            cold, warm, per_word = page_runs(server, sentence, other, whole, slowdown, runs)
             print('CPU x%d: 50 words cold median %.1f ms (max %.1f), warm median %.1f ms '
                   '(max %.1f); %.3f ms a word over %d words' % (
                       slowdown, median(cold), max(cold), median(warm), max(warm),

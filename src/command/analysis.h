@@ -41,6 +41,8 @@ class Analyser {
   // for a word that is no Latin word.
   const std::vector<WordReading>& readingsOf(const std::string& written);
   const std::string& verbName(std::size_t verb) const { return verbs_[verb].name; }
+  // How many words it has kept the readings of.
+  std::size_t wordsLearnt() const { return words_.size(); }
 
  private:
   struct VerbIndex {

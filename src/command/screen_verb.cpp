@@ -29,6 +29,7 @@ ScreenVerb irregular(const std::string& name) {
 ScreenVerb screenVerbOf(const std::vector<std::string>& given,
                         const std::optional<std::string>& conjugation) {
   std::vector<std::string> parts;
+  parts.reserve(given.size());
   for (const std::string& part : given) parts.push_back(trimmed(part));
   if (parts.empty() || parts.size() > 3 || parts.front().empty()) return {};
   FormsRequest request;

@@ -53,6 +53,24 @@ class Encoding {
   bool said_ = false;
 };
 
+bool keepLexiconAnalyser = false;
+// Past this many words learnt, a kept analyser starts afresh: its memory stays bounded.
+constexpr std::size_t kMostWordsKept = 100000;
+
+// The analyser over the whole lexicon for one run, or kept from run to run (see
+// keepAnalyserBetweenRuns) while the tables are the same.
+Analyser& lexiconAnalyser(const ParadigmTables& tables, std::optional<Analyser>& ownAnalyser) {
+  if (!keepLexiconAnalyser) return ownAnalyser.emplace(tables);
+  static std::optional<ParadigmTables> kept;
+  static std::optional<Analyser> analyser;
+  if (!kept || !(*kept == tables) || analyser->wordsLearnt() > kMostWordsKept) {
+    analyser.reset();
+    kept = tables;
+    analyser.emplace(*kept);
+  }
+  return *analyser;
+}
+
 // The words as they come: each analysed and handed to the writer at once. The analyser is
 // made with the first word, so that a command without words costs nothing more.
 class WordStream {
@@ -71,9 +89,9 @@ class WordStream {
   void add(TextWord word) {
     if (!analyser_) {
       if (given_.empty()) {
-        analyser_.emplace(tables_);
+        analyser_ = &lexiconAnalyser(tables_, ownAnalyser_);
       } else {
-        analyser_.emplace(given_, tables_);
+        analyser_ = &ownAnalyser_.emplace(given_, tables_);
       }
       writer_.emplace(out_, request_.format, *analyser_, verbText_, tables_);
     }
@@ -97,13 +115,16 @@ class WordStream {
   std::ostream& out_;
   std::string verbText_ = "los verbos del léxico";
   std::vector<std::pair<std::string, VerbEntry>> given_;
-  std::optional<Analyser> analyser_;
+  std::optional<Analyser> ownAnalyser_;
+  Analyser* analyser_ = nullptr;
   std::optional<AnalysisWriter> writer_;
   bool found_ = false;
   std::size_t lastLine_ = 1;
 };
 
 }  // namespace
+
+void keepAnalyserBetweenRuns(bool keep) { keepLexiconAnalyser = keep; }
 
 int analyseText(const FormsRequest& request, const std::vector<NamedVerb>& named,
                 const EndingChoice& endings, const ParadigmTables& tables, std::istream& in,

@@ -14,6 +14,7 @@
 #include "command/drill_json.h"
 #include "command/forms_command.h"
 #include "command/screen_verb.h"
+#include "command/text_analysis.h"
 #include "core/verb_link.h"
 #include "engine/ending_choice.h"
 
@@ -51,6 +52,8 @@ extern "C" {
 // Runs nivoru-forms with the arguments (joined by U+001F) and the text on its standard input;
 // returns what it writes on standard output.
 EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_run(const char* arguments, const char* input) {
+  // The page analyses text after text: what one analysis learnt serves the next.
+  nivoru::forms::keepAnalyserBetweenRuns(true);
   withoutStateFolder();
   std::istringstream in(input);
   std::ostringstream out;

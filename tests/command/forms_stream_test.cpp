@@ -12,6 +12,7 @@
 
 #include "command/forms_command.h"
 #include "command/output_sink.h"
+#include "command/text_analysis.h"
 
 namespace nivoru::forms {
 namespace {
@@ -296,6 +297,35 @@ TEST(FormsStreamTest, TheFirstWriteErrorIsKept) {
       EXPECT_EQ(said, last);
     }
   }
+}
+
+// The page's second program keeps one analyser for text after text: each analysis must say
+// exactly what a fresh one says, whatever came before it, the text format's last word
+// included.
+TEST(FormsStreamTest, AKeptAnalyserAnswersAsAFreshOne) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
+      {{"--analizar", "-", "--formato", "json"}, "Gallia est omnis divisa amabitque\n"},
+      {{"--analizar", "-"}, "amavissent capti essent\nGallia amasti"},
+      {{"--analizar", "-", "--formato", "csv"}, "divisa est amabitque amasti xyzzy\n"},
+      {{"--analizar", "amo", "--verbo", "amo amavi amatum"}, ""},
+      {{"--analizar", "-"}, "est divisa"},
+  };
+  const auto analysed = [](const auto& run) {
+    std::istringstream in(run.second);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runFormsCommand(run.first, in, out, err);
+    return std::to_string(status) + "\n" + out.str() + err.str();
+  };
+  std::vector<std::string> fresh;
+  for (const auto& run : runs) fresh.push_back(analysed(run));
+  keepAnalyserBetweenRuns(true);
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      EXPECT_EQ(analysed(runs[r]), fresh[r]) << "round " << round << ", run " << r;
+    }
+  }
+  keepAnalyserBetweenRuns(false);
 }
 
 }  // namespace
