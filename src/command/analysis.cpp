@@ -12,7 +12,7 @@
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 bool isAscii(const std::string& text) {
@@ -274,4 +274,4 @@ const std::vector<WordReading>& Analyser::readingsOf(const std::string& written)
   return words_.emplace(*folded, std::move(readings)).first->second;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

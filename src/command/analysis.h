@@ -20,7 +20,7 @@
 // verb's forms are built once by the engine (engine/readings.h) and kept with their
 // comparison spelling; without a verb given, the verbs are those of the lexicon whose stems
 // begin the word.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 struct WordReading {
   std::size_t verb = 0;  // see Analyser::verbName
@@ -91,4 +91,4 @@ class Analyser {
   std::unordered_map<std::string, std::vector<WordReading>> words_;
 };
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -8,7 +8,7 @@
 #include "command/latin_text.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // A reading as a person reads it: the meaning fields joined, with what set the form apart.
@@ -137,4 +137,4 @@ void AnalysisWriter::writeJson(const AnalysedWord& word) {
   out_ << text;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -12,7 +12,7 @@
 #include "engine/paradigm_tables.h"
 
 // The analysis of a text in the three formats, written word by word as the text is read.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // A word of a text with its readings (kept by the Analyser).
 struct AnalysedWord {
@@ -47,4 +47,4 @@ class AnalysisWriter {
   std::optional<AnalysedWord> waiting_;
 };
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -11,7 +11,7 @@
 // Practising the forms of verbs: what is asked of a verb (one slot of its paradigm, named in
 // Spanish) and how an answer is judged, as a teacher would. No input or output here: the
 // terminal and the page run the same checker.
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 
 // One spelling that answers a slot, and its words as the analysis compares them.
 struct RightForm {
@@ -87,4 +87,4 @@ struct Verdict {
 // macrons and accents, and i/j, u/v.
 Verdict check(const Item& item, const std::string& answer);
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -9,7 +9,7 @@
 #include "command/word_reading.h"
 #include "text/codec.h"
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 // No form is longer than this; what comes after it in an answer is not compared.
@@ -213,4 +213,4 @@ Verdict check(const Item& item, const std::string& answer) {
   return verdict;
 }
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

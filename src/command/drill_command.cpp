@@ -13,7 +13,7 @@
 #include "command/drill_round.h"
 #include "command/drill_state.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // An answer longer than this is cut as it is read: a line of any length costs no memory.
@@ -160,4 +160,4 @@ int practise(const FormsRequest& request, const ParadigmTables& tables, std::ist
   return cli::reportError(kProgramName, problem, err, cli::kFailure);
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -11,7 +11,7 @@
 
 // nivoru-forms --practicar: a round in the terminal, the prompts on standard output and the
 // answers on standard input, the boxes in the state file (drill_state.h).
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // The round: up to ten prompts, each answered on one line; the end of the input or an empty
 // line ends it early. Status 0 after the summary; 1 when the boxes could not be saved or there
@@ -27,4 +27,4 @@ std::string verdictText(const drill::Verdict& verdict, const drill::Item& item);
 // One difference as a sentence: "Falla la terminación: «-ebamus» por «-iebamus»".
 std::string differenceText(const drill::Difference& difference);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -20,7 +20,7 @@
 #include "engine/verb_forms.h"
 #include "text/codec.h"
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 // The fields of forms_fields.h a slot is named and chosen by.
@@ -297,4 +297,4 @@ std::vector<Item> itemsOf(const std::vector<NamedVerb>& verbs, const ParadigmTab
   return items;
 }
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -9,7 +9,7 @@
 #include "command/forms_fields.h"
 #include "command/forms_request.h"
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 std::string jsonList(const std::vector<std::string>& texts) {
@@ -154,4 +154,4 @@ std::string answerPracticeJson(std::optional<Session>& session, const std::strin
       .text();
 }
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -12,7 +12,7 @@
 // The drill for the page, in JSON: a round started from the same arguments nivoru-forms takes
 // ("--practicar", "capio", "--modo", "subjuntivo") and the boxes the page keeps (the state
 // file's text), then one call an answer. Every text is UTF-8.
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 
 // The current prompt: {"numero": 1, "de": 10, "verbo": "capio, cepi, captum", "pregunta":
 // "capio — ...", "caja": 0} (caja 0: never asked).
@@ -39,4 +39,4 @@ std::string startPracticeJson(std::optional<Session>& session,
 // ends the round early: "veredicto" null, with the summary of what was answered.
 std::string answerPracticeJson(std::optional<Session>& session, const std::string& answer);
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -8,7 +8,7 @@
 
 #include "command/latin_text.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 constexpr std::array<cli::Option, 7> kPracticeOptions{{
@@ -173,9 +173,9 @@ std::optional<Failure> takePracticeRequest(FormsRequest& request, bool verbGiven
   return std::nullopt;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command
 
-namespace nivoru::forms {
+namespace nivoru::command {
 
 std::variant<std::vector<drill::Item>, Failure> practiceItems(const FormsRequest& request,
                                                               const ParadigmTables& tables) {
@@ -193,4 +193,4 @@ std::variant<std::vector<drill::Item>, Failure> practiceItems(const FormsRequest
   return items;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

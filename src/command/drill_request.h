@@ -13,7 +13,7 @@
 #include "engine/paradigm_tables.h"
 
 // The options of --practicar, read into the request as the command line gives them.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // --practicar, --sistema, --modo, --tiempo, --voz, --solo-fallos and --semilla.
 std::span<const cli::Option> practiceOptions();
@@ -33,4 +33,4 @@ std::optional<Failure> takePracticeRequest(FormsRequest& request, bool verbGiven
 std::variant<std::vector<drill::Item>, Failure> practiceItems(const FormsRequest& request,
                                                               const ParadigmTables& tables);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -5,7 +5,7 @@
 
 #include "text/codec.h"
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 constexpr std::string_view kHeader = "nivoru-practica 1";
@@ -169,4 +169,4 @@ Summary Session::summary() const {
   return summary;
 }
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -15,7 +15,7 @@
 // Coming back to mistakes: a Leitner box for each verb and slot asked, rounds that draw the
 // low boxes more often, and what a round ends with. Values and pure functions: the state
 // file is drill_state.h's, and the same seed gives the same round.
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 
 inline constexpr int kLastBox = 5;
 inline constexpr std::size_t kRoundLength = 10;
@@ -81,4 +81,4 @@ class Session {
   std::vector<std::pair<std::size_t, bool>> answered_;  // item, right
 };
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -11,7 +11,7 @@
 
 #include "command/latin_text.h"
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 // A file of boxes this large is none the program wrote.
@@ -142,4 +142,4 @@ std::string saveBoxes(const std::string& path, const Boxes& boxes) {
   return {};
 }
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -7,7 +7,7 @@
 
 // The file the boxes are kept in between rounds, and nothing else the drill writes. Every
 // problem is one Spanish line for standard error; none stops a round.
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 
 // $XDG_STATE_HOME/nivoru/practica, or ~/.local/state/nivoru/practica where XDG_STATE_HOME is
 // unset, empty or not absolute; empty without a home either.
@@ -27,4 +27,4 @@ LoadedBoxes loadBoxes(const std::string& path);
 // written and synced, then renamed over the old file. Returns the problem, or empty.
 std::string saveBoxes(const std::string& path, const Boxes& boxes);
 
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // Longer than any Latin word with its enclitic: whatever is longer is no word to respell.
@@ -170,4 +170,4 @@ std::vector<OtherSpelling> otherSpellings(std::string_view folded) {
   return out.take();
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -11,7 +11,7 @@
 // -is- (dixti, promisse) and the old vowels (volt, vortit, lubet). The dictionary holds each
 // verb under one spelling, or two as separate verbs, so a word printed under another finds
 // no verb until it is tried under the dictionary's.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // Which habit an other spelling undoes, so that a reading found through it can say so.
 enum class SpellingKind {
@@ -41,4 +41,4 @@ struct OtherSpelling {
 // (posse as posisse, of pono's old perfect posivi).
 std::vector<OtherSpelling> otherSpellings(std::string_view folded);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -10,7 +10,7 @@
 #include "command/output_sink.h"
 #include "engine/ending_choice.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // A line of standard input as arguments: split at blanks, "" an empty part.
@@ -84,4 +84,4 @@ int writeVerbsOfInput(std::istream& in, std::ostream& out, std::ostream& err,
   return failed ? cli::kFailure : cli::kSuccess;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

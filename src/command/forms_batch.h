@@ -8,7 +8,7 @@
 #include "engine/paradigm_tables.h"
 
 // "-": the verbs of standard input, one a line.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // Each line is read as a command line of its own, and the switches of the whole command apply
 // to every line. Each verb is written as soon as its line is read, all under one header; a
@@ -18,4 +18,4 @@ namespace nivoru::forms {
 int writeVerbsOfInput(std::istream& in, std::ostream& out, std::ostream& err,
                       const FormsRequest& request, const ParadigmTables& tables);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

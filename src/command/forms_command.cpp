@@ -14,7 +14,7 @@
 #include "engine/ending_choice.h"
 #include "engine/paradigm_tables.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 const cli::Help kHelp{
@@ -193,4 +193,4 @@ int runFormsProgram(const std::vector<std::string>& arguments, std::istream& in,
   return status;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

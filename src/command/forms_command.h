@@ -12,7 +12,7 @@
 // program's name and standard input in, the output and the messages out, the exit status
 // returned (0 done, 1 an analysis that found nothing or a verb the program does not
 // conjugate, 2 bad input).
-namespace nivoru::forms {
+namespace nivoru::command {
 
 int runFormsCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                     std::ostream& err);
@@ -26,4 +26,4 @@ int runFormsCommand(const std::vector<std::string>& arguments, std::ostream& out
 int runFormsProgram(const std::vector<std::string>& arguments, std::istream& in, OutputSink& out,
                     std::ostream& err);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

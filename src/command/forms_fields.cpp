@@ -7,7 +7,7 @@
 
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 const char* systemName(FormSystem system) {
@@ -316,4 +316,4 @@ std::string padded(const std::string& utf8, std::size_t width) {
   return shown >= width ? utf8 : utf8 + std::string(width - shown, ' ');
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -11,7 +11,7 @@
 
 // What the output formats share: the fields of one form, one meaning each, and the quoting
 // and widths of the texts they are written in.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 inline constexpr std::size_t kFieldCount = 14;
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
@@ -37,4 +37,4 @@ std::size_t widthOf(const std::string& utf8);
 // The text with blanks after it up to the width.
 std::string padded(const std::string& utf8, std::size_t width);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

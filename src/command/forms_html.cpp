@@ -6,7 +6,7 @@
 
 #include "command/forms_sheet.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 const char* systemClass(SheetSystem system) {
@@ -133,4 +133,4 @@ void writeSheetHtml(std::ostream& out, const Sheet& sheet) {
   out << "</article>\n";
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -9,7 +9,7 @@
 #include "engine/readings.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 const char* verbVoiceName(VerbVoice voice) {
@@ -129,4 +129,4 @@ void writeForms(std::ostream& out, OutputFormat format, const VerbForms& verb,
   writer.finish();
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -15,7 +15,7 @@
 // The four formats. CSV and JSON have fixed field names and are meant for programs; the text
 // is laid out for a person in a terminal and may change; the HTML is a sheet for a web page to
 // show, print and read aloud.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 struct VerbForms {
   std::string name;  // UTF-8, see NamedVerb
@@ -53,4 +53,4 @@ class FormsWriter {
 void writeForms(std::ostream& out, OutputFormat format, const VerbForms& verb,
                 const ParadigmTables& tables);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -9,7 +9,7 @@
 #include "command/latin_text.h"
 #include "command/lexicon_parts.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 std::optional<OutputFormat> formatNamed(const std::string& name) {
@@ -157,4 +157,4 @@ std::variant<FormsRequest, Failure> requestOf(const cli::CommandLine& line) {
   return request;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

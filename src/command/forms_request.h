@@ -14,7 +14,7 @@
 #include "engine/verb_state.h"
 
 // What the command line asks for, and the verbs it names.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 inline constexpr const char* kProgramName = "nivoru-forms";
 
@@ -74,4 +74,4 @@ struct NamedVerb {
 // lexicon). A present alone takes its other parts and class from the lexicon.
 std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& request);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -9,7 +9,7 @@
 #include "engine/paradigm.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 SheetCell cellOf(const Form* form) {
@@ -190,4 +190,4 @@ Sheet sheetOf(const VerbForms& forms, const ParadigmTables& tables) {
   return sheet;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

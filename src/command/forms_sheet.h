@@ -14,7 +14,7 @@
 // A verb's paradigm as a sheet: what the screens show, in the order they show it, with no
 // layout. One walk over the paradigm makes it; the text and the HTML are two ways of setting
 // it. Every text here is UTF-8.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 struct SheetCell {
   std::string text;  // the form, or "-" where the verb has none
@@ -101,4 +101,4 @@ void writeSheetHtml(std::ostream& out, const Sheet& sheet);
 // The text with & < > " ' as HTML writes them.
 std::string escapedHtml(const std::string& utf8);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -7,7 +7,7 @@
 #include "command/forms_fields.h"
 #include "command/forms_sheet.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 constexpr std::size_t kLineWidth = 80;
@@ -126,4 +126,4 @@ void writeSheetText(std::ostream& out, const Sheet& sheet) {
   }
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -5,7 +5,7 @@
 
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // A capital in lower case where code page 437 has the small letter (Ç ç, Ñ ñ, Σ σ); any other
@@ -80,4 +80,4 @@ std::string latin1AsUtf8(std::string_view text) {
   return utf8;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

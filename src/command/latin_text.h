@@ -9,7 +9,7 @@
 // The command reads and writes UTF-8; inside, a principal part is code page 437, one byte a
 // character as on the screens (text/codec.h), so that the engine's stem rules, which count
 // characters, cut whole letters. These are the command's own uses of its texts.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // A command-line text for a message: at most the given number of characters (then "…"),
 // with "?" for each byte that is not UTF-8 and each control character.
@@ -27,4 +27,4 @@ std::optional<std::string> analysisKey(const std::string& utf8);
 // A text in Latin-1, or Windows-1252 where Latin-1 has control characters, as UTF-8.
 std::string latin1AsUtf8(std::string_view text);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 using lexicon::frequencyRank;
@@ -164,4 +164,4 @@ const LexiconVerb* entryOfParts(const std::string& present, const std::string& s
   return nullptr;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

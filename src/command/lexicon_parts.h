@@ -12,7 +12,7 @@
 // A verb named by its present alone (nivoru-forms capio): its other parts and class from the
 // lexicon, and what to say when the lexicon cannot settle them or the verb is one the
 // program does not conjugate.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 struct PartsFromPresent {
   enum class Outcome {
@@ -64,4 +64,4 @@ const lexicon::LexiconVerb* entryOfParts(const std::string& present, const std::
 // secutus", "gaudeo, gavisus".
 std::string partsText(const lexicon::LexiconVerb& verb);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -18,7 +18,7 @@
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // The typed entry reads at most this many characters a reply.
@@ -311,4 +311,4 @@ std::variant<std::vector<NamedVerb>, Failure> resolveVerbs(const FormsRequest& r
   return std::vector<NamedVerb>{};
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 
 OutputSink::OutputSink(Writer writer, std::size_t blockSize)
     : writer_(std::move(writer)), block_(blockSize > 0 ? blockSize : 1) {
@@ -71,4 +71,4 @@ bool nextLine(std::istream& in, std::ostream& out, std::string& line) {
   return static_cast<bool>(std::getline(in, line));
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -12,7 +12,7 @@
 #include <vector>
 
 // Output that goes out as it is made, and input read at the pace it comes.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // A stream buffer that hands its bytes on in blocks. The first write that fails is kept and
 // nothing is written after it, while the stream on it stays good: the command runs to its
@@ -53,4 +53,4 @@ OutputSink::Writer fileWriter(std::FILE* file);
 // output before the program waits for the next line, and a file is still written in blocks.
 bool nextLine(std::istream& in, std::ostream& out, std::string& line);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -6,7 +6,7 @@
 #include "command/forms_request.h"
 #include "command/lexicon_parts.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 std::string trimmed(const std::string& part) {
@@ -56,4 +56,4 @@ ScreenVerb screenVerbOf(const std::vector<std::string>& given,
   return {ScreenVerb::Outcome::Found, verb.parts, {}};
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

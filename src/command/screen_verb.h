@@ -11,7 +11,7 @@
 // The verb a link or a reading names, made ready for the screens with the lexicon: a present
 // alone (capio) takes its parts and class as nivoru-forms takes them, and parts the lexicon
 // has (dico, dixi, dictum) take its class.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 struct ScreenVerb {
   enum class Outcome {
@@ -29,4 +29,4 @@ struct ScreenVerb {
 ScreenVerb screenVerbOf(const std::vector<std::string>& parts,
                         const std::optional<std::string>& conjugation);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -15,7 +15,7 @@
 #include "engine/verb_state.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // A text that is not UTF-8 is most likely Latin-1 or Windows-1252: it is read as that rather
@@ -170,4 +170,4 @@ int analyseText(const FormsRequest& request, const std::vector<NamedVerb>& named
   return words.found() ? cli::kSuccess : cli::kFailure;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -10,7 +10,7 @@
 #include "engine/paradigm_tables.h"
 
 // --analizar: the words of a text, analysed and written as they are read.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // Whether the analyser over the whole lexicon, and what it learns of verbs and words, is kept
 // from one analysis to the next in this process (the page's second program, which analyses
@@ -25,4 +25,4 @@ int analyseText(const FormsRequest& request, const std::vector<NamedVerb>& named
                 const EndingChoice& endings, const ParadigmTables& tables, std::istream& in,
                 std::ostream& out, std::ostream& err);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command/verb_entry.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 
 IrregularModel irregularModelOf(const lexicon::LexiconVerb& verb) {
   switch (verb.irregular) {
@@ -26,4 +26,4 @@ VerbEntry entryOf(const lexicon::LexiconVerb& verb) {
   return {verb.parts(), irregularModelOf(verb), verb.impersonal};
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -5,7 +5,7 @@
 #include "lexicon/lexicon.h"
 
 // A lexicon verb as the engine conjugates it.
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // The engine's model for the lexicon's: volo, nolo and malo share one in the dictionary but
 // have tables of their own.
@@ -13,4 +13,4 @@ IrregularModel irregularModelOf(const lexicon::LexiconVerb& verb);
 
 VerbEntry entryOf(const lexicon::LexiconVerb& verb);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

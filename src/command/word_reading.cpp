@@ -8,7 +8,7 @@
 #include "text/codec.h"
 #include "text/latin_letters.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -149,4 +149,4 @@ std::vector<EncliticSplit> encliticSplits(std::string_view folded) {
   return splits;
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

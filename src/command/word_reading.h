@@ -10,7 +10,7 @@
 // Reading words out of a real text: where a word begins and ends, and the one spelling every
 // form is compared in, whatever the edition's habits (capitals, macrons, accents, j and v,
 // ligatures, punctuation).
-namespace nivoru::forms {
+namespace nivoru::command {
 
 // The comparison spelling of a word given in UTF-8: letters in lower case; macrons, breves,
 // acute, grave and circumflex accents, tildes and diaeresis taken off the vowels (ámāvit,
@@ -54,4 +54,4 @@ struct EncliticSplit {
 // this lists only the splits.
 std::vector<EncliticSplit> encliticSplits(std::string_view folded);
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  nivoru::forms::OutputSink out(nivoru::forms::fileWriter(stdout));
-  return nivoru::forms::runFormsProgram(nivoru::cli::argumentsOf(argc, argv), std::cin, out,
-                                        std::cerr);
+  nivoru::command::OutputSink out(nivoru::command::fileWriter(stdout));
+  return nivoru::command::runFormsProgram(nivoru::cli::argumentsOf(argc, argv), std::cin, out,
+                                          std::cerr);
 }

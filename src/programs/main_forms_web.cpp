@@ -23,7 +23,7 @@ namespace {
 std::string output;
 std::string messages;
 int status = 0;
-std::optional<nivoru::forms::drill::Session> drill;
+std::optional<nivoru::command::drill::Session> drill;
 
 // The page cannot hand over a list of strings: it joins the arguments with U+001F, which no
 // argument holds.
@@ -53,12 +53,12 @@ extern "C" {
 // returns what it writes on standard output.
 EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_run(const char* arguments, const char* input) {
   // The page analyses text after text: what one analysis learnt serves the next.
-  nivoru::forms::keepAnalyserBetweenRuns(true);
+  nivoru::command::keepAnalyserBetweenRuns(true);
   withoutStateFolder();
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  status = nivoru::forms::runFormsCommand(splitAt(arguments, '\x1f'), in, out, err);
+  status = nivoru::command::runFormsCommand(splitAt(arguments, '\x1f'), in, out, err);
   output = std::move(out).str();
   messages = std::move(err).str();
   return output.c_str();
@@ -75,12 +75,12 @@ EMSCRIPTEN_KEEPALIVE int nivoru_forms_status() { return status; }
 // screens cannot show it; the messages then say why, or are empty.
 EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_link(const char* parts, const char* conjugation) {
   const std::string asked(conjugation);
-  const auto verb = nivoru::forms::screenVerbOf(
+  const auto verb = nivoru::command::screenVerbOf(
       splitAt(parts, ','), asked.empty() ? std::nullopt : std::optional<std::string>(asked));
   output.clear();
   messages = verb.problem;
-  status = verb.outcome == nivoru::forms::ScreenVerb::Outcome::Refused ? 2 : 0;
-  if (verb.outcome == nivoru::forms::ScreenVerb::Outcome::Found) {
+  status = verb.outcome == nivoru::command::ScreenVerb::Outcome::Refused ? 2 : 0;
+  if (verb.outcome == nivoru::command::ScreenVerb::Outcome::Found) {
     nivoru::VerbState state;
     nivoru::setVerb(state, verb.parts, nivoru::EndingChoice{});
     output = nivoru::verbLink(state);
@@ -93,11 +93,12 @@ EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_link(const char* parts, const char
 // "") and a seed; then each answer, with the next prompt and the boxes to keep. JSON both.
 EMSCRIPTEN_KEEPALIVE const char* nivoru_drill_start(const char* arguments, const char* boxes,
                                                     unsigned seed) {
-  output = nivoru::forms::drill::startPracticeJson(drill, splitAt(arguments, '\x1f'), boxes, seed);
+  output =
+      nivoru::command::drill::startPracticeJson(drill, splitAt(arguments, '\x1f'), boxes, seed);
   return output.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* nivoru_drill_answer(const char* answer) {
-  output = nivoru::forms::drill::answerPracticeJson(drill, answer);
+  output = nivoru::command::drill::answerPracticeJson(drill, answer);
   return output.c_str();
 }
 }

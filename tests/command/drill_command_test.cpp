@@ -19,7 +19,7 @@
 #include "command/forms_command.h"
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 namespace fs = std::filesystem;
@@ -360,4 +360,4 @@ TEST_F(DrillCommandTest, ThePageRunsTheSameRoundInJson) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 // Items that stand for slots: a box needs only the verb and the key, a draw the share, a check
@@ -199,4 +199,4 @@ TEST(DrillRoundTest, AStoppedRoundSumsUpWhatWasAnswered) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,4 +133,4 @@ TEST_F(DrillStateTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -16,7 +16,7 @@
 #include "engine/verb_forms.h"
 #include "text/codec.h"
 
-namespace nivoru::forms::drill {
+namespace nivoru::command::drill {
 namespace {
 
 const ParadigmTables& tables() {
@@ -367,4 +367,4 @@ TEST(DrillTest, TheSelectionTakesTheCsvFieldsValues) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms::drill
+}  // namespace nivoru::command::drill

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 using Kind = SpellingKind;
@@ -226,4 +226,4 @@ TEST(EditionSpellingsTest, LongWordsAndAnyBytes) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

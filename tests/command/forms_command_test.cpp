@@ -13,7 +13,7 @@
 
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 struct Outcome {
@@ -645,4 +645,4 @@ TEST(FormsCommandTest, RealInput) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

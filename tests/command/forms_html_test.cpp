@@ -18,7 +18,7 @@
 #include "command/html_fragment.h"
 #include "engine/paradigm_tables.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 struct HtmlRun {
@@ -313,4 +313,4 @@ TEST(FormsHtmlTest, AnArticleForEachVerbOfTheInput) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -68,7 +68,7 @@ CommandRecords commandRecords(std::vector<std::string> arguments) {
   arguments.insert(arguments.end(), {"--formato", "csv"});
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(forms::runFormsCommand(arguments, out, err), 0) << err.str();
+  EXPECT_EQ(command::runFormsCommand(arguments, out, err), 0) << err.str();
   std::istringstream lines(out.str());
   std::string line;
   std::getline(lines, line);

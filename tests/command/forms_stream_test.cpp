@@ -14,7 +14,7 @@
 #include "command/output_sink.h"
 #include "command/text_analysis.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 // What happened, in order: "read N" when line N was handed to the program, the output as it
@@ -329,4 +329,4 @@ TEST(FormsStreamTest, AKeptAnalyserAnswersAsAFreshOne) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

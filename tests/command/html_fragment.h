@@ -14,7 +14,7 @@
 
 #include "text/codec.h"
 
-namespace nivoru::forms {
+namespace nivoru::command {
 
 struct Element {
   std::string name;
@@ -144,4 +144,4 @@ inline std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \n") - first + 1);
 }
 
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

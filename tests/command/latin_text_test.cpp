@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 TEST(LatinTextTest, AnalysisKeysFoldCaseMacronsAndBlanks) {
@@ -43,4 +43,4 @@ TEST(LatinTextTest, PrintableTextsForMessages) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

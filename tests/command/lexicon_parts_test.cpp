@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 using Outcome = PartsFromPresent::Outcome;
@@ -150,4 +150,4 @@ TEST(PartsTextTest, TheGivenPartsAsADictionaryListsThem) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

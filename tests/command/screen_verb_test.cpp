@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 using Outcome = ScreenVerb::Outcome;
@@ -63,4 +63,4 @@ TEST(ScreenVerbTest, WhatTheLexiconCannotSettleStaysOrIsRefused) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace nivoru::forms {
+namespace nivoru::command {
 namespace {
 
 TEST(FoldWordTest, OneSpellingWhateverTheEdition) {
@@ -170,4 +170,4 @@ TEST(EncliticTest, QueNeVeTriedOff) {
 }
 
 }  // namespace
-}  // namespace nivoru::forms
+}  // namespace nivoru::command

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = nivoru::forms::runFormsCommand(arguments, in, out, err);
+  const int status = nivoru::command::runFormsCommand(arguments, in, out, err);
   const std::string message = err.str();
   if (status < 0 || status > 2) std::abort();
   if (status == 2 && (message.empty() || message.find('\n') != message.size() - 1)) std::abort();

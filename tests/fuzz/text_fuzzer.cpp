@@ -19,17 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t lines = 1;
   for (const char c : text) lines += c == '\n' ? 1 : 0;
   std::size_t previousLine = 1;
-  for (const nivoru::forms::TextWord& word : nivoru::forms::splitText(text)) {
+  for (const nivoru::command::TextWord& word : nivoru::command::splitText(text)) {
     if (word.written.empty() || word.line < previousLine || word.line > lines) std::abort();
     previousLine = word.line;
     if (!nivoru::wellFormedUtf8(word.written)) std::abort();
-    const auto folded = nivoru::forms::foldWord(word.written);
+    const auto folded = nivoru::command::foldWord(word.written);
     if (!folded) continue;
     if (folded->empty()) std::abort();
     for (const char c : *folded) {
       if (c < 'a' || c > 'z' || c == 'j' || c == 'v') std::abort();
     }
-    for (const auto& split : nivoru::forms::encliticSplits(*folded)) {
+    for (const auto& split : nivoru::command::encliticSplits(*folded)) {
       if (split.word.size() < 2) std::abort();
     }
     nivoru::lexicon::findByPresent(*folded);
