@@ -9,8 +9,27 @@ set(page_scripts web_page.js web_state.js web_mirror.js web_link.js web_fit.js w
   web_offline.js web_failed.js web_panels.js web_forms.js)
 set(page_files index.html nivoru.css manifest.webmanifest web_layout.css web_panels.css
   ${page_scripts})
-foreach(file IN LISTS page_files)
+foreach(file index.html nivoru.css manifest.webmanifest web_layout.css web_panels.css)
   configure_file("${web}/${file}" "${site}/${file}" COPYONLY)
+endforeach()
+# The scripts go out without their comments and blanks, by emscripten's own minifier (the one
+# it runs on the program's script; it changes no name): a sixth of the site the first visit
+# loads.
+find_program(NIVORU_NODE NAMES nodejs node REQUIRED)
+set(minifier "${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js")
+foreach(script IN LISTS page_scripts)
+  set(module 1)
+  if(script STREQUAL "web_failed.js")
+    set(module 0)
+  endif()
+  add_custom_command(
+    OUTPUT "${site}/${script}"
+    COMMAND ${CMAKE_COMMAND} "-DNODE=${NIVORU_NODE}" "-DMINIFIER=${minifier}"
+            "-DINPUT=${web}/${script}" "-DOUTPUT=${site}/${script}" "-DMODULE=${module}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/web_minify.cmake"
+    DEPENDS "${web}/${script}" "${minifier}" "${PROJECT_SOURCE_DIR}/cmake/web_minify.cmake"
+    COMMENT "Minifying ${script}"
+    VERBATIM)
 endforeach()
 
 # The icons are drawn by the program's own icon tool, which runs on the build machine: a

@@ -317,6 +317,11 @@ class Offline(unittest.TestCase):
                 browser.send_script(driver, ['1', 'ENTER', 'ENTER'])
                 self.assertEqual(browser.canvas_rgb(driver), self.replay_rgb(['1', 'ENTER',
                                                                               'ENTER']))
+        # The second program, kept while the page was idle, analyses without a network.
+        browser.open_page(driver, self.url + '#analizar=amavissent')
+        browser.WebDriverWait(driver, 30).until(
+            lambda d: d.find_element('id', 'analyse-summary').text ==
+            '1 palabra, 1 con lectura verbal')
         self.assertEqual(driver.execute_script('return violations'), [])
 
     def replay_rgb(self, steps):
