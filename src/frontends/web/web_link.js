@@ -7,7 +7,8 @@
 const problemLine = document.getElementById('link-problem');
 
 // The fields the page keeps for its panels; the program never sees them.
-const kPanelFields = new Set(['formas', 'analizar']);
+const kPanelFields = new Set(['formas', 'analizar', 'practicar', 'modo', 'tiempo', 'voz',
+  'sistema']);
 
 // A link typed into the address bar while the page is open starts the program on it.
 window.addEventListener('hashchange', function () { location.reload(); });
@@ -45,7 +46,7 @@ export function asked() {
 export function panelAsked() {
   for (const field of fieldsOf(fragment())) {
     const name = nameOf(field);
-    if (!kPanelFields.has(name)) continue;
+    if (!['formas', 'analizar', 'practicar'].includes(name)) continue;
     const value = field.length > name.length ? field.slice(name.length + 1) : undefined;
     try {
       return { name: name, value: value === undefined ? undefined : decodeURIComponent(value) };
@@ -54,6 +55,20 @@ export function panelAsked() {
     }
   }
   return { name: '', value: undefined };
+}
+
+// The value of a field of the address ("modo" of "practicar=capio&modo=subjuntivo"), decoded;
+// '' for none.
+export function fieldAsked(wanted) {
+  for (const field of fieldsOf(fragment())) {
+    if (nameOf(field) !== wanted) continue;
+    try {
+      return decodeURIComponent(field.slice(wanted.length + 1));
+    } catch (error) {
+      return '';
+    }
+  }
+  return '';
 }
 
 // The verb a link names only by its present ("verbo=laudo"), with its class if it has one,

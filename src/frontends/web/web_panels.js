@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page's panels beside the screens, in HTML a phone can read and a screen reader can
-// walk: Analizar (the verbal readings of each word of a text) and Formas (the current verb's
-// whole paradigm as a sheet, to read, copy, download as CSV or print). Both run the page's
+// walk: Analizar (the verbal readings of each word of a text), Formas (the current verb's
+// whole paradigm as a sheet, to read, copy, download as CSV or print) and Practicar
+// (web_drill.js). Both run the page's
 // second program (web_forms.js); while one is open the keys are its own, not the screens'.
 import { runForms, linkOfVerb } from './web_forms.js';
 import { forms as state } from './web_state.js';
 import * as link from './web_link.js';
+import * as drill from './web_drill.js';
 
 const kStoredText = 'nivoru.analizar';
 // A longer text would not fit the program's stack in one call; no page of a text comes near.
@@ -33,7 +35,7 @@ export function panelOpen() {
   return openPanel !== null;
 }
 
-function show(panel, focus) {
+export function show(panel, focus) {
   if (openPanel && openPanel !== panel) openPanel.hidden = true;
   openPanel = panel;
   panel.hidden = false;
@@ -41,7 +43,7 @@ function show(panel, focus) {
   focus.focus();
 }
 
-function close() {
+export function close() {
   if (!openPanel) return;
   openPanel.hidden = true;
   openPanel = null;
@@ -288,7 +290,8 @@ export function setUp(closed, openVerb) {
   for (const button of document.querySelectorAll('.panel-close')) {
     button.addEventListener('click', close);
   }
-  for (const panel of [analysePanel, sheetPanel]) {
+  drill.setUp({ show: show, close: close }, openVerb);
+  for (const panel of [analysePanel, sheetPanel, document.getElementById('drill')]) {
     panel.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
         event.preventDefault();
@@ -307,4 +310,5 @@ export function setUp(closed, openVerb) {
   const asked = link.panelAsked();
   if (asked.name === 'analizar') openAnalysis(asked.value);
   if (asked.name === 'formas') openSheet();
+  if (asked.name === 'practicar') drill.openDrill(asked);
 }

@@ -42,6 +42,8 @@ export const forms = {
   lastAnalysisMs: 0,
   analyses: 0,
   analysedWords: 0,
+  // The drill's last check of an answer.
+  lastCheckMs: 0,
 };
 
 // A reader from outside the page's modules asks with a `nivoru-state` event at the document,
