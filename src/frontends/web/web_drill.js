@@ -179,20 +179,22 @@ async function start() {
     return;
   }
   saveChoice();
+  const started = performance.now();
   startButton.disabled = true;
   say('Preparando la ronda…');
   try {
     const program = await formsProgram();
     const seed = crypto.getRandomValues(new Uint32Array(1))[0];
-    const started = JSON.parse(program.ccall('nivoru_drill_start', 'string',
+    const round = JSON.parse(program.ccall('nivoru_drill_start', 'string',
       ['string', 'string', 'number'], [commandLine(asked).join('\x1f'), boxes(), seed]));
-    if (started.error) {
-      say(started.error);
+    if (round.error) {
+      say(round.error);
       return;
     }
-    if (started.aviso) verdictBox.textContent = started.aviso;
-    if (started.pregunta) showPrompt(started.pregunta);
-    else if (started.resumen) showSummary(started.resumen);
+    if (round.aviso) verdictBox.textContent = round.aviso;
+    if (round.pregunta) showPrompt(round.pregunta);
+    else if (round.resumen) showSummary(round.resumen);
+    state.lastStartMs = performance.now() - started;
   } catch (error) {
     say('No se ha podido empezar: ' + error);
   } finally {

@@ -42,8 +42,9 @@ export const forms = {
   lastAnalysisMs: 0,
   analyses: 0,
   analysedWords: 0,
-  // The drill's last check of an answer.
+  // The drill's last check of an answer, and its last start from the tap to the prompt.
   lastCheckMs: 0,
+  lastStartMs: 0,
 };
 
 // A reader from outside the page's modules asks with a `nivoru-state` event at the document,
