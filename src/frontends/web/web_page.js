@@ -141,18 +141,22 @@ function handIn() {
   page.settled = true;
 }
 
-// A new run on the link in the address, whether or not this one has ended.
-function reopen() {
-  if (!program) return;
+// A new run of the program (`call`: nivoru_web_restart after an end, nivoru_web_reopen for the
+// link now in the address, whether or not this run has ended); keys of the last run are dropped.
+function startAgain(call) {
   waiting.length = 0;
   page.ended = false;
   page.settled = false;
   page.runStartedAt = page.keyEvents;
   endedPage.hidden = true;
   frame.hidden = false;
-  program.ccall('nivoru_web_reopen', null, [], []);
   if (!panels.panelOpen()) holdKeyboard();
+  program.ccall(call, null, [], []);
   handIn();
+}
+
+function reopen() {
+  if (program) startAgain('nivoru_web_reopen');
 }
 
 function openVerb(verbLink) {
@@ -186,15 +190,7 @@ async function completeAskedLink() {
 }
 
 function restart() {
-  if (!page.ended || !program) return;
-  page.ended = false;
-  page.settled = false;
-  page.runStartedAt = page.keyEvents;
-  endedPage.hidden = true;
-  frame.hidden = false;
-  holdKeyboard();
-  program.ccall('nivoru_web_restart', null, [], []);
-  handIn();
+  if (page.ended && program) startAgain('nivoru_web_restart');
 }
 
 function deliver(name, modifiers) {
