@@ -71,16 +71,10 @@ function chosenValues(name) {
 function verbsAsked() {
   const typed = verbsField.value.trim();
   if (typed) return { verbs: typed, conjugation: '' };
-  const fields = new Map();
-  for (const field of link.verb().split('&')) {
-    const equals = field.indexOf('=');
-    if (equals > 0) fields.set(field.slice(0, equals), decodeURIComponent(field.slice(equals + 1)));
-  }
-  if (fields.has('ejemplo')) return { verbs: fields.get('ejemplo'), conjugation: '' };
-  if (fields.has('verbo')) {
-    return { verbs: fields.get('verbo').split(',').join(' '), conjugation: fields.get('conjugacion') || '' };
-  }
-  return { verbs: '', conjugation: '' };
+  const named = link.verbOf(link.verb());
+  if (!named) return { verbs: '', conjugation: '' };
+  if (named.example !== undefined) return { verbs: named.example, conjugation: '' };
+  return { verbs: named.parts.join(' ').trim(), conjugation: named.conjugation };
 }
 
 function commandLine(asked) {

@@ -71,23 +71,33 @@ export function fieldAsked(wanted) {
   return '';
 }
 
+// The verb a link names: { example } for "ejemplo=amo", { parts, conjugation } for
+// "verbo=capio,cepi,captum&conjugacion=3m" (parts decoded, in order, empty ones kept); null for
+// a link that names none or is not well written (the program says what is wrong with it).
+export function verbOf(fragmentOfLink) {
+  const values = new Map();
+  for (const field of fieldsOf(fragmentOfLink)) {
+    const name = nameOf(field);
+    values.set(name === 'conjugaci%C3%B3n' ? 'conjugacion' : name, field.slice(name.length + 1));
+  }
+  try {
+    if (values.has('ejemplo')) return { example: decodeURIComponent(values.get('ejemplo')) };
+    if (!values.has('verbo')) return null;
+    return {
+      parts: values.get('verbo').split(',').map(decodeURIComponent),
+      conjugation: decodeURIComponent(values.get('conjugacion') || ''),
+    };
+  } catch (error) {
+    return null;
+  }
+}
+
 // The verb a link names only by its present ("verbo=laudo"), with its class if it has one,
 // which the lexicon completes; null for any other link.
 export function presentAlone(fragmentAsked) {
-  let verb = null;
-  let conjugation = '';
-  for (const field of fieldsOf(fragmentAsked)) {
-    const name = nameOf(field);
-    const value = field.slice(name.length + 1);
-    if (name === 'verbo') verb = value;
-    if (name === 'conjugacion' || name === 'conjugaci%C3%B3n') conjugation = value;
-  }
-  if (verb === null || verb === '' || verb.includes(',')) return null;
-  try {
-    return { present: decodeURIComponent(verb), conjugation: decodeURIComponent(conjugation) };
-  } catch (error) {
-    return null;  // the program says what is wrong with it
-  }
+  const named = verbOf(fragmentAsked);
+  if (!named || !named.parts || named.parts.length !== 1 || named.parts[0] === '') return null;
+  return { present: named.parts[0], conjugation: named.conjugation };
 }
 
 // The fields of a link other than its verb ("pantalla=perfecto"), to keep beside a verb the

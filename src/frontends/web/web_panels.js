@@ -178,19 +178,13 @@ export function openAnalysis(text) {
 
 // ---- Formas ----
 
-// The nivoru-forms arguments for the verb of a link ("ejemplo=amo",
-// "verbo=capio,cepi,captum&conjugacion=3m"), or null for a link that names none.
-function formsArguments(verbLink) {
-  const fields = new Map();
-  for (const field of verbLink.split('&')) {
-    const equals = field.indexOf('=');
-    if (equals > 0) fields.set(field.slice(0, equals), decodeURIComponent(field.slice(equals + 1)));
-  }
-  if (fields.has('ejemplo')) return ['--ejemplo', fields.get('ejemplo')];
-  if (!fields.has('verbo')) return null;
-  const args = ['--verbo', fields.get('verbo').split(',').join(' ')];
-  if (fields.has('conjugacion')) args.push('--conjugacion', fields.get('conjugacion'));
-  return args;
+// The nivoru-forms arguments for the verb the screens show (the parts one an argument, as on
+// a command line), or null when they show none.
+function formsArguments() {
+  const named = link.verbOf(link.verb());
+  if (!named) return null;
+  if (named.example !== undefined) return ['--ejemplo', named.example];
+  return [...named.parts, ...(named.conjugation ? ['--conjugacion', named.conjugation] : [])];
 }
 
 // Beside each table of persons under tenses, the same forms a tense at a time, for a screen
@@ -223,7 +217,7 @@ export async function openSheet() {
   link.setPanel('formas');
   sheetBody.replaceChildren();
   sheetSays.textContent = '';
-  sheetArguments = formsArguments(link.verb());
+  sheetArguments = formsArguments();
   if (!sheetArguments) {
     sheetTitle.textContent = 'Formas';
     sheetSays.textContent = 'Elige antes un verbo: Ejemplos o Escribir un verbo.';

@@ -229,6 +229,13 @@ class Panels(unittest.TestCase):
         self.open_sheet('ejemplo=amo&formas')
         self.assertEqual(driver.find_element('id', 'sheet-title').text,
                          'Formas de amo, amavi, amatum')
+        # A typed verb's parts go to the command one an argument, its class with them.
+        self.open_sheet('verbo=capio,cepi&conjugacion=3m&formas')
+        self.assertEqual(driver.find_element('id', 'sheet-title').text, 'Formas de capio, cepi')
+        sheet = forms('capio', 'cepi', '--conjugacion', '3m', '--formato', 'html')
+        self.assertEqual(driver.execute_script(
+            'return [...document.querySelectorAll("#sheet-body h2")].map(h => h.textContent)'),
+            re.findall(r'<h2>(.*?)</h2>', sheet))
 
     def test_the_sheet_prints_as_a_short_handout(self):
         driver = self.driver
