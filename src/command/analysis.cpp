@@ -20,17 +20,27 @@ bool isAscii(const std::string& text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Appends a form's comparison spelling, as foldWord gives a word's; the lexicon's forms are
-// ASCII and take the quick way (lower case, j as i, v as u). False for a form no word folds
-// to.
-bool appendSpelling(std::string& spellings, const std::string& form) {
-  if (!isAscii(form)) {
-    const auto folded = foldWord(toUtf8(form));
-    if (folded) spellings += *folded;
-    return folded.has_value();
+// Whether a form's comparison spelling, as foldWord gives a word's, is the word. The
+// lexicon's forms are ASCII and take the quick way (lower case, j as i, v as u).
+bool spelledAs(const std::string& form, const std::string& word) {
+  const auto same = [](char f, char w) { return lexicon::keyOf(f) == w; };
+  if (form.size() == word.size() && std::equal(form.begin(), form.end(), word.begin(), same)) {
+    return true;
   }
-  spellings += lexicon::keyOf(form);
-  return true;
+  if (isAscii(form)) return false;
+  const auto folded = foldWord(toUtf8(form));
+  return folded && *folded == word;
+}
+
+// Whether a word may be a form that begins so; any beginning that is not ASCII may.
+bool mayBegin(const std::string& word, std::string_view start) {
+  if (!std::all_of(start.begin(), start.end(),
+                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return true;
+  }
+  return start.size() <= word.size() &&
+         std::equal(start.begin(), start.end(), word.begin(),
+                    [](char s, char w) { return lexicon::keyOf(s) == w; });
 }
 
 bool samePresent(std::size_t a, std::size_t b) {
@@ -149,47 +159,37 @@ void Analyser::learnEndings() {
 
 Analyser::VerbIndex& Analyser::built(std::size_t verb) {
   VerbIndex& index = verbs_[verb];
-  if (index.built) return index;
-  index.built = true;
+  if (index.readings) return index;
   if (lexicon_) {
     const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
     index.name = partsText(entry);
-    index.forms = buildReadings(entryOf(entry), tables_);
+    index.readings.emplace(entryOf(entry), tables_);
   } else {
-    index.forms = buildReadings(entries_[verb], tables_);
-  }
-  index.keys.reserve(index.forms.size());
-  index.spellings.reserve(index.forms.size() * 10);
-  for (std::size_t f = 0; f < index.forms.size(); ++f) {
-    const auto start = static_cast<std::uint32_t>(index.spellings.size());
-    if (!appendSpelling(index.spellings, index.forms[f].text)) continue;
-    index.keys.push_back({start, static_cast<std::uint32_t>(index.spellings.size() - start),
-                          static_cast<std::uint32_t>(f)});
+    index.readings.emplace(entries_[verb], tables_);
   }
   return index;
 }
 
 void Analyser::addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
                            std::vector<WordReading>& readings) {
-  const VerbIndex& index = built(verb);
-  // Most verbs are asked about one word or two: a scan costs less than sorting.
-  const std::string_view spellings = index.spellings;
-  for (const VerbIndex::Key& key : index.keys) {
-    if (key.length != word.size() || spellings.substr(key.start, key.length) != word) continue;
-    const Form* form = &index.forms[key.form];
-    // The same form in two slots of one table (a deponent's two infinitive lines) is one
-    // reading only when the slots are the same; so is the same reading of two entries of one
-    // present (edo, edi, esum and edo, edi, essum), named by the commoner entry.
-    const auto seen = std::find_if(readings.begin(), readings.end(), [&](const WordReading& r) {
-      return r.enclitic == enclitic && r.form->slot == form->slot &&
-             (r.verb == verb || (lexicon_ && samePresent(r.verb, verb)));
-    });
-    if (seen == readings.end()) {
-      readings.push_back({verb, form, enclitic});
-    } else if (seen->verb != verb && commoner(verb, seen->verb)) {
-      *seen = {verb, form, enclitic};
-    }
-  }
+  VerbIndex& index = built(verb);
+  index.readings->forEach(
+      [&](std::string_view start) { return mayBegin(word, start); },
+      [&](const Form& candidate) {
+        if (!spelledAs(candidate.text, word)) return;
+        // The same form in two slots of one table (a deponent's two infinitive lines) is one
+        // reading only when the slots are the same; so is the same reading of two entries of
+        // one present (edo, edi, esum and edo, edi, essum), named by the commoner entry.
+        const auto seen = std::find_if(readings.begin(), readings.end(), [&](const WordReading& r) {
+          return r.enclitic == enclitic && r.form->slot == candidate.slot &&
+                 (r.verb == verb || (lexicon_ && samePresent(r.verb, verb)));
+        });
+        if (seen == readings.end()) {
+          readings.push_back({verb, &index.found.emplace_back(candidate), enclitic});
+        } else if (seen->verb != verb && commoner(verb, seen->verb)) {
+          *seen = {verb, &index.found.emplace_back(candidate), enclitic};
+        }
+      });
 }
 
 std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {

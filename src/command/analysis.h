@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,13 +13,14 @@
 
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
+#include "engine/readings.h"
 #include "engine/verb_forms.h"
 #include "engine/verb_state.h"
 
 // The readings of the words of a text: which forms of which verbs each word can be. Each
-// verb's forms are built once by the engine (engine/readings.h) and kept with their
-// comparison spelling; without a verb given, the verbs are those of the lexicon whose stems
-// begin the word.
+// verb's paradigm is built once by the engine (engine/readings.h), and a word is compared
+// with the forms that may begin as it does; without a verb given, the verbs are those of the
+// lexicon whose stems begin the word.
 namespace nivoru::command {
 
 struct WordReading {
@@ -47,16 +48,9 @@ class Analyser {
  private:
   struct VerbIndex {
     std::string name;
-    std::vector<Form> forms;
-    // Each form's comparison spelling, all in one text: fewer allocations than a text each.
-    struct Key {
-      std::uint32_t start;
-      std::uint32_t length;
-      std::uint32_t form;
-    };
-    std::string spellings;
-    std::vector<Key> keys;
-    bool built = false;
+    std::optional<VerbReadings> readings;  // made when a word first may be one of its forms
+    // The forms words were found to be, where the readings of those words point.
+    std::deque<Form> found;
   };
 
   VerbIndex& built(std::size_t verb);

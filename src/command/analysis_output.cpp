@@ -122,16 +122,21 @@ void AnalysisWriter::writeCsv(const AnalysedWord& word) {
 
 void AnalysisWriter::writeJson(const AnalysedWord& word) {
   std::string text = count_ == 1 ? "{\"palabras\": [\n  {" : ",\n  {";
-  text += "\"palabra\": " + jsonString(word.written) + ", \"linea\": " + std::to_string(word.line) +
-          ", \"lecturas\": [";
+  text += "\"palabra\": ";
+  appendJsonString(text, word.written);
+  text += ", \"linea\": " + std::to_string(word.line) + ", \"lecturas\": [";
   for (std::size_t r = 0; r < word.readings->size(); ++r) {
     const WordReading& reading = (*word.readings)[r];
-    text += r == 0 ? "\n    {" : ",\n    {";
-    text += "\"verbo\": " + jsonString(analyser_.verbName(reading.verb)) +
-            ", \"enclitico\": " + jsonString(reading.enclitic) + ", ";
+    text += r == 0 ? "\n    {\"verbo\": " : ",\n    {\"verbo\": ";
+    appendJsonString(text, analyser_.verbName(reading.verb));
+    text += ", \"enclitico\": ";
+    appendJsonString(text, reading.enclitic);
+    text += ", ";
     appendJsonFields(text, *reading.form, tables_);
     // The reading as the text format words it, for a reader that shows it to a person.
-    text += ", \"lectura\": " + jsonString(readingText(reading, tables_)) + '}';
+    text += ", \"lectura\": ";
+    appendJsonString(text, readingText(reading, tables_));
+    text += '}';
   }
   text += word.readings->empty() ? "]}" : "\n  ]}";
   out_ << text;

@@ -274,22 +274,33 @@ void appendCsvRow(std::string& text, const std::vector<std::string>& fields) {
 
 // ---- JSON ----
 
-std::string jsonString(const std::string& utf8) {
-  std::string text = "\"";
-  for (const char c : utf8) {
+void appendJsonString(std::string& text, std::string_view utf8) {
+  text += '"';
+  // Runs of letters go in whole: most of an analysis's output is forms and captions.
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
     const auto code = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += c;
-    } else if (code < 0x20) {
+    if (c != '"' && c != '\\' && code >= 0x20) continue;
+    text.append(utf8, plain, i - plain);
+    plain = i + 1;
+    if (code < 0x20) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
       text += escaped;
     } else {
+      text += '\\';
       text += c;
     }
   }
-  return text + "\"";
+  text.append(utf8, plain);
+  text += '"';
+}
+
+std::string jsonString(const std::string& utf8) {
+  std::string text;
+  appendJsonString(text, utf8);
+  return text;
 }
 
 void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables) {
@@ -299,7 +310,7 @@ void appendJsonFields(std::string& text, const Form& form, const ParadigmTables&
     text += '"';
     text += kFieldNames[f];
     text += "\": ";
-    text += jsonString(fields[f]);
+    appendJsonString(text, fields[f]);
   }
 }
 

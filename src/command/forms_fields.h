@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/paradigm.h"
@@ -27,7 +28,8 @@ std::array<std::string, kFieldCount> fieldsOf(const Form& form, const ParadigmTa
 // One CSV record (RFC 4180 quoting), with its line end.
 void appendCsvRow(std::string& text, const std::vector<std::string>& fields);
 
-// A JSON string, quotes included.
+// A JSON string, quotes included; appended to a text, or as a text of its own.
+void appendJsonString(std::string& text, std::string_view utf8);
 std::string jsonString(const std::string& utf8);
 // The fields of a form as JSON members, after those given before them.
 void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables);

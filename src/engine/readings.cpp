@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "engine/readings.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@ namespace {
 
 namespace decl = declension;
 
+bool endsWord(char c) { return c == ',' || c == ' '; }
+
 std::string_view firstWord(const std::string& text) {
-  const std::size_t end = text.find_first_of(", ");
-  return std::string_view(text).substr(0, end == std::string::npos ? text.size() : end);
+  return std::string_view(text).substr(
+      0, static_cast<std::size_t>(std::find_if(text.begin(), text.end(), endsWord) - text.begin()));
 }
 
 std::string_view withoutLast(std::string_view text, std::size_t n) {
@@ -93,22 +96,10 @@ Form declinedForm(const Form& form, const decl::DeclinedForm& f) {
   return result;
 }
 
-// The form, then its contracted variants where it is built on the perfect stem.
-void addWithSyncope(std::vector<Form>& readings, const Form& form, const std::string& stem,
-                    const std::string& presentStem) {
-  readings.push_back(form);
-  if (stem.empty() || form.text.compare(0, stem.size(), stem) != 0) return;
-  const std::string ending = form.text.substr(stem.size());
-  for (const decl::Syncopated& s : decl::syncopatedVariants(stem, ending, presentStem)) {
-    Form contracted = form;
-    contracted.text = s.form;
-    contracted.slot.syncopated = true;
-    readings.push_back(contracted);
-  }
-}
-
-// The gerundive's or gerund's forms with the older -und- for -end-.
-void addOlderSpelling(std::vector<Form>& readings, const Form& form) {
+// The gerundive's or gerund's forms with the older -und- for -end-, which all begin with the
+// older base.
+void addOlderSpelling(const Form& form, const VerbReadings::Begins& begins,
+                      const VerbReadings::Visit& visit) {
   const std::string_view head = firstWord(form.text);
   const bool gerund = form.slot.nominal == NominalKind::Gerund;
   // olderGerundive reads a gerundive's nominative: the gerund's accusative is its neuter.
@@ -116,16 +107,17 @@ void addOlderSpelling(std::vector<Form>& readings, const Form& form) {
       decl::olderGerundive(gerund ? std::string(withoutLast(head, 2)) + "us" : std::string(head));
   if (older.empty()) return;
   const std::string base(withoutLast(older, 2));
+  if (!begins(base)) return;
   const auto forms = gerund ? decl::declineGerund(base + "um")
                             : decl::declineFirstSecond(base, NominalKind::Gerundive);
   for (const decl::DeclinedForm& f : forms) {
     Form spelled = declinedForm(form, f);
     spelled.slot.variant = EndingVariant::Older;
-    readings.push_back(spelled);
+    visit(spelled);
   }
 }
 
-bool oneWord(const std::string& text) { return text.find_first_of(", ") == std::string::npos; }
+bool oneWord(const std::string& text) { return std::none_of(text.begin(), text.end(), endsWord); }
 
 }  // namespace
 
@@ -139,50 +131,119 @@ std::vector<Form> citedForms(const Form& form) {
   return records;
 }
 
-std::vector<Form> buildReadings(const VerbEntry& entry, const ParadigmTables& tables) {
-  const EndingChoice usual;
+VerbReadings::VerbReadings(const VerbEntry& entry, const ParadigmTables& tables)
+    : paradigm_(buildVerbForms(entry, tables, EndingChoice(), Periphrases::Left)) {
   VerbState verb;
-  setVerb(verb, entry.parts, usual);
-  const Paradigm paradigm = buildVerbForms(entry, tables, usual, Periphrases::Left);
+  setVerb(verb, entry.parts, EndingChoice());
   // An irregular verb's table lists its contracted forms (ii, isti) itself.
   const bool regular = entry.irregular == IrregularModel::None;
-  const std::string stem = verb.perfectForm.empty() || !regular ? std::string() : perfectStem(verb);
+  if (!verb.perfectForm.empty() && regular) perfectStem_ = perfectStem(verb);
+  presentStem_ = verb.presentStem;
   // faciundus, capiundi beside faciendus, capiendi; the second class keeps its e (monendus).
-  const bool olderSpelling = regular && (verb.conjugation == Conjugation::Third ||
-                                         verb.conjugation == Conjugation::ThirdMixed ||
-                                         verb.conjugation == Conjugation::Fourth);
-
-  std::vector<Form> readings;
-  readings.reserve(paradigm.forms().size() * 2);
-  for (const Form& form : paradigm.forms()) {
-    const FormSlot& slot = form.slot;
-    if (slot.system == FormSystem::Periphrastic || slot.theoretical) continue;
-    if (slot.system == FormSystem::Nominal && !oneWord(form.text)) {
-      for (const decl::DeclinedForm& f : declined(form, false)) {
-        readings.push_back(declinedForm(form, f));
-      }
-      if (olderSpelling &&
-          (slot.nominal == NominalKind::Gerundive || slot.nominal == NominalKind::Gerund)) {
-        addOlderSpelling(readings, form);
-      }
-      continue;
-    }
-    if (!oneWord(form.text)) continue;  // amatus sum, amatum esse
-    addWithSyncope(readings, form, stem, verb.presentStem);
-    // The other ending of the pair: -re for -ris (amaris, amare), -ere for -erunt.
-    Form other = form;
-    if (slot.variant == EndingVariant::Ris && endsWith(form.text, "ris")) {
-      other.slot.variant = EndingVariant::Re;
-      other.text = std::string(withoutLast(form.text, 3)) + "re";
-    } else if (slot.variant == EndingVariant::Erunt && endsWith(form.text, "erunt")) {
-      other.slot.variant = EndingVariant::Ere;
-      other.text = std::string(withoutLast(form.text, 5)) + "ere";
-    } else {
-      continue;
-    }
-    addWithSyncope(readings, other, stem, verb.presentStem);
+  olderSpelling_ = regular && (verb.conjugation == Conjugation::Third ||
+                               verb.conjugation == Conjugation::ThirdMixed ||
+                               verb.conjugation == Conjugation::Fourth);
+  const std::vector<Form>& forms = paradigm_.forms();
+  for (std::size_t f = 0; f < forms.size(); ++f) {
+    if (const auto source = sourceOf(forms[f])) sources_.push_back({f, *source});
   }
-  readings.shrink_to_fit();
+}
+
+// How a form of the paradigm gives its readings, read once: the analysis asks a verb again
+// for each word that may be one of its forms.
+std::optional<VerbReadings::Source::How> VerbReadings::sourceOf(const Form& form) const {
+  const FormSlot& slot = form.slot;
+  if (slot.system == FormSystem::Periphrastic || slot.theoretical) return std::nullopt;
+  if (!oneWord(form.text)) {
+    if (slot.system != FormSystem::Nominal) return std::nullopt;  // amatus sum, amatum esse
+    return Source::How{Source::Kind::Nominal, nominalStart(form), false};
+  }
+  const bool contracts =
+      !perfectStem_.empty() && form.text.compare(0, perfectStem_.size(), perfectStem_) == 0;
+  // The other ending of the pair: -re for -ris (amaris, amare), -ere for -erunt.
+  if (slot.variant == EndingVariant::Ris && endsWith(form.text, "ris")) {
+    return Source::How{Source::Kind::Pair, form.text.size() - 3, contracts};
+  }
+  if (slot.variant == EndingVariant::Erunt && endsWith(form.text, "erunt")) {
+    return Source::How{Source::Kind::Pair, form.text.size() - 5, contracts};
+  }
+  return Source::How{Source::Kind::Word, 0, contracts};
+}
+
+// What all of a nominal citation's declined forms begin with: its head without its ending
+// (amand- of amandus, aman- of amans).
+std::size_t VerbReadings::nominalStart(const Form& form) {
+  const std::string_view head = firstWord(form.text);
+  const NominalKind kind = *form.slot.nominal;
+  std::string_view start = withoutLast(head, kind == NominalKind::PresentParticiple ? 1 : 2);
+  // iens, euntis: the other cases begin as the genitive does (see declined).
+  const std::size_t comma = form.text.find(", ");
+  const std::string_view genitive = comma == std::string::npos
+                                        ? std::string_view()
+                                        : std::string_view(form.text).substr(comma + 2);
+  if (kind == NominalKind::PresentParticiple && genitive.size() > 4) {
+    std::size_t common = 0;
+    while (common < start.size() && common < genitive.size() && start[common] == genitive[common]) {
+      ++common;
+    }
+    start = start.substr(0, common);
+  }
+  return start.size();
+}
+
+void VerbReadings::forEach(const Begins& begins, const Visit& visit) const {
+  for (const Source& source : sources_) {
+    const Form& form = paradigm_.forms()[source.form];
+    const std::string_view start = std::string_view(form.text).substr(0, source.how.start);
+    switch (source.how.kind) {
+      case Source::Kind::Nominal: visitNominal(form, begins(start), begins, visit); break;
+      case Source::Kind::Word: visitWord(form, source.how.contracts, begins, visit); break;
+      case Source::Kind::Pair: {
+        visitWord(form, source.how.contracts, begins, visit);
+        if (!begins(start)) break;
+        Form other = form;
+        const bool ris = form.slot.variant == EndingVariant::Ris;
+        other.slot.variant = ris ? EndingVariant::Re : EndingVariant::Ere;
+        other.text = std::string(start) + (ris ? "re" : "ere");
+        const bool contracts = !perfectStem_.empty() && other.text.starts_with(perfectStem_);
+        visitWord(other, contracts, begins, visit);
+        break;
+      }
+    }
+  }
+}
+
+void VerbReadings::visitNominal(const Form& form, bool wanted, const Begins& begins,
+                                const Visit& visit) const {
+  if (wanted) {
+    for (const decl::DeclinedForm& f : declined(form, false)) visit(declinedForm(form, f));
+  }
+  const NominalKind kind = *form.slot.nominal;
+  if (olderSpelling_ && (kind == NominalKind::Gerundive || kind == NominalKind::Gerund)) {
+    addOlderSpelling(form, begins, visit);
+  }
+}
+
+// The form, then its contracted variants where it is built on the perfect stem (amavisti,
+// then amasti), which all begin with the stem without its v.
+void VerbReadings::visitWord(const Form& form, bool contracts, const Begins& begins,
+                             const Visit& visit) const {
+  visit(form);
+  if (!contracts || !begins(withoutLast(perfectStem_, 1))) return;
+  const std::string ending = form.text.substr(perfectStem_.size());
+  for (const decl::Syncopated& s : decl::syncopatedVariants(perfectStem_, ending, presentStem_)) {
+    Form contracted = form;
+    contracted.text = s.form;
+    contracted.slot.syncopated = true;
+    visit(contracted);
+  }
+}
+
+std::vector<Form> buildReadings(const VerbEntry& entry, const ParadigmTables& tables) {
+  std::vector<Form> readings;
+  VerbReadings(entry, tables)
+      .forEach([](std::string_view) { return true; },
+               [&](const Form& form) { readings.push_back(form); });
   return readings;
 }
 

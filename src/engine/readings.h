@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/paradigm.h"
@@ -22,6 +28,46 @@ std::vector<Form> buildReadings(const VerbEntry& entry, const ParadigmTables& ta
 inline std::vector<Form> buildReadings(const VerbParts& parts, const ParadigmTables& tables) {
   return buildReadings(VerbEntry{parts}, tables);
 }
+
+// A verb's readings given on demand, in buildReadings's order: its paradigm is built once,
+// and a group of readings that share a beginning (a participle's declension, a perfect
+// form's contractions) is made only when the caller may want a form that begins so. The
+// analysis of a text asks each verb that might be a word for the few forms that can be it;
+// making every declined form of every such verb took most of its time.
+class VerbReadings {
+ public:
+  VerbReadings(const VerbEntry& entry, const ParadigmTables& tables);
+
+  // Whether a wanted form may begin with this text (as written in the forms); the groups it
+  // refuses are not made.
+  using Begins = std::function<bool(std::string_view)>;
+  using Visit = std::function<void(const Form&)>;
+  void forEach(const Begins& begins, const Visit& visit) const;
+
+ private:
+  // A form of the paradigm and how it gives its readings.
+  struct Source {
+    enum class Kind : std::uint8_t { Word, Pair, Nominal };
+    struct How {
+      Kind kind;
+      // A pair's letters kept by the other ending; what a nominal citation's forms begin with.
+      std::size_t start;
+      bool contracts;  // built on the perfect stem, so its contracted forms follow it
+    };
+    std::size_t form;
+    How how;
+  };
+  std::optional<Source::How> sourceOf(const Form& form) const;
+  static std::size_t nominalStart(const Form& form);
+  void visitNominal(const Form& form, bool wanted, const Begins& begins, const Visit& visit) const;
+  void visitWord(const Form& form, bool contracts, const Begins& begins, const Visit& visit) const;
+
+  Paradigm paradigm_;
+  std::vector<Source> sources_;
+  std::string perfectStem_;  // empty where the contracted forms are in the table or none
+  std::string presentStem_;
+  bool olderSpelling_ = false;
+};
 
 // One form a record, as data: a nominal form's citation ("amandum, i, o, o", "amandus, a,
 // um", "amans, ntis", "amatum, u") becomes the forms it names, each with its case, number and
