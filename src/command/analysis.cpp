@@ -9,6 +9,7 @@
 #include "command/verb_entry.h"
 #include "command/word_reading.h"
 #include "engine/readings.h"
+#include "engine/verb_forms_tables.h"
 #include "lexicon/lexicon.h"
 #include "text/codec.h"
 
@@ -20,14 +21,15 @@ bool isAscii(const std::string& text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Whether a form's comparison spelling, as foldWord gives a word's, is the word. The
-// lexicon's forms are ASCII and take the quick way (lower case, j as i, v as u).
-bool spelledAs(const std::string& form, const std::string& word) {
-  const auto same = [](char f, char w) { return lexicon::keyOf(f) == w; };
-  if (form.size() == word.size() && std::equal(form.begin(), form.end(), word.begin(), same)) {
+// Whether a form's comparison spelling, as foldWord gives a word's, is the word. An ASCII
+// form's is quick to make (lower case, j as i, v as u), and no longer or shorter than it.
+bool spelledAs(const std::string& form, const std::string& word, bool ascii) {
+  if (form.size() == word.size() &&
+      std::equal(form.begin(), form.end(), word.begin(),
+                 [](char f, char w) { return lexicon::keyOf(f) == w; })) {
     return true;
   }
-  if (isAscii(form)) return false;
+  if (ascii || isAscii(form)) return false;
   const auto folded = foldWord(toUtf8(form));
   return folded && *folded == word;
 }
@@ -133,14 +135,16 @@ void Analyser::learnEndings() {
     const std::string present = lexicon::keyOf(stems.present);
     const std::string perfect = lexicon::keyOf(stems.perfect);
     const std::string supine = lexicon::keyOf(stems.supine);
-    const auto add = [](std::unordered_set<std::string>& set, const std::string& stem,
-                        const std::string& form) {
+    const auto add = [](TextSet& set, const std::string& stem, const std::string& form) {
       if (!stem.empty() && form.starts_with(stem)) set.insert(form.substr(stem.size()));
     };
     for (const Form& form : buildReadings(parts, tables_)) {
       const std::string key = lexicon::keyOf(form.text);
       switch (form.slot.stem) {
-        case FormStem::Present: add(endings_[kPresent], present, key); break;
+        case FormStem::Present:
+          add(endings_[kPresent], present, key);
+          add(presentEndings_[static_cast<std::size_t>(parts.conjugation)], present, key);
+          break;
         case FormStem::Perfect:
           add(endings_[form.slot.syncopated ? kContracted : kPerfect],
               form.slot.syncopated ? perfect.substr(0, perfect.size() - 1) : perfect, key);
@@ -155,6 +159,13 @@ void Analyser::learnEndings() {
   learn({"deleo", "delevi", "deletum", Conjugation::Second});
   learn({"nosco", "novi", "notum", Conjugation::Third});
   learn({"peto", "petivi", "petitum", Conjugation::Third});
+  // fac and its compounds' calefac beside the class's cape (dic and duc are the model's).
+  learn({"facio", "feci", "factum", Conjugation::ThirdMixed});
+  for (std::size_t kind = 0; kind < kEndingKinds; ++kind) {
+    for (const std::string& ending : endings_[kind]) {
+      longestEnding_[kind] = std::max(longestEnding_[kind], ending.size());
+    }
+  }
 }
 
 Analyser::VerbIndex& Analyser::built(std::size_t verb) {
@@ -173,10 +184,11 @@ Analyser::VerbIndex& Analyser::built(std::size_t verb) {
 void Analyser::addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
                            std::vector<WordReading>& readings) {
   VerbIndex& index = built(verb);
+  const bool ascii = index.readings->ascii();
   index.readings->forEach(
       [&](std::string_view start) { return mayBegin(word, start); },
       [&](const Form& candidate) {
-        if (!spelledAs(candidate.text, word)) return;
+        if (!spelledAs(candidate.text, word, ascii)) return;
         // The same form in two slots of one table (a deponent's two infinitive lines) is one
         // reading only when the slots are the same; so is the same reading of two entries of
         // one present (edo, edi, esum and edo, edi, essum), named by the commoner entry.
@@ -198,22 +210,36 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
     return verbs;
   }
-  const auto add = [&](lexicon::Stem stem, const std::string& start, std::size_t k,
-                       EndingKind kind) {
-    if (!endings_[kind].contains(word.substr(k))) return;
-    for (const lexicon::LexiconVerb* verb : lexicon::findByStem(stem, start)) {
-      verbs.push_back(verb->number);
+  const auto add = [&](lexicon::Stem stem, std::string_view start, std::size_t k, EndingKind kind) {
+    const std::string_view ending = std::string_view(word).substr(k);
+    if (ending.size() > longestEnding_[kind] || !endings_[kind].contains(ending)) return;
+    for (const std::size_t verb : lexicon::numbersByStem(stem, start)) {
+      // A present stem takes its own class's endings: am + it is no form, dic + it is.
+      const auto conjugation = static_cast<std::size_t>(lexicon::allVerbs()[verb].conjugation);
+      if (kind == kPresent && !presentEndings_[conjugation].contains(ending)) continue;
+      verbs.push_back(verb);
     }
   };
+  std::string contracted;
   for (std::size_t k = 1; k <= word.size(); ++k) {
-    const std::string start = word.substr(0, k);
+    const std::string_view start = std::string_view(word).substr(0, k);
     add(lexicon::Stem::Present, start, k, kPresent);
     add(lexicon::Stem::Perfect, start, k, kPerfect);
     add(lexicon::Stem::Supine, start, k, kSupine);
     // A contracted perfect has lost its v: amasti is amav + isti.
-    add(lexicon::Stem::Perfect, start + "u", k, kContracted);
+    contracted.assign(start).push_back('u');
+    add(lexicon::Stem::Perfect, contracted, k, kContracted);
   }
   for (const std::string& present : presentsOfOlderForm(word)) {
+    for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
+      verbs.push_back(verb->number);
+    }
+  }
+  // moriturus, nasciturus: future participles on a stem of their own, not the supine's.
+  for (const verb_tables::FutureStem& future : verb_tables::kFutureStems) {
+    const std::size_t at = word.find(future.stem);
+    if (at == std::string::npos) continue;
+    const std::string present = word.substr(0, at) + std::string(future.present);
     for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
       verbs.push_back(verb->number);
     }
@@ -233,7 +259,7 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     for (std::size_t stem = 0; stem < verb.starts.size(); ++stem) {
       const std::string& start = verb.starts[stem];
       if (word.starts_with(start) &&
-          (*verb.beginnings)[stem].contains(word.substr(start.size(), 2))) {
+          (*verb.beginnings)[stem].contains(std::string_view(word).substr(start.size(), 2))) {
         verbs.push_back(verb.verb);
         break;
       }

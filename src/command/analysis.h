@@ -4,13 +4,16 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/conjugation.h"
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
 #include "engine/readings.h"
@@ -62,14 +65,26 @@ class Analyser {
   // contracted perfect): a verb whose stem begins a word is a candidate only when the rest of
   // the word is one of them.
   enum EndingKind { kPresent, kPerfect, kSupine, kContracted, kEndingKinds };
+  // Texts looked up by a piece of a word, without making a text of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
   void learnEndings();
 
-  using Beginnings = std::array<std::unordered_set<std::string>, 3>;
+  using Beginnings = std::array<TextSet, 3>;
   const Beginnings& beginningsOf(IrregularModel model);
 
   const ParadigmTables& tables_;
   bool lexicon_ = false;
-  std::array<std::unordered_set<std::string>, kEndingKinds> endings_;
+  std::array<TextSet, kEndingKinds> endings_;
+  // The present stem's endings of each class (by Conjugation), where the other stems' are
+  // the same in every class.
+  std::array<TextSet, kConjugationCount + 1> presentEndings_;
+  std::array<std::size_t, kEndingKinds> longestEnding_{};  // no longer ending need be looked up
   std::vector<VerbEntry> entries_;
   // The lexicon's irregular verbs, which have no stems: each with its prefix on each part
   // (ab- of absum, a- of afui and afuturus; none for sum itself), and what its model's forms

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/declension.h"
 
@@ -28,6 +29,23 @@ bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// A present participle cited with a whole genitive (iens, euntis) has another stem in the
+// cases after the nominative: the genitive's, after a compound's prefix, which its citation
+// gives once (subiens, euntis: subeuntis). None for a genitive of the usual stem (amans, ntis).
+std::optional<std::string> otherCasesStem(const Form& form) {
+  const std::string_view head = firstWord(form.text);
+  const std::size_t comma = form.text.find(", ");
+  if (comma == std::string::npos) return std::nullopt;
+  const std::string_view genitive = std::string_view(form.text).substr(comma + 2);
+  // The genitive stands for the nominative's last letters, as many as it has before -is.
+  if (genitive.size() <= 4 || !endsWith(genitive, "ntis") || !endsWith(head, "ns") ||
+      head.size() < genitive.size() - 2) {
+    return std::nullopt;
+  }
+  return std::string(withoutLast(head, genitive.size() - 2)) +
+         std::string(withoutLast(genitive, 2));
+}
+
 // The declined forms a nominal citation stands for; all of them, or only those the citation
 // names (cited).
 std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
@@ -38,16 +56,10 @@ std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
     case NominalKind::Gerund: forms = decl::declineGerund(head); break;
     case NominalKind::PresentParticiple: {
       forms = decl::declinePresentParticiple(head);
-      // A citation with a whole genitive (iens, euntis) has another stem in the other cases.
-      const std::size_t comma = form.text.find(", ");
-      const std::string_view genitive = comma == std::string::npos
-                                            ? std::string_view()
-                                            : std::string_view(form.text).substr(comma + 2);
-      if (genitive.size() > 4 && endsWith(genitive, "ntis") && endsWith(head, "ns")) {
+      if (const auto to = otherCasesStem(form)) {
         const std::string from = std::string(withoutLast(head, 2)) + "nt";
-        const std::string to(withoutLast(genitive, 2));
         for (decl::DeclinedForm& f : forms) {
-          if (f.form.starts_with(from)) f.form = to + f.form.substr(from.size());
+          if (f.form.starts_with(from)) f.form = *to + f.form.substr(from.size());
         }
       }
       break;
@@ -98,8 +110,7 @@ Form declinedForm(const Form& form, const decl::DeclinedForm& f) {
 
 // The gerundive's or gerund's forms with the older -und- for -end-, which all begin with the
 // older base.
-void addOlderSpelling(const Form& form, const VerbReadings::Begins& begins,
-                      const VerbReadings::Visit& visit) {
+void addOlderSpelling(const Form& form, VerbReadings::Begins begins, VerbReadings::Visit visit) {
   const std::string_view head = firstWord(form.text);
   const bool gerund = form.slot.nominal == NominalKind::Gerund;
   // olderGerundive reads a gerundive's nominative: the gerund's accusative is its neuter.
@@ -115,6 +126,14 @@ void addOlderSpelling(const Form& form, const VerbReadings::Begins& begins,
     spelled.slot.variant = EndingVariant::Older;
     visit(spelled);
   }
+}
+
+// The other ending of a pair, for the letters it replaces: -re for -ris (amaris, amare), -ere
+// for -erunt; none (0) for a form of no pair.
+std::pair<std::size_t, std::string_view> otherEnding(const Form& form) {
+  if (form.slot.variant == EndingVariant::Ris && endsWith(form.text, "ris")) return {3, "re"};
+  if (form.slot.variant == EndingVariant::Erunt && endsWith(form.text, "erunt")) return {5, "ere"};
+  return {0, ""};
 }
 
 bool oneWord(const std::string& text) { return std::none_of(text.begin(), text.end(), endsWord); }
@@ -146,6 +165,8 @@ VerbReadings::VerbReadings(const VerbEntry& entry, const ParadigmTables& tables)
   const std::vector<Form>& forms = paradigm_.forms();
   for (std::size_t f = 0; f < forms.size(); ++f) {
     if (const auto source = sourceOf(forms[f])) sources_.push_back({f, *source});
+    ascii_ = ascii_ && std::all_of(forms[f].text.begin(), forms[f].text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   }
 }
 
@@ -161,11 +182,12 @@ std::optional<VerbReadings::Source::How> VerbReadings::sourceOf(const Form& form
   const bool contracts =
       !perfectStem_.empty() && form.text.compare(0, perfectStem_.size(), perfectStem_) == 0;
   // The other ending of the pair: -re for -ris (amaris, amare), -ere for -erunt.
-  if (slot.variant == EndingVariant::Ris && endsWith(form.text, "ris")) {
-    return Source::How{Source::Kind::Pair, form.text.size() - 3, contracts};
-  }
-  if (slot.variant == EndingVariant::Erunt && endsWith(form.text, "erunt")) {
-    return Source::How{Source::Kind::Pair, form.text.size() - 5, contracts};
+  // It begins as the form without its ending does, and its contracted forms (audiere of
+  // audivere) as the stem without its v.
+  const std::size_t kept = form.text.size() - otherEnding(form).first;
+  if (kept < form.text.size()) {
+    const std::size_t start = contracts ? std::min(kept, perfectStem_.size() - 1) : kept;
+    return Source::How{Source::Kind::Pair, start, contracts};
   }
   return Source::How{Source::Kind::Word, 0, contracts};
 }
@@ -176,35 +198,40 @@ std::size_t VerbReadings::nominalStart(const Form& form) {
   const std::string_view head = firstWord(form.text);
   const NominalKind kind = *form.slot.nominal;
   std::string_view start = withoutLast(head, kind == NominalKind::PresentParticiple ? 1 : 2);
-  // iens, euntis: the other cases begin as the genitive does (see declined).
-  const std::size_t comma = form.text.find(", ");
-  const std::string_view genitive = comma == std::string::npos
-                                        ? std::string_view()
-                                        : std::string_view(form.text).substr(comma + 2);
-  if (kind == NominalKind::PresentParticiple && genitive.size() > 4) {
-    std::size_t common = 0;
-    while (common < start.size() && common < genitive.size() && start[common] == genitive[common]) {
-      ++common;
+  // iens, euntis: the other cases begin as the genitive's stem does.
+  if (kind == NominalKind::PresentParticiple) {
+    if (const auto other = otherCasesStem(form)) {
+      std::size_t common = 0;
+      while (common < start.size() && common < other->size() && start[common] == (*other)[common]) {
+        ++common;
+      }
+      start = start.substr(0, common);
     }
-    start = start.substr(0, common);
   }
   return start.size();
 }
 
-void VerbReadings::forEach(const Begins& begins, const Visit& visit) const {
+void VerbReadings::forEach(Begins begins, Visit visit) const {
   for (const Source& source : sources_) {
     const Form& form = paradigm_.forms()[source.form];
     const std::string_view start = std::string_view(form.text).substr(0, source.how.start);
     switch (source.how.kind) {
       case Source::Kind::Nominal: visitNominal(form, begins(start), begins, visit); break;
-      case Source::Kind::Word: visitWord(form, source.how.contracts, begins, visit); break;
+      case Source::Kind::Word:
+        if (source.how.contracts) {
+          visitWord(form, true, begins, visit);
+        } else {
+          visit(form);
+        }
+        break;
       case Source::Kind::Pair: {
         visitWord(form, source.how.contracts, begins, visit);
         if (!begins(start)) break;
+        const auto [replaced, ending] = otherEnding(form);
         Form other = form;
-        const bool ris = form.slot.variant == EndingVariant::Ris;
-        other.slot.variant = ris ? EndingVariant::Re : EndingVariant::Ere;
-        other.text = std::string(start) + (ris ? "re" : "ere");
+        other.slot.variant =
+            form.slot.variant == EndingVariant::Ris ? EndingVariant::Re : EndingVariant::Ere;
+        other.text = std::string(withoutLast(form.text, replaced)).append(ending);
         const bool contracts = !perfectStem_.empty() && other.text.starts_with(perfectStem_);
         visitWord(other, contracts, begins, visit);
         break;
@@ -213,8 +240,7 @@ void VerbReadings::forEach(const Begins& begins, const Visit& visit) const {
   }
 }
 
-void VerbReadings::visitNominal(const Form& form, bool wanted, const Begins& begins,
-                                const Visit& visit) const {
+void VerbReadings::visitNominal(const Form& form, bool wanted, Begins begins, Visit visit) const {
   if (wanted) {
     for (const decl::DeclinedForm& f : declined(form, false)) visit(declinedForm(form, f));
   }
@@ -226,8 +252,7 @@ void VerbReadings::visitNominal(const Form& form, bool wanted, const Begins& beg
 
 // The form, then its contracted variants where it is built on the perfect stem (amavisti,
 // then amasti), which all begin with the stem without its v.
-void VerbReadings::visitWord(const Form& form, bool contracts, const Begins& begins,
-                             const Visit& visit) const {
+void VerbReadings::visitWord(const Form& form, bool contracts, Begins begins, Visit visit) const {
   visit(form);
   if (!contracts || !begins(withoutLast(perfectStem_, 1))) return;
   const std::string ending = form.text.substr(perfectStem_.size());

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,11 +37,29 @@ class VerbReadings {
  public:
   VerbReadings(const VerbEntry& entry, const ParadigmTables& tables);
 
+  // A function the caller keeps, called without a copy or an allocation (std::function
+  // allocated for each verb a word might be).
+  template <typename Result, typename Argument>
+  class Call {
+   public:
+    template <typename Function>
+    Call(const Function& function)  // NOLINT(google-explicit-constructor): a lambda is one
+        : function_(&function), call_([](const void* f, Argument argument) -> Result {
+            return (*static_cast<const Function*>(f))(argument);
+          }) {}
+    Result operator()(Argument argument) const { return call_(function_, argument); }
+
+   private:
+    const void* function_;
+    Result (*call_)(const void*, Argument);
+  };
   // Whether a wanted form may begin with this text (as written in the forms); the groups it
   // refuses are not made.
-  using Begins = std::function<bool(std::string_view)>;
-  using Visit = std::function<void(const Form&)>;
-  void forEach(const Begins& begins, const Visit& visit) const;
+  using Begins = Call<bool, std::string_view>;
+  using Visit = Call<void, const Form&>;
+  void forEach(Begins begins, Visit visit) const;
+  // Whether every form is ASCII, so that a caller may compare them by their bytes.
+  bool ascii() const { return ascii_; }
 
  private:
   // A form of the paradigm and how it gives its readings.
@@ -59,14 +76,15 @@ class VerbReadings {
   };
   std::optional<Source::How> sourceOf(const Form& form) const;
   static std::size_t nominalStart(const Form& form);
-  void visitNominal(const Form& form, bool wanted, const Begins& begins, const Visit& visit) const;
-  void visitWord(const Form& form, bool contracts, const Begins& begins, const Visit& visit) const;
+  void visitNominal(const Form& form, bool wanted, Begins begins, Visit visit) const;
+  void visitWord(const Form& form, bool contracts, Begins begins, Visit visit) const;
 
   Paradigm paradigm_;
   std::vector<Source> sources_;
   std::string perfectStem_;  // empty where the contracted forms are in the table or none
   std::string presentStem_;
   bool olderSpelling_ = false;
+  bool ascii_ = true;
 };
 
 // One form a record, as data: a nominal form's citation ("amandum, i, o, o", "amandus, a,

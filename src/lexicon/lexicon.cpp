@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <span>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -108,35 +111,66 @@ int compareAsKey(std::string_view text, std::string_view key) {
   return text.size() < key.size() ? -1 : 1;
 }
 
-// A verb's stem by its key, for the searches by stem.
-struct StemEntry {
-  std::string key;
-  std::size_t verb;  // its place in allVerbs()
-  bool operator<(const StemEntry& other) const {
-    return std::tie(key, verb) < std::tie(other.key, other.verb);
-  }
+// The verbs' stems by key, for the searches by stem: the keys sorted, then by verb, and each
+// key's verb beside it.
+struct StemIndex {
+  std::vector<std::string> keys;
+  std::vector<std::size_t> verbs;  // places in allVerbs()
 };
-using StemIndexes = std::array<std::vector<StemEntry>, 3>;
+using StemIndexes = std::array<StemIndex, 3>;
+
+// A key's first eight letters as one number that sorts as they do: sorting twenty thousand
+// stems by their texts took longer than all the rest of a first analysis.
+std::uint64_t leadingLetters(std::string_view key) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    packed = packed << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+  }
+  return packed;
+}
+
+StemIndex sortedIndex(std::vector<std::pair<std::string, std::size_t>> stems) {
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+  order.reserve(stems.size());
+  for (std::size_t i = 0; i < stems.size(); ++i) {
+    order.emplace_back(leadingLetters(stems[i].first), static_cast<std::uint32_t>(i));
+  }
+  std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return stems[a.second] < stems[b.second];
+  });
+  StemIndex index;
+  index.keys.reserve(stems.size());
+  index.verbs.reserve(stems.size());
+  for (const auto& [leading, i] : order) {
+    index.keys.push_back(std::move(stems[i].first));
+    index.verbs.push_back(stems[i].second);
+  }
+  return index;
+}
 
 // The stems of every verb the program conjugates, each cut from its parts as the engine cuts
-// it, sorted by key and then by verb. Made on the first search by stem: only the analysis
-// needs them, and making them takes less than the data they would take in the program.
+// it. Made on the first search by stem: only the analysis needs them, and making them takes
+// less than the data they would take in the program.
 StemIndexes makeStemIndexes() {
-  StemIndexes indexes;
+  std::array<std::vector<std::pair<std::string, std::size_t>>, 3> stems;
   const auto& verbs = allVerbs();
   for (std::size_t v = 0; v < verbs.size(); ++v) {
     if (verbs[v].irregular != Irregular::None) continue;
-    const Stems stems = stemsOf(verbs[v].parts());
-    const std::array<const std::string*, 3> cut = {&stems.present, &stems.perfect, &stems.supine};
+    const Stems cut = stemsOf(verbs[v].parts());
+    const std::array<const std::string*, 3> stem = {&cut.present, &cut.perfect, &cut.supine};
     const std::array<const std::string*, 3> part = {&verbs[v].present, &verbs[v].perfect,
                                                     &verbs[v].supine};
-    for (std::size_t which = 0; which < cut.size(); ++which) {
-      if (!part[which]->empty() && !cut[which]->empty()) {
-        indexes[which].push_back({keyOf(*cut[which]), v});
+    for (std::size_t which = 0; which < stem.size(); ++which) {
+      if (!part[which]->empty() && !stem[which]->empty()) {
+        stems[which].emplace_back(keyOf(*stem[which]), v);
       }
     }
   }
-  for (auto& index : indexes) std::sort(index.begin(), index.end());
+  StemIndexes indexes;
+  for (std::size_t which = 0; which < stems.size(); ++which) {
+    indexes[which] = sortedIndex(std::move(stems[which]));
+  }
   return indexes;
 }
 
@@ -209,14 +243,19 @@ std::string stemOf(const LexiconVerb& verb, Stem stem) {
   return {};
 }
 
+std::span<const std::size_t> numbersByStem(Stem stem, std::string_view key) {
+  const StemIndex& index = stemIndexes()[static_cast<std::size_t>(stem)];
+  const auto [first, last] =
+      std::equal_range(index.keys.begin(), index.keys.end(), key,
+                       [](std::string_view a, std::string_view b) { return a < b; });
+  return std::span(index.verbs)
+      .subspan(static_cast<std::size_t>(first - index.keys.begin()),
+               static_cast<std::size_t>(last - first));
+}
+
 std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key) {
-  const std::string wanted = keyOf(key);
-  const auto& index = stemIndexes()[static_cast<std::size_t>(stem)];
-  auto it =
-      std::lower_bound(index.begin(), index.end(), wanted,
-                       [](const StemEntry& entry, const std::string& k) { return entry.key < k; });
   std::vector<const LexiconVerb*> found;
-  for (; it != index.end() && it->key == wanted; ++it) found.push_back(&allVerbs()[it->verb]);
+  for (const std::size_t verb : numbersByStem(stem, keyOf(key))) found.push_back(&allVerbs()[verb]);
   return found;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ std::string stemOf(const LexiconVerb& verb, Stem stem);
 // form (amasti, audii, norunt) has lost the stem's v: it is found by its beginning with u put back
 // (ama + u, audi + u).
 std::vector<const LexiconVerb*> findByStem(Stem stem, std::string_view key);
+// The same verbs by their places in allVerbs(), for a key already made (keyOf): the analysis
+// asks for every beginning of every word.
+std::span<const std::size_t> numbersByStem(Stem stem, std::string_view key);
 
 // The model's present as a dictionary names it ("sum", "volo", "inquam"); empty for None.
 std::string_view irregularModel(Irregular irregular);
