@@ -10,7 +10,7 @@ target_link_libraries(nivoru-forms-web PRIVATE nivoru_command nivoru_core)
 target_link_options(nivoru-forms-web PRIVATE -flto
   "-sEXPORTED_FUNCTIONS=['_nivoru_forms_run','_nivoru_forms_messages','_nivoru_forms_status','_nivoru_forms_link','_nivoru_drill_start','_nivoru_drill_answer']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']" -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=loadNivoruForms
-  -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web $<$<CONFIG:Release>:-Oz> -sMALLOC=dlmalloc
+  -sALLOW_MEMORY_GROWTH -sENVIRONMENT=web $<$<CONFIG:Release>:-Oz> -sMALLOC=emmalloc
   -sEXIT_RUNTIME=0 -sTEXTDECODER=2 -sFILESYSTEM=0)
 set_target_properties(nivoru-forms-web PROPERTIES OUTPUT_NAME nivoru-forms SUFFIX .mjs
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/site")
