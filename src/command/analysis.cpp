@@ -204,12 +204,8 @@ void Analyser::addReadings(std::size_t verb, const std::string& word, const std:
       });
 }
 
-std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
-  std::vector<std::size_t> verbs;
-  if (!lexicon_) {
-    for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
-    return verbs;
-  }
+// The verbs one of whose stems begins the word with an ending that stem takes after it.
+void Analyser::addByStems(const std::string& word, std::vector<std::size_t>& verbs) const {
   const auto add = [&](lexicon::Stem stem, std::string_view start, std::size_t k, EndingKind kind) {
     const std::string_view ending = std::string_view(word).substr(k);
     if (ending.size() > longestEnding_[kind] || !endings_[kind].contains(ending)) return;
@@ -230,19 +226,21 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     contracted.assign(start).push_back('u');
     add(lexicon::Stem::Perfect, contracted, k, kContracted);
   }
-  for (const std::string& present : presentsOfOlderForm(word)) {
+}
+
+// The verbs the word may be a form of that no stem gives: an older form's, a future
+// participle on a stem of its own, memento's.
+void Analyser::addBeyondStems(const std::string& word, std::vector<std::size_t>& verbs) {
+  const auto addPresent = [&](const std::string& present) {
     for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
       verbs.push_back(verb->number);
     }
-  }
+  };
+  for (const std::string& present : presentsOfOlderForm(word)) addPresent(present);
   // moriturus, nasciturus: future participles on a stem of their own, not the supine's.
   for (const verb_tables::FutureStem& future : verb_tables::kFutureStems) {
     const std::size_t at = word.find(future.stem);
-    if (at == std::string::npos) continue;
-    const std::string present = word.substr(0, at) + std::string(future.present);
-    for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
-      verbs.push_back(verb->number);
-    }
+    if (at != std::string::npos) addPresent(word.substr(0, at) + std::string(future.present));
   }
   // memento, mementote: the only imperatives on a perfect stem, memin-.
   for (const std::string_view tail : {"ento", "entote"}) {
@@ -253,6 +251,16 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
       }
     }
   }
+}
+
+std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
+  std::vector<std::size_t> verbs;
+  if (!lexicon_) {
+    for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
+    return verbs;
+  }
+  addByStems(word, verbs);
+  addBeyondStems(word, verbs);
   // The irregular verbs have no stems: a word is a candidate when it begins as one of their
   // forms can (a word of sum's own can begin anyhow).
   for (const IrregularStarts& verb : irregular_) {

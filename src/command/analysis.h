@@ -60,6 +60,8 @@ class Analyser {
   void addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
                    std::vector<WordReading>& readings);
   std::vector<std::size_t> candidatesOf(const std::string& word) const;
+  void addByStems(const std::string& word, std::vector<std::size_t>& verbs) const;
+  static void addBeyondStems(const std::string& word, std::vector<std::size_t>& verbs);
 
   // The endings a stem of each kind takes in any class (amav + isti; ama + sti for a
   // contracted perfect): a verb whose stem begins a word is a candidate only when the rest of
