@@ -100,6 +100,7 @@ Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(tru
   verbs_.resize(all.size());
   learnEndings();
   for (std::size_t v = 0; v < all.size(); ++v) {
+    if (all[v].irregular == lexicon::Irregular::None) continue;
     const VerbEntry entry = entryOf(all[v]);
     if (entry.irregular == IrregularModel::None) continue;
     const CompoundPrefixes prefixes = compoundPrefixes(entry);
@@ -108,7 +109,12 @@ Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(tru
     const std::string perfect = lexicon::keyOf(prefixes.perfect.value_or(""));
     const std::string supine =
         all[v].supine.empty() ? present : lexicon::keyOf(prefixes.supine.value_or(""));
-    irregular_.push_back({v, {present, perfect, supine}, &beginningsOf(entry.irregular)});
+    const Beginnings* beginnings = &beginningsOf(entry.irregular);
+    const std::array<const std::string*, 3> starts = {&present, &perfect, &supine};
+    for (std::size_t stem = 0; stem < starts.size(); ++stem) {
+      irregularByStart_[*starts[stem]].push_back({v, stem, beginnings});
+      longestIrregularStart_ = std::max(longestIrregularStart_, starts[stem]->size());
+    }
   }
 }
 
@@ -263,13 +269,12 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
   addBeyondStems(word, verbs);
   // The irregular verbs have no stems: a word is a candidate when it begins as one of their
   // forms can (a word of sum's own can begin anyhow).
-  for (const IrregularStarts& verb : irregular_) {
-    for (std::size_t stem = 0; stem < verb.starts.size(); ++stem) {
-      const std::string& start = verb.starts[stem];
-      if (word.starts_with(start) &&
-          (*verb.beginnings)[stem].contains(std::string_view(word).substr(start.size(), 2))) {
+  for (std::size_t k = 0; k <= std::min(word.size(), longestIrregularStart_); ++k) {
+    const auto found = irregularByStart_.find(std::string_view(word).substr(0, k));
+    if (found == irregularByStart_.end()) continue;
+    for (const IrregularStart& verb : found->second) {
+      if ((*verb.beginnings)[verb.stem].contains(std::string_view(word).substr(k, 2))) {
         verbs.push_back(verb.verb);
-        break;
       }
     }
   }

@@ -88,15 +88,17 @@ class Analyser {
   std::array<TextSet, kConjugationCount + 1> presentEndings_;
   std::array<std::size_t, kEndingKinds> longestEnding_{};  // no longer ending need be looked up
   std::vector<VerbEntry> entries_;
-  // The lexicon's irregular verbs, which have no stems: each with its prefix on each part
-  // (ab- of absum, a- of afui and afuturus; none for sum itself), and what its model's forms
-  // on that part begin with after it (the first two letters: su, es, er, fu...).
-  struct IrregularStarts {
+  // The lexicon's irregular verbs, which have no stems, by their prefix on each part (ab- of
+  // absum, a- of afui and afuturus; none for sum itself), each with what its model's forms on
+  // that part begin with after it (the first two letters: su, es, er, fu...).
+  struct IrregularStart {
     std::size_t verb;
-    std::array<std::string, 3> starts;
+    std::size_t stem;  // FormStem's order
     const Beginnings* beginnings;
   };
-  std::vector<IrregularStarts> irregular_;
+  std::unordered_map<std::string, std::vector<IrregularStart>, TextHash, std::equal_to<>>
+      irregularByStart_;
+  std::size_t longestIrregularStart_ = 0;
   std::unordered_map<int, Beginnings> modelBeginnings_;
   std::vector<VerbIndex> verbs_;
   std::unordered_map<std::string, std::vector<WordReading>> words_;
