@@ -10,7 +10,11 @@ round checks every picture against nivoru-replay's frame scaled as tests/e2e/win
 does. The peer, in the same run and the same way, is xterm showing a text: what a plain X
 client takes to redraw after a resize (its first and its last paint; it draws in pieces).
 
-    python3 bench/window_resize.py [BUILD-DIR [ROUNDS]]      (default build, 10)
+    python3 bench/window_resize.py [--before OLD-BUILD-DIR] [BUILD-DIR [ROUNDS]]
+                                                              (default build, 10)
+
+--before measures another build's nivoru as well (its pictures are not checked), to compare
+a change with what came before it.
 
 Needs Xvfb, xterm, python3, libX11 and libXdamage.
 """
@@ -152,6 +156,10 @@ def measure(name, command, title, rounds, check=None):
 
 
 def main(argv):
+    before = None
+    if len(argv) > 2 and argv[1] == "--before":
+        before = os.path.abspath(argv[2])
+        argv = argv[:1] + argv[3:]
     build = os.path.abspath(argv[1] if len(argv) > 1 else "build")
     rounds = int(argv[2]) if len(argv) > 2 else 10
     with tempfile.TemporaryDirectory() as work:
@@ -175,6 +183,8 @@ def main(argv):
 
             print(f"resize to redrawn frame, {rounds} rounds over {len(SIZES)} sizes:")
             measure("nivoru", [os.path.join(build, "nivoru")], "^Nivoru$", rounds, check)
+            if before:
+                measure("nivoru before", [os.path.join(before, "nivoru")], "^Nivoru$", rounds)
             text = os.path.join(HERE, "..", "README.md")
             measure("xterm (peer)", ["xterm", "-T", "peer", "-e", "sh", "-c",
                                      f"cat '{text}'; exec sleep 1000"], "^peer$", rounds)

@@ -23,7 +23,8 @@ struct Placement {
   friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-// The smallest window: half the surface, so smoothing never has to drop a pixel row.
+// The smallest window: half the surface, where smoothing down still takes in every pixel row
+// and column of the frame.
 inline constexpr Extent kSmallestWindow{320, 240};
 
 // The scale a new window opens at: 2 where the desktop's usable area holds 1280 x 960, else 1.
