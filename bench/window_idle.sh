@@ -38,6 +38,8 @@ read -r -t 30 number <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11
+# Each run opens the default window, whatever the person running the bench left behind.
+export XDG_STATE_HOME=$work/state
 "$build/nivoru-replay" --png "$work/menu.png" >/dev/null
 
 # Starts the program once the probe watches the display; sets program_pid, window, start_ms.

@@ -10,6 +10,11 @@
       working through the keys it was sent, so the window is looked at again for a few
       seconds before the answer is no; then the last picture is written to
       FAILURE-PREFIX-actual.png and the expected one to FAILURE-PREFIX-expected.png.
+  window_probe.py fit WINDOW EXPECTED.png [FAILURE-PREFIX]
+      Succeeds when the window, whatever its size, shows EXPECTED.png as window_fit.py places
+      and scales it, and the picture found in it by its colours is centred and fills at least
+      90 % of the limiting side; prints what it found. Looked at again for a few seconds, as
+      for match.
   window_probe.py with-cursor PICTURE.png ROW COLUMN OUT.png
       Writes PICTURE.png as a reply in progress looks in the window: a steady underline on
       pixel rows 13 and 14 of the cell at ROW, COLUMN (1-based), in the colour of the text
@@ -31,6 +36,7 @@ import sys
 import time
 import zlib
 
+import window_fit
 from libx11 import ALL_PLANES, X, Z_PIXMAP, Image, open_display
 
 X.XInternAtom.restype = ctypes.c_ulong
@@ -228,6 +234,44 @@ def match(window, expected_path, scale, left, top, failure_prefix=None):
     return 1
 
 
+def found_picture(actual, width, height):
+    """What the screenshot shows of the picture, or why it is wrong."""
+    box = window_fit.measure(actual, width)
+    if box is None:
+        return False, "no picture at all"
+    left, top, right, bottom = box
+    fill = max((right - left) / width, (bottom - top) / height)
+    text = (f"picture {right - left} x {bottom - top} at ({left}, {top}) in the {width} x {height}"
+            f" window, {100 * fill:.1f} % of the limiting side")
+    centred = abs(left - (width - right)) <= 1 and abs(top - (height - bottom)) <= 1
+    return fill >= 0.9 and centred, text
+
+
+def fit(window, expected_path, failure_prefix=None):
+    display = open_display("window_probe: ")
+    expected = read_png(expected_path)
+    deadline = time.monotonic() + 5
+    wanted, size = None, None
+    while True:
+        width, height, actual = capture(display, window)
+        if size != (width, height):
+            size, wanted = (width, height), window_fit.framed(expected, width, height)
+        if actual == wanted:
+            good, text = found_picture(actual, width, height)
+            print(("ok: " if good else "window_probe: not centred or too small: ") + text)
+            return 0 if good else 1
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
+    print(f"window_probe: the {width} x {height} window does not show {expected_path} at "
+          f"{window_fit.placement(width, height)}: {describe_difference(actual, wanted, width)}"
+          f"; {found_picture(actual, width, height)[1]}", file=sys.stderr)
+    if failure_prefix:
+        write_png(failure_prefix + "-actual.png", width, actual)
+        write_png(failure_prefix + "-expected.png", width, wanted)
+    return 1
+
+
 def with_cursor(picture_path, row, column, out_path):
     width, _, rows = read_png(picture_path)
     rows = [bytearray(line) for line in rows]
@@ -287,6 +331,8 @@ def main(argv):
     if len(argv) in (7, 8) and argv[1] == "match":
         return match(int(argv[2], 0), argv[3], int(argv[4]), int(argv[5]), int(argv[6]),
                      argv[7] if len(argv) == 8 else None)
+    if len(argv) in (4, 5) and argv[1] == "fit":
+        return fit(int(argv[2], 0), argv[3], argv[4] if len(argv) == 5 else None)
     if len(argv) == 6 and argv[1] == "with-cursor":
         return with_cursor(argv[2], int(argv[3]), int(argv[4]), argv[5])
     if len(argv) == 3 and argv[1] == "close":

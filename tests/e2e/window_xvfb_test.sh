@@ -55,8 +55,12 @@ start_xvfb() {
 unset WAYLAND_DISPLAY
 export SDL_VIDEODRIVER=x11
 
-# A program that hangs instead of ending is stopped after a minute, with status 124.
+# A program that hangs instead of ending is stopped after a minute, with status 124. Every
+# start is a first one: the size a run leaves behind (in its own state folder, never the
+# home of whoever runs the test) is forgotten.
+export XDG_STATE_HOME=$work/state
 start_program() {
+  rm -rf "$XDG_STATE_HOME"
   timeout 60 "$build/nivoru" </dev/null >"$work/nivoru.log" 2>&1 &
   program_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nivoru$') ||

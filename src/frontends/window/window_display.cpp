@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "frontends/window/window_geometry.h"
 #include "frontends/window/window_keys.h"
+#include "frontends/window/window_scale.h"
 
 namespace nivoru {
 namespace {
@@ -91,17 +91,22 @@ WindowDisplay::VideoSession::VideoSession() {
 
 WindowDisplay::VideoSession::~VideoSession() { SDL_Quit(); }
 
-WindowDisplay::WindowDisplay() : frame_(std::size_t(kScreenWidth) * kScreenHeight, kBorderColour) {
-  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int scale = initialScale({usable.w, usable.h});
+WindowDisplay::WindowDisplay()
+    : statePath_(windowStatePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))),
+      savedState_(loadWindowState(statePath_)),
+      frame_(std::size_t(kScreenWidth) * kScreenHeight, kBorderColour) {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  state_ = {openingSize(savedState_, {usable.w, usable.h}), savedState_ && savedState_->fullScreen};
+  // Every texture is drawn at its own size or repeated by whole numbers: no filtering by SDL.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (state_.fullScreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u);
   window_.reset(SDL_CreateWindow("Nivoru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 scale * kScreenWidth, scale * kScreenHeight,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+                                 state_.size.width, state_.size.height, flags));
   if (!window_) throw WindowUnavailable(SDL_GetError());
   watch_.start(window_.get());
-  SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   // A 640 x 480 picture redrawn only after a key needs no GPU: SDL's software renderer
   // blitting straight to the window starts faster and takes a fraction of the memory of a
   // GPU driver. Any other renderer will do where that one cannot start.
@@ -118,7 +123,11 @@ WindowDisplay::WindowDisplay() : frame_(std::size_t(kScreenWidth) * kScreenHeigh
   SDL_StartTextInput();
 }
 
-WindowDisplay::~WindowDisplay() = default;
+WindowDisplay::~WindowDisplay() {
+  // Kept only when it changed, and quietly: a state folder that cannot be written costs the
+  // next start its size, nothing more.
+  if (state_ != savedState_) saveWindowState(statePath_, state_);
+}
 
 void WindowDisplay::createTexture() {
   texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -166,18 +175,64 @@ void WindowDisplay::leaveIfDestroyed() const {
 void WindowDisplay::upload() {
   SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(),
                     kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+  scaledStale_ = true;
+}
+
+SDL_Texture* WindowDisplay::scaledTexture(const Placement& place) {
+  if (!scaled_ || scaledPlace_.width != place.width || scaledPlace_.height != place.height ||
+      scaledPlace_.prescale != place.prescale) {
+    scaled_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, place.width, place.height));
+    scaledPlace_ = place;
+    scaledStale_ = true;
+    if (!scaled_) return nullptr;
+  }
+  if (scaledStale_) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scaled_.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const int rowPixels = pitch / static_cast<int>(sizeof(std::uint32_t));
+    scaleFrame(
+        frame_, place,
+        {static_cast<std::uint32_t*>(pixels), std::size_t(rowPixels) * std::size_t(place.height)},
+        rowPixels);
+    SDL_UnlockTexture(scaled_.get());
+    scaledStale_ = false;
+  }
+  return scaled_.get();
 }
 
 void WindowDisplay::render() {
+  // The drawable's size, which with high DPI is larger than the window's.
   Extent output;
   SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
   const Placement place = placeSurface(output);
-  const SDL_Rect target{place.x, place.y, place.scale * kScreenWidth, place.scale * kScreenHeight};
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0xFF);
   SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+  if (place.width > 0 && place.height > 0) {
+    SDL_Texture* picture = place.smoothed() ? scaledTexture(place) : nullptr;
+    // Without a texture of its own the picture is at least there, filtered as SDL does.
+    SDL_RenderCopy(renderer_.get(), picture != nullptr ? picture : texture_.get(), nullptr,
+                   &target);
+  }
   SDL_RenderPresent(renderer_.get());
   needsRender_ = false;
+}
+
+bool WindowDisplay::fullScreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void WindowDisplay::toggleFullScreen() {
+  const bool leaving = fullScreen();
+  // The size to come back to, and to open at next time.
+  if (!leaving) SDL_GetWindowSize(window_.get(), &state_.size.width, &state_.size.height);
+  if (SDL_SetWindowFullscreen(window_.get(),
+                              leaving ? 0u : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}) == 0) {
+    state_.fullScreen = !leaving;
+  }
+  needsRender_ = true;
 }
 
 void WindowDisplay::present(const Surface& surface, const Palette& palette) {
@@ -203,8 +258,11 @@ void WindowDisplay::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: throw QuitRequested(0, "the window was closed");
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: needsRender_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: needsRender_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (!fullScreen()) state_.size = {event.window.data1, event.window.data2};
+          needsRender_ = true;
+          break;
         default: break;
       }
       break;
@@ -213,12 +271,18 @@ void WindowDisplay::handle(const SDL_Event& event) {
       needsRender_ = true;
       break;
     case SDL_RENDER_DEVICE_RESET:
+      scaled_.reset();
       createTexture();
       needsRender_ = true;
       break;
     case SDL_KEYDOWN:
       if (isInterrupt(event.key.keysym.sym, event.key.keysym.mod)) {
         throw QuitRequested(kInterruptStatus, "interrupted");
+      }
+      // The window's own keys never reach the program; held down, they toggle once.
+      if (isFullScreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
+        if (event.key.repeat == 0) toggleFullScreen();
+        break;
       }
       if (auto key = keyForKeyPress(event.key.keysym.sym, event.key.keysym.mod)) {
         keys_.push_back(std::move(*key));

@@ -6,8 +6,11 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "frontends/window/window_geometry.h"
+#include "frontends/window/window_state.h"
 #include "frontends/window/window_watch.h"
 #include "screen/display.h"
 #include "screen/text_cursor.h"
@@ -33,10 +36,11 @@ ArgbPalette argbPalette(const Palette& palette);
 void convertFrame(const Surface& surface, const Palette& palette,
                   std::vector<std::uint32_t>& pixels);
 
-// The SDL2 front end: the surface in a resizable window, scaled by whole numbers and
-// letterboxed; keys from the window's keyboard. It draws only when a frame changed or the
-// window asks for it, and while it waits for a key it sleeps in SDL_WaitEvent. While a
-// reply is typed it draws a steady underline cursor over its own copy of the frame.
+// The SDL2 front end: the surface in a resizable window, as large as it fits (placeSurface)
+// and letterboxed; keys from the window's keyboard, F11 and Alt+Enter for full screen. It
+// draws only when a frame changed or the window asks for it, and while it waits for a key it
+// sleeps in SDL_WaitEvent. While a reply is typed it draws a steady underline cursor over its
+// own copy of the frame. The window opens at the size and in the full screen it was left in.
 class WindowDisplay : public Display {
  public:
   // Opens the window, hidden until the first frame. Throws WindowUnavailable.
@@ -65,6 +69,9 @@ class WindowDisplay : public Display {
   };
 
   void createTexture();
+  // The frame drawn at a smoothed placement's size, drawn again only when the frame or the
+  // size changed; null where no texture of that size can be made.
+  SDL_Texture* scaledTexture(const Placement& place);
   void upload();
   void render();
   // Moves the drawn cursor to where the screen layer last asked for it, if it is elsewhere.
@@ -73,6 +80,8 @@ class WindowDisplay : public Display {
   void drawCursor(CellPosition cell, std::uint32_t colour);
   void eraseCursor();
   void leaveIfDestroyed() const;
+  void toggleFullScreen();
+  bool fullScreen() const;
   void handle(const SDL_Event& event);
   Key takeKey();
 
@@ -81,6 +90,12 @@ class WindowDisplay : public Display {
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  std::unique_ptr<SDL_Texture, SdlDeleter> scaled_;
+  Placement scaledPlace_;
+  bool scaledStale_ = true;
+  std::string statePath_;
+  std::optional<WindowState> savedState_;  // as the file had it
+  WindowState state_;                      // as it is now, to be kept for the next start
   std::vector<std::uint32_t> frame_;
   std::deque<Key> keys_;
   // The colour attribute of each cell's character in the frame last presented, and the

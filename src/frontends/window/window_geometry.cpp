@@ -7,6 +7,10 @@
 
 namespace nivoru {
 
+bool Placement::smoothed() const {
+  return width != prescale * kScreenWidth || height != prescale * kScreenHeight;
+}
+
 int initialScale(Extent usableDesktop) {
   const bool doubleFits =
       usableDesktop.width >= 2 * kScreenWidth && usableDesktop.height >= 2 * kScreenHeight;
@@ -14,10 +18,29 @@ int initialScale(Extent usableDesktop) {
 }
 
 Placement placeSurface(Extent drawable) {
-  const int scale =
-      std::max(1, std::min(drawable.width / kScreenWidth, drawable.height / kScreenHeight));
-  return {std::max(0, (drawable.width - scale * kScreenWidth) / 2),
-          std::max(0, (drawable.height - scale * kScreenHeight) / 2), scale};
+  const int width = std::max(0, drawable.width);
+  const int height = std::max(0, drawable.height);
+  // The largest scale that fits, min(width / 640, height / 480), is kept as the size it gives:
+  // in whole numbers, so that the rule has no rounding of its own.
+  Extent fit{width, width * kScreenHeight / kScreenWidth};
+  if (width * kScreenHeight > height * kScreenWidth)
+    fit = {height * kScreenWidth / kScreenHeight, height};
+  const int whole = std::min(width / kScreenWidth, height / kScreenHeight);
+  // whole >= 0.9 x the largest scale, on the limiting side.
+  const bool wholeFillsEnough = whole >= 1 && 10 * whole * kScreenWidth >= 9 * fit.width;
+  Placement place;
+  if (wholeFillsEnough) {
+    place.width = whole * kScreenWidth;
+    place.height = whole * kScreenHeight;
+    place.prescale = whole;
+  } else {
+    place.width = fit.width;
+    place.height = fit.height;
+    place.prescale = whole + 1;
+  }
+  place.x = (width - place.width) / 2;
+  place.y = (height - place.height) / 2;
+  return place;
 }
 
 }  // namespace nivoru

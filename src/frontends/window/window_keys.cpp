@@ -66,6 +66,11 @@ bool isInterrupt(SDL_Keycode keycode, std::uint16_t modifiers) {
   return keycode == SDLK_c && (modifiers & KMOD_CTRL) != 0;
 }
 
+bool isFullScreenToggle(SDL_Keycode keycode, std::uint16_t modifiers) {
+  const bool enter = keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER;
+  return keycode == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+}
+
 std::vector<Key> keysForTypedText(std::string_view utf8) {
   std::vector<Key> keys;
   for (const char32_t codePoint : decodeUtf8(utf8)) {

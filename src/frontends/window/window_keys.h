@@ -23,6 +23,9 @@ std::optional<Key> keyForKeyPress(SDL_Keycode keycode, std::uint16_t modifiers);
 // Ctrl+C, which leaves the program as it would in a terminal.
 bool isInterrupt(SDL_Keycode keycode, std::uint16_t modifiers);
 
+// F11 and Alt+Enter, which put the window in full screen and take it out again.
+bool isFullScreenToggle(SDL_Keycode keycode, std::uint16_t modifiers);
+
 // Typed UTF-8 text as one key per character, in code page 437; a character that has no
 // code page 437 form is still a key press (keys::kUnshowable). Controls and combining marks
 // give none.

@@ -6,28 +6,40 @@
 namespace nivoru {
 namespace {
 
-TEST(WindowGeometryTest, PlacesTheSurfaceAtTheLargestWholeScaleCentred) {
+TEST(WindowGeometryTest, PlacesTheLargestFourByThreePictureCentred) {
   struct Case {
     Extent drawable;
-    Placement expected;
+    Placement expected;  // x, y, width, height, prescale
   };
   const Case cases[] = {
-      {{640, 480}, {0, 0, 1}},
-      {{1280, 960}, {0, 0, 2}},
-      {{1300, 1000}, {10, 20, 2}},
-      // One pixel short of the next scale in either direction keeps the smaller one.
-      {{1279, 960}, {319, 240, 1}},
-      {{1280, 959}, {320, 239, 1}},
+      // Whole scales, exact or with borders.
+      {{640, 480}, {0, 0, 640, 480, 1}},
+      {{1280, 960}, {0, 0, 1280, 960, 2}},
+      {{1300, 1000}, {10, 20, 1280, 960, 2}},
+      {{700, 500}, {30, 10, 640, 480, 1}},
+      {{1920, 1440}, {0, 0, 1920, 1440, 3}},
+      {{2560, 1440}, {320, 0, 1920, 1440, 3}},
       // The tighter direction decides; the other gets the borders.
-      {{2560, 1000}, {640, 20, 2}},
-      {{1920, 1440}, {0, 0, 3}},
-      {{1921, 1081}, {320, 60, 2}},
-      // Too small for the surface: scale 1, cut on the right and bottom, centred where it fits.
-      {{600, 400}, {0, 0, 1}},
-      {{700, 400}, {30, 0, 1}},
-      {{600, 500}, {0, 10, 1}},
-      // A minimised window reports no area at all.
-      {{0, 0}, {0, 0, 1}},
+      {{2560, 1000}, {640, 20, 1280, 960, 2}},
+      // One pixel short of a whole scale: the fit, from the frame doubled.
+      {{1279, 960}, {0, 0, 1279, 959, 2}},
+      {{1280, 959}, {1, 0, 1278, 959, 2}},
+      // The 90 % rule at its edge: 640 is 90.01 % of 711 and 89.89 % of 712.
+      {{711, 600}, {35, 60, 640, 480, 1}},
+      {{712, 600}, {0, 33, 712, 534, 2}},
+      // Between whole scales: the fit, sharp from the next whole number.
+      {{1000, 750}, {0, 0, 1000, 750, 2}},
+      {{1366, 768}, {171, 0, 1024, 768, 2}},
+      {{800, 600}, {0, 0, 800, 600, 2}},
+      {{1921, 1081}, {240, 0, 1441, 1081, 3}},
+      {{3840, 2160}, {480, 0, 2880, 2160, 5}},
+      // Below 1 x: smoothed down from the frame itself.
+      {{500, 400}, {0, 12, 500, 375, 1}},
+      {{320, 240}, {0, 0, 320, 240, 1}},
+      {{639, 480}, {0, 0, 639, 479, 1}},
+      // A minimised window reports no area at all, or a nonsense one.
+      {{0, 0}, {0, 0, 0, 0, 1}},
+      {{-5, 300}, {0, 150, 0, 0, 1}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(placeSurface(c.drawable), c.expected)

@@ -80,6 +80,19 @@ TEST(WindowKeysTest, OnlyControlCInterrupts) {
   EXPECT_FALSE(isInterrupt(SDLK_d, KMOD_LCTRL));
 }
 
+TEST(WindowKeysTest, F11AndAltEnterAloneToggleFullScreen) {
+  EXPECT_TRUE(isFullScreenToggle(SDLK_F11, KMOD_NONE));
+  EXPECT_TRUE(isFullScreenToggle(SDLK_F11, KMOD_NUM));
+  EXPECT_TRUE(isFullScreenToggle(SDLK_RETURN, KMOD_LALT));
+  EXPECT_TRUE(isFullScreenToggle(SDLK_KP_ENTER, KMOD_RALT | KMOD_NUM));
+  // ENTER alone chooses, ESC keeps its meaning, and the other function keys stay keys.
+  EXPECT_FALSE(isFullScreenToggle(SDLK_RETURN, KMOD_NONE));
+  EXPECT_FALSE(isFullScreenToggle(SDLK_RETURN, KMOD_LSHIFT));
+  EXPECT_FALSE(isFullScreenToggle(SDLK_ESCAPE, KMOD_NONE));
+  EXPECT_FALSE(isFullScreenToggle(SDLK_F10, KMOD_NONE));
+  EXPECT_FALSE(isFullScreenToggle(SDLK_F12, KMOD_NONE));
+}
+
 TEST(WindowKeysTest, TypedTextBecomesOneCodePage437KeyPerCharacter) {
   struct Case {
     std::string utf8;
