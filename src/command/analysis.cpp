@@ -45,6 +45,9 @@ bool mayBegin(const std::string& word, std::string_view start) {
                     [](char s, char w) { return lexicon::keyOf(s) == w; });
 }
 
+// The irregular verbs' forms are told apart by their first letters after a compound's prefix.
+constexpr std::size_t kBeginning = 3;
+
 bool samePresent(std::size_t a, std::size_t b) {
   const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
   return all[a].present == all[b].present;
@@ -122,21 +125,28 @@ const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
   const auto [found, added] = modelBeginnings_.try_emplace(static_cast<int>(model));
   Beginnings& beginnings = found->second;
   if (!added) return beginnings;
-  for (const Form& form : buildReadings(VerbEntry{modelParts(model), model}, tables_)) {
-    const std::string key = lexicon::keyOf(form.text);
-    const auto stem = static_cast<std::size_t>(form.slot.stem);
-    beginnings[stem].insert(key.substr(0, 2));
-    // prodes, prodesse: the d a compound of sum takes before a vowel.
-    if (model == IrregularModel::Sum && !key.empty() &&
-        std::string_view("aeiou").find(key[0]) != std::string_view::npos) {
-      beginnings[stem].insert(std::string{'d', key[0]});
+  const auto learn = [&](const VerbParts& parts, std::size_t prefix) {
+    for (const Form& form : buildReadings(VerbEntry{parts, model}, tables_)) {
+      const std::string key = lexicon::keyOf(form.text).substr(prefix);
+      const auto stem = static_cast<std::size_t>(form.slot.stem);
+      beginnings[stem].insert(key.substr(0, kBeginning));
+      // prodes, prodesse: the d a compound of sum takes before a vowel.
+      if (model == IrregularModel::Sum && !key.empty() &&
+          std::string_view("aeiou").find(key[0]) != std::string_view::npos) {
+        beginnings[stem].insert('d' + key.substr(0, kBeginning - 1));
+      }
     }
-  }
+  };
+  learn(modelParts(model), 0);
+  // eo itself has no passive but itur; a compound that takes an object has it all (adeor,
+  // adimini), as its forms after the prefix show.
+  if (model == IrregularModel::Eo) learn({"adeo", "adii", "aditum"}, 2);
   return beginnings;
 }
 
 void Analyser::learnEndings() {
   const auto learn = [this](const VerbParts& parts) {
+    const bool deponent = voiceOf(parts.present) == VerbVoice::Deponent;
     const Stems stems = stemsOf(parts);
     const std::string present = lexicon::keyOf(stems.present);
     const std::string perfect = lexicon::keyOf(stems.perfect);
@@ -149,7 +159,7 @@ void Analyser::learnEndings() {
       switch (form.slot.stem) {
         case FormStem::Present:
           add(endings_[kPresent], present, key);
-          add(presentEndings_[static_cast<std::size_t>(parts.conjugation)], present, key);
+          add(presentEndings_[presentEndingsOf(parts.conjugation, deponent)], present, key);
           break;
         case FormStem::Perfect:
           add(endings_[form.slot.syncopated ? kContracted : kPerfect],
@@ -167,6 +177,12 @@ void Analyser::learnEndings() {
   learn({"peto", "petivi", "petitum", Conjugation::Third});
   // fac and its compounds' calefac beside the class's cape (dic and duc are the model's).
   learn({"facio", "feci", "factum", Conjugation::ThirdMixed});
+  // A deponent's present stem has the passive's endings and the active's participles only.
+  learn({"hortor", "", "hortatus", Conjugation::First});
+  learn({"vereor", "", "veritus", Conjugation::Second});
+  learn({"sequor", "", "secutus", Conjugation::Third});
+  learn({"patior", "", "passus", Conjugation::ThirdMixed});
+  learn({"largior", "", "largitus", Conjugation::Fourth});
   for (std::size_t kind = 0; kind < kEndingKinds; ++kind) {
     for (const std::string& ending : endings_[kind]) {
       longestEnding_[kind] = std::max(longestEnding_[kind], ending.size());
@@ -216,9 +232,15 @@ void Analyser::addByStems(const std::string& word, std::vector<std::size_t>& ver
     const std::string_view ending = std::string_view(word).substr(k);
     if (ending.size() > longestEnding_[kind] || !endings_[kind].contains(ending)) return;
     for (const std::size_t verb : lexicon::numbersByStem(stem, start)) {
-      // A present stem takes its own class's endings: am + it is no form, dic + it is.
-      const auto conjugation = static_cast<std::size_t>(lexicon::allVerbs()[verb].conjugation);
-      if (kind == kPresent && !presentEndings_[conjugation].contains(ending)) continue;
+      // A present stem takes its own class's and voice's endings: am + it is no form, dic + it
+      // is; caus + a is a form of causo, not of causor.
+      if (kind == kPresent) {
+        const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
+        const bool deponent = entry.deponent && !entry.semideponent;
+        if (!presentEndings_[presentEndingsOf(entry.conjugation, deponent)].contains(ending)) {
+          continue;
+        }
+      }
       verbs.push_back(verb);
     }
   };
@@ -273,7 +295,7 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     const auto found = irregularByStart_.find(std::string_view(word).substr(0, k));
     if (found == irregularByStart_.end()) continue;
     for (const IrregularStart& verb : found->second) {
-      if ((*verb.beginnings)[verb.stem].contains(std::string_view(word).substr(k, 2))) {
+      if ((*verb.beginnings)[verb.stem].contains(std::string_view(word).substr(k, kBeginning))) {
         verbs.push_back(verb.verb);
       }
     }

@@ -83,14 +83,17 @@ class Analyser {
   const ParadigmTables& tables_;
   bool lexicon_ = false;
   std::array<TextSet, kEndingKinds> endings_;
-  // The present stem's endings of each class (by Conjugation), where the other stems' are
-  // the same in every class.
-  std::array<TextSet, kConjugationCount + 1> presentEndings_;
+  // The present stem's endings of each class and voice, where the other stems' are the same
+  // in every class: active ones by Conjugation, deponent ones after them.
+  static std::size_t presentEndingsOf(Conjugation conjugation, bool deponent) {
+    return static_cast<std::size_t>(conjugation) + (deponent ? kConjugationCount + 1 : 0);
+  }
+  std::array<TextSet, 2 * (kConjugationCount + 1)> presentEndings_;
   std::array<std::size_t, kEndingKinds> longestEnding_{};  // no longer ending need be looked up
   std::vector<VerbEntry> entries_;
   // The lexicon's irregular verbs, which have no stems, by their prefix on each part (ab- of
   // absum, a- of afui and afuturus; none for sum itself), each with what its model's forms on
-  // that part begin with after it (the first two letters: su, es, er, fu...).
+  // that part begin with after it (the first letters: sum, est, era, fui...).
   struct IrregularStart {
     std::size_t verb;
     std::size_t stem;  // FormStem's order

@@ -150,18 +150,20 @@ StemIndex sortedIndex(std::vector<std::pair<std::string, std::size_t>> stems) {
 }
 
 // The stems of every verb the program conjugates, each cut from its parts as the engine cuts
-// it. Made on the first search by stem: only the analysis needs them, and making them takes
-// less than the data they would take in the program.
+// it (an irregular verb's perfect and supine). Made on the first search by stem: only the analysis
+// needs them, and making them takes less than the data they would take in the program.
 StemIndexes makeStemIndexes() {
   std::array<std::vector<std::pair<std::string, std::size_t>>, 3> stems;
   const auto& verbs = allVerbs();
   for (std::size_t v = 0; v < verbs.size(); ++v) {
-    if (verbs[v].irregular != Irregular::None) continue;
+    // An irregular verb's present system is its model's table, its other parts' forms are
+    // built as any verb's (eo, ivi, itum).
+    const bool irregular = verbs[v].irregular != Irregular::None;
     const Stems cut = stemsOf(verbs[v].parts());
     const std::array<const std::string*, 3> stem = {&cut.present, &cut.perfect, &cut.supine};
     const std::array<const std::string*, 3> part = {&verbs[v].present, &verbs[v].perfect,
                                                     &verbs[v].supine};
-    for (std::size_t which = 0; which < stem.size(); ++which) {
+    for (std::size_t which = irregular ? 1 : 0; which < stem.size(); ++which) {
       if (!part[which]->empty() && !stem[which]->empty()) {
         stems[which].emplace_back(keyOf(*stem[which]), v);
       }

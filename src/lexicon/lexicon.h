@@ -74,7 +74,8 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 enum class Stem { Present, Perfect, Supine };
 std::string stemOf(const LexiconVerb& verb, Stem stem);
 
-// The conjugated verbs with that stem, compared by key (made as findByPresent's are); for
+// The conjugated verbs with that stem (an irregular verb's perfect and supine only: its
+// present system is its model's), compared by key (made as findByPresent's are); for
 // reading a form from its stem and ending without building every paradigm. A contracted perfect
 // form (amasti, audii, norunt) has lost the stem's v: it is found by its beginning with u put back
 // (ama + u, audi + u).
