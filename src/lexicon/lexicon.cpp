@@ -235,7 +235,7 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present) {
 }
 
 std::string stemOf(const LexiconVerb& verb, Stem stem) {
-  if (verb.irregular != Irregular::None) return {};
+  if (verb.irregular != Irregular::None && stem == Stem::Present) return {};
   Stems stems = stemsOf(verb.parts());
   switch (stem) {
     case Stem::Present: return std::move(stems.present);

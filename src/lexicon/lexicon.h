@@ -70,7 +70,7 @@ bool comesBefore(const LexiconVerb& a, const LexiconVerb& b);
 std::vector<const LexiconVerb*> findByPresent(std::string_view present);
 
 // One of the stems the engine cuts from the verb's parts (stemsOf): am, amav, amat. Verbs the
-// program does not conjugate have none.
+// program does not conjugate have none, an irregular verb no present stem.
 enum class Stem { Present, Perfect, Supine };
 std::string stemOf(const LexiconVerb& verb, Stem stem);
 
