@@ -7,7 +7,8 @@ whitakers-words on the same words in the same run:
 - from the tap on "Analizar" to the results of a 50-word sentence, with the second program not
   yet loaded (cold), and of the next 50 words once it is (warm), with Chromium's CPU as it is
   and slowed 4 x (a phone);
-- the time a word over a whole text once loaded (the program's own run, in the page);
+- the time a word over a whole text once loaded (the program's own run, in the page), and over
+  the next text, of another author;
 - the first frame of the screens, cold, for this site and for one built before (if given):
   the panels must not delay it;
 - whitakers-words on the same 50 words, and a word of the text, natively (the peer).
@@ -26,6 +27,8 @@ import web_bench
 from web_bench import browser
 
 TEXT = os.path.join(web_bench.ROOT, 'bench', 'texts', 'caesar_bg_1_1-7.txt')
+with open(os.path.join(web_bench.ROOT, 'bench', 'texts', 'livy_praef_1_1.txt'), encoding='utf-8') as f:
+    NEXT_TEXT = f.read()
 LATER = ('nivoru-forms.mjs', 'nivoru-forms.wasm')
 
 
@@ -59,7 +62,7 @@ def analysis_ms(driver, text):
 
 
 def page_runs(server, sentence, other, whole, slowdown, runs):
-    cold, warm, per_word = [], [], []
+    cold, warm, per_word, per_word_next = [], [], [], []
     for _ in range(runs):
         driver = browser.start_chromium()
         try:
@@ -73,9 +76,14 @@ def page_runs(server, sentence, other, whole, slowdown, runs):
             analysis_ms(driver, whole)
             words = browser.page_state(driver, 'forms.analysedWords')
             per_word.append(browser.page_state(driver, 'forms.lastRunMs') / words)
+            # A reader's next passage, of another author: the verbs and words the first taught
+            # the analyser count only where the two share them.
+            analysis_ms(driver, NEXT_TEXT)
+            per_word_next.append(browser.page_state(driver, 'forms.lastRunMs') /
+                                 browser.page_state(driver, 'forms.analysedWords'))
         finally:
             browser.quit_chromium(driver)
-    return cold, warm, per_word
+    return cold, warm, per_word, per_word_next
 
 
 def first_frames(site, runs):
@@ -129,11 +137,12 @@ def main():
     server = browser.SiteServer(site)
     try:
         for slowdown in (1, 4):
-            cold, warm, per_word = page_runs(server, sentence, other, whole, slowdown, runs)
+            cold, warm, per_word, per_word_next = page_runs(server, sentence, other, whole,
+                                                            slowdown, runs)
             print('CPU x%d: 50 words cold median %.1f ms (max %.1f), warm median %.1f ms '
-                  '(max %.1f); %.3f ms a word over %d words' % (
+                  '(max %.1f); %.3f ms a word over %d words, %.3f over the next text' % (
                       slowdown, median(cold), max(cold), median(warm), max(warm),
-                      median(per_word), len(words)))
+                      median(per_word), len(words), median(per_word_next)))
     finally:
         server.close()
     peer = whitaker_ms(words[:50], runs)

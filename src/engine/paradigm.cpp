@@ -266,6 +266,8 @@ Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
                        const EndingChoice& endings, Periphrases periphrases) {
   Paradigm paradigm;
   const bool included = periphrases == Periphrases::Included;
+  // A verb's forms without the periphrases are some 120, with them some 300.
+  paradigm.reserve(included ? 320 : 128);
   if (offersPresentSystem(verb)) addPresentSystem(paradigm, verb, tables);
   if (offersPerfectSystem(verb)) {
     addPerfectSystem(paradigm, verb, tables, endings.perfectPlural, included);

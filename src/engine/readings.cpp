@@ -163,6 +163,7 @@ VerbReadings::VerbReadings(const VerbEntry& entry, const ParadigmTables& tables)
                                verb.conjugation == Conjugation::ThirdMixed ||
                                verb.conjugation == Conjugation::Fourth);
   const std::vector<Form>& forms = paradigm_.forms();
+  sources_.reserve(forms.size());
   for (std::size_t f = 0; f < forms.size(); ++f) {
     if (const auto source = sourceOf(forms[f])) sources_.push_back({f, *source});
     ascii_ = ascii_ && std::all_of(forms[f].text.begin(), forms[f].text.end(),
@@ -211,31 +212,23 @@ std::size_t VerbReadings::nominalStart(const Form& form) {
   return start.size();
 }
 
-void VerbReadings::forEach(Begins begins, Visit visit) const {
-  for (const Source& source : sources_) {
-    const Form& form = paradigm_.forms()[source.form];
-    const std::string_view start = std::string_view(form.text).substr(0, source.how.start);
-    switch (source.how.kind) {
-      case Source::Kind::Nominal: visitNominal(form, begins(start), begins, visit); break;
-      case Source::Kind::Word:
-        if (source.how.contracts) {
-          visitWord(form, true, begins, visit);
-        } else {
-          visit(form);
-        }
-        break;
-      case Source::Kind::Pair: {
-        visitWord(form, source.how.contracts, begins, visit);
-        if (!begins(start)) break;
-        const auto [replaced, ending] = otherEnding(form);
-        Form other = form;
-        other.slot.variant =
-            form.slot.variant == EndingVariant::Ris ? EndingVariant::Re : EndingVariant::Ere;
-        other.text = std::string(withoutLast(form.text, replaced)).append(ending);
-        const bool contracts = !perfectStem_.empty() && other.text.starts_with(perfectStem_);
-        visitWord(other, contracts, begins, visit);
-        break;
-      }
+void VerbReadings::visitSource(const Source& source, Begins begins, Visit visit) const {
+  const Form& form = paradigm_.forms()[source.form];
+  const std::string_view start = std::string_view(form.text).substr(0, source.how.start);
+  switch (source.how.kind) {
+    case Source::Kind::Nominal: visitNominal(form, begins(start), begins, visit); break;
+    case Source::Kind::Word: visitWord(form, source.how.contracts, begins, visit); break;
+    case Source::Kind::Pair: {
+      visitWord(form, source.how.contracts, begins, visit);
+      if (!begins(start)) break;
+      const auto [replaced, ending] = otherEnding(form);
+      Form other = form;
+      other.slot.variant =
+          form.slot.variant == EndingVariant::Ris ? EndingVariant::Re : EndingVariant::Ere;
+      other.text = std::string(withoutLast(form.text, replaced)).append(ending);
+      const bool contracts = !perfectStem_.empty() && other.text.starts_with(perfectStem_);
+      visitWord(other, contracts, begins, visit);
+      break;
     }
   }
 }

@@ -57,7 +57,18 @@ class VerbReadings {
   // refuses are not made.
   using Begins = Call<bool, std::string_view>;
   using Visit = Call<void, const Form&>;
-  void forEach(Begins begins, Visit visit) const;
+  template <typename BeginsFunction, typename VisitFunction>
+  void forEach(const BeginsFunction& begins, const VisitFunction& visit) const {
+    // Most forms are one word and give only themselves: those are seen here, where the
+    // caller's test of them can be inlined.
+    for (const Source& source : sources_) {
+      if (source.how.kind == Source::Kind::Word && !source.how.contracts) {
+        visit(paradigm_.forms()[source.form]);
+      } else {
+        visitSource(source, begins, visit);
+      }
+    }
+  }
   // Whether every form is ASCII, so that a caller may compare them by their bytes.
   bool ascii() const { return ascii_; }
 
@@ -76,6 +87,7 @@ class VerbReadings {
   };
   std::optional<Source::How> sourceOf(const Form& form) const;
   static std::size_t nominalStart(const Form& form);
+  void visitSource(const Source& source, Begins begins, Visit visit) const;
   void visitNominal(const Form& form, bool wanted, Begins begins, Visit visit) const;
   void visitWord(const Form& form, bool contracts, Begins begins, Visit visit) const;
 

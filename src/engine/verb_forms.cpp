@@ -179,9 +179,10 @@ Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
   const bool marked = verb.voice == VerbVoice::Deponent || semideponent(verb);
   if (!amendments.any()) {
     // Most verbs: the screens' paradigm as it is, with the theoretical forms marked.
-    Paradigm same = paradigm;
-    if (marked) same.markEach([&](FormSlot& slot) { slot.theoretical = theoretical(verb, slot); });
-    return same;
+    if (marked) {
+      paradigm.markEach([&](FormSlot& slot) { slot.theoretical = theoretical(verb, slot); });
+    }
+    return paradigm;
   }
   Paradigm result =
       amended(paradigm, [&](const Form& form) { return amendedForm(amendments, verb, form); });

@@ -115,7 +115,8 @@ int compareAsKey(std::string_view text, std::string_view key) {
 // key's verb beside it.
 struct StemIndex {
   std::vector<std::string> keys;
-  std::vector<std::size_t> verbs;  // places in allVerbs()
+  std::vector<std::uint64_t> leading;  // each key's leadingLetters, searched first
+  std::vector<std::size_t> verbs;      // places in allVerbs()
 };
 using StemIndexes = std::array<StemIndex, 3>;
 
@@ -141,17 +142,20 @@ StemIndex sortedIndex(std::vector<std::pair<std::string, std::size_t>> stems) {
   });
   StemIndex index;
   index.keys.reserve(stems.size());
+  index.leading.reserve(stems.size());
   index.verbs.reserve(stems.size());
   for (const auto& [leading, i] : order) {
     index.keys.push_back(std::move(stems[i].first));
+    index.leading.push_back(leading);
     index.verbs.push_back(stems[i].second);
   }
   return index;
 }
 
 // The stems of every verb the program conjugates, each cut from its parts as the engine cuts
-// it (an irregular verb's perfect and supine). Made on the first search by stem: only the analysis
-// needs them, and making them takes less than the data they would take in the program.
+// it (an irregular verb's perfect and supine). Made on the first search by stem: only the
+// analysis needs them, and making them takes less than the data they would take in the
+// program.
 StemIndexes makeStemIndexes() {
   std::array<std::vector<std::pair<std::string, std::size_t>>, 3> stems;
   const auto& verbs = allVerbs();
@@ -247,9 +251,16 @@ std::string stemOf(const LexiconVerb& verb, Stem stem) {
 
 std::span<const std::size_t> numbersByStem(Stem stem, std::string_view key) {
   const StemIndex& index = stemIndexes()[static_cast<std::size_t>(stem)];
-  const auto [first, last] =
-      std::equal_range(index.keys.begin(), index.keys.end(), key,
-                       [](std::string_view a, std::string_view b) { return a < b; });
+  // By numbers first: comparing texts letter by letter is slow in the page.
+  const auto [low, high] =
+      std::equal_range(index.leading.begin(), index.leading.end(), leadingLetters(key));
+  auto first = index.keys.begin() + (low - index.leading.begin());
+  auto last = index.keys.begin() + (high - index.leading.begin());
+  // Up to seven letters the number is the key; longer keys may share their first eight.
+  if (key.size() >= 8) {
+    std::tie(first, last) = std::equal_range(
+        first, last, key, [](std::string_view a, std::string_view b) { return a < b; });
+  }
   return std::span(index.verbs)
       .subspan(static_cast<std::size_t>(first - index.keys.begin()),
                static_cast<std::size_t>(last - first));
