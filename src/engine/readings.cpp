@@ -122,6 +122,7 @@ void addOlderSpelling(const Form& form, VerbReadings::Begins begins, VerbReading
   const auto forms = gerund ? decl::declineGerund(base + "um")
                             : decl::declineFirstSecond(base, NominalKind::Gerundive);
   for (const decl::DeclinedForm& f : forms) {
+    if (!begins(f.form)) continue;
     Form spelled = declinedForm(form, f);
     spelled.slot.variant = EndingVariant::Older;
     visit(spelled);
@@ -235,7 +236,10 @@ void VerbReadings::visitSource(const Source& source, Begins begins, Visit visit)
 
 void VerbReadings::visitNominal(const Form& form, bool wanted, Begins begins, Visit visit) const {
   if (wanted) {
-    for (const decl::DeclinedForm& f : declined(form, false)) visit(declinedForm(form, f));
+    // Each form only where it may be one wanted: most are not, and making them all costs.
+    for (const decl::DeclinedForm& f : declined(form, false)) {
+      if (begins(f.form)) visit(declinedForm(form, f));
+    }
   }
   const NominalKind kind = *form.slot.nominal;
   if (olderSpelling_ && (kind == NominalKind::Gerundive || kind == NominalKind::Gerund)) {
@@ -250,6 +254,7 @@ void VerbReadings::visitWord(const Form& form, bool contracts, Begins begins, Vi
   if (!contracts || !begins(withoutLast(perfectStem_, 1))) return;
   const std::string ending = form.text.substr(perfectStem_.size());
   for (const decl::Syncopated& s : decl::syncopatedVariants(perfectStem_, ending, presentStem_)) {
+    if (!begins(s.form)) continue;
     Form contracted = form;
     contracted.text = s.form;
     contracted.slot.syncopated = true;

@@ -53,8 +53,8 @@ class VerbReadings {
     const void* function_;
     Result (*call_)(const void*, Argument);
   };
-  // Whether a wanted form may begin with this text (as written in the forms); the groups it
-  // refuses are not made.
+  // Whether a wanted form may begin with this text (as written in the forms); the groups and
+  // the forms it refuses are not made.
   using Begins = Call<bool, std::string_view>;
   using Visit = Call<void, const Form&>;
   template <typename BeginsFunction, typename VisitFunction>
