@@ -31,11 +31,12 @@ else()
   set(host_build ${CMAKE_COMMAND} --build "${host}" --target nivoru-make-icons nivoru-replay)
 endif()
 # The build machine's own pkg-config, not the cross build's.
+find_program(NIVORU_HOST_PKG_CONFIG NAMES pkg-config pkgconf NO_CMAKE_FIND_ROOT_PATH)
 ExternalProject_Add(nivoru_host_tools
   SOURCE_DIR "${PROJECT_SOURCE_DIR}"
   BINARY_DIR "${host}"
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${NIVORU_HOST_CXX}
-             -DPKG_CONFIG_EXECUTABLE=pkg-config
+             -DPKG_CONFIG_EXECUTABLE=${NIVORU_HOST_PKG_CONFIG}
              -DNIVORU_TESTS=OFF -DNIVORU_WINDOW=OFF -DNIVORU_WERROR=${NIVORU_WERROR}
   BUILD_COMMAND ${host_build}
   BUILD_ALWAYS TRUE
