@@ -70,6 +70,8 @@ for program in nivoru nivoru-term nivoru-forms nivoru-replay; do
   [[ $kind == *"$want"* ]] || { echo "FAIL: $program is not an $arch program" >&2; failures=1; }
 done
 for file in usr/share/icons/hicolor/48x48/apps/nivoru.png usr/share/man/man1/nivoru.1.gz \
+  usr/share/nivoru/screenshots/present-table-amo.png \
+  usr/share/metainfo/example.c_seed_9fe2f602.nivoru.metainfo.xml \
   usr/share/man/es/man1/nivoru.1.gz; do
   [ -s "$extract/$file" ] || { echo "FAIL: the $arch package has no /$file" >&2; failures=1; }
 done
