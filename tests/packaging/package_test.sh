@@ -124,7 +124,7 @@ grep -q 'every form of Latin verbs' <<<"$whatis" || fail "whatis -l nivoru-forms
 
 # The AppStream data, where software centres look, valid to the letter (offline: nothing of
 # a build or a test reaches the network), and its screenshot as drawn by the build.
-metainfo=$(ls /usr/share/metainfo/*.metainfo.xml 2>/dev/null)
+metainfo=/usr/share/metainfo/example.c_seed_9fe2f602.nivoru.metainfo.xml
 if [ -f "$metainfo" ]; then
   report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)
   status=$?
@@ -136,7 +136,7 @@ if [ -f "$metainfo" ]; then
   file -b /usr/share/nivoru/screenshots/present-table-amo.png | grep -q 'PNG image data, 640 x 480' ||
     fail "no 640 x 480 screenshot in /usr/share/nivoru/screenshots"
 else
-  fail "no AppStream metadata in /usr/share/metainfo: $metainfo"
+  fail "no $metainfo"
 fi
 
 desktop=/usr/share/applications/nivoru.desktop
