@@ -35,6 +35,14 @@ done
 if [ -x "$build/nivoru-forms" ]; then
   [ -x "$root/bin/nivoru-forms" ] || fail "no $prefix/bin/nivoru-forms"
 fi
+# Unless NIVORU_STATIC asks otherwise, every program links the shared C++ run-time.
+if ! grep -q '^NIVORU_STATIC:BOOL=ON$' "$build/CMakeCache.txt"; then
+  for program in nivoru nivoru-term nivoru-replay nivoru-forms; do
+    [ -x "$root/bin/$program" ] || continue
+    readelf -d "$root/bin/$program" | grep -q 'NEEDED.*libstdc++' ||
+      fail "$prefix/bin/$program carries its own C++ run-time in a plain build"
+  done
+fi
 
 # English pages in man1, Spanish ones in es/man1, each in UTF-8 with its coding line.
 for section in man1 es/man1; do
