@@ -9,9 +9,10 @@ cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy
-  emscripten node-acorn chromium chromium-driver python3-selenium stterm xterm rxvt-unicode openbox)
+  emscripten node-acorn chromium chromium-driver python3-selenium stterm xterm rxvt-unicode openbox
+  mandoc appstream man-db)
 package_packages=(dpkg-dev debhelper libgtest-dev python3 file lintian desktop-file-utils man-db
-  groff-base)
+  groff-base mandoc appstream)
 
 install_missing() {
   local missing=()
@@ -49,11 +50,12 @@ build_site() {
   cmake --build build-web -j "$jobs" >/dev/null
 }
 
-# The files of a clean tree, copied into $1: those git knows here (uncommitted changes and new
-# files included), or, outside a git checkout, everything but the build trees.
+# The files of a clean tree, copied into $1: those git tracks here (with their uncommitted
+# changes; a file git does not track is no part of the source), or, outside a git checkout,
+# everything but the build trees.
 copy_source() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1 && [ -z "$(git rev-parse --show-prefix)" ]; then
-    git ls-files -z --cached --others --exclude-standard |
+    git ls-files -z --cached |
       while IFS= read -r -d '' file; do
         if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
       done | tar --null -T - -cf - | tar -xf - -C "$1"
@@ -90,7 +92,9 @@ case "${1:-run}" in
     cmake -S . -B build -DNIVORU_TESTS=OFF -DNIVORU_WERROR=OFF >/dev/null
     # A first build takes a while: its progress shows instead of a silent wait.
     echo "Building Nivoru in build/ ..."
-    cmake --build build -j "$jobs" --target nivoru nivoru-term nivoru-replay
+    # Every program the README uses, and the manual pages (man -M build/man nivoru).
+    cmake --build build -j "$jobs" --target nivoru nivoru-term nivoru-replay nivoru-forms \
+      nivoru_packaging_files
     exec ./build/nivoru
     ;;
   test)
@@ -112,6 +116,10 @@ case "${1:-run}" in
     cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DNIVORU_WERROR=ON >/dev/null
     cmake --build build-release -j "$jobs"
     ctest --test-dir build-release --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+    # The unit tests built with clang too, which refuses some of what GCC lets through.
+    CC=clang CXX=clang++ cmake -S . -B build-clang -DNIVORU_TESTS=ON -DNIVORU_WERROR=ON >/dev/null
+    cmake --build build-clang -j "$jobs" --target nivoru_tests
+    ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" -L unit
     # A distributor's plain build where GoogleTest is missing: it says so in one line, builds
     # no tests, and builds and installs everything else.
     mkdir -p build-plain
@@ -155,6 +163,9 @@ case "${1:-run}" in
     bash tests/packaging/package_test.sh "$changes"
     # Two more builds, from two fresh copies elsewhere: the same .deb files, byte for byte.
     bash tests/packaging/reproducible_test.sh
+    # A newcomer's first command in a fresh copy of the tracked files: it builds every program
+    # the README then uses, and the manual pages it names.
+    bash tests/packaging/first_run_test.sh
     ;;
   web)
     port="${NIVORU_PORT:-8080}"

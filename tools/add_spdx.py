@@ -9,7 +9,8 @@ With --check it changes nothing: it lists the files whose line is missing or wro
 with 1 if there is any.
 
 The files are those git knows in ROOT (tracked, and new ones not ignored), or, outside a git
-checkout (an unpacked source package), every file under ROOT but the build trees.
+checkout (an unpacked source package), every file under ROOT; build trees are left out either
+way, whatever their name (a folder with a CMakeCache.txt is one).
 
 Usage: tools/add_spdx.py [--check] [ROOT]
 """
@@ -25,8 +26,9 @@ DEFAULT_LICENCE = "GPL-2.0-or-later"
 LICENCES = [
     # Console-data's glyphs, which are GPL version 2 only.
     ("src/screen/glyph_data.cpp", "GPL-2.0-only"),
-    # The lexicon generated from Whitaker's Words is that program's data, under its terms.
-    ("src/lexicon/*data*", None),
+    # The lexicon generated from Whitaker's Words is that program's data, under its terms
+    # (debian/copyright's "words-license").
+    ("src/lexicon/lexicon_data.cpp", "LicenseRef-words-license"),
     ("tests/golden/*", None),
     ("tests/fuzz/corpus/*", None),
 ]
@@ -74,7 +76,18 @@ def source_files(root):
             dirs[:] = [d for d in dirs if not SKIPPED_DIRS.match(d)
                        and not (relative + d).startswith(SKIPPED_PATHS)]
             paths.extend(relative + f for f in files)
-    return sorted(p for p in paths if os.path.isfile(os.path.join(root, p)))
+    return sorted(p for p in paths if os.path.isfile(os.path.join(root, p))
+                  and not in_build_tree(root, p))
+
+
+def in_build_tree(root, path):
+    """Whether a folder above PATH is a CMake build tree (cmake -B NAME, in the checkout)."""
+    folder = os.path.dirname(path)
+    while folder:
+        if os.path.isfile(os.path.join(root, folder, "CMakeCache.txt")):
+            return True
+        folder = os.path.dirname(folder)
+    return False
 
 
 def licence_of(path):

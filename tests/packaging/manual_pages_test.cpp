@@ -17,17 +17,22 @@ namespace {
 constexpr char kUpperOrDigit[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr char kWordCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-std::string readPage(std::string_view name) {
-  std::ifstream in(std::string(NIVORU_SOURCE_DIR) + "/packaging/" + std::string(name) + ".1");
+// The Spanish pages are in packaging/, the English ones in packaging/en/.
+std::string readPage(std::string_view folder, std::string_view name) {
+  std::ifstream in(std::string(NIVORU_SOURCE_DIR) + "/packaging/" + std::string(folder) +
+                   std::string(name) + ".1");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Every key name a key script takes, and nothing else, is listed in nivoru-replay(1), as the
-// upper-case words between the list's opening sentence and the sentence on other words.
-TEST(ManualPagesTest, ReplayPageListsEveryKeyNameOfAKeyScript) {
-  const std::string page = readPage("nivoru-replay");
-  const auto from = page.find("Los nombres de teclas");
-  const auto to = page.find("Cualquier otra palabra", from);
+struct KeyList {
+  std::string_view folder;
+  std::string_view opening;  // the sentence that starts the list of key names
+  std::string_view after;    // the sentence on every other word, which ends it
+};
+
+void expectEveryKeyListed(const std::string& page, const KeyList& list) {
+  const auto from = page.find(list.opening);
+  const auto to = page.find(list.after, from);
   ASSERT_NE(from, std::string::npos);
   ASSERT_NE(to, std::string::npos);
   // Its upper-case words, leaving out the requests (.TP, .BR ...) that start lines.
@@ -50,7 +55,7 @@ TEST(ManualPagesTest, ReplayPageListsEveryKeyNameOfAKeyScript) {
                                        "INS",       "DEL", "F1",   "F12"};
   EXPECT_EQ(listed, names);
   for (const std::string& name : names) EXPECT_TRUE(namedKey(name).has_value()) << name;
-  // "F1 a F12": the function keys between them are keys too, and the page says F13 is text.
+  // "F1 to F12": the function keys between them are keys too, and the page says F13 is text.
   for (int n = 2; n <= 11; ++n) {
     std::string name(1, 'F');
     name += std::to_string(n);
@@ -60,15 +65,29 @@ TEST(ManualPagesTest, ReplayPageListsEveryKeyNameOfAKeyScript) {
   EXPECT_NE(page.find("F13", to), std::string::npos);
 }
 
-// Each page declares its encoding where man and preconv look for it, and names its licence.
+// Every key name a key script takes, and nothing else, is listed in nivoru-replay(1) in each
+// language, as the upper-case words between the list's opening sentence and the sentence on
+// other words.
+TEST(ManualPagesTest, ReplayPageListsEveryKeyNameOfAKeyScript) {
+  for (const KeyList& list : {KeyList{"", "Los nombres de teclas", "Cualquier otra palabra"},
+                              KeyList{"en/", "The key names are", "Any other word"}}) {
+    SCOPED_TRACE(list.opening);
+    expectEveryKeyListed(readPage(list.folder, "nivoru-replay"), list);
+  }
+}
+
+// Each page, in each language, declares its encoding where man and preconv look for it,
+// carries a date mandoc can read and names its licence.
 TEST(ManualPagesTest, PagesDeclareUtf8AndTheLicence) {
-  for (const std::string_view name : {"nivoru", "nivoru-forms", "nivoru-replay"}) {
-    const std::string page = readPage(name);
-    EXPECT_EQ(page.substr(0, page.find('\n', page.find('\n') + 1) + 1),
-              "'\\\" t\n.\\\" -*- coding: UTF-8 -*-\n")
-        << name;
-    EXPECT_NE(page.find("GPL"), std::string::npos) << name;
-    EXPECT_NE(page.find("\"nivoru @PROJECT_VERSION@\""), std::string::npos) << name;
+  for (const std::string_view folder : {"", "en/"}) {
+    for (const std::string_view name : {"nivoru", "nivoru-forms", "nivoru-replay"}) {
+      const std::string page = readPage(folder, name);
+      SCOPED_TRACE(std::string(folder) + std::string(name));
+      EXPECT_EQ(page.substr(0, page.find('\n', page.find('\n') + 1) + 1),
+                "'\\\" t\n.\\\" -*- coding: UTF-8 -*-\n");
+      EXPECT_NE(page.find("GPL"), std::string::npos);
+      EXPECT_NE(page.find(" 1 2026-12-25 \"nivoru @PROJECT_VERSION@\""), std::string::npos);
+    }
   }
 }
 

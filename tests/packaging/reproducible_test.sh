@@ -10,11 +10,11 @@ source_dir=$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/../..}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A copy of the tree as the source package sees it: what git knows, or all but build trees.
+# A copy of the tree as the source package sees it: what git tracks, or all but build trees.
 copy() {
   mkdir -p "$1"
   if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+    git -C "$source_dir" ls-files -z --cached |
       (cd "$source_dir" && while IFS= read -r -d '' file; do
         if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
       done | tar --null -T - -cf -) | tar -xf - -C "$1"

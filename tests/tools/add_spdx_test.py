@@ -32,13 +32,18 @@ CASES = [
     # Another project's identifier is put right; the glyphs keep theirs.
     ("wrong.cpp", "// SPDX-License-Identifier: MIT\nx\n", f"// {LINE}\nx\n"),
     ("src/screen/glyph_data.cpp", "x\n", "// SPDX-License-Identifier: GPL-2.0-only\nx\n"),
+    # The lexicon's data carry Whitaker's terms, as debian/copyright says.
+    ("src/lexicon/lexicon_data.cpp", "x\n", "// SPDX-License-Identifier: LicenseRef-words-license\nx\n"),
+    ("src/lexicon/lexicon_data.h", "x\n", f"// {LINE}\nx\n"),
     # Data, text and build trees are nobody's source.
-    ("src/lexicon/lexicon_data.cpp", "x\n", "x\n"),
     ("tests/golden/screen.txt", "x\n", "x\n"),
     ("notes.txt", "x\n", "x\n"),
     ("data.json", "{}\n", "{}\n"),
     ("build/gen.cpp", "x\n", "x\n"),
     ("obj-x86_64-linux-gnu/gen.h", "x\n", "x\n"),
+    # A build tree of any name (cmake -B b) is known by its cache, to any depth.
+    ("b/CMakeCache.txt", "x\n", "x\n"),
+    ("b/gen/gen.cpp", "x\n", "x\n"),
 ]
 
 
@@ -81,6 +86,16 @@ class AddSpdxTest(unittest.TestCase):
         again = run(self.root)
         self.assertEqual((again.returncode, again.stdout), (0, ""))
         self.assertEqual(run("--check", self.root).returncode, 0)
+
+    def test_in_a_checkout_an_untracked_build_tree_is_left_out(self):
+        git = ["git", "-C", self.root, "-c", "user.name=t", "-c", "user.email=t@t"]
+        subprocess.run([*git, "init", "-q"], check=True)
+        subprocess.run([*git, "add", "src"], check=True)
+        subprocess.run([*git, "commit", "-qm", "x"], check=True)
+        result = run("--check", self.root)
+        flagged = [line.split(":")[0] for line in result.stderr.splitlines() if ": no 'SPDX" in line]
+        self.assertIn("src/a.cpp", flagged)
+        self.assertNotIn("b/gen/gen.cpp", flagged)
 
 
 if __name__ == "__main__":

@@ -139,8 +139,9 @@ TEST(TerminalColoursTest, RolesStandOutFromALightBlue) {
       EXPECT_EQ(seen.size(), 6u);  // every role apart
       // The text, read the most, stands out well; the title, which vanished on these blues,
       // more than its PC colour would.
-      const auto contrastOf = [&](int entry) {
-        return contrastRatio(*shown[static_cast<std::size_t>(entry)], blue);
+      // A structured binding is named in an init-capture: clang 14 captures none by default.
+      const auto contrastOf = [&reported = shown, &blue](int entry) {
+        return contrastRatio(*reported[static_cast<std::size_t>(entry)], blue);
       };
       EXPECT_GE(contrastOf(colours.inks[colour::kText].foreground), 4.5);
       const RoleColours pc = roleColours(programPalette(), count);
