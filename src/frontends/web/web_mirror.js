@@ -4,6 +4,8 @@
 // presents a frame; from them the page keeps one line of text per row, tells a screen reader
 // what a key changed, names the screen in the document's title, and copies the rows.
 import { page, mirror as cost } from './web_state.js';
+import { menuOf } from './web_screen_map.js';
+import { showTables, turnSaid } from './web_mirror_tables.js';
 
 // The grid and the colour attributes of the highlighted menu item and of typed replies, as
 // the program says them when it starts (setScreen).
@@ -60,7 +62,26 @@ const state = {
   prompt: '',     // the cursor's row up to the reply being typed
   frames: 0,
   announced: '',
+  tables: [],
+  marked: -1,     // the row marked as the highlighted item
+  reply: '',      // the reply being typed, as it stands
 };
+
+// How many characters of the reply being typed the screen shows.
+export function replyLength() {
+  return [...state.reply].length;
+}
+
+// The screen as the mirror last had it, for the page's taps (web_touch.js).
+export function screenNow() {
+  return { rows: state.shown, colours: state.colours, columns: kColumns, highlight: kHighlight };
+}
+
+// The highlighted item, and where it stands in its menu ("Ejemplos, 1 de 6").
+function itemSaid(highlight, menu) {
+  if (!highlight || !menu) return highlight;
+  return highlight + ', ' + (menu.current + 1) + ' de ' + menu.items.length;
+}
 
 // The first text below the title row names the screen; the verb's principal parts alone
 // (a row in capitals) take the sentence under them along.
@@ -115,10 +136,13 @@ export function update(text, colours, cursorRow, cursorColumn) {
     }
   }
   const heading = headingOf(spokenRows);
+  const menu = highlight ? menuOf(rows, colours, kColumns, kHighlight) : null;
+  const item = itemSaid(highlight, menu);
 
   // The reply being typed: the run of its colour that ends at the cursor, after the "?".
   let prompt = '';
   let reply = '';
+  state.reply = '';
   if (cursorRow > 0) {
     const row = rows[cursorRow - 1];
     const base = (cursorRow - 1) * kColumns;
@@ -126,6 +150,7 @@ export function update(text, colours, cursorRow, cursorColumn) {
     while (start > 0 && colours[base + start - 1] === kForm) --start;
     const typed = row.slice(start, cursorColumn - 1).replace(/^\?/, '');
     reply = typed.trim();
+    state.reply = typed;
     prompt = cursorRow + ':' + spoken(row, colours, base, 0, start);
   }
 
@@ -133,24 +158,43 @@ export function update(text, colours, cursorRow, cursorColumn) {
     return row && row !== state.spoken[i];
   });
   let message = '';
+  const tables = showTables(mirror, lines, rows);
+  const turned = heading === state.heading ? turnSaid(state.tables, tables) : '';
   if (state.frames === 0) {
-    // The page has just opened: a screen reader reads it, and the title names it.
+    // The page has just opened: a screen reader reads it, and the title names it; a menu
+    // says where it stands.
+    message = highlight ? joined(heading, item) : '';
   } else if (heading !== state.heading) {
-    message = joined(heading, highlight);
+    message = joined(heading, item);
   } else if (highlight && !state.highlight) {
     // A menu has come up: what it asks, then the item it starts on.
-    message = joined(changed[0] === highlight ? '' : changed[0], highlight);
+    message = joined(changed[0] === highlight ? '' : changed[0], item);
   } else if (highlight && highlight !== state.highlight) {
-    message = highlight;
+    message = item;
+  } else if (turned) {
+    message = turned;
   } else if (cursorRow > 0 && prompt === state.prompt) {
     message = reply || 'vacío';
   } else {
     message = cursorRow > 0 ? changed.join('. ') : changed[0] || '';
   }
 
+  // The highlighted item's row says so (aria-current, and the word for readers that skip it).
+  const marked = menu ? menu.first + menu.current : -1;
   for (let i = 0; i < kRows; ++i) {
-    if (spokenRows[i] !== state.spoken[i]) lines[i].textContent = spokenRows[i];
+    if (spokenRows[i] === state.spoken[i] && (i !== marked) === (i !== state.marked)) continue;
+    lines[i].textContent = spokenRows[i];
+    if (i === marked) {
+      lines[i].setAttribute('aria-current', 'true');
+      const note = document.createElement('span');
+      note.textContent = ', seleccionado';
+      lines[i].append(note);
+    } else {
+      lines[i].removeAttribute('aria-current');
+    }
   }
+  state.marked = marked;
+  state.tables = tables;
   if (heading !== state.heading || state.frames === 0) {
     document.title = heading ? heading.replace(/:$/, '') + ' – Nivoru' : 'Nivoru';
   }
