@@ -51,7 +51,9 @@ function overlaps(screen, ratio, box) {
 }
 
 const tools = document.getElementById('tools');
+const lines = document.getElementById('lines');
 const problemLine = document.getElementById('link-problem');
+const turnHint = document.getElementById('turn-hint');
 const shownText = document.getElementById('text');
 
 // The tool strip (Texto, Copiar and the panels' buttons), fixed at the top right of the page;
@@ -88,6 +90,24 @@ function clearOfTools(screen, ratio) {
   chosen.space = space;
   chosen.layout = screen.layout;
   return chosen;
+}
+
+// The lines above the screen keep clear of the tool strip: beside a narrow column of it, below
+// a row of it that spans most of the page.
+function keepLinesClear() {
+  const strip = toolStrip();
+  const shown = !problemLine.hidden || !turnHint.hidden;
+  let right = '';
+  let top = '';
+  if (strip && shown) {
+    if (strip.width < 0.45 * window.innerWidth) {
+      right = Math.ceil(window.innerWidth - strip.left) + 'px';
+    } else {
+      top = Math.ceil(strip.bottom) + 'px';
+    }
+  }
+  if (lines.style.paddingRight !== right) lines.style.paddingRight = right;
+  if (lines.style.paddingTop !== top) lines.style.paddingTop = top;
 }
 
 export function place() {
@@ -140,10 +160,7 @@ export function place() {
     ['height', box.height]]) {
     shownText.style.setProperty('--screen-' + name, value + 'px');
   }
-  // The problem line keeps clear of the tool strip at its right.
-  const strip = toolStrip();
-  const clearance = strip ? Math.ceil(window.innerWidth - strip.left) + 'px' : '';
-  if (problemLine.style.paddingRight !== clearance) problemLine.style.paddingRight = clearance;
+  keepLinesClear();
   fit.scale = best.scale;
   fit.whole = Number.isInteger(best.scale);
   fit.layout = best.layout;
@@ -153,7 +170,6 @@ export function place() {
 
 // On a phone held upright the screen is small: a line says, once, that it is larger turned.
 // Shown on a first visit until it is closed or the phone is turned; never again after.
-const turnHint = document.getElementById('turn-hint');
 const kHintKey = 'nivoru-girar';
 const finger = window.matchMedia('(pointer: coarse)');
 function remembered(value) {
@@ -214,7 +230,6 @@ if (window.ResizeObserver) {
   observer.observe(main);
   observer.observe(panel);
   // The Texto and Copiar buttons come up with the program's first frame.
-  const tools = document.getElementById('tools');
   if (tools) observer.observe(tools);
 }
 // The screen comes back when the program starts again after the ended page: placed at once,

@@ -11,8 +11,8 @@ const kLeftPointer = '►';
 // right of the pointer (the chooser's geometry).
 const kPointerToFrame = 3;
 
-// The menu on the screen: its items' rows (0-based), the highlighted one's index; null when no
-// item is highlighted in a frame.
+// The menu on the screen: its items' rows (0-based), the highlighted one's index, and the
+// columns from its left pointer to its right one; null when no item is highlighted in a frame.
 export function menuOf(rows, colours, columns, highlight) {
   for (let row = 0; row < rows.length; ++row) {
     const column = rows[row].indexOf(kLeftPointer);
@@ -29,7 +29,11 @@ export function menuOf(rows, colours, columns, highlight) {
     for (let item = top + 1; item <= bottom; ++item) {
       items.push(rows[item].slice(frame + 1, rows[item].indexOf('│', frame + 1)).trim());
     }
-    return { first: top + 1, items: items, current: row - top - 1 };
+    const right = rows[row].indexOf('◄', frame);
+    return {
+      first: top + 1, items: items, current: row - top - 1, left: column,
+      right: right < 0 ? rows[row].length - 1 : right,
+    };
   }
   return null;
 }
@@ -41,9 +45,10 @@ export function numberedChoiceAt(rows, row) {
   return match ? match[1] : null;
 }
 
-// Whether the page turns with ◄ and ► (its key help says so on one of the last rows).
+// Whether the page turns with ◄ and ► (its key help says so: "flechas ◄  ►", or the perfect's
+// "Género M-F-N:  ◄  ►"; a menu's pointers stand the other way round).
 export function turnsPages(rows) {
-  return rows.slice(-3).some((text) => /◄ +►/.test(text));
+  return rows.some((text) => /◄ +►/.test(text));
 }
 
 // The keys a tap on a cell (0-based row and column) stands for: moving to a menu item and
@@ -54,14 +59,16 @@ export function keysForTap(rows, colours, columns, highlight, row, column) {
   if (menu) {
     const item = row - menu.first;
     if (item < 0 || item >= menu.items.length || menu.items[item] === '') return [];
+    if (column < menu.left || column > menu.right) return [];
     const step = item > menu.current ? 'ArrowDown' : 'ArrowUp';
     return Array(Math.abs(item - menu.current)).fill(step).concat(['Enter']);
   }
   const digit = numberedChoiceAt(rows, row);
   if (digit) return [digit];
   if (turnsPages(rows)) {
-    if (column < columns / 3) return ['ArrowLeft'];
-    if (column >= columns - columns / 3) return ['ArrowRight'];
+    const third = Math.round(columns / 3);
+    if (column < third) return ['ArrowLeft'];
+    if (column >= columns - third) return ['ArrowRight'];
   }
   return [];
 }

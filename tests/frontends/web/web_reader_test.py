@@ -190,7 +190,7 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
         self.assertEqual(driver.title, 'OPCIONES – Nivoru')
         self.assertIn('Ejemplos', ax_texts(driver))
-        self.assertEqual(live_region_text(driver), 'OPCIONES: Ejemplos')
+        self.assertEqual(live_region_text(driver), 'OPCIONES: Ejemplos, 1 de 6')
 
     def test_copiar_and_ctrl_c_put_the_rows_on_the_clipboard(self):
         driver = self.driver

@@ -122,18 +122,20 @@ def area_resample(rgb, width, height, out_width, out_height):
     return bytes(result)
 
 
-def nearest_resample(rgb, width, height, out_width, out_height):
-    result = bytearray()
-    for y in range(out_height):
-        source = (y * height) // out_height
-        for x in range(out_width):
-            s = (source * width + (x * width) // out_width) * 3
-            result += rgb[s:s + 3]
-    return bytes(result)
+def row_profile_error(shown, expected, width, height):
+    """How far the ink of each pixel row of the shown screen is from that of the expected one,
+    as a share of all the ink: a downscale that drops whole rows of pixels (pixelated) loses the
+    ink of those rows, a smooth one spreads it over its neighbours."""
+    background = expected[0:3]
 
-
-def mean_difference(a, b):
-    return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
+    def profile(rgb):
+        rows = []
+        for y in range(height):
+            line = rgb[y * width * 3:(y + 1) * width * 3]
+            rows.append(sum(abs(line[i] - background[i % 3]) for i in range(len(line))))
+        return rows
+    ours, theirs = profile(shown), profile(expected)
+    return sum(abs(a - b) for a, b in zip(ours, theirs)) / sum(theirs)
 
 
 class Sizes(unittest.TestCase):
@@ -169,6 +171,9 @@ class Sizes(unittest.TestCase):
                         for area, key in m['keys'].items():
                             self.assertTrue(key['fits'], area + "'s label is cut")
                             self.assertTrue(apart(key, screen))
+                            self.assertGreaterEqual(key['left'], -0.01)
+                            self.assertLessEqual(key['right'], width + 0.01)
+                            self.assertLessEqual(key['bottom'], height + 0.01, area)
                         esc, up = m['keys']['esc'], m['keys']['up']
                         # ESC is never next to ↑: a key at least lies between them.
                         gap = max(esc['left'] - up['right'], up['left'] - esc['right'],
@@ -180,31 +185,47 @@ class Sizes(unittest.TestCase):
         steps = ['DOWN', 'ENTER', 'capio', 'ENTER', 'ENTER', 'cepi', 'ENTER', 'captum', 'ENTER',
                  '2']
         expected = page.replay_rgb(steps)
-        for name, width, height, ratio, touch in (SIZES[2], ('window', 500, 900, 1, False)):
+        for name, width, height, ratio, touch, fragment in (
+                # The keyboard up and a problem line above the screen.
+                SIZES[2] + ('#verbo=am1o,amavi',),
+                ('narrow window', 500, 900, 1, False, ''),
+                ('small window', 600, 420, 1, False, '')):
             with self.subTest(name):
                 emulate(width, height, ratio, touch)
-                open_fresh()
+                open_fresh(fragment)
                 browser.send_script(driver, steps)
                 # The canvas's content itself is the replay's, pixel for pixel.
                 self.assertEqual(browser.canvas_rgb(driver), expected)
-                screen = driver.execute_script(MEASURE_JS)['screen']
-                shot = driver.execute_cdp_cmd('Page.captureScreenshot', {
-                    'format': 'png', 'clip': {'x': screen['left'], 'y': screen['top'],
-                                              'width': screen['width'],
-                                              'height': screen['height'], 'scale': 1}})
-                path = os.path.join(page.out, 'legible-shot.png')
-                with open(path, 'wb') as f:
-                    f.write(base64.b64decode(shot['data']))
-                shown_width, shown_height, shown = browser.read_png_rgb(path)
-                self.assertLess(shown_width, 640)
-                smooth = area_resample(expected, 640, 480, shown_width, shown_height)
-                nearest = nearest_resample(expected, 640, 480, shown_width, shown_height)
-                to_smooth = mean_difference(shown, smooth)
-                to_nearest = mean_difference(shown, nearest)
-                # Drawn as a smooth downscale is, not as one that drops rows and columns.
-                self.assertLess(to_smooth, 12, path)
-                self.assertLess(to_smooth, to_nearest * 0.6, path)
-                os.remove(path)
+                self.assertEqual(driver.execute_script(MEASURE_JS)['rendering'], 'auto')
+                errors = {}
+                for rendering in ('', 'pixelated'):
+                    driver.execute_script(
+                        'document.getElementById("screen").style.imageRendering = arguments[0]',
+                        rendering)
+                    shown_width, shown_height, shown = self.shot()
+                    self.assertLess(shown_width, 0.95 * 640)
+                    smooth = area_resample(expected, 640, 480, shown_width, shown_height)
+                    errors[rendering or 'page'] = row_profile_error(shown, smooth, shown_width,
+                                                                    shown_height)
+                # The page's drawing keeps the ink of every row, as a smooth downscale of the
+                # replay's frame does; drawn pixelated it would lose a good part.
+                self.assertLess(errors['page'], 0.15, errors)
+                self.assertLess(errors['page'], 0.6 * errors['pixelated'], errors)
+
+    def shot(self):
+        """The screen as the page draws it, in device pixels."""
+        screen = driver.execute_script(MEASURE_JS)['screen']
+        shot = driver.execute_cdp_cmd('Page.captureScreenshot', {
+            'format': 'png', 'clip': {'x': screen['left'], 'y': screen['top'],
+                                      'width': screen['width'], 'height': screen['height'],
+                                      'scale': 1}})
+        path = os.path.join(page.out, 'legible-shot.png')
+        with open(path, 'wb') as f:
+            f.write(base64.b64decode(shot['data']))
+        try:
+            return browser.read_png_rgb(path)
+        finally:
+            os.remove(path)
 
     def test_a_phone_held_upright_suggests_turning_it_once(self):
         hint = lambda: driver.find_element('id', 'turn-hint')  # noqa: E731

@@ -265,6 +265,9 @@ class WebPage(unittest.TestCase):
                     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
                         'width': width, 'height': height, 'deviceScaleFactor': ratio,
                         'mobile': False})
+                    # A pixel ratio emulated alone fires neither a resize nor the resolution's
+                    # media query, as a real zoom or a move to another monitor does.
+                    driver.execute_script('window.dispatchEvent(new Event("resize"))')
                     box = driver.execute_script('''
                         return new Promise(resolve => requestAnimationFrame(() => {
                           const r = document.getElementById('screen').getBoundingClientRect();
