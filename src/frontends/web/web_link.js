@@ -108,7 +108,14 @@ export function verbOf(fragmentOfLink) {
 export function presentAlone(fragmentAsked) {
   const named = verbOf(fragmentAsked);
   if (!named || !named.parts || named.parts.length !== 1 || named.parts[0] === '') return null;
-  return { present: named.parts[0], conjugation: named.conjugation };
+  return { present: plainWord(named.parts[0]), conjugation: named.conjugation };
+}
+
+// A word as the program spells a link's part: without capitals, macrons or accents (ÁMŌ is
+// amo), æ and œ as ae and oe; what is no letter is left for the lexicon to refuse.
+function plainWord(word) {
+  return word.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase()
+    .replace(/æ/g, 'ae').replace(/œ/g, 'oe');
 }
 
 // The fields of a link other than its verb ("pantalla=perfecto"), to keep beside a verb the

@@ -109,10 +109,8 @@ function announce(message) {
   announcer.textContent = message;
 }
 
-export function update(text, colours, cursorRow, cursorColumn) {
-  const started = page.lastFrameAt;
-  cost.lastTextMs = performance.now() - started;
-  const rows = text.split('\n', kRows);
+// The rows as read aloud, and the highlighted item's text.
+function readRows(rows, colours) {
   const spokenRows = [];
   let highlight = '';
   for (let i = 0; i < kRows; ++i) {
@@ -135,52 +133,44 @@ export function update(text, colours, cursorRow, cursorColumn) {
       highlight += (highlight ? ' ' : '') + spoken(rows[i], colours, base, first, last + 1);
     }
   }
-  const heading = headingOf(spokenRows);
-  const menu = highlight ? menuOf(rows, colours, kColumns, kHighlight) : null;
-  const item = itemSaid(highlight, menu);
+  return { spokenRows, highlight };
+}
 
-  // The reply being typed: the run of its colour that ends at the cursor, after the "?".
-  let prompt = '';
-  let reply = '';
-  state.reply = '';
-  if (cursorRow > 0) {
-    const row = rows[cursorRow - 1];
-    const base = (cursorRow - 1) * kColumns;
-    let start = cursorColumn - 1;
-    while (start > 0 && colours[base + start - 1] === kForm) --start;
-    const typed = row.slice(start, cursorColumn - 1).replace(/^\?/, '');
-    reply = typed.trim();
-    state.reply = typed;
-    prompt = cursorRow + ':' + spoken(row, colours, base, 0, start);
-  }
+// The reply being typed: the run of its colour that ends at the cursor, after the "?"; and
+// the prompt before it, which tells a new question from the same one.
+function replyOf(rows, colours, cursorRow, cursorColumn) {
+  if (cursorRow <= 0) return { prompt: '', typed: '' };
+  const row = rows[cursorRow - 1];
+  const base = (cursorRow - 1) * kColumns;
+  let start = cursorColumn - 1;
+  while (start > 0 && colours[base + start - 1] === kForm) --start;
+  return {
+    prompt: cursorRow + ':' + spoken(row, colours, base, 0, start),
+    typed: row.slice(start, cursorColumn - 1).replace(/^\?/, ''),
+  };
+}
 
-  const changed = spokenRows.filter(function (row, i) {
-    return row && row !== state.spoken[i];
-  });
-  let message = '';
-  const tables = showTables(mirror, lines, rows);
-  const turned = heading === state.heading ? turnSaid(state.tables, tables) : '';
+// What a screen reader is told of the new frame.
+function messageOf(now, changed, cursorRow) {
   if (state.frames === 0) {
     // The page has just opened: a screen reader reads it, and the title names it; a menu
     // says where it stands.
-    message = highlight ? joined(heading, item) : '';
-  } else if (heading !== state.heading) {
-    message = joined(heading, item);
-  } else if (highlight && !state.highlight) {
-    // A menu has come up: what it asks, then the item it starts on.
-    message = joined(changed[0] === highlight ? '' : changed[0], item);
-  } else if (highlight && highlight !== state.highlight) {
-    message = item;
-  } else if (turned) {
-    message = turned;
-  } else if (cursorRow > 0 && prompt === state.prompt) {
-    message = reply || 'vacío';
-  } else {
-    message = cursorRow > 0 ? changed.join('. ') : changed[0] || '';
+    return now.highlight ? joined(now.heading, now.item) : '';
   }
+  if (now.heading !== state.heading) return joined(now.heading, now.item);
+  if (now.highlight && !state.highlight) {
+    // A menu has come up: what it asks, then the item it starts on.
+    return joined(changed[0] === now.highlight ? '' : changed[0], now.item);
+  }
+  if (now.highlight && now.highlight !== state.highlight) return now.item;
+  if (now.turned) return now.turned;
+  if (cursorRow > 0 && now.prompt === state.prompt) return now.typed.trim() || 'vacío';
+  return cursorRow > 0 ? changed.join('. ') : changed[0] || '';
+}
 
-  // The highlighted item's row says so (aria-current, and the word for readers that skip it).
-  const marked = menu ? menu.first + menu.current : -1;
+// The rows as read aloud in place; the highlighted item's row says so (aria-current, and the
+// word for readers that skip it).
+function showRows(spokenRows, marked) {
   for (let i = 0; i < kRows; ++i) {
     if (spokenRows[i] === state.spoken[i] && (i !== marked) === (i !== state.marked)) continue;
     lines[i].textContent = spokenRows[i];
@@ -193,20 +183,37 @@ export function update(text, colours, cursorRow, cursorColumn) {
       lines[i].removeAttribute('aria-current');
     }
   }
-  state.marked = marked;
-  state.tables = tables;
+}
+
+export function update(text, colours, cursorRow, cursorColumn) {
+  const started = page.lastFrameAt;
+  cost.lastTextMs = performance.now() - started;
+  const rows = text.split('\n', kRows);
+  const { spokenRows, highlight } = readRows(rows, colours);
+  const heading = headingOf(spokenRows);
+  const menu = highlight ? menuOf(rows, colours, kColumns, kHighlight) : null;
+  const { prompt, typed } = replyOf(rows, colours, cursorRow, cursorColumn);
+  const changed = spokenRows.filter(function (row, i) {
+    return row && row !== state.spoken[i];
+  });
+  const tables = showTables(mirror, lines, rows);
+  const message = messageOf({
+    heading, highlight, item: itemSaid(highlight, menu), prompt, typed,
+    turned: heading === state.heading ? turnSaid(state.tables, tables) : '',
+  }, changed, cursorRow);
+
+  const marked = menu ? menu.first + menu.current : -1;
+  showRows(spokenRows, marked);
   if (heading !== state.heading || state.frames === 0) {
     document.title = heading ? heading.replace(/:$/, '') + ' – Nivoru' : 'Nivoru';
   }
   mirror.hidden = false;
   tools.hidden = false;
-  state.shown = rows;
+  Object.assign(state, {
+    shown: rows, spoken: spokenRows, heading, highlight, prompt, reply: typed, marked, tables,
+    rows: rows.map(function (row) { return row.replace(/\s+$/, ''); }),
+  });
   state.colours.set(colours);
-  state.rows = rows.map(function (row) { return row.replace(/\s+$/, ''); });
-  state.spoken = spokenRows;
-  state.heading = heading;
-  state.highlight = highlight;
-  state.prompt = prompt;
   if (!shownText.hidden) shownText.textContent = screenText();
   announce(message);
   state.frames += 1;

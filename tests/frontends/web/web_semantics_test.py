@@ -166,6 +166,27 @@ class Semantics(unittest.TestCase):
                     self.assertIn('AMO AMAVI', text)
                     self.assertNotIn('áMO', text)
 
+    def test_a_present_alone_is_spelt_plain_before_the_lexicon_completes_it(self):
+        # ámo and LĀUDO, as the lexicon of the page's second program completes them.
+        for fragment, completed, steps in (
+                ('verbo=%C3%A1mo', '#ejemplo=amo', ['ENTER', 'ENTER']),
+                ('verbo=L%C4%80UDO', '#verbo=laudo,laudavi,laudatum&conjugacion=1',
+                 ['DOWN', 'ENTER', 'laudo', 'ENTER', 'ENTER', 'laudavi', 'ENTER', 'laudatum',
+                  'ENTER'])):
+            with self.subTest(fragment):
+                browser.open_page(driver, server.url + '#' + fragment)
+                browser.WebDriverWait(driver, 30).until(
+                    lambda d: d.execute_script('return location.hash') == completed)
+                browser.wait_settled(driver)
+                self.assertEqual(browser.canvas_rgb(driver), page.replay_rgb(steps))
+        # A present that is no Latin word: the second program's refusal, and the link stays.
+        browser.open_page(driver, server.url + '#verbo=am1o')
+        line = driver.find_element('id', 'link-problem')
+        browser.WebDriverWait(driver, 30).until(lambda d: line.is_displayed())
+        self.assertEqual(line.text, 'Enlace no válido: «am1o» lleva «1», que ninguna palabra '
+                                    'latina tiene.')
+        self.assertEqual(driver.execute_script('return location.hash'), '#verbo=am1o')
+
     def test_a_broken_link_is_said_and_stays_to_be_put_right(self):
         cases = [
             ('verbo=am1o,amavi',
