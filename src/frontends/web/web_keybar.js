@@ -2,9 +2,9 @@
 // Keys for touch and mouse: a bar of the keys the program uses (arrows, ENTER, ESC, erase)
 // and one that brings up the system keyboard for typing, as a mobile terminal's row of extra
 // keys; on the screen itself a tap chooses a menu item or turns a table's page, and a swipe is
-// an arrow. Shown by default where the main pointer is a
-// finger; the button beside it shows or hides it anywhere. While no finger is down nothing
-// runs: the repeat of a held arrow lives only between press and release.
+// an arrow. Shown by default where the main pointer is a finger; the button beside it shows or
+// hides it anywhere. While no finger is down nothing runs: the repeat of a held arrow lives
+// only between press and release.
 import { place } from './web_fit.js';
 import { screenNow } from './web_mirror.js';
 import { keysForTap } from './web_screen_map.js';

@@ -244,11 +244,11 @@ window.addEventListener('keydown', function (event) {
 }, true);
 
 // Characters composed by a dead key or an input method arrive through the hidden text
-// field that keeps the keyboard's focus. While the program asks for text, a word being composed
-// (a phone's keyboard composes every word) is typed as it stands and typed over as it changes,
-// so that the reply shows it and the live region says it; the committed word replaces it.
-// The reply's length before the word began, read from the screen itself: what the program
-// took of the word (it drops what it cannot show) is what is taken back.
+// field that keeps the keyboard's focus. While the program asks for text, a word being
+// composed (a phone's keyboard composes every word) is typed as it stands and typed over as it
+// changes, so that the reply shows it and the live region says it; the committed word replaces
+// it. What is taken back is measured on the screen itself, from the reply's length before the
+// word began: the program drops what it cannot show.
 let echo = null;
 function retype(text) {
   if (echo.text === text) return;
