@@ -4,7 +4,9 @@
 // heads the persons, each head's abbreviation spelt out for speech (the visible text stays the
 // screen's), so that a screen reader says "futuro de indicativo, primera persona del singular:
 // capiam". What a page turn brings is said as forms, not only as heads.
-import { personTablesOf, panelTableOf, spokenHead, spokenPerson } from './web_screen_map.js';
+import {
+  boxTablesOf, personTablesOf, panelTableOf, spokenHead, spokenPerson,
+} from './web_screen_map.js';
 
 function cell(tag, text, label) {
   const element = document.createElement(tag);
@@ -55,8 +57,32 @@ function panelTable(panel) {
   return element;
 }
 
-// The screen's tables, read from its rows: the person tables and the perfect's panel, and the
-// screen rows each covers.
+// A boxed table: the forms by the label of their row, under the box's heads, if it has any.
+function boxTable(box) {
+  const element = document.createElement('table');
+  if (box.caption) element.append(cell('caption', box.caption));
+  if (box.heads.some((head) => head)) {
+    const head = element.createTHead().insertRow();
+    head.append(cell('td', ''));
+    for (const name of box.heads) {
+      const th = cell('th', name);
+      th.scope = 'col';
+      head.append(th);
+    }
+  }
+  const body = element.createTBody();
+  for (const row of box.rows) {
+    const tr = body.insertRow();
+    const th = cell('th', row.head, spokenHead(row.head));
+    th.scope = 'row';
+    tr.append(th);
+    for (const form of row.forms) tr.append(cell('td', form));
+  }
+  return element;
+}
+
+// The screen's tables, read from its rows: the person tables, the perfect's panel and the
+// other boxed tables, and the screen rows each covers.
 export function tablesOf(rows) {
   const found = [];
   const tables = personTablesOf(rows);
@@ -71,7 +97,10 @@ export function tablesOf(rows) {
     found.push({ from: panel.first, to: panel.last, build: () => panelTable(panel),
       panel: panel });
   }
-  return found;
+  for (const box of boxTablesOf(rows)) {
+    found.push({ from: box.from, to: box.last, build: () => boxTable(box), box: box });
+  }
+  return found.sort((a, b) => a.from - b.from);
 }
 
 let shown = [];
@@ -80,7 +109,7 @@ let shownKey = '';
 // Puts the tables in place of their rows; the rows outside every table stay as they are.
 export function showTables(mirror, lines, rows) {
   const found = tablesOf(rows);
-  const key = JSON.stringify(found.map((t) => t.table || t.panel));
+  const key = JSON.stringify(found.map((t) => t.table || t.panel || t.box));
   if (key === shownKey) return found;
   for (const element of shown) element.remove();
   shown = [];

@@ -173,3 +173,69 @@ export function panelTableOf(rows) {
   }
   return null;
 }
+
+// The other boxed tables of forms (the nominal forms, the periphrases): a label left of the
+// box on each row, the forms inside it under the heads written above the box (or above the box
+// before it: "Sustantivos  Adjetivos" heads the three boxes of the nominal forms), and the line
+// left above the box as its caption ("Sobre el tema de presente:"). Rows are 0-based.
+export function boxTablesOf(rows) {
+  const tables = [];
+  let heads = null;
+  for (let top = 0; top < rows.length; ++top) {
+    const edge = rows[top].indexOf('┌');
+    if (edge <= 0 || rows[top].slice(0, edge).trim() !== '') continue;
+    const right = rows[top].indexOf('┐', edge);
+    let bottom = top + 1;
+    while (bottom < rows.length && rows[bottom][edge] === '│') ++bottom;
+    if (bottom >= rows.length || rows[bottom][edge] !== '└') continue;
+    let caption = '';
+    let headed = false;
+    let from = top;
+    for (let above = top - 1; above >= 0 && above >= top - 3; --above) {
+      // The box above ends the search: its heads stand for this one too.
+      if (/[└┘─]/.test(rows[above])) break;
+      const left = rows[above].slice(0, edge).trim();
+      const inside = cellsOf(rows[above], edge, right + 1);
+      if (inside.length && !left && !headed) {
+        heads = inside;
+        headed = true;
+        from = above;
+      }
+      if (left && !caption) {
+        caption = left;
+        from = Math.min(from, above);
+      }
+    }
+    // The perfect's passive panel is read apart (panelTableOf), with its person and gender.
+    if (heads && heads.length === 1 && /^Perfecto pasivo \(/.test(heads[0].text)) {
+      heads = null;
+      top = bottom;
+      continue;
+    }
+    const body = [];
+    for (let row = top + 1; row < bottom; ++row) {
+      const label = rows[row].slice(0, edge).trim();
+      const cells = cellsOf(rows[row], edge + 1, right);
+      if (!label && !cells.length) continue;
+      body.push({ row: row, head: label, cells: cells });
+    }
+    if (!body.length || body.some((row) => !row.head) ||
+        body.some((row) => /^[sp][123]$/.test(row.head))) continue;
+    const columns = heads || [{ text: '', column: edge + 2 }];
+    tables.push({
+      from: from, first: top, last: bottom, caption: caption,
+      heads: columns.map((head) => head.text),
+      rows: body.map((row) => {
+        const forms = columns.map(() => '');
+        for (const found of row.cells) {
+          let at = 0;
+          columns.forEach((head, i) => { if (head.column <= found.column + 1) at = i; });
+          forms[at] = forms[at] ? forms[at] + ' ' + found.text : found.text;
+        }
+        return { row: row.row, head: row.head, forms: forms };
+      }),
+    });
+    top = bottom;
+  }
+  return tables;
+}

@@ -121,6 +121,31 @@ class Semantics(unittest.TestCase):
         self.assertEqual(ax_tables()[1]['rows'][0][-1],
                          ('columnheader', 'segunda persona del singular, femenino'))
 
+    def test_the_nominal_forms_and_the_periphrases_are_tables_too(self):
+        browser.open_page(driver, server.url + '#ejemplo=amo&pantalla=nominales')
+        tables = ax_tables()
+        self.assertEqual([t['name'] for t in tables], [
+            'Sobre el tema de presente:', 'Sobre el tema de perfecto:',
+            'Sobre el tema de supino:'])
+        present = tables[0]['rows']
+        self.assertEqual([cell for cell in present[0] if cell[1]],
+                         [('columnheader', 'Sustantivos'), ('columnheader', 'Adjetivos')])
+        self.assertEqual(present[1], [('rowheader', 'Infinitivo presente activo'),
+                                      ('cell', 'amare'), ('cell', '')])
+        self.assertEqual(present[4], [('rowheader', 'Participio presente activo'),
+                                      ('cell', ''), ('cell', 'amans, ntis')])
+        browser.open_page(driver, server.url + '#ejemplo=amo&pantalla=perifrasis')
+        tables = ax_tables()
+        self.assertEqual(len(tables), 2)
+        self.assertEqual(tables[0]['name'],
+                         'Perfecto pasivo, primera persona del singular, masculino')
+        periphrases = tables[1]['rows']
+        self.assertEqual([cell for cell in periphrases[0] if cell[1]],
+                         [('columnheader', 'Perífrasis activas'),
+                          ('columnheader', 'Perífrasis pasivas')])
+        self.assertEqual(periphrases[1], [('rowheader', 'presente de indicativo'),
+                                          ('cell', 'amaturus sum'), ('cell', 'amandus sum')])
+
     def test_the_highlighted_item_is_marked_and_said_on_opening(self):
         browser.open_page(driver, server.url)
         self.assertEqual(live_region(), 'OPCIONES: Ejemplos, 1 de 6')
