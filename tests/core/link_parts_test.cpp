@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,32 @@ TEST(LinkParts, PartThatIsNoLatinWordIsRefusedByItsCharacter) {
     const auto parts = linkParts(c.decoded);
     ASSERT_TRUE(std::holds_alternative<std::string>(parts));
     EXPECT_EQ(std::get<std::string>(parts), c.problem);
+  }
+}
+
+// Whatever the link holds, the parts that come out are plain small letters, and the
+// separators never make a part of their own beyond the empty ones between two commas.
+TEST(LinkParts, AnyTextGivesPlainLettersOrAProblem) {
+  const std::vector<std::string> pieces = {"a", "Z",        ",", " ", "+",    "\t",   "á", "Ō",
+                                           "æ", "\xCC\x81", "1", "-", "\xFF", "\xC3", "λ", "ß"};
+  std::uint32_t state = 12345;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    state = state * 1664525u + 1013904223u;
+    const int length = static_cast<int>(state >> 28);
+    for (int i = 0; i < length; ++i) {
+      state = state * 1664525u + 1013904223u;
+      text += pieces[(state >> 16) % pieces.size()];
+    }
+    SCOPED_TRACE(text);
+    const auto parts = linkParts(text);
+    if (const auto* problem = std::get_if<std::string>(&parts)) {
+      EXPECT_NE(problem->find("ninguna palabra latina"), std::string::npos);
+      continue;
+    }
+    for (const std::string& part : std::get<std::vector<std::string>>(parts)) {
+      EXPECT_EQ(part.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    }
   }
 }
 
