@@ -6,7 +6,8 @@ set(site "${CMAKE_BINARY_DIR}/site")
 # The page's scripts are ES modules beside the program's (web_page.js imports the others and
 # nivoru.js); web_failed.js, the one classic script, says so where modules cannot load.
 set(page_scripts web_page.js web_state.js web_mirror.js web_link.js web_fit.js web_keybar.js
-  web_offline.js web_failed.js web_panels.js web_forms.js web_drill.js)
+  web_offline.js web_failed.js web_panels.js web_forms.js web_drill.js web_screen_map.js
+  web_mirror_tables.js)
 set(page_files index.html nivoru.css manifest.webmanifest web_layout.css web_panels.css
   ${page_scripts})
 foreach(file index.html nivoru.css manifest.webmanifest web_layout.css web_panels.css)

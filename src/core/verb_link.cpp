@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/link_parts.h"
 #include "core/main_menu.h"
 #include "screen/screen_layer.h"
 #include "screen/text.h"
@@ -111,18 +112,20 @@ std::variant<Conjugation, std::string> linkedClass(const LinkFields& fields, con
 }
 
 std::string enterTypedVerb(const LinkFields& fields, VerbState& verb, const EndingChoice& endings) {
+  const auto text = percentDecoded(*fields.verb);
+  if (!text) return refused({quoted(*fields.verb), " no está bien escrito"});
+  const auto words = linkParts(*text);
+  if (const auto* problem = std::get_if<std::string>(&words)) return refused({*problem});
   std::vector<Text> parts;
-  std::string_view rest = *fields.verb;
-  for (;;) {
-    const std::size_t comma = rest.find(',');
-    const std::string_view raw = rest.substr(0, comma);
-    const auto text = percentDecoded(raw);
-    if (!text) return refused({quoted(raw), " no está bien escrito"});
-    const auto part = typedPart(*text);
-    if (!part) return refused({quoted(raw), " no se puede escribir"});
+  for (const std::string& word : std::get<std::vector<std::string>>(words)) {
+    const auto part = typedPart(word);
+    if (!part) return refused({quoted(word), " no se puede escribir"});
     parts.push_back(*part);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
+  }
+  if (std::all_of(parts.begin(), parts.end(), [](const Text& part) { return part.empty(); })) {
+    return refused(
+        {"verbo= no dice ninguna parte del verbo (verbo=amo o "
+         "verbo=amo,amavi,amatum)"});
   }
   const Text present = parts.front();
   const bool deponent = !present.empty() && voiceOf(present) == VerbVoice::Deponent;

@@ -92,18 +92,29 @@ TEST(VerbLink, LinkEntersTheVerbAsTypingItWouldAndNamesItAgain) {
       {"verbo=,amavi,amatum",
        {"2", "ENTER", "amavi", "ENTER", "amatum", "ENTER"},
        "verbo=,amavi,amatum"},
+      // Capitals, macrons and accents do not count, as in nivoru-forms: ámo is amo.
       {"verbo=laud%C3%B3&conjugacion=1",
-       {"2", "laudó", "ENTER", "1", "ENTER", "ENTER"},
-       "verbo=laud%C3%B3&conjugacion=1"},
-      // A macron folds as typing folds it; a character code page 437 lacks is typed and lost.
-      {"verbo=am%C4%81re%E2%82%AC&conjugacion=3",
-       {"2", "amāre€", "ENTER", "2", "ENTER", "ENTER"},
-       "verbo=amare&conjugacion=3"},
-      // Parts a plain reply would cut or trim are typed in double quotes.
-      {"verbo=%20a%2Cb,x%22y&conjugacion=1",
-       {"2", "\" a,b\"", "ENTER", "1", "x\"y", "ENTER", "ENTER"},
-       "verbo=%20a%2Cb,x%22y&conjugacion=1"},
-      {"verbo=,,", {"2", "ENTER", "ENTER", "ENTER"}, ""},
+       {"2", "laudo", "ENTER", "1", "ENTER", "ENTER"},
+       "verbo=laudo&conjugacion=1"},
+      {"verbo=%C3%A1mo,AM%C4%80VI,amatum&conjugacion=1",
+       {"2", "amo", "ENTER", "1", "amavi", "ENTER", "amatum", "ENTER"},
+       "ejemplo=amo"},
+      {"verbo=a%CC%81mo&conjugacion=1",
+       {"2", "amo", "ENTER", "1", "ENTER", "ENTER"},
+       "verbo=amo&conjugacion=1"},
+      // An escaped comma, blanks and '+' separate the parts as a comma does.
+      {"verbo=capio%2Ccepi%2C%20captum&conjugacion=3m",
+       {"DOWN", "ENTER", "capio", "ENTER", "ENTER", "cepi", "ENTER", "captum", "ENTER"},
+       "ejemplo=capio"},
+      {"verbo=capio+cepi+captum&conjugacion=3m",
+       {"DOWN", "ENTER", "capio", "ENTER", "ENTER", "cepi", "ENTER", "captum", "ENTER"},
+       "ejemplo=capio"},
+      {"verbo=%20capio%20%20cepi%20,%20captum+&conjugacion=3m",
+       {"DOWN", "ENTER", "capio", "ENTER", "ENTER", "cepi", "ENTER", "captum", "ENTER"},
+       "ejemplo=capio"},
+      {"verbo=creo,,creatum",
+       {"2", "creo", "ENTER", "ENTER", "creatum", "ENTER"},
+       "verbo=creo,,creatum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fragment);
@@ -187,10 +198,28 @@ TEST(VerbLink, LinkThatNamesNoVerbSaysWhyAndEntersNothing) {
       {"verbo=amo%2", "Enlace no válido: «amo%2» no está bien escrito."},
       {"verbo=%C3", "Enlace no válido: «%C3» no está bien escrito."},
       {"ejemplo=%FF", "Enlace no válido: «%FF» no está bien escrito."},
-      {"verbo=a%0Ab", "Enlace no válido: «a\nb» no se puede escribir."},
-      {"verbo=%22amo", "Enlace no válido: «\"amo» no se puede escribir."},
-      {"verbo=%22a%2Cb", "Enlace no válido: «\"a,b» no se puede escribir."},
-      {"verbo=a%22b%2Cc", "Enlace no válido: «a\"b,c» no se puede escribir."},
+      // A part that is no Latin word, as nivoru-forms refuses it.
+      {"verbo=a%0Ab", "Enlace no válido: «a\nb» lleva «U+000A», que ninguna palabra latina tiene."},
+      {"verbo=%22amo", "Enlace no válido: «\"amo» lleva «\"», que ninguna palabra latina tiene."},
+      {"verbo=a%22b%2Cc", "Enlace no válido: «a\"b» lleva «\"», que ninguna palabra latina tiene."},
+      {"verbo=am1o&conjugacion=1",
+       "Enlace no válido: «am1o» lleva «1», que ninguna palabra latina tiene."},
+      {"verbo=am%C4%81re%E2%82%AC&conjugacion=3",
+       "Enlace no válido: «amāre€» lleva «€», que ninguna palabra latina tiene."},
+      {"verbo=amo,ama-vi",
+       "Enlace no válido: «ama-vi» lleva «-», que ninguna palabra latina tiene."},
+      {"verbo=%CE%BB%CF%8D%CF%89",
+       "Enlace no válido: «λύω» lleva «λ», que ninguna palabra latina tiene."},
+      // A link that names no part says what it needs.
+      {"verbo=",
+       "Enlace no válido: verbo= no dice ninguna parte del verbo (verbo=amo o "
+       "verbo=amo,amavi,amatum)."},
+      {"verbo=,,",
+       "Enlace no válido: verbo= no dice ninguna parte del verbo (verbo=amo o "
+       "verbo=amo,amavi,amatum)."},
+      {"verbo=+",
+       "Enlace no válido: verbo= no dice ninguna parte del verbo (verbo=amo o "
+       "verbo=amo,amavi,amatum)."},
       {"verbo=" + tooLong,
        "Enlace no válido: «aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…» no se puede escribir."},
       {"verb=amo", "Enlace no válido: «verb» no es verbo, ejemplo, conjugacion ni pantalla."},

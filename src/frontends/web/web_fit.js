@@ -2,7 +2,9 @@
 // The screen always fits the space the page leaves it, whole and 4:3, with no scrolling: a
 // whole number of device pixels per screen pixel where that fills the space well, else the
 // largest size that fits. The key bar goes below the screen or beside it, wherever the
-// screen comes out larger. Recomputed when the viewport, the device pixel ratio (zoom, a move
+// screen comes out larger; nowhere do the page's tool buttons cover it. Below one device pixel
+// per screen pixel the canvas is drawn smoothed, so that every stroke of a letter leaves a
+// trace (whole rows and columns of pixels would drop out). Recomputed when the viewport, the device pixel ratio (zoom, a move
 // to another monitor) or what shares the page with the screen changes; never otherwise.
 import { fit } from './web_state.js';
 
@@ -48,13 +50,64 @@ function overlaps(screen, ratio, box) {
     box.top < top + screen.height / ratio && top < box.bottom;
 }
 
-// Device pixels from the top of a space to the bottom of the Texto/Copiar buttons, which
-// stand fixed at the top of the page; none while they are hidden.
-function belowTools(space, ratio) {
-  const tools = document.getElementById('tools');
+const tools = document.getElementById('tools');
+const lines = document.getElementById('lines');
+const problemLine = document.getElementById('link-problem');
+const turnHint = document.getElementById('turn-hint');
+const shownText = document.getElementById('text');
+
+// The tool strip (Texto, Copiar and the panels' buttons), fixed at the top right of the page;
+// null while it is hidden.
+function toolStrip() {
   const strip = tools ? tools.getBoundingClientRect() : null;
-  if (!strip || strip.height === 0) return 0;
+  return strip && strip.height > 0 ? strip : null;
+}
+
+// Device pixels from the top of a space to the bottom of the tool strip; none while it is
+// hidden.
+function belowTools(space, ratio) {
+  const strip = toolStrip();
+  if (!strip) return 0;
   return Math.max(0, Math.ceil((strip.bottom + 1 - space.top) * ratio));
+}
+
+// A screen that the tool strip would cover: placed instead in the space below the strip or
+// left of it, whichever leaves it larger (moved there when the margins allow it as it is).
+function clearOfTools(screen, ratio) {
+  const strip = toolStrip();
+  if (!strip || !overlaps(screen, ratio, strip)) return screen;
+  const space = screen.space;
+  const below = Math.min(space.height, Math.max(0, strip.bottom + 1 - space.top));
+  const left = Math.min(space.width, Math.max(0, space.right - strip.left + 1));
+  const under = screenIn({ left: space.left, top: space.top + below, width: space.width,
+    height: space.height - below, right: space.right, bottom: space.bottom }, ratio);
+  const beside = screenIn({ left: space.left, top: space.top, width: space.width - left,
+    height: space.height, right: space.right - left, bottom: space.bottom }, ratio);
+  const chosen = under.scale >= beside.scale ? under : beside;
+  // Back to the stage's own corner, which the frame is placed from.
+  chosen.left += Math.round((chosen.space.left - space.left) * ratio);
+  chosen.top += Math.round((chosen.space.top - space.top) * ratio);
+  chosen.space = space;
+  chosen.layout = screen.layout;
+  return chosen;
+}
+
+// The lines above the screen keep clear of the tool strip: beside a narrow column of it, below
+// a row of it that spans most of the page.
+function keepLinesClear() {
+  const strip = toolStrip();
+  const shown = !problemLine.hidden || !turnHint.hidden;
+  let right = '';
+  let top = '';
+  if (strip && shown) {
+    if (strip.width < 0.45 * window.innerWidth) {
+      right = Math.ceil(window.innerWidth - strip.left) + 'px';
+    } else {
+      top = Math.ceil(strip.bottom) + 'px';
+    }
+  }
+  if (lines.style.paddingRight !== right) lines.style.paddingRight = right;
+  if (lines.style.paddingTop !== top) lines.style.paddingTop = top;
 }
 
 export function place() {
@@ -79,8 +132,9 @@ export function place() {
       }
     }
     if (!overlaps(over, ratio, corner)) {
-      best = over;
-      best.layout = 'over';
+      over.layout = 'over';
+      best = clearOfTools(over, ratio);
+      if (overlaps(best, ratio, corner)) best = null;
     }
   }
   for (const layout of best ? [] : ['below', 'beside']) {
@@ -91,19 +145,55 @@ export function place() {
     // where the stage has the height to spare, so that they never cover it.
     if (layout === 'below') screen.top = Math.min(belowTools(screen.space, ratio),
       Math.max(0, Math.floor(screen.space.height * ratio) - screen.height));
-    if (best === null || screen.scale > best.scale + 1e-9) best = screen;
+    const clear = clearOfTools(screen, ratio);
+    if (best === null || clear.scale > best.scale + 1e-9) best = clear;
   }
   if (main.dataset.panel !== best.layout) room(best.layout);
   frame.style.width = best.width / ratio + 'px';
   frame.style.height = best.height / ratio + 'px';
   frame.style.left = best.left / ratio + 'px';
   frame.style.top = best.top / ratio + 'px';
+  frame.dataset.smooth = best.scale < 1 ? 'yes' : 'no';
+  // The text shown on demand stands over the screen, a cell of it over each cell.
+  const box = frame.getBoundingClientRect();
+  for (const [name, value] of [['left', box.left], ['top', box.top], ['width', box.width],
+    ['height', box.height]]) {
+    shownText.style.setProperty('--screen-' + name, value + 'px');
+  }
+  keepLinesClear();
   fit.scale = best.scale;
   fit.whole = Number.isInteger(best.scale);
   fit.layout = best.layout;
   fit.fill = Math.max(best.width / (best.space.width * ratio),
     best.height / (best.space.height * ratio));
 }
+
+// On a phone held upright the screen is small: a line says, once, that it is larger turned.
+// Shown on a first visit until it is closed or the phone is turned; never again after.
+const kHintKey = 'nivoru-girar';
+const finger = window.matchMedia('(pointer: coarse)');
+function remembered(value) {
+  try {
+    if (value) localStorage.setItem(kHintKey, value);
+    return localStorage.getItem(kHintKey);
+  } catch (error) {
+    return value || null;
+  }
+}
+function offerTurn() {
+  const upright = finger.matches && window.innerHeight > window.innerWidth &&
+    window.innerWidth < 600;
+  if (!turnHint.hidden && !upright) turnHint.hidden = true;
+  if (turnHint.hidden && upright && remembered() === null) {
+    turnHint.hidden = false;
+    remembered('1');
+  }
+}
+document.getElementById('turn-hint-close').addEventListener('click', function () {
+  turnHint.hidden = true;
+});
+window.addEventListener('resize', offerTurn);
+offerTurn();
 
 let resolution = null;
 function watchResolution() {
@@ -140,7 +230,6 @@ if (window.ResizeObserver) {
   observer.observe(main);
   observer.observe(panel);
   // The Texto and Copiar buttons come up with the program's first frame.
-  const tools = document.getElementById('tools');
   if (tools) observer.observe(tools);
 }
 // The screen comes back when the program starts again after the ended page: placed at once,

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Keys for touch and mouse: a bar of the keys the program uses (arrows, ENTER, ESC, erase)
 // and one that brings up the system keyboard for typing, as a mobile terminal's row of extra
-// keys; a swipe on the screen is an arrow. Shown by default where the main pointer is a
-// finger; the button beside it shows or hides it anywhere. While no finger is down nothing
-// runs: the repeat of a held arrow lives only between press and release.
+// keys; on the screen itself a tap chooses a menu item or turns a table's page, and a swipe is
+// an arrow. Shown by default where the main pointer is a finger; the button beside it shows or
+// hides it anywhere. While no finger is down nothing runs: the repeat of a held arrow lives
+// only between press and release.
 import { place } from './web_fit.js';
+import { screenNow } from './web_mirror.js';
+import { keysForTap } from './web_screen_map.js';
 
 // The page's handler of a key, which the bar and the swipes call: web_page.js hands it over as
 // it starts, before any key can come.
@@ -24,6 +27,8 @@ const kRepeatInterval = 80;
 const kPressShown = 90;
 // CSS pixels a finger must travel on the screen for a swipe.
 const kSwipeDistance = 30;
+// A finger that moves less than this is a tap.
+const kTapDistance = 12;
 const kChoiceKey = 'nivoru-teclas';
 
 const kKeys = [
@@ -143,14 +148,27 @@ function setTyping(asked) {
   bar.querySelector('[data-key="type"]').setAttribute('aria-pressed', asked ? 'true' : 'false');
 }
 keyboard.addEventListener('blur', function () { setTyping(false); });
+// The program no longer asks for text: a system keyboard asked for goes away.
+export function stopTyping() {
+  if (typing && document.activeElement === keyboard && !composing) keyboard.blur();
+}
 bar.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 // A key can change the page under the finger (ESC ends the program and shows its button
-// to start again): the click that a tap brings after it belongs to the key, not to what
-// is there by then.
-let lastPressAt = -Infinity;
-bar.addEventListener('pointerdown', function () { lastPressAt = performance.now(); }, true);
+// to start again): the one click that a tap brings after it belongs to the key, not to what
+// is there by then. Any later tap or click is the person's own.
+const kClickAfterTap = 800;
+let keyTap = null;
+window.addEventListener('pointerdown', function (event) {
+  keyTap = bar.contains(event.target) ? { at: performance.now(), id: event.pointerId } : null;
+}, true);
+window.addEventListener('pointerup', function (event) {
+  if (keyTap && keyTap.id === event.pointerId) keyTap.upAt = performance.now();
+}, true);
 window.addEventListener('click', function (event) {
-  if (performance.now() - lastPressAt < 800 && !bar.contains(event.target)) {
+  const tap = keyTap;
+  keyTap = null;
+  if (!tap || bar.contains(event.target)) return;
+  if (performance.now() - (tap.upAt || tap.at) < kClickAfterTap) {
     event.preventDefault();
     event.stopPropagation();
   }
@@ -166,7 +184,22 @@ toggle.addEventListener('click', function () {
   }
 });
 
-// A swipe on the screen gives the arrow in its direction; a tap or a mouse gives nothing.
+// The keys a tap at a point of the page stands for (web_screen_map.js): none off the screen.
+function keysAt(x, y) {
+  const box = document.getElementById('screen').getBoundingClientRect();
+  const screen = screenNow();
+  if (!screen.rows.length || x < box.left || x >= box.right || y < box.top || y >= box.bottom) {
+    return [];
+  }
+  const column = Math.floor((x - box.left) / box.width * screen.columns);
+  const row = Math.floor((y - box.top) / box.height * screen.rows.length);
+  return keysForTap(screen.rows, screen.colours, screen.columns, screen.highlight, row, column);
+}
+
+// A swipe on the screen follows the finger, as on any phone: the finger moving left brings the
+// next page (→), moving right the one before (←); up and down move the highlight with it. A
+// tap stands for the keys of what it touches. A mouse gives nothing: its clicks keep the
+// keyboard's focus.
 let swipe = null;
 stage.addEventListener('pointerdown', function (event) {
   if (event.pointerType === 'mouse' || !event.isPrimary) return;
@@ -178,9 +211,14 @@ stage.addEventListener('pointerup', function (event) {
   const dx = event.clientX - swipe.x;
   const dy = event.clientY - swipe.y;
   swipe = null;
-  if (Math.max(Math.abs(dx), Math.abs(dy)) < kSwipeDistance) return;
+  if (Math.max(Math.abs(dx), Math.abs(dy)) < kSwipeDistance) {
+    if (Math.max(Math.abs(dx), Math.abs(dy)) < kTapDistance) {
+      for (const name of keysAt(event.clientX, event.clientY)) press(name, event.timeStamp);
+    }
+    return;
+  }
   if (Math.abs(dx) > Math.abs(dy)) {
-    press(dx > 0 ? 'ArrowRight' : 'ArrowLeft', event.timeStamp);
+    press(dx < 0 ? 'ArrowRight' : 'ArrowLeft', event.timeStamp);
   } else {
     press(dy > 0 ? 'ArrowDown' : 'ArrowUp', event.timeStamp);
   }

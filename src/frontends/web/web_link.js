@@ -3,7 +3,8 @@
 // verb it names, and gives the link of each new verb (and of the screen it shows), which
 // replaces the fragment so that the address can be copied, reloaded or started again with the
 // same verb and screen. A panel that is open adds its own field ("formas", "analizar=texto").
-// A link that names no verb is said in one line above the screen.
+// A link that names no verb is said in one line above the screen, and stays in the address,
+// so that it can be put right there.
 const problemLine = document.getElementById('link-problem');
 
 // The fields the page keeps for its panels; the program never sees them.
@@ -36,10 +37,18 @@ export function hold(on) {
   held = on;
 }
 
+// The link the program was last asked for, and one it refused: a new run on the same page
+// (after an end) starts on no verb rather than say the problem again.
+let lastAsked = '';
+let refusedLink = null;
+
 // What the program is asked for: the address's fragment without the panels' fields.
 export function asked() {
   if (held) return '';
-  return fieldsOf(fragment()).filter((field) => !kPanelFields.has(nameOf(field))).join('&');
+  const link = fieldsOf(fragment()).filter((field) => !kPanelFields.has(nameOf(field)))
+    .join('&');
+  lastAsked = link === refusedLink ? '' : link;
+  return lastAsked;
 }
 
 // The panel the address asks for: its name and, for "analizar=texto", the text.
@@ -83,8 +92,10 @@ export function verbOf(fragmentOfLink) {
   try {
     if (values.has('ejemplo')) return { example: decodeURIComponent(values.get('ejemplo')) };
     if (!values.has('verbo')) return null;
+    // As the program reads them: a comma, escaped or not, blanks and '+' separate the parts.
+    const parts = decodeURIComponent(values.get('verbo')).replace(/[+\t]/g, ' ').trim();
     return {
-      parts: values.get('verbo').split(',').map(decodeURIComponent),
+      parts: parts.split(/ *, *| +/),
       conjugation: decodeURIComponent(values.get('conjugacion') || ''),
     };
   } catch (error) {
@@ -97,7 +108,14 @@ export function verbOf(fragmentOfLink) {
 export function presentAlone(fragmentAsked) {
   const named = verbOf(fragmentAsked);
   if (!named || !named.parts || named.parts.length !== 1 || named.parts[0] === '') return null;
-  return { present: named.parts[0], conjugation: named.conjugation };
+  return { present: plainWord(named.parts[0]), conjugation: named.conjugation };
+}
+
+// A word as the program spells a link's part: without capitals, macrons or accents (ÁMŌ is
+// amo), æ and œ as ae and oe; what is no letter is left for the lexicon to refuse.
+function plainWord(word) {
+  return word.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase()
+    .replace(/æ/g, 'ae').replace(/œ/g, 'oe');
 }
 
 // The fields of a link other than its verb ("pantalla=perfecto"), to keep beside a verb the
@@ -149,7 +167,13 @@ export function replace(link) {
   write();
 }
 
-export function sayProblem(text) {
+// Says why the link `broken` (by default the one the program was just asked for) names no
+// verb, and puts it back in the address.
+export function sayProblem(text, broken = lastAsked) {
   problemLine.textContent = text;
   problemLine.hidden = !text;
+  if (!text || !broken) return;
+  refusedLink = broken;
+  shownVerb = broken;
+  write();
 }

@@ -4,6 +4,8 @@
 // presents a frame; from them the page keeps one line of text per row, tells a screen reader
 // what a key changed, names the screen in the document's title, and copies the rows.
 import { page, mirror as cost } from './web_state.js';
+import { menuOf } from './web_screen_map.js';
+import { showTables, turnSaid } from './web_mirror_tables.js';
 
 // The grid and the colour attributes of the highlighted menu item and of typed replies, as
 // the program says them when it starts (setScreen).
@@ -60,7 +62,26 @@ const state = {
   prompt: '',     // the cursor's row up to the reply being typed
   frames: 0,
   announced: '',
+  tables: [],
+  marked: -1,     // the row marked as the highlighted item
+  reply: '',      // the reply being typed, as it stands
 };
+
+// How many characters of the reply being typed the screen shows.
+export function replyLength() {
+  return [...state.reply].length;
+}
+
+// The screen as the mirror last had it, for the page's taps (web_touch.js).
+export function screenNow() {
+  return { rows: state.shown, colours: state.colours, columns: kColumns, highlight: kHighlight };
+}
+
+// The highlighted item, and where it stands in its menu ("Ejemplos, 1 de 6").
+function itemSaid(highlight, menu) {
+  if (!highlight || !menu) return highlight;
+  return highlight + ', ' + (menu.current + 1) + ' de ' + menu.items.length;
+}
 
 // The first text below the title row names the screen; the verb's principal parts alone
 // (a row in capitals) take the sentence under them along.
@@ -88,10 +109,8 @@ function announce(message) {
   announcer.textContent = message;
 }
 
-export function update(text, colours, cursorRow, cursorColumn) {
-  const started = page.lastFrameAt;
-  cost.lastTextMs = performance.now() - started;
-  const rows = text.split('\n', kRows);
+// The rows as read aloud, and the highlighted item's text.
+function readRows(rows, colours) {
   const spokenRows = [];
   let highlight = '';
   for (let i = 0; i < kRows; ++i) {
@@ -114,55 +133,87 @@ export function update(text, colours, cursorRow, cursorColumn) {
       highlight += (highlight ? ' ' : '') + spoken(rows[i], colours, base, first, last + 1);
     }
   }
-  const heading = headingOf(spokenRows);
+  return { spokenRows, highlight };
+}
 
-  // The reply being typed: the run of its colour that ends at the cursor, after the "?".
-  let prompt = '';
-  let reply = '';
-  if (cursorRow > 0) {
-    const row = rows[cursorRow - 1];
-    const base = (cursorRow - 1) * kColumns;
-    let start = cursorColumn - 1;
-    while (start > 0 && colours[base + start - 1] === kForm) --start;
-    const typed = row.slice(start, cursorColumn - 1).replace(/^\?/, '');
-    reply = typed.trim();
-    prompt = cursorRow + ':' + spoken(row, colours, base, 0, start);
+// The reply being typed: the run of its colour that ends at the cursor, after the "?"; and
+// the prompt before it, which tells a new question from the same one.
+function replyOf(rows, colours, cursorRow, cursorColumn) {
+  if (cursorRow <= 0) return { prompt: '', typed: '' };
+  const row = rows[cursorRow - 1];
+  const base = (cursorRow - 1) * kColumns;
+  let start = cursorColumn - 1;
+  while (start > 0 && colours[base + start - 1] === kForm) --start;
+  return {
+    prompt: cursorRow + ':' + spoken(row, colours, base, 0, start),
+    typed: row.slice(start, cursorColumn - 1).replace(/^\?/, ''),
+  };
+}
+
+// What a screen reader is told of the new frame.
+function messageOf(now, changed, cursorRow) {
+  if (state.frames === 0) {
+    // The page has just opened: a screen reader reads it, and the title names it; a menu
+    // says where it stands.
+    return now.highlight ? joined(now.heading, now.item) : '';
   }
+  if (now.heading !== state.heading) return joined(now.heading, now.item);
+  if (now.highlight && !state.highlight) {
+    // A menu has come up: what it asks, then the item it starts on.
+    return joined(changed[0] === now.highlight ? '' : changed[0], now.item);
+  }
+  if (now.highlight && now.highlight !== state.highlight) return now.item;
+  if (now.turned) return now.turned;
+  if (cursorRow > 0 && now.prompt === state.prompt) return now.typed.trim() || 'vacío';
+  return cursorRow > 0 ? changed.join('. ') : changed[0] || '';
+}
 
+// The rows as read aloud in place; the highlighted item's row says so (aria-current, and the
+// word for readers that skip it).
+function showRows(spokenRows, marked) {
+  for (let i = 0; i < kRows; ++i) {
+    if (spokenRows[i] === state.spoken[i] && (i !== marked) === (i !== state.marked)) continue;
+    lines[i].textContent = spokenRows[i];
+    if (i === marked) {
+      lines[i].setAttribute('aria-current', 'true');
+      const note = document.createElement('span');
+      note.textContent = ', seleccionado';
+      lines[i].append(note);
+    } else {
+      lines[i].removeAttribute('aria-current');
+    }
+  }
+}
+
+export function update(text, colours, cursorRow, cursorColumn) {
+  const started = page.lastFrameAt;
+  cost.lastTextMs = performance.now() - started;
+  const rows = text.split('\n', kRows);
+  const { spokenRows, highlight } = readRows(rows, colours);
+  const heading = headingOf(spokenRows);
+  const menu = highlight ? menuOf(rows, colours, kColumns, kHighlight) : null;
+  const { prompt, typed } = replyOf(rows, colours, cursorRow, cursorColumn);
   const changed = spokenRows.filter(function (row, i) {
     return row && row !== state.spoken[i];
   });
-  let message = '';
-  if (state.frames === 0) {
-    // The page has just opened: a screen reader reads it, and the title names it.
-  } else if (heading !== state.heading) {
-    message = joined(heading, highlight);
-  } else if (highlight && !state.highlight) {
-    // A menu has come up: what it asks, then the item it starts on.
-    message = joined(changed[0] === highlight ? '' : changed[0], highlight);
-  } else if (highlight && highlight !== state.highlight) {
-    message = highlight;
-  } else if (cursorRow > 0 && prompt === state.prompt) {
-    message = reply || 'vacío';
-  } else {
-    message = cursorRow > 0 ? changed.join('. ') : changed[0] || '';
-  }
+  const tables = showTables(mirror, lines, rows);
+  const message = messageOf({
+    heading, highlight, item: itemSaid(highlight, menu), prompt, typed,
+    turned: heading === state.heading ? turnSaid(state.tables, tables) : '',
+  }, changed, cursorRow);
 
-  for (let i = 0; i < kRows; ++i) {
-    if (spokenRows[i] !== state.spoken[i]) lines[i].textContent = spokenRows[i];
-  }
+  const marked = menu ? menu.first + menu.current : -1;
+  showRows(spokenRows, marked);
   if (heading !== state.heading || state.frames === 0) {
     document.title = heading ? heading.replace(/:$/, '') + ' – Nivoru' : 'Nivoru';
   }
   mirror.hidden = false;
   tools.hidden = false;
-  state.shown = rows;
+  Object.assign(state, {
+    shown: rows, spoken: spokenRows, heading, highlight, prompt, reply: typed, marked, tables,
+    rows: rows.map(function (row) { return row.replace(/\s+$/, ''); }),
+  });
   state.colours.set(colours);
-  state.rows = rows.map(function (row) { return row.replace(/\s+$/, ''); });
-  state.spoken = spokenRows;
-  state.heading = heading;
-  state.highlight = highlight;
-  state.prompt = prompt;
   if (!shownText.hidden) shownText.textContent = screenText();
   announce(message);
   state.frames += 1;

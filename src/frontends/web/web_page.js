@@ -7,7 +7,7 @@ import startProgram from './nivoru.js';
 import { page } from './web_state.js';
 import * as mirror from './web_mirror.js';
 import * as link from './web_link.js';
-import { sendKeysTo } from './web_keybar.js';
+import { sendKeysTo, stopTyping } from './web_keybar.js';
 import { keepOffline } from './web_offline.js';
 import * as panels from './web_panels.js';
 import { linkOfVerb, prefetchWhenIdle } from './web_forms.js';
@@ -138,6 +138,8 @@ function handIn() {
   }
   waiting.length = 0;
   if (!page.ended) showCursor();
+  // Nothing more to type: the system keyboard goes, and the screen has the room again.
+  if (!cursorCell || page.ended) stopTyping();
   page.settled = true;
 }
 
@@ -181,7 +183,7 @@ async function completeAskedLink() {
   }
   link.hold(false);
   if (found.problem) {
-    link.sayProblem('Enlace no válido: ' + found.problem + '.');
+    link.sayProblem('Enlace no válido: ' + found.problem + '.', askedAtLoad);
     return;
   }
   link.replace(found.link ? [found.link, ...link.otherFields(askedAtLoad)].join('&')
@@ -242,9 +244,31 @@ window.addEventListener('keydown', function (event) {
 }, true);
 
 // Characters composed by a dead key or an input method arrive through the hidden text
-// field that keeps the keyboard's focus.
+// field that keeps the keyboard's focus. While the program asks for text, a word being
+// composed (a phone's keyboard composes every word) is typed as it stands and typed over as it
+// changes, so that the reply shows it and the live region says it; the committed word replaces
+// it. What is taken back is measured on the screen itself, from the reply's length before the
+// word began: the program drops what it cannot show.
+let echo = null;
+function retype(text) {
+  if (echo.text === text) return;
+  for (let guard = 0; guard < 400 && mirror.replyLength() > echo.base; ++guard) {
+    deliver('Backspace', 0);
+  }
+  deliverText(text);
+  echo.text = text;
+}
+keyboard.addEventListener('compositionupdate', function (event) {
+  if (!echo && cursorCell && !page.ended) echo = { base: mirror.replyLength(), text: '' };
+  if (echo) retype(event.data || '');
+});
 keyboard.addEventListener('compositionend', function (event) {
-  deliverText(event.data);
+  if (echo) {
+    retype(event.data || '');
+  } else {
+    deliverText(event.data);
+  }
+  echo = null;
   keyboard.value = '';
 });
 keyboard.addEventListener('input', function (event) {

@@ -104,32 +104,35 @@ class ScreenReader(unittest.TestCase):
     def test_the_live_region_says_what_a_key_changed(self):
         cases = [
             # keys, what the live region says, the title
-            (['DOWN'], 'Escribir un verbo', 'OPCIONES – Nivoru'),
-            (['UP'], 'Salir', 'OPCIONES – Nivoru'),
-            # A new screen: its heading, then the highlighted item.
-            (['1'], 'EJEMPLOS: amo amavi amatum', 'EJEMPLOS – Nivoru'),
-            (['1', 'DOWN', 'DOWN'], 'duco duxi ductum', 'EJEMPLOS – Nivoru'),
-            (['1', 'ENTER'], 'OPCIONES: Tema de presente', 'OPCIONES – Nivoru'),
+            (['DOWN'], 'Escribir un verbo, 2 de 6', 'OPCIONES – Nivoru'),
+            (['UP'], 'Salir, 6 de 6', 'OPCIONES – Nivoru'),
+            # A new screen: its heading, then the highlighted item and where it stands.
+            (['1'], 'EJEMPLOS: amo amavi amatum, 1 de 8', 'EJEMPLOS – Nivoru'),
+            (['1', 'DOWN', 'DOWN'], 'duco duxi ductum, 3 de 8', 'EJEMPLOS – Nivoru'),
+            (['1', 'ENTER'], 'OPCIONES: Tema de presente, 1 de 10', 'OPCIONES – Nivoru'),
             (['1', 'ENTER', 'ENTER'],
              'AMO AMAVI AMATUM. Tema de presente en -a (1ª), formas activas y pasivas.',
              'AMO AMAVI AMATUM. Tema de presente en -a (1ª), formas activas y pasivas. – Nivoru'),
             # Whatever the verb typed, its parts head the table.
             (['DOWN', 'ENTER', '1x', 'ENTER', 'ENTER', 'ENTER', 'ENTER', 'ENTER'],
              '1X. Tema de presente en -a (1ª), formas activas y pasivas.', None),
-            # A new page of a table: its column heads.
+            # A new page of a table: the forms of the tense it brings, in each voice.
             (['1', 'ENTER', 'ENTER', 'RIGHT'],
-             'Impf. ind. Fut. ind. Pres. subj. Impf. subj Pres. imp.', None),
+             'Activa, presente de imperativo: ama, amate. '
+             'Pasiva, presente de imperativo: amare, amamini', None),
             (['5', 'LEFT'], 'Futuro imperativo de las cinco conjugaciones', None),
-            # The perfect's panel: the person and gender shown.
-            (['1', 'ENTER', '2', 'RIGHT'], 'Perfecto pasivo (s1 femenino)', None),
+            # The perfect's panel: the person and gender shown, and its forms.
+            (['1', 'ENTER', '2', 'RIGHT'],
+             'Perfecto pasivo, primera persona del singular, femenino: amata sum, amata eram, '
+             'amata ero, amata sim, amata essem', None),
             # The reply being typed, as it stands; the next question once it is given.
             (['DOWN', 'ENTER', 'lau'], 'lau', 'Si no metes algún dato, pulsa ENTER – Nivoru'),
             (['DOWN', 'ENTER', 'lau', 'BACKSPACE'], 'la', None),
             (['DOWN', 'ENTER', 'l', 'BACKSPACE'], 'vacío', None),
             # A menu that comes up: its question, then the item it starts on.
-            (['DOWN', 'ENTER', 'laudo', 'ENTER'], '¿Cómo es el enunciado? laudo as are (1ª)',
+            (['DOWN', 'ENTER', 'laudo', 'ENTER'], '¿Cómo es el enunciado? laudo as are (1ª), 1 de 2',
              None),
-            (['DOWN', 'ENTER', 'laudo', 'ENTER', 'DOWN'], 'laudo is ere (3ª)', None),
+            (['DOWN', 'ENTER', 'laudo', 'ENTER', 'DOWN'], 'laudo is ere (3ª), 2 de 2', None),
             (['DOWN', 'ENTER', 'laudo', 'ENTER', 'ENTER'],
              '1ª persona sing. perfecto de indic. activo ?', None),
             # Letters set apart on the screen are read as the word.
@@ -144,17 +147,20 @@ class ScreenReader(unittest.TestCase):
                 if title:
                     self.assertEqual(self.driver.title, title)
 
-    def test_a_conjugation_table_is_in_the_tree_row_by_row(self):
+    def test_a_conjugation_table_is_in_the_tree_as_a_table(self):
         steps = ['1', 'ENTER', 'ENTER']
         browser.send_script(self.driver, steps)
         texts = ax_texts(self.driver)
+        # Every form of the screen's table is a cell of a table in the tree (web_semantics_test
+        # checks its heads); the rows around it stay rows.
         rows = [spoken(row) for row in replay_text(steps).splitlines()]
         table = [row for row in rows if re.match(r'[sp][123] ', row)]
         self.assertEqual(len(table), 12)
-        self.assertIn('s1 amo amabam amabo amem amarem', table)
         for row in table:
-            self.assertIn(row, texts)
-        self.assertIn('Pres. ind. Impf. ind. Fut. ind. Pres. subj. Impf. subj', texts)
+            for form in row.split()[1:]:
+                self.assertIn(form, texts)
+        roles = [n.get('role', {}).get('value') for n in ax_nodes(self.driver)]
+        self.assertEqual(roles.count('table'), 2)
         self.assertIn('Otras formas: flechas izquierda derecha Salir: <ENTER>', texts)
 
     def test_the_ended_page_button_is_reached_with_tab(self):
@@ -184,7 +190,7 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(driver.execute_script('return document.activeElement.id'), 'keyboard')
         self.assertEqual(driver.title, 'OPCIONES – Nivoru')
         self.assertIn('Ejemplos', ax_texts(driver))
-        self.assertEqual(live_region_text(driver), 'OPCIONES: Ejemplos')
+        self.assertEqual(live_region_text(driver), 'OPCIONES: Ejemplos, 1 de 6')
 
     def test_copiar_and_ctrl_c_put_the_rows_on_the_clipboard(self):
         driver = self.driver

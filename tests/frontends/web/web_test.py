@@ -223,7 +223,9 @@ class WebPage(unittest.TestCase):
     def test_composed_characters_are_typed(self):
         # A dead key or an input method hands over the finished character through the text
         # field, not as a key press: Chromium's own input method path, driven as an input
-        # method drives it. The dead key itself and the text still being composed are no keys.
+        # method drives it. The dead key itself is no key; the text being composed is typed
+        # as it stands (´, which the screen cannot show, is dropped by the program) and typed
+        # over by the character composed.
         browser.send_script(driver, ['DOWN', 'ENTER', 'laud'])
         driver.execute_script(
             "document.getElementById('keyboard').dispatchEvent("
@@ -234,7 +236,7 @@ class WebPage(unittest.TestCase):
                                    {'text': text, 'selectionStart': 1, 'selectionEnd': 1})
         driver.execute_cdp_cmd('Input.insertText', {'text': 'ñ'})
         browser.wait_settled(driver)
-        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), 8)
+        self.assertEqual(browser.page_state(driver, 'page.keyEvents'), 9)
         self.assertCanvasIsReplay(['DOWN', 'ENTER', 'laudóñ'], 'composed')
 
     def test_canvas_scaled_by_whole_numbers_where_that_fills_well(self):
@@ -242,7 +244,9 @@ class WebPage(unittest.TestCase):
             # viewport width, height, device pixels per CSS pixel -> CSS size of the canvas,
             # and whether it stands in the middle of the window
             (1500, 1000, 1, (1280, 960), True),
-            (1400, 1000, 1.5, (1280, 960), True),
+            # Where the strip of tool buttons stands in the margin, the screen keeps clear of
+            # it (None: placed away from the strip).
+            (1400, 1000, 1.5, (1280, 960), None),
             (1000, 800, 2, (960, 720), True),
             (1000, 700, 1.5, (853.33, 640), True),
             # Where the best whole scale would be much smaller than the window allows, or
@@ -261,6 +265,9 @@ class WebPage(unittest.TestCase):
                     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
                         'width': width, 'height': height, 'deviceScaleFactor': ratio,
                         'mobile': False})
+                    # A pixel ratio emulated alone fires neither a resize nor the resolution's
+                    # media query, as a real zoom or a move to another monitor does.
+                    driver.execute_script('window.dispatchEvent(new Event("resize"))')
                     box = driver.execute_script('''
                         return new Promise(resolve => requestAnimationFrame(() => {
                           const r = document.getElementById('screen').getBoundingClientRect();
@@ -271,8 +278,15 @@ class WebPage(unittest.TestCase):
                     left, top, shown_width, shown_height, rendering = box
                     self.assertAlmostEqual(shown_width, css_width, delta=0.02)
                     self.assertAlmostEqual(shown_height, css_height, delta=0.02)
-                    self.assertEqual(rendering, 'pixelated')
-                    if centred:
+                    # Below one device pixel per screen pixel, smoothed.
+                    self.assertEqual(rendering, 'pixelated' if css_width * ratio >= 640 - 0.01
+                                     else 'auto')
+                    if centred is None:
+                        tools = driver.execute_script(
+                            'return document.getElementById("tools").getBoundingClientRect()'
+                            '.left')
+                        self.assertLessEqual(left + shown_width, tools)
+                    elif centred:
                         self.assertAlmostEqual(left, (width - shown_width) / 2, delta=0.5)
                         self.assertAlmostEqual(top, (height - shown_height) / 2, delta=0.5)
                     else:

@@ -254,7 +254,8 @@ class ByTouch(PageTest):
         tap(key('enter'))
         tap(key('enter'))
         tap(key('right'))
-        swipe(120, 10)
+        # The finger moving left brings the next page, as on any phone.
+        swipe(-120, 10)
         self.assertCanvasIsReplay(['ENTER', 'ENTER', 'ENTER', 'RIGHT', 'RIGHT'], 'two-tenses-on')
         tap(key('enter'))
         swipe(-5, 100)
@@ -273,9 +274,11 @@ class ByTouch(PageTest):
         swipe(10, 12)
         browser.wait_settled(driver)
         self.assertEqual(browser.page_state(driver, 'page.keyEvents'), len(steps))
-        swipe(-100, 0)
+        swipe(100, 0)
         swipe(0, -100)
-        self.assertCanvasIsReplay(steps + ['LEFT', 'UP'], 'swipes-left-up')
+        self.assertCanvasIsReplay(steps + ['LEFT', 'UP'], 'swipes-right-up')
+        swipe(-100, 0)
+        self.assertCanvasIsReplay(steps + ['LEFT', 'UP', 'RIGHT'], 'swipe-left')
 
     def test_every_key_of_the_bar(self):
         for area in ('down', 'down', 'up', 'enter', 'esc'):
@@ -356,7 +359,11 @@ class ByTouch(PageTest):
         driver.execute_cdp_cmd('Input.insertText', {'text': 'o'})
         browser.wait_settled(driver)
         tap(key('enter'))
+        # The class question is a menu: nothing to type, and the system keyboard goes away.
+        self.assertNotEqual(driver.execute_script('return document.activeElement.id'),
+                            'keyboard')
         tap(key('enter'))
+        tap(key('type'))
         # A word still being composed (a phone keyboard's suggestions) is handed over before
         # the bar's key, and the system keyboard stays up.
         driver.execute_cdp_cmd('Input.imeSetComposition',
@@ -482,9 +489,10 @@ class VerbLink(PageTest):
              ['DOWN', 'ENTER', 'capio', 'ENTER', 'ENTER', 'cepi', 'ENTER', 'captum', 'ENTER'],
              '#ejemplo=capio'),
             ('#ejemplo=amo', ['ENTER', 'ENTER'], '#ejemplo=amo'),
+            # Accents do not count, as in nivoru-forms: laudó is laudo.
             ('#verbo=laud%C3%B3,laudavi&conjugacion=1',
-             ['2', 'laudó', 'ENTER', 'ENTER', 'laudavi', 'ENTER', 'ENTER'],
-             '#verbo=laud%C3%B3,laudavi&conjugacion=1'),
+             ['2', 'laudo', 'ENTER', 'ENTER', 'laudavi', 'ENTER', 'ENTER'],
+             '#verbo=laudo,laudavi&conjugacion=1'),
             ('#verbo=utor,usus&conjugacion=3', ['2', 'utor', 'ENTER', '2', 'usus', 'ENTER'],
              '#verbo=utor,usus&conjugacion=3'),
         ]
@@ -540,7 +548,8 @@ class VerbLink(PageTest):
                 open_fresh(fragment)
                 self.assertCanvasIsReplay([], 'broken-link')
                 self.assertEqual(self.problem(), problem)
-                self.assertEqual(self.address_fragment(), '')
+                # The link stays in the address, to be put right there.
+                self.assertEqual(self.address_fragment(), fragment)
                 # In one line, and the screen still fits beside it.
                 height = driver.execute_script(
                     'return document.getElementById("link-problem").getBoundingClientRect()'
