@@ -5,6 +5,7 @@
 
 #include "command/forms_request.h"
 #include "command/lexicon_parts.h"
+#include "command/word_reading.h"
 
 namespace nivoru::command {
 namespace {
@@ -30,7 +31,14 @@ ScreenVerb screenVerbOf(const std::vector<std::string>& given,
                         const std::optional<std::string>& conjugation) {
   std::vector<std::string> parts;
   parts.reserve(given.size());
-  for (const std::string& part : given) parts.push_back(trimmed(part));
+  // Capitals, macrons and accents are a spelling's, as on the command line: ámo is amo.
+  for (const std::string& part : given) {
+    std::string plain = withoutMarks(trimmed(part));
+    for (char& c : plain) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    parts.push_back(std::move(plain));
+  }
   if (parts.empty() || parts.size() > 3 || parts.front().empty()) return {};
   FormsRequest request;
   request.parts = parts;

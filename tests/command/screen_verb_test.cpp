@@ -21,6 +21,10 @@ TEST(ScreenVerbTest, TheLexiconCompletesWhatALinkOrAReadingNames) {
   const std::vector<Case> cases = {
       {{"capio"}, {}, {"capio", "cepi", "captum", Conjugation::ThirdMixed}},
       {{"laudo"}, {}, {"laudo", "laudavi", "laudatum", Conjugation::First}},
+      {{"\xc3\xa1mo"}, {}, {"amo", "amavi", "amatum", Conjugation::First}},  // ámo
+      {{"CAPIO", "C\xc4\x92PI", "CAPTUM"},
+       {},
+       {"capio", "cepi", "captum", Conjugation::ThirdMixed}},
       {{"sequor"}, {}, {"sequor", "", "secutus", Conjugation::Third}},
       {{"dico"}, "1", {"dico", "dicavi", "dicatum", Conjugation::First}},
       // A reading names its verb by its parts, as a dictionary lists them.
