@@ -12,8 +12,12 @@ bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value li
 Like a terminal, the harness answers what the program asks (--answers): "attributes" (the
 default) answers the device-attributes request ESC [ c, as every terminal does, tmux among them;
 "colours" also reports palette entries and the cursor's colour (OSC 4 and OSC 12 queries) as
-xterm does; "none" answers nothing, as a serial line or a pipe-like pty. --answer-delay holds
-every answer back that many seconds, as a slow link does.
+xterm does; "none" answers nothing, as a serial line or a pipe-like pty; "alacritty" keeps a
+palette (entry 17 given #123456 of its own beforehand, as a person may have), takes the
+program's colour changes (OSC 4, 104, 12, 112) and answers each query after the whole read,
+with the value current then, as alacritty does. It then also prints, once the program has
+ended (SIGTERM), restored_entries_wrong and restored_cursor=yes|no. --answer-delay holds every
+answer back that many seconds, as a slow link does.
 """
 import argparse
 import fcntl
@@ -31,6 +35,16 @@ KEYS = {"DOWN": b"\x1bOB", "UP": b"\x1bOA", "RIGHT": b"\x1bOC", "LEFT": b"\x1bOD
 
 
 QUERY = re.compile(rb"\x1b\[c|\x1b\]4;(\d+);\?(?:\x07|\x1b\\)|\x1b\]12;\?(?:\x07|\x1b\\)")
+# Every OSC that changes a colour, and the queries, in the order written.
+OSC = re.compile(rb"\x1b\[c|\x1b\](\d+)((?:;[^\x07\x1b]*)?)(?:\x07|\x1b\\)")
+
+
+def parse_spec(spec):
+    """rgb:R/G/B with 1 to 4 hex digits a channel, as 8-bit levels."""
+    m = re.fullmatch(rb"rgb:([0-9a-fA-F]{1,4})/([0-9a-fA-F]{1,4})/([0-9a-fA-F]{1,4})", spec)
+    if not m:
+        return None
+    return tuple(int(c, 16) * 255 // ((1 << (4 * len(c))) - 1) for c in m.groups())
 
 
 class Answerer:
@@ -42,11 +56,16 @@ class Answerer:
         self.delay = delay
         self.seen = b""
         self.pending = []  # (time due, bytes)
+        self.initial = {i: self.xterm_colour(i) for i in range(256)}
+        self.initial[17] = (0x12, 0x34, 0x56)
+        self.palette = dict(self.initial)
+        self.cursor = (0xcc, 0xcc, 0xcc)
 
     def send_due(self):
         now = time.monotonic()
         while self.pending and self.pending[0][0] <= now:
-            os.write(self.fd, self.pending.pop(0)[1])
+            reply = self.pending.pop(0)[1]
+            os.write(self.fd, reply() if callable(reply) else reply)
 
     def wait(self):
         """Seconds until the next held answer is due, or None."""
@@ -66,8 +85,62 @@ class Answerer:
         grey = 8 + 10 * (index - 232)
         return grey, grey, grey
 
+    def rgb(self, colour):
+        return b"rgb:%02x%02x/%02x%02x/%02x%02x" % (
+            colour[0], colour[0], colour[1], colour[1], colour[2], colour[2])
+
+    def feed_alacritty(self, chunk):
+        """The colour changes of the whole read first, then the answers, with those values."""
+        self.seen += chunk
+        queries = []
+        end = 0
+        for match in OSC.finditer(self.seen):
+            end = match.end()
+            if match.group(0) == b"\x1b[c":
+                queries.append(b"\x1b[?6c")
+                continue
+            command, args = int(match.group(1)), match.group(2)[1:].split(b";")
+            if command == 4:
+                for entry, spec in zip(args[0::2], args[1::2]):
+                    if spec == b"?":
+                        queries.append(("entry", int(entry)))
+                    elif parse_spec(spec) is not None:
+                        self.palette[int(entry)] = parse_spec(spec)
+            elif command == 104:
+                for entry in [int(a) for a in args if a] or range(256):
+                    self.palette[entry] = self.xterm_colour(entry)
+            elif command == 12:
+                if args == [b"?"]:
+                    queries.append(("cursor",))
+                elif parse_spec(args[0]) is not None:
+                    self.cursor = parse_spec(args[0])
+            elif command == 112:
+                self.cursor = (0xcc, 0xcc, 0xcc)
+        self.seen = self.seen[end:][-256:]
+
+        def reply():
+            """The values when the reply goes: a slow terminal reports the colours by then."""
+            out = b""
+            for query in queries:
+                if isinstance(query, bytes):
+                    out += query
+                elif query[0] == "entry":
+                    out += b"\x1b]4;%d;%s\x07" % (query[1], self.rgb(self.palette[query[1]]))
+                else:
+                    out += b"\x1b]12;%s\x07" % self.rgb(self.cursor)
+            return out
+        if queries:
+            self.pending.append((time.monotonic() + self.delay, reply))
+            self.send_due()
+
+    def wrong_entries(self):
+        return [i for i in range(256) if self.palette[i] != self.initial[i]]
+
     def feed(self, chunk):
         if self.answers == "none":
+            return
+        if self.answers == "alacritty":
+            self.feed_alacritty(chunk)
             return
         # A query may be cut between two reads: keep the tail that could begin one.
         self.seen += chunk
@@ -144,7 +217,7 @@ def main():
     parser.add_argument("--columns", type=int, default=80)
     parser.add_argument("--answer-delay", type=float, default=0.0)
     parser.add_argument("--dump", help="a file for every byte the program wrote")
-    parser.add_argument("--answers", choices=["none", "attributes", "colours"],
+    parser.add_argument("--answers", choices=["none", "attributes", "colours", "alacritty"],
                         default="attributes")
     args = parser.parse_args()
 
@@ -178,6 +251,11 @@ def main():
         with open(args.dump, "wb") as f:
             f.write(written)
     os.kill(pid, 15)
+    if args.answers == "alacritty":
+        rest, _ = read_until_quiet(fd, answerer=answerer)
+        wrong = answerer.wrong_entries()
+        print(f"restored_entries_wrong={','.join(map(str, wrong)) or 'none'}")
+        print(f"restored_cursor={'yes' if answerer.cursor == (0xcc, 0xcc, 0xcc) else 'no'}")
     os.waitpid(pid, 0)
 
 

@@ -69,6 +69,9 @@ class FrameEncoder {
   // The ink of each of the 16 attributes and the background's terminal colour (-1: the
   // terminal's own). The next frame is sent whole.
   void setColours(const std::array<TerminalInk, 16>& inks, int background);
+  bool usesColours(const std::array<TerminalInk, 16>& inks, int background) const {
+    return inks == inks_ && background == background_;
+  }
   // Other setaf and setab strings (as terminfo writes them), for a terminal that can do more
   // than its entry says; the next frame is sent whole.
   void setColourCommands(std::string setForeground, std::string setBackground);

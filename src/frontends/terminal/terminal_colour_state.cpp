@@ -150,11 +150,22 @@ const PaletteSetting& ColourState::usePalette(const Palette& palette,
   palette_ = palette;
   setting_ = paletteSetting(colours_, palette, shown);
   if (colours_.mode == ColourMode::Redefined) {
-    for (const int entry : setting_.entries) {
+    for (std::size_t i = 0; i < setting_.entries.size(); ++i) {
+      const int entry = setting_.entries[i];
       if (!contains(redefined_, entry)) redefined_.push_back(entry);
+      given_[static_cast<std::size_t>(entry & 255)] = trueColourOf(palette[i]);
     }
   }
   return setting_;
+}
+
+std::string ColourState::restoreText(const TerminalReport& report) const {
+  TerminalReport before = report;
+  for (const int entry : redefined_) {
+    auto& reported = before.entries[static_cast<std::size_t>(entry & 255)];
+    if (reported && reported == given_[static_cast<std::size_t>(entry & 255)]) reported.reset();
+  }
+  return colourRestoreText(colours_, redefined_, cursorChanged_, before);
 }
 
 std::optional<TrueColour> ColourState::cursorColour(const CellColours& cellColours,

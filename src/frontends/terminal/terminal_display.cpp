@@ -42,6 +42,8 @@ class TerminalDisplay::Impl {
   void updateResetBytes();
   void chooseColours();
   void applyPalette();
+  void usePalette();
+  void releasePalette();
   Frame shownFrame();
   void showTooSmall();
   void handleResize();
@@ -65,6 +67,7 @@ class TerminalDisplay::Impl {
   bool coloursChosen_ = false;
   Palette palette_{};
   bool havePalette_ = false;
+  bool paletteHeld_ = false;  // its entries are redefined once the terminal has answered
 
   Frame frame_{};  // the last surface presented, as it looks
   bool haveFrame_ = false;
@@ -81,28 +84,10 @@ namespace {
 // The longest wait for the terminal's answer.
 constexpr auto kAnswerBound = std::chrono::milliseconds(100);
 
-// The terminal's profile, or why the program cannot use it.
-TerminalProfile usableProfile(bool another) {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    throw std::runtime_error(
-        "Nivoru necesita una terminal: la entrada o la salida estándar no es una terminal.");
-  }
-  if (another) throw std::logic_error("only one terminal display may exist at a time");
-  const TerminalEnvironment environment = readEnvironment();
-  const std::optional<TerminfoEntry> entry = readTerminfo(STDOUT_FILENO);
-  const std::string refusal = "No se puede usar esta terminal (TERM=" + environment.term + ")";
-  if (!entry) throw std::runtime_error(refusal + ".");
-  TerminalProfile profile = profileOf(*entry, environment);
-  // A terminal that cannot place the cursor (TERM=dumb) would run the cells together on one
-  // line, and the program would seem stuck.
-  if (!profile.placesCursor()) throw std::runtime_error(refusal + ": no sitúa el cursor.");
-  return profile;
-}
-
 }  // namespace
 
 TerminalDisplay::Impl::Impl()
-    : profile_(usableProfile(live != nullptr)),
+    : profile_(usableTerminalProfile(live != nullptr)),
       characters_(profile_.codeset),
       encoder_(profile_.strings, characters_.glyphBytes()),
       colours_(profile_.colours),
@@ -178,14 +163,48 @@ void TerminalDisplay::Impl::chooseColours() {
 }
 
 void TerminalDisplay::Impl::applyPalette() {
-  if (!coloursChosen_) chooseColours();
-  const TerminalReport& report = reader_.report();
-  const std::vector<int> unknown = colours_.entriesToAsk(palette_, report);
-  if (!unknown.empty() && reader_.asked()) reader_.ask(unsent_, unknown, false);
-  const PaletteSetting& setting = colours_.usePalette(palette_, report);
+  if (!coloursChosen_) {
+    chooseColours();
+  } else if (reader_.asked()) {
+    const std::vector<int> unknown = colours_.entriesToAsk(palette_, reader_.report());
+    if (!unknown.empty()) reader_.ask(unsent_, unknown, false);
+  }
+  // Some terminals (alacritty) answer with the colour an entry has when they reply, after the
+  // whole write: an entry redefined in the same write would be reported as the one to put
+  // back. So the entries change once the answers are in; meanwhile the frame is drawn with
+  // the same entries in the terminal's own colours, which the redefinition then recolours.
+  const ColourCapabilities& capabilities = colours_.capabilities();
+  if (capabilities.mode == ColourMode::Redefined && capabilities.osc4 && reader_.expecting()) {
+    const PaletteSetting preview = paletteSetting(capabilities, palette_, {});
+    if (!encoder_.usesColours(preview.inks, preview.background)) {
+      encoder_.setColours(preview.inks, preview.background);
+    }
+    paletteHeld_ = true;
+    reader_.watchReplies(kAnswerBound);
+    return;
+  }
+  usePalette();
+}
+
+void TerminalDisplay::Impl::usePalette() {
+  paletteHeld_ = false;
+  const PaletteSetting& setting = colours_.usePalette(palette_, reader_.report());
   unsent_ += setting.text;
-  encoder_.setColours(setting.inks, setting.background);
+  if (!encoder_.usesColours(setting.inks, setting.background)) {
+    encoder_.setColours(setting.inks, setting.background);
+  }
   updateResetBytes();
+}
+
+// The answers are in, or the bound has passed without them (the entries are redefined all
+// the same, and put back by a reset).
+void TerminalDisplay::Impl::releasePalette() {
+  if (!paletteHeld_ || !active_) return;
+  usePalette();
+  std::string out = std::move(unsent_);
+  unsent_.clear();
+  if (!tooSmall_ && haveFrame_) out += encoder_.encode(shownFrame());
+  terminal_io::send(out);
 }
 
 Frame TerminalDisplay::Impl::shownFrame() {
@@ -319,7 +338,7 @@ void TerminalDisplay::Impl::stop() {
   terminal_io::enterProgramModes();
   size_ = terminal_io::terminalSize(profile_.lines, profile_.columns);
   std::string out = profile_.enterText(size_.rows) + encoder_.hideCursor();
-  if (havePalette_) {
+  if (havePalette_ && !paletteHeld_) {
     const PaletteSetting& setting = colours_.usePalette(palette_, reader_.report());
     out += setting.text;
     encoder_.setColours(setting.inks, setting.background);
@@ -345,6 +364,10 @@ Key TerminalDisplay::Impl::waitKey() {
       continue;
     }
     if (event.kind == Kind::HungUp) throw terminal_restore::quitRequestedBy(SIGHUP);
+    if (event.kind == Kind::Answered || event.kind == Kind::Due) {
+      releasePalette();
+      continue;
+    }
     if (event.input.kind == TerminalInputKind::Quit) {
       throw QuitRequested(kInterruptStatus, "Ctrl+C");
     }

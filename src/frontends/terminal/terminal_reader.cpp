@@ -62,6 +62,10 @@ void TerminalReader::awaitReplies(std::chrono::milliseconds bound) {
   }
 }
 
+void TerminalReader::watchReplies(std::chrono::milliseconds bound) {
+  if (asked_) watchedUntil_ = askedAt_ + bound;
+}
+
 void TerminalReader::endLateReplies() {
   if (replies_.expecting() && Clock::now() - askedAt_ >= kLateReplies) {
     keys_.take(replies_.stopExpecting());
@@ -72,8 +76,8 @@ int TerminalReader::waitTimeout() const {
   if (replies_.holding()) return kHeldEscapeMs;
   if (keys_.holding()) return static_cast<int>(kKeyWait.count());
   if (!replies_.expecting()) return -1;
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(askedAt_ + kLateReplies - Clock::now());
+  const Clock::time_point until = watchedUntil_ ? *watchedUntil_ : askedAt_ + kLateReplies;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
   return std::max(static_cast<int>(left.count()), 1);
 }
 
@@ -91,6 +95,10 @@ TerminalReader::Event TerminalReader::next(const std::function<void()>& beforeWa
     if (signals != terminal_restore::WakeSignals{}) return {Event::Kind::Signals, {}, signals};
     if (const auto input = keys_.next()) return {Event::Kind::Input, *input, {}};
     if (hungUp_) return {Event::Kind::HungUp, {}, {}};
+    if (watchedUntil_ && (!replies_.expecting() || Clock::now() >= *watchedUntil_)) {
+      watchedUntil_.reset();
+      return {replies_.expecting() ? Event::Kind::Due : Event::Kind::Answered, {}, {}};
+    }
     beforeWaiting();
     endLateReplies();
     switch (terminal_io::waitForInput(wakeRead_, waitTimeout())) {

@@ -3,10 +3,12 @@
 
 #include <langinfo.h>
 #include <term.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,6 +102,24 @@ TerminalEnvironment readEnvironment() {
     environment.codeset = codeset();
   }
   return environment;
+}
+
+// The terminal's profile, or why the program cannot use it.
+TerminalProfile usableTerminalProfile(bool another) {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error(
+        "Nivoru necesita una terminal: la entrada o la salida estándar no es una terminal.");
+  }
+  if (another) throw std::logic_error("only one terminal display may exist at a time");
+  const TerminalEnvironment environment = readEnvironment();
+  const std::optional<TerminfoEntry> entry = readTerminfo(STDOUT_FILENO);
+  const std::string refusal = "No se puede usar esta terminal (TERM=" + environment.term + ")";
+  if (!entry) throw std::runtime_error(refusal + ".");
+  TerminalProfile profile = profileOf(*entry, environment);
+  // A terminal that cannot place the cursor (TERM=dumb) would run the cells together on one
+  // line, and the program would seem stuck.
+  if (!profile.placesCursor()) throw std::runtime_error(refusal + ": no sitúa el cursor.");
+  return profile;
 }
 
 }  // namespace nivoru

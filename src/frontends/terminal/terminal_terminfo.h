@@ -21,4 +21,9 @@ std::optional<TerminfoEntry> readTerminfo(int fd);
 // in it.
 TerminalEnvironment readEnvironment();
 
+// The profile of the terminal on standard input and output. Throws std::runtime_error with
+// the reason, for the person, where the program cannot use it (not a terminal, unknown to
+// terminfo, unable to place the cursor), and std::logic_error when `another` display exists.
+TerminalProfile usableTerminalProfile(bool another);
+
 }  // namespace nivoru
