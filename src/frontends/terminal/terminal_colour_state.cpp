@@ -21,6 +21,23 @@ bool contains(const std::vector<int>& entries, int entry) {
   return std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
 
+// The palettes the terminal may show: what it reported (the rest as its type's palette, or
+// xterm's), else its type's, else any that a type stands for.
+std::vector<AnsiPalette> likelyPalettes(const ColourCapabilities& colours,
+                                        const ShownColours& shown) {
+  const bool reported = std::any_of(shown.begin(), shown.end(), [](const auto& c) { return c; });
+  if (!reported && !colours.knownPalette) {
+    std::vector<AnsiPalette> all;
+    for (const KnownPalette known : kTypePalettes) all.push_back(knownPalette(known));
+    return all;
+  }
+  AnsiPalette likely = knownPalette(colours.knownPalette.value_or(KnownPalette::Xterm));
+  for (std::size_t i = 0; i < likely.size(); ++i) {
+    if (shown[i]) likely[i] = *shown[i];
+  }
+  return {likely};
+}
+
 PaletteSetting mapped(const ColourCapabilities& colours, const Palette& palette,
                       const ShownColours& shown) {
   PaletteSetting setting;
@@ -31,7 +48,7 @@ PaletteSetting mapped(const ColourCapabilities& colours, const Palette& palette,
     setting.entries = entries;
     setting.background = entries[0];
   } else {
-    const RoleColours roles = roleColours(palette, colours.colours, shown);
+    const RoleColours roles = roleColours(palette, colours.colours, likelyPalettes(colours, shown));
     setting.inks = roles.inks;
     setting.background = roles.background;
   }

@@ -89,6 +89,7 @@ TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment&
   profile.codeset = environment.codeset;
   profile.strings = stringsOf(entry);
   profile.colours = coloursOf(entry, profile.strings);
+  profile.colours.knownPalette = paletteOfTerm(environment.term);
   if (profile.colours.mode != ColourMode::Redefined && profile.colours.mode != ColourMode::Direct &&
       promisesDirectColour(environment.colourTerm)) {
     profile.colours.mode = ColourMode::Direct;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "frontends/terminal/frame_encoder.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_replies.h"
+#include "frontends/terminal/terminal_roles.h"
 #include "screen/palette.h"
 
 // What a terminal is: what its terminfo entry and its environment say, and then what its
@@ -51,6 +53,8 @@ struct ColourCapabilities {
   std::string redefine;         // initc as terminfo writes it
   std::string resetColours;     // oc
   bool cursorCommands = false;  // the entry has Cs and Cr: the cursor's colour can be set
+  // The palette TERM stands for, where it stands for one (the roles of 8 or 16 colours).
+  std::optional<KnownPalette> knownPalette;
   friend bool operator==(const ColourCapabilities&, const ColourCapabilities&) = default;
 };
 
