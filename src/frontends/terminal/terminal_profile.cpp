@@ -44,6 +44,11 @@ TerminalStrings stringsOf(const TerminfoEntry& entry) {
   return strings;
 }
 
+// tmux's own entries (TERM=xterm set inside tmux asks for xterm's 8 colours, and gets them).
+bool tmuxEntry(std::string_view term) {
+  return term.starts_with("tmux") || term.starts_with("screen");
+}
+
 bool promisesDirectColour(std::string_view colourTerm) {
   return colourTerm == "truecolor" || colourTerm == "24bit";
 }
@@ -87,6 +92,9 @@ TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment&
   TerminalProfile profile;
   profile.term = environment.term;
   profile.codeset = environment.codeset;
+  profile.tmux = environment.tmux;
+  profile.tmuxDirect = environment.tmuxDirect;
+  profile.resizable = environment.resizable;
   profile.strings = stringsOf(entry);
   profile.colours = coloursOf(entry, profile.strings);
   profile.colours.knownPalette = paletteOfTerm(environment.term);
@@ -147,6 +155,7 @@ TerminalProfile TerminalProfile::answered(const TerminalReport& report,
   } else if (known(ansi.begin(), ansi.end())) {
     profile.colours.slotCandidates = 16;
   } else {
+    if (tmux && colours.mode == ColourMode::Mapped && tmuxEntry(term)) profile.useTmuxColours();
     return profile;
   }
   // It answers for every entry it would be asked to change: it can change them.
@@ -157,6 +166,18 @@ TerminalProfile TerminalProfile::answered(const TerminalReport& report,
     profile.strings.setBackground = colour_commands::kIndexedBackground;
   }
   return profile;
+}
+
+void TerminalProfile::useTmuxColours() {
+  if (tmuxDirect) {
+    colours.mode = ColourMode::Direct;
+    strings.setForeground = colour_commands::kDirectForeground;
+    strings.setBackground = colour_commands::kDirectBackground;
+  } else if (colours.colours < 256) {
+    colours.colours = 256;
+    strings.setForeground = colour_commands::kIndexedForeground;
+    strings.setBackground = colour_commands::kIndexedBackground;
+  }
 }
 
 std::string TerminalProfile::enterText(int rows) const {

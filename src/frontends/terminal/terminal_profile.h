@@ -32,9 +32,14 @@ struct TerminfoEntry {
 
 // What the program's environment says of the terminal.
 struct TerminalEnvironment {
-  std::string term;        // TERM, for messages
-  std::string colourTerm;  // COLORTERM: "truecolor" or "24bit" promise direct colour
-  std::string codeset;     // the locale's character set, as nl_langinfo names it
+  std::string term;         // TERM, for messages
+  std::string colourTerm;   // COLORTERM: "truecolor" or "24bit" promise direct colour
+  std::string codeset;      // the locale's character set, as nl_langinfo names it
+  bool tmux = false;        // inside tmux (TMUX is set)
+  bool tmuxDirect = false;  // and tmux says the terminal it runs in takes direct colour
+  // The terminal says who it is (XTERM_VERSION, VTE_VERSION, KONSOLE_VERSION, MLTERM) and is
+  // one that grows its window when asked (CSI 8 ; rows ; columns t).
+  bool resizable = false;
 };
 
 // How the screen's colours reach the terminal.
@@ -61,6 +66,9 @@ struct ColourCapabilities {
 struct TerminalProfile {
   std::string term;
   std::string codeset;
+  bool tmux = false;
+  bool tmuxDirect = false;
+  bool resizable = false;
   TerminalStrings strings;  // what the encoder sends, colour commands as chosen
   ColourCapabilities colours;
   std::vector<KeySequence> keys;
@@ -90,8 +98,13 @@ struct TerminalProfile {
   std::vector<int> colourQuestions(const Palette& palette) const;
 
   // The profile once the terminal has answered: a terminal that reports every entry it would
-  // be asked to change (xterm with TERM=xterm) has them redefined with OSC 4.
+  // be asked to change (xterm with TERM=xterm) has them redefined with OSC 4. Inside tmux,
+  // which answers no colour query, with one of its entries (tmux*, screen*), the colours are
+  // direct where tmux says the terminal it
+  // runs in takes them, and from the 256-colour cube otherwise (tmux takes both whatever the
+  // entry says).
   TerminalProfile answered(const TerminalReport& report, const Palette& palette) const;
+  void useTmuxColours();
 
   // What takes the terminal in: the alternate character set enabled, alternate screen,
   // scrolling region, known modes, keypad mode.

@@ -96,7 +96,7 @@ TerminfoEntry vt100() {
   return e;
 }
 
-const TerminalEnvironment kPlain{"xterm-256color", "", "UTF-8"};
+const TerminalEnvironment kPlain{"xterm-256color", "", "UTF-8", false, false, false};
 
 TEST(TerminalProfileTest, ColoursFromTheEntryAndTheEnvironment) {
   struct Case {
@@ -125,7 +125,8 @@ TEST(TerminalProfileTest, ColoursFromTheEntryAndTheEnvironment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TerminalProfile profile = profileOf(c.entry, {"t", c.colourTerm, "UTF-8"});
+    const TerminalProfile profile =
+        profileOf(c.entry, {"t", c.colourTerm, "UTF-8", false, false, false});
     EXPECT_EQ(profile.colours.mode, c.mode);
     EXPECT_EQ(profile.colours.slotCandidates, c.slots);
     EXPECT_EQ(profile.colours.osc4, c.osc4);
@@ -268,6 +269,63 @@ TEST(TerminalProfileTest, AnswersForEveryEntryMakeARedefinition) {
   // Where the entry already redefines, the answers change nothing.
   const TerminalProfile xterm = profileOf(xterm256(), kPlain);
   EXPECT_EQ(xterm.answered(reportOf(ansi), palette), xterm);
+}
+
+// Inside tmux, which answers the device attributes and no colour: direct colour where tmux says
+// its terminal takes it, else the 256-colour cube, also where TERM=screen knows only 8; and
+// tmux answering the colours after all redefines as elsewhere.
+TEST(TerminalProfileTest, InsideTmuxWithoutColourAnswers) {
+  const Palette palette = defaultPalette();
+  TerminfoEntry screen = tmux256();
+  screen.numbers["colors"] = 8;
+  std::vector<int> ansi;
+  for (int i = 0; i < 16; ++i) ansi.push_back(i);
+  struct Case {
+    const char* name;
+    TerminfoEntry entry;
+    bool direct;
+    std::vector<int> reported;
+    ColourMode mode;
+    int colours;
+    const char* setForeground;  // nullptr: the entry's own
+  };
+  const Case cases[] = {
+      {"tmux-256color, RGB outside",
+       tmux256(),
+       true,
+       {},
+       ColourMode::Direct,
+       256,
+       colour_commands::kDirectForeground},
+      {"tmux-256color", tmux256(), false, {}, ColourMode::Mapped, 256, nullptr},
+      {"screen, RGB outside",
+       screen,
+       true,
+       {},
+       ColourMode::Direct,
+       8,
+       colour_commands::kDirectForeground},
+      {"screen", screen, false, {}, ColourMode::Mapped, 256, colour_commands::kIndexedForeground},
+      {"tmux-256color answering the 16", tmux256(), true, ansi, ColourMode::Redefined, 256,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TerminalProfile before =
+        profileOf(c.entry, {"tmux-256color", "", "UTF-8", true, c.direct, false});
+    EXPECT_TRUE(before.waitsForColours());  // tmux may answer yet
+    const TerminalProfile after = before.answered(reportOf(c.reported), palette);
+    EXPECT_EQ(after.colours.mode, c.mode);
+    EXPECT_EQ(after.colours.colours, c.colours);
+    EXPECT_EQ(after.strings.setForeground,
+              c.setForeground ? std::string(c.setForeground) : before.strings.setForeground);
+  }
+  // Outside tmux an entry of 256 stays with its cube, whatever tmux would have said; inside,
+  // TERM=xterm asks for xterm's 8 colours and gets them.
+  const TerminalProfile plain = profileOf(tmux256(), kPlain);
+  EXPECT_EQ(plain.answered(reportOf({}), palette), plain);
+  const TerminalProfile xterm = profileOf(xterm8(), {"xterm", "", "UTF-8", true, true, false});
+  EXPECT_EQ(xterm.answered(reportOf({}), palette), xterm);
 }
 
 TEST(TerminalProfileTest, KeysFromTheEntry) {
