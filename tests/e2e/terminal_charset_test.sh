@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # nivoru-term on a pseudo-terminal in locales of other character sets, read as the bytes the
 # terminal receives (tmux would turn them into UTF-8 first): under Latin-1 every character
-# Latin-1 has is sent as its Latin-1 byte and only box lines and arrows fall back to ASCII, a
-# typed "á" arrives and is echoed; under LANG=C the screen is sent in UTF-8. On the way through
+# Latin-1 has is sent as its Latin-1 byte, box lines in the terminal's line-drawing set and
+# arrows as ASCII, a typed "á" arrives and is echoed; under LANG=C the screen is sent in ASCII
+# (accents left out) with the same lines, and nothing is sent in UTF-8. On the way through
 # the perfect table and the configuration page no row is redrawn with insert or delete
 # character sequences, which leave traces in xterm. Usage: terminal_charset_test.sh BUILD_DIR
 set -uo pipefail
@@ -77,7 +78,8 @@ out = run(latin1, [
     (down * 5 + b"\r", b"1\xaa persona"), (b"\xe1", b"\xe1"),
 ])
 for want, what in [(b"Configuraci\xf3n", "ó in Latin-1"), (b"1\xaa persona", "ª in Latin-1"),
-                   (b"+----", "the box in ASCII"), (b"Configuraci\xc3\xb3n", None)]:
+                   (b"\x1b(0lqqqq", "the box in the line-drawing set"),
+                   (b"Configuraci\xc3\xb3n", None)]:
     if what is None:
         if want in out:
             failures.append("Latin-1: the screen is sent in UTF-8")
@@ -90,9 +92,11 @@ edits = re.findall(rb"\x1b\[[0-9]*[@PXLM]", out)
 if edits:
     failures.append(f"insert or delete sequences were sent: {sorted(set(edits))!r}")
 
-out = run({"LANG": "C"}, [(b"", b"ENTER.")])
-if b"Configuraci\xc3\xb3n" not in out or "┌".encode() not in out:
-    failures.append("LANG=C: the screen is not sent in UTF-8")
+out = run({"LANG": "C"}, [(b"", b"ENTER."), (down * 3, b"Configuracion")])
+if re.search(rb"[\x80-\xff]", out):
+    failures.append("LANG=C: bytes beyond ASCII were sent")
+if b"\x1b(0lqqqq" not in out:
+    failures.append("LANG=C: the box is not drawn in the line-drawing set")
 
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)

@@ -13,6 +13,7 @@
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_colour_state.h"
 #include "frontends/terminal/terminal_io.h"
+#include "frontends/terminal/terminal_messages.h"
 #include "frontends/terminal/terminal_profile.h"
 #include "frontends/terminal/terminal_reader.h"
 #include "frontends/terminal/terminal_restore.h"
@@ -88,8 +89,8 @@ constexpr auto kAnswerBound = std::chrono::milliseconds(100);
 
 TerminalDisplay::Impl::Impl()
     : profile_(usableTerminalProfile(live != nullptr)),
-      characters_(profile_.codeset),
-      encoder_(profile_.strings, characters_.glyphBytes()),
+      characters_(profile_.codeset, profile_.lineDrawingMap),
+      encoder_(profile_.strings, characters_.glyphBytes(), characters_.lineDrawingGlyphs()),
       colours_(profile_.colours),
       reader_(
           profile_.keys,
@@ -129,7 +130,12 @@ void TerminalDisplay::Impl::restore() noexcept {
   try {
     // The values to put back may still be on their way.
     reader_.awaitReplies(kAnswerBound);
-    terminal_io::send(profile_.leaveText(colourRestore_, size_.rows));
+    std::string out = profile_.leaveText(colourRestore_, size_.rows);
+    if (!characters_.isUtf8() && haveFrame_) {
+      for (const char32_t c : plainScreenNote(profile_.codeset)) out += characters_.bytesOf(c);
+      out += "\r\n";
+    }
+    terminal_io::send(out);
   } catch (...) {
     // Out of memory while giving back: the modes are still put back.
   }
@@ -291,15 +297,7 @@ void TerminalDisplay::Impl::updateCursor() {
 }
 
 void TerminalDisplay::Impl::showTooSmall() {
-  const auto number = [](int n) {
-    std::u32string digits;
-    for (const char c : std::to_string(n)) digits += static_cast<char32_t>(c);
-    return digits;
-  };
-  const std::u32string message =
-      U"La terminal es demasiado pequeña: Nivoru necesita 80\u00A0×\u00A030 caracteres (ahora " +
-      number(size_.columns) + U"\u00A0×\u00A0" + number(size_.rows) +
-      U"). Agrándala o pulsa ESC para salir.";
+  const std::u32string message = tooSmallMessage(size_.columns, size_.rows);
   std::string out;
   hideCursor(out);
   cursorDrawnAt_.reset();

@@ -39,6 +39,8 @@ TerminalStrings stringsOf(const TerminfoEntry& entry) {
   strings.clearScreen = plain(entry, "clear");
   strings.showCursor = plain(entry, "cnorm");
   strings.hideCursor = plain(entry, "civis");
+  strings.enterLineDrawing = plain(entry, "smacs");
+  strings.leaveLineDrawing = plain(entry, "rmacs");
   strings.erasesInBackground = flag(entry, "bce");
   strings.lastCellScrolls = flag(entry, "am") && !flag(entry, "xenl");
   return strings;
@@ -106,6 +108,7 @@ TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment&
   }
   profile.keys = keySequences(entry.keys, entry.ownKeys);
   profile.enableCharacterSet = plain(entry, "enacs");
+  profile.lineDrawingMap = capability(entry, "acsc");
   profile.enterAlternate = plain(entry, "smcup");
   profile.leaveAlternate = plain(entry, "rmcup");
   profile.scrollRegion = capability(entry, "csr");
@@ -186,8 +189,14 @@ std::string TerminalProfile::enterText(int rows) const {
   return out + resetModes + keypadOn;
 }
 
+// The attributes reset, and the line-drawing set left where that does not do it.
+std::string TerminalProfile::resetText() const {
+  const bool leaves = strings.resetAttributes.find(strings.leaveLineDrawing) != std::string::npos;
+  return strings.resetAttributes + (leaves ? std::string() : strings.leaveLineDrawing);
+}
+
 std::string TerminalProfile::leaveText(std::string_view colourRestore, int rows) const {
-  std::string out = strings.resetAttributes;
+  std::string out = resetText();
   out += colourRestore;
   out += strings.showCursor;
   if (leaveAlternate.empty()) out += strings.clearScreen;
@@ -203,11 +212,9 @@ std::string TerminalProfile::emergencyText(std::string_view colourRestore,
   if (leaveAlternate.empty()) rest += strings.clearScreen;
   rest += keypadOff + leaveAlternate;
   // Cut short, a colour command would swallow everything after it.
+  std::string out = resetText();
   const std::string_view colourText =
-      strings.resetAttributes.size() + colourRestore.size() + rest.size() > capacity
-          ? colourResetAll
-          : colourRestore;
-  std::string out = strings.resetAttributes;
+      out.size() + colourRestore.size() + rest.size() > capacity ? colourResetAll : colourRestore;
   out += colourText;
   return out + rest;
 }

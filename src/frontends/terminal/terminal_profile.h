@@ -76,6 +76,7 @@ struct TerminalProfile {
   // the alternate screen and the keypad mode, the scrolling region and the attributes set to
   // known values.
   std::string enableCharacterSet;  // enacs
+  std::string lineDrawingMap;      // acsc
   std::string enterAlternate;      // smcup
   std::string leaveAlternate;      // rmcup
   std::string scrollRegion;        // csr as terminfo writes it
@@ -106,6 +107,7 @@ struct TerminalProfile {
   TerminalProfile answered(const TerminalReport& report, const Palette& palette) const;
   void useTmuxColours();
 
+  std::string resetText() const;
   // What takes the terminal in: the alternate character set enabled, alternate screen,
   // scrolling region, known modes, keypad mode.
   std::string enterText(int rows) const;

@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kStrings[] = {
     "cup",   "setaf", "setab", "sgr0", "bold",  "rev",   "clear", "cnorm", "civis",
     "initc", "oc",    "Cs",    "Cr",   "smcup", "rmcup", "csr",   "rmacs", "rmso",
-    "rmul",  "rmir",  "smam",  "rmam", "smkx",  "rmkx",  "enacs",
+    "rmul",  "rmir",  "smam",  "rmam", "smkx",  "rmkx",  "enacs", "acsc",  "smacs",
 };
 constexpr const char* kNumbers[] = {"colors", "lines", "cols"};
 constexpr const char* kFlags[] = {"bce", "am", "xenl", "ccc"};
@@ -161,12 +161,11 @@ TerminalEnvironment readEnvironment() {
   TerminalEnvironment environment;
   environment.term = variable("TERM");
   environment.colourTerm = variable("COLORTERM");
-  // Only the character set matters here; loading every other category slows the start.
+  // Only the character set matters here; loading every other category slows the start. The
+  // locale's set is taken as it is, a plain C or POSIX one too (ASCII): a terminal set up so
+  // may well show nothing else.
   std::setlocale(LC_CTYPE, "");
   environment.codeset = codeset();
-  if (environment.codeset == "ANSI_X3.4-1968" && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) {
-    environment.codeset = codeset();
-  }
   environment.tmux = !variable("TMUX").empty();
   if (environment.tmux) environment.tmuxDirect = tmuxHasDirectColour();
   // Inside tmux or screen these name the terminal outside, which the program does not reach.

@@ -328,6 +328,19 @@ TEST(TerminalProfileTest, InsideTmuxWithoutColourAnswers) {
   EXPECT_EQ(xterm.answered(reportOf({}), palette), xterm);
 }
 
+// Lines drawn in the line-drawing set (outside UTF-8) must not leave the shell in it: every way
+// out leaves the set, where the reset of the attributes does not already.
+TEST(TerminalProfileTest, LeavingLeavesTheLineDrawingSet) {
+  TerminfoEntry own = xterm256();
+  own.strings["sgr0"] = "\x1b[m";
+  own.strings["smacs"] = "\x1b(0";
+  const TerminalProfile apart = profileOf(own, kPlain);
+  EXPECT_TRUE(apart.leaveText("", 30).starts_with("\x1b[m\x1b(B\x1b[?12l"));
+  EXPECT_TRUE(apart.emergencyText("", "", 4096).starts_with("\x1b[m\x1b(B\x1b[?12l"));
+  const TerminalProfile xterm = profileOf(xterm256(), kPlain);  // its sgr0 holds ESC ( B
+  EXPECT_TRUE(xterm.leaveText("", 30).starts_with("\x1b(B\x1b[m\x1b[?12l"));
+}
+
 TEST(TerminalProfileTest, KeysFromTheEntry) {
   const TerminalProfile profile = profileOf(xterm256(), kPlain);
   const auto has = [&profile](const std::string& bytes, const Key& key) {
