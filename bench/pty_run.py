@@ -17,7 +17,11 @@ palette (entry 17 given #123456 of its own beforehand, as a person may have), ta
 program's colour changes (OSC 4, 104, 12, 112) and answers each query after the whole read,
 with the value current then, as alacritty does. It then also prints, once the program has
 ended (SIGTERM), restored_entries_wrong and restored_cursor=yes|no. --answer-delay holds every
-answer back that many seconds, as a slow link does.
+answer back that many seconds, as a slow link does. --grows makes the "terminal" take xterm's
+request to resize (CSI 8 ; rows ; columns t) by resizing the pty, as xterm does with its window
+operations allowed; every request is printed, once the program has ended, as
+resize_requests=ROWSxCOLUMNS,... (or none). --then-size ROWSxCOLUMNS resizes the pty once the
+first screen is there, as a person would.
 """
 import argparse
 import fcntl
@@ -35,6 +39,7 @@ KEYS = {"DOWN": b"\x1bOB", "UP": b"\x1bOA", "RIGHT": b"\x1bOC", "LEFT": b"\x1bOD
 
 
 QUERY = re.compile(rb"\x1b\[c|\x1b\]4;(\d+);\?(?:\x07|\x1b\\)|\x1b\]12;\?(?:\x07|\x1b\\)")
+RESIZE = re.compile(rb"\x1b\[8;(\d+);(\d+)t")
 # Every OSC that changes a colour, and the queries, in the order written.
 OSC = re.compile(rb"\x1b\[c|\x1b\](\d+)((?:;[^\x07\x1b]*)?)(?:\x07|\x1b\\)")
 
@@ -50,8 +55,11 @@ def parse_spec(spec):
 class Answerer:
     """Answers the queries found in the program's output, each once, in the order sent."""
 
-    def __init__(self, fd, answers, delay=0.0):
+    def __init__(self, fd, answers, delay=0.0, grows=False):
         self.fd = fd
+        self.grows = grows
+        self.resizes = []
+        self.resize_seen = b""
         self.answers = answers
         self.delay = delay
         self.seen = b""
@@ -136,7 +144,19 @@ class Answerer:
     def wrong_entries(self):
         return [i for i in range(256) if self.palette[i] != self.initial[i]]
 
+    def resize(self, chunk):
+        self.resize_seen += chunk
+        end = 0
+        for match in RESIZE.finditer(self.resize_seen):
+            end = match.end()
+            rows, columns = int(match.group(1)), int(match.group(2))
+            self.resizes.append(f"{rows}x{columns}")
+            if self.grows:
+                fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        self.resize_seen = self.resize_seen[end:][-32:]
+
     def feed(self, chunk):
+        self.resize(chunk)
         if self.answers == "none":
             return
         if self.answers == "alacritty":
@@ -217,6 +237,8 @@ def main():
     parser.add_argument("--columns", type=int, default=80)
     parser.add_argument("--answer-delay", type=float, default=0.0)
     parser.add_argument("--dump", help="a file for every byte the program wrote")
+    parser.add_argument("--grows", action="store_true")
+    parser.add_argument("--then-size", help="ROWSxCOLUMNS: the pty resized after the first screen")
     parser.add_argument("--answers", choices=["none", "attributes", "colours", "alacritty"],
                         default="attributes")
     args = parser.parse_args()
@@ -229,12 +251,18 @@ def main():
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
         os.execve(args.program, [args.program] + args.arg, env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
-    answerer = Answerer(fd, args.answers, args.answer_delay)
+    answerer = Answerer(fd, args.answers, args.answer_delay, args.grows)
     first, seen_at = read_until_quiet(fd, marker=args.marker.encode(), start=start,
                                       answerer=answerer)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")
     print(f"bytes_first={len(first)}")
     written = first
+    if args.then_size:
+        rows, columns = map(int, args.then_size.split("x"))
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        resized, _ = read_until_quiet(fd, answerer=answerer)
+        written += resized
+        print(f"bytes_resized={len(resized)}")
     for n, name in enumerate(args.keys, 1):
         os.write(fd, KEYS.get(name, name.encode()))
         answer, _ = read_until_quiet(fd, answerer=answerer)
@@ -251,8 +279,9 @@ def main():
         with open(args.dump, "wb") as f:
             f.write(written)
     os.kill(pid, 15)
+    rest, _ = read_until_quiet(fd, answerer=answerer)
+    print(f"resize_requests={','.join(answerer.resizes) or 'none'}")
     if args.answers == "alacritty":
-        rest, _ = read_until_quiet(fd, answerer=answerer)
         wrong = answerer.wrong_entries()
         print(f"restored_entries_wrong={','.join(map(str, wrong)) or 'none'}")
         print(f"restored_cursor={'yes' if answerer.cursor == (0xcc, 0xcc, 0xcc) else 'no'}")

@@ -12,6 +12,7 @@
 #include "frontends/terminal/frame_encoder.h"
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_colour_state.h"
+#include "frontends/terminal/terminal_display_impl.h"
 #include "frontends/terminal/terminal_io.h"
 #include "frontends/terminal/terminal_messages.h"
 #include "frontends/terminal/terminal_profile.h"
@@ -22,70 +23,7 @@
 
 namespace nivoru {
 
-class TerminalDisplay::Impl {
- public:
-  Impl();
-  ~Impl() { restore(); }
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
-
-  void setTextCursor(std::optional<CellPosition> cell);
-  void present(const Surface& surface, const Palette& palette);
-  Key waitKey();
-  void restore() noexcept;
-
- private:
-  // The exit hook and std::terminate reach the one live terminal through this.
-  static Impl* live;
-  static void giveBackLive() noexcept;
-
-  void start();
-  void updateResetBytes();
-  void chooseColours();
-  void applyPalette();
-  void usePalette();
-  void releasePalette();
-  Frame shownFrame();
-  void showTooSmall();
-  void handleResize();
-  void updateCursor();
-  void hideCursor(std::string& out);
-  void actOn(const terminal_restore::WakeSignals& signals);
-  void stop();
-
-  TerminalProfile profile_;
-  CharacterSet characters_;
-  FrameEncoder encoder_;
-  ColourState colours_;
-  TerminalReader reader_;
-  terminal_io::Size size_{};
-
-  bool active_ = false;
-  bool tooSmall_ = false;
-  std::string unsent_;         // queries and colour changes that go out with the next frame
-  std::string colourRestore_;  // what puts back the colours changed so far
-
-  bool coloursChosen_ = false;
-  Palette palette_{};
-  bool havePalette_ = false;
-  bool paletteHeld_ = false;  // its entries are redefined once the terminal has answered
-
-  Frame frame_{};  // the last surface presented, as it looks
-  bool haveFrame_ = false;
-  CellColours cellColours_{};
-  std::optional<CellPosition> textCursor_;
-  std::optional<CellPosition> cursorShownAt_;
-  std::optional<CellPosition> cursorDrawnAt_;  // the cursor drawn as a cell of the frame
-};
-
 TerminalDisplay::Impl* TerminalDisplay::Impl::live = nullptr;
-
-namespace {
-
-// The longest wait for the terminal's answer.
-constexpr auto kAnswerBound = std::chrono::milliseconds(100);
-
-}  // namespace
 
 TerminalDisplay::Impl::Impl()
     : profile_(usableTerminalProfile(live != nullptr)),
@@ -120,6 +58,7 @@ void TerminalDisplay::Impl::start() {
   terminal_io::send(profile_.enterText(size_.rows) + encoder_.hideCursor());
   encoder_.setTerminalSize(size_.rows, size_.columns);
   tooSmall_ = !encoder_.screenFits();
+  if (tooSmall_ && profile_.resizable) askToGrow();
   if (tooSmall_) showTooSmall();
 }
 
@@ -130,7 +69,7 @@ void TerminalDisplay::Impl::restore() noexcept {
   try {
     // The values to put back may still be on their way.
     reader_.awaitReplies(kAnswerBound);
-    std::string out = profile_.leaveText(colourRestore_, size_.rows);
+    std::string out = profile_.leaveText(colourRestore_ + sizeRestoreText(), size_.rows);
     if (!characters_.isUtf8() && haveFrame_) {
       for (const char32_t c : plainScreenNote(profile_.codeset)) out += characters_.bytesOf(c);
       out += "\r\n";
@@ -145,7 +84,8 @@ void TerminalDisplay::Impl::restore() noexcept {
 
 void TerminalDisplay::Impl::updateResetBytes() {
   colourRestore_ = colours_.restoreText(reader_.report());
-  terminal_restore::setResetBytes(profile_.emergencyText(colourRestore_, colours_.resetAllText(),
+  terminal_restore::setResetBytes(profile_.emergencyText(colourRestore_ + sizeRestore_,
+                                                         colours_.resetAllText() + sizeRestore_,
                                                          terminal_restore::kResetCapacity));
 }
 
@@ -294,56 +234,6 @@ void TerminalDisplay::Impl::updateCursor() {
     cursorShownAt_ = textCursor_;
   }
   if (!out.empty()) terminal_io::send(out);
-}
-
-void TerminalDisplay::Impl::showTooSmall() {
-  const std::u32string message = tooSmallMessage(size_.columns, size_.rows);
-  std::string out;
-  hideCursor(out);
-  cursorDrawnAt_.reset();
-  out += encoder_.message(message, [this](char32_t c) {
-    return c == U'\u00A0' ? std::string(" ") : characters_.bytesOf(c);
-  });
-  terminal_io::send(out);
-}
-
-void TerminalDisplay::Impl::handleResize() {
-  size_ = terminal_io::terminalSize(profile_.lines, profile_.columns);
-  encoder_.setTerminalSize(size_.rows, size_.columns);
-  tooSmall_ = !encoder_.screenFits();
-  if (tooSmall_) {
-    showTooSmall();
-    return;
-  }
-  cursorShownAt_.reset();
-  std::string out = encoder_.hideCursor();
-  // The message, or whatever the terminal made of the old picture, is cleared away.
-  if (haveFrame_) {
-    out += encoder_.encode(shownFrame());
-  } else {
-    out += encoder_.message(U"", [](char32_t) { return std::string(); });
-  }
-  terminal_io::send(out);
-}
-
-// SIGTSTP: the terminal as it was found while the program is stopped, then taken again.
-void TerminalDisplay::Impl::stop() {
-  terminal_io::send(profile_.leaveText(colourRestore_, size_.rows));
-  terminal_restore::putBackShellModes();
-  terminal_restore::stopNow();
-  // The person may have changed the shell's modes meanwhile; those are the ones to go back to.
-  terminal_restore::saveShellModes();
-  terminal_io::enterProgramModes();
-  size_ = terminal_io::terminalSize(profile_.lines, profile_.columns);
-  std::string out = profile_.enterText(size_.rows) + encoder_.hideCursor();
-  if (havePalette_ && !paletteHeld_) {
-    const PaletteSetting& setting = colours_.usePalette(palette_, reader_.report());
-    out += setting.text;
-    encoder_.setColours(setting.inks, setting.background);
-  }
-  colours_.cursorPutBack();
-  cursorShownAt_.reset();
-  terminal_io::send(out);
 }
 
 void TerminalDisplay::Impl::actOn(const terminal_restore::WakeSignals& signals) {

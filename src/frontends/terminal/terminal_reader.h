@@ -42,6 +42,10 @@ class TerminalReader {
   // at `bound` after the first question, whichever comes first (once).
   void watchReplies(std::chrono::milliseconds bound);
 
+  // Waits, `bound` at most, for a change of size after which `grown` says yes; other signals
+  // that come meanwhile wait for next(). Whether it grew.
+  bool awaitResize(std::chrono::milliseconds bound, const std::function<bool()>& grown);
+
   struct Event {
     enum class Kind { Input, Signals, HungUp, Answered, Due };
     Kind kind = Kind::Input;
