@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy
-  emscripten node-acorn chromium chromium-driver python3-selenium stterm xterm rxvt-unicode)
+  emscripten node-acorn chromium chromium-driver python3-selenium stterm xterm rxvt-unicode
+  alacritty kitty sakura luit locales)
 package_packages=(dpkg-dev debhelper libgtest-dev python3 file lintian desktop-file-utils man-db
   groff-base)
 

@@ -8,6 +8,7 @@ bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value li
   bytes_key_N     bytes written in answer to each key of --keys
   idle_cpu_pct    CPU used while idling 10 s after the last key (utime+stime)
   peak_rss_kb     VmHWM of the process
+  colours_set_ms  time from exec until the first palette entry is set (OSC 4), where one is
 
 Like a terminal, the harness answers what the program asks (--answers): "attributes" (the
 default) answers the device-attributes request ESC [ c, as every terminal does, tmux among them;
@@ -60,6 +61,8 @@ class Answerer:
         self.grows = grows
         self.resizes = []
         self.resize_seen = b""
+        self.colours_seen = b""
+        self.colours_set_at = None
         self.answers = answers
         self.delay = delay
         self.seen = b""
@@ -157,6 +160,10 @@ class Answerer:
 
     def feed(self, chunk):
         self.resize(chunk)
+        if self.colours_set_at is None:
+            self.colours_seen = self.colours_seen[-16:] + chunk
+            if re.search(rb"\x1b\]4;\d+;rgb:", self.colours_seen):
+                self.colours_set_at = time.monotonic()
         if self.answers == "none":
             return
         if self.answers == "alacritty":
@@ -256,6 +263,8 @@ def main():
                                       answerer=answerer)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")
     print(f"bytes_first={len(first)}")
+    if answerer.colours_set_at is not None:
+        print(f"colours_set_ms={(answerer.colours_set_at - start) * 1000:.2f}")
     written = first
     if args.then_size:
         rows, columns = map(int, args.then_size.split("x"))

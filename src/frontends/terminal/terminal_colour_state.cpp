@@ -142,7 +142,7 @@ std::string colourResetAllText(const ColourCapabilities& colours, bool cursorCha
 std::string cursorColourText(std::optional<TrueColour> colour, const TerminalReport& report) {
   if (colour) return setCursorColour(*colour);
   std::string out = resetCursorColour();
-  if (report.cursor) out += setCursorColour(*report.cursor);
+  if (const auto was = cursorToSetAgain(report)) out += setCursorColour(*was);
   return out;
 }
 

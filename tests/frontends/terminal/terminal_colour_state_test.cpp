@@ -217,7 +217,8 @@ TEST(ColourStateTest, EntriesChangedAreAskedFirstAndPutBack) {
 TEST(ColourStateTest, TheTypingCursorTakesTheColourOfTheTextBeforeIt) {
   const Palette palette = programPalette();
   ColourState state(xtermColours());
-  const TerminalReport report = reported({}, TrueColour{0, 0, 0});
+  // xterm's and kitty's default cursor, as they report it.
+  const TerminalReport report = reported({}, TrueColour{204, 204, 204});
   state.usePalette(palette, report);
   Surface surface;
   surface.drawCharacter(6, 57, '?', colour::kText);
@@ -241,8 +242,8 @@ TEST(ColourStateTest, TheTypingCursorTakesTheColourOfTheTextBeforeIt) {
   EXPECT_EQ(state.showCursorColour(reply, report), setCursorColour(reply));
   EXPECT_EQ(state.showCursorColour(reply, report), "");
   EXPECT_TRUE(state.cursorChanged());
-  EXPECT_EQ(state.showCursorColour(std::nullopt, report), "\x1b]112\a\x1b]12;rgb:00/00/00\a");
-  EXPECT_TRUE(state.restoreText(report).ends_with("\x1b]112\a\x1b]12;rgb:00/00/00\a"));
+  EXPECT_EQ(state.showCursorColour(std::nullopt, report), "\x1b]112\a\x1b]12;rgb:cc/cc/cc\a");
+  EXPECT_TRUE(state.restoreText(report).ends_with("\x1b]112\a\x1b]12;rgb:cc/cc/cc\a"));
 }
 
 TEST(ColourStateTest, ShownColoursOnAMappedTerminal) {
