@@ -15,7 +15,10 @@
 #  - while a reply is typed, the cursor is in the reply's colour (xterm also with
 #    TERM=xterm-256color), and after it has gone back;
 #  - with TERM=xterm, whose entry knows 8 colours, the screen still shows the program's own
-#    colours, since these emulators answer the colour queries.
+#    colours, since these emulators answer the colour queries;
+#  - started at 70 x 25 in xterm with its window operations allowed, the program has the window
+#    grow to 80 x 30, shows its screen, and at exit has it back at 70 x 25 (sakura's VTE passes
+#    the request on, but sakura does not act on it: there the message shows after 200 ms).
 #
 #   bash tests/e2e/terminal_emulators_test.sh BUILD-DIR
 #
@@ -301,6 +304,53 @@ own_colours_case() {
   [ "$failures" -eq "$before_failures" ] && echo "ok: $name with TERM=xterm"
 }
 
+# grow_case xterm: a 70 x 25 window that the program asks to grow.
+grow_case() {
+  local name=$1 dir="$work/$1-grow" before_failures=$failures
+  mkdir -p "$dir"
+  cat >"$dir/session.sh" <<EOF
+cd $(printf %q "$dir")
+touch ready
+while [ ! -e go ]; do sleep 0.05; done
+sh -c 'echo \$\$ > pid; exec $(printf %q "$program")'
+echo \$? > status
+exec sleep 600
+EOF
+  xterm -xrm 'XTerm*allowWindowOps: true' -geometry 70x25+0+0 -e sh "$dir/session.sh" &
+  emulator_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$emulator_pid" | head -n 1)
+  [ -n "$window" ] || { fail "$name grow: no window"; close_emulator; return; }
+  python3 "$probe" focus "$window"
+  # The size before the program: the text area is 70 x 25 cells of it.
+  local x0 y0 w0 h0
+  wait_file "$dir/ready" || { fail "$name grow: the shell never started"; close_emulator; return; }
+  read -r x0 y0 w0 h0 < <(python3 "$probe" geometry "$window")
+  touch "$dir/go"
+  wait_file "$dir/pid" || { fail "$name grow: the program never started"; close_emulator; return; }
+  local cell_w=$((w0 / 70)) grown="" back=""
+  for _ in $(seq 100); do
+    read -r wx wy ww wh < <(python3 "$probe" geometry "$window")
+    [ $((ww / cell_w)) -ge 80 ] && { grown=yes; break; }
+    sleep 0.05
+  done
+  if [ -z "$grown" ]; then
+    fail "$name grow: the window stayed ${ww} x ${wh} pixels (from ${w0} x ${h0})"
+  else
+    wait_screen || fail "$name grow: the program's screen did not come up once grown"
+  fi
+  xdotool key --clearmodifiers Escape
+  wait_file "$dir/status" || fail "$name grow: the program did not end"
+  for _ in $(seq 100); do
+    read -r wx wy ww wh < <(python3 "$probe" geometry "$window")
+    [ "$ww" = "$w0" ] && [ "$wh" = "$h0" ] && { back=yes; break; }
+    sleep 0.05
+  done
+  [ -n "$back" ] ||
+    fail "$name grow: after the program the window is ${ww} x ${wh}, want ${w0} x ${h0}"
+  close_emulator
+  [ "$failures" -eq "$before_failures" ] && echo "ok: $name grown to 80 x 30 and back"
+}
+
 for emulator in $emulators; do
   for way in ${WAYS:-ESC Ctrl+C SIGTERM SIGHUP crash close}; do
     exit_case "$emulator" "$way"
@@ -311,6 +361,7 @@ done
 # xterm's own TERM=xterm goes by its answers; with TERM=xterm-256color the entry already
 # promises the colours, and the cursor's colour comes from the answer all the same.
 [ -z "${EMULATORS:-}" ] && typing_case xterm xterm-256color
+case " $emulators " in *" xterm "*) grow_case xterm ;; esac
 
 if [ "$failures" -gt 0 ]; then
   echo "terminal emulators: $failures failure(s)" >&2

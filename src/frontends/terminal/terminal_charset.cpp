@@ -165,7 +165,7 @@ std::array<std::string, 256> CharacterSet::glyphBytes() const {
     // Outside UTF-8 a line's stand-in is one ASCII character: the terminal's own takes its
     // place.
     if (!blank && lines[i] && glyphs[i].size() == 1) {
-      glyphs[i][0] = lineDrawing_[static_cast<std::size_t>(vt100LineDrawing(codePoint))];
+      glyphs[i][0] = lineDrawing_[static_cast<unsigned char>(vt100LineDrawing(codePoint))];
     }
   }
   return glyphs;
@@ -177,7 +177,7 @@ std::array<bool, 256> CharacterSet::lineDrawingGlyphs() const {
   for (int code = 1; code < 0xFF; ++code) {
     const char vt100 = vt100LineDrawing(codePointOf(static_cast<unsigned char>(code)));
     lines[static_cast<std::size_t>(code)] =
-        vt100 != 0 && lineDrawing_[static_cast<std::size_t>(vt100)] != 0;
+        vt100 != 0 && lineDrawing_[static_cast<unsigned char>(vt100)] != 0;
   }
   return lines;
 }

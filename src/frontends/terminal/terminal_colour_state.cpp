@@ -28,6 +28,7 @@ std::vector<AnsiPalette> likelyPalettes(const ColourCapabilities& colours,
   const bool reported = std::any_of(shown.begin(), shown.end(), [](const auto& c) { return c; });
   if (!reported && !colours.knownPalette) {
     std::vector<AnsiPalette> all;
+    all.reserve(kTypePalettes.size());
     for (const KnownPalette known : kTypePalettes) all.push_back(knownPalette(known));
     return all;
   }

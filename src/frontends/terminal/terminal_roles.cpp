@@ -84,7 +84,7 @@ class Chooser {
       const TrueColour back = shown[static_cast<std::size_t>(background_)];
       least = std::min(least, contrastRatio(shown[static_cast<std::size_t>(ink.foreground)], back));
       if (ink.bold) {
-        const auto bright = static_cast<std::size_t>(ink.foreground + 8);
+        const auto bright = static_cast<std::size_t>(ink.foreground) + 8;
         least = std::min(least, contrastRatio(shown[bright], back));
       }
     }

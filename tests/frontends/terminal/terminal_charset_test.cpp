@@ -11,7 +11,7 @@
 namespace nivoru {
 namespace {
 
-// xterm's acsc, smacs and rmacs, and tmux's (its sgr0 does not leave the set).
+// xterm's acsc.
 constexpr const char* kXtermAcsc = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
 
 unsigned char code(char32_t codePoint) { return *cp437Of(codePoint); }
@@ -61,8 +61,8 @@ TerminalStrings withLineDrawing(const char* reset) {
   s.cursorAddress = "\x1b[%i%p1%d;%p2%dH";
   s.resetAttributes = reset;
   s.clearScreen = "\x1b[H\x1b[2J";
-  s.enterLineDrawing = "\x0e";
-  s.leaveLineDrawing = "\x0f";
+  s.enterLineDrawing = "\x1b(0";
+  s.leaveLineDrawing = "\x1b(B";
   return s;
 }
 
@@ -78,30 +78,24 @@ TEST(TerminalCharsetTest, TheEncoderEntersTheLineDrawingSetForRunsOfLines) {
   const CharacterSet ascii("ANSI_X3.4-1968", kXtermAcsc);
   FrameEncoder encoder(withLineDrawing("\x1b[m"), ascii.glyphBytes(), ascii.lineDrawingGlyphs());
   const std::string first = encoder.encode(rowOf(U"┌─ ─┐ab│"));
-  EXPECT_NE(first.find("\x0elq qk\x0f"
-                       "ab\x0ex"),
-            std::string::npos)
-      << first;
+  EXPECT_NE(first.find("\x1b(0lq qk\x1b(Bab\x1b(0x"), std::string::npos) << first;
   encoder.forget();
   const std::string again = encoder.encode(rowOf(U"ab┌"));
-  EXPECT_NE(again.find("\x0f"
-                       "ab\x0el"),
-            std::string::npos)
-      << again;
+  EXPECT_NE(again.find("\x1b(Bab\x1b(0l"), std::string::npos) << again;
   // Where sgr0 leaves the set (xterm's holds ESC ( B), the clear says so already.
-  FrameEncoder xterm(withLineDrawing("\x1b[m\x0f"), ascii.glyphBytes(), ascii.lineDrawingGlyphs());
+  FrameEncoder xterm(withLineDrawing("\x1b(B\x1b[m"), ascii.glyphBytes(),
+                     ascii.lineDrawingGlyphs());
   xterm.forget();
   const std::string clear = xterm.encode(rowOf(U"ab┌"));
-  EXPECT_EQ(clear.find("\x0f"
-                       "ab"),
-            std::string::npos)
-      << clear;
+  EXPECT_EQ(clear.find("\x1b(Bab"), std::string::npos) << clear;
+  EXPECT_NE(clear.find("ab\x1b(0l"), std::string::npos) << clear;
   // UTF-8 never touches the set.
   const CharacterSet utf8("UTF-8", kXtermAcsc);
   FrameEncoder plain(withLineDrawing("\x1b[m"), utf8.glyphBytes(), utf8.lineDrawingGlyphs());
   plain.forget();
   const std::string lines = plain.encode(rowOf(U"┌─┐ab"));
-  EXPECT_EQ(lines.find_first_of("\x0e\x0f"), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("\x1b(0"), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("\x1b(B"), std::string::npos) << lines;
   EXPECT_NE(lines.find("┌─┐ab"), std::string::npos);
 }
 
