@@ -71,7 +71,9 @@ void TerminalDisplay::Impl::restore() noexcept {
     reader_.awaitReplies(kAnswerBound);
     std::string out = profile_.leaveText(colourRestore_ + sizeRestoreText(), size_.rows);
     if (!characters_.isUtf8() && haveFrame_) {
-      for (const char32_t c : plainScreenNote(profile_.codeset)) out += characters_.bytesOf(c);
+      for (const char32_t c : plainScreenNote(profile_.codeset, profile_.term, profile_.noUtf8)) {
+        out += characters_.bytesOf(c);
+      }
       out += "\r\n";
     }
     terminal_io::send(out);

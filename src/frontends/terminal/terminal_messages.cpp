@@ -18,7 +18,12 @@ std::u32string tooSmallMessage(int columns, int rows) {
          U"). Agrándala o pulsa ESC para salir.";
 }
 
-std::u32string plainScreenNote(std::string_view codeset) {
+std::u32string plainScreenNote(std::string_view codeset, std::string_view term, bool terminalsOwn) {
+  if (terminalsOwn) {
+    return U"Nivoru: esta terminal (" + ascii(term) +
+           U") no muestra UTF-8, así que las líneas, flechas y letras que le faltan se vieron "
+           U"sencillas.";
+  }
   const std::string_view name = codeset == "ANSI_X3.4-1968" || codeset.empty() ? "ASCII" : codeset;
   return U"Nivoru: la terminal no usa UTF-8 (usa " + ascii(name) +
          U"), así que las líneas, flechas y letras que le faltan se vieron sencillas; con "

@@ -12,7 +12,9 @@ namespace nivoru {
 std::u32string tooSmallMessage(int columns, int rows);
 
 // The line left at exit where the locale's character set (`codeset`, as nl_langinfo names it)
-// is not UTF-8: why the lines, arrows and some letters looked plain, and what shows them.
-std::u32string plainScreenNote(std::string_view codeset);
+// is not UTF-8: why the lines, arrows and some letters looked plain, and what shows them; or,
+// where the terminal `term` shows no UTF-8 whatever the locale (`terminalsOwn`), that it does
+// not.
+std::u32string plainScreenNote(std::string_view codeset, std::string_view term, bool terminalsOwn);
 
 }  // namespace nivoru

@@ -46,6 +46,13 @@ TerminalStrings stringsOf(const TerminfoEntry& entry) {
   return strings;
 }
 
+// Terminals that show no UTF-8 whatever the locale says (Eterm: every byte a Latin-1 cell).
+bool withoutUtf8(std::string_view term) { return term.starts_with("Eterm"); }
+
+std::string latin1Where(const std::string& codeset) {
+  return codeset == "UTF-8" || codeset == "utf8" ? std::string("ISO-8859-1") : codeset;
+}
+
 // tmux's own entries (TERM=xterm set inside tmux asks for xterm's 8 colours, and gets them).
 bool tmuxEntry(std::string_view term) {
   return term.starts_with("tmux") || term.starts_with("screen");
@@ -93,7 +100,8 @@ std::string resetModesOf(const TerminfoEntry& entry) {
 TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment& environment) {
   TerminalProfile profile;
   profile.term = environment.term;
-  profile.codeset = environment.codeset;
+  profile.noUtf8 = withoutUtf8(environment.term);
+  profile.codeset = profile.noUtf8 ? latin1Where(environment.codeset) : environment.codeset;
   profile.tmux = environment.tmux;
   profile.tmuxDirect = environment.tmuxDirect;
   profile.resizable = environment.resizable;

@@ -65,7 +65,10 @@ struct ColourCapabilities {
 
 struct TerminalProfile {
   std::string term;
+  // The character set the terminal shows: the locale's, but Latin-1 for a terminal type that
+  // has no UTF-8 (Eterm) where the locale's is UTF-8 (`noUtf8` says so).
   std::string codeset;
+  bool noUtf8 = false;
   bool tmux = false;
   bool tmuxDirect = false;
   bool resizable = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "frontends/terminal/terminal_colours.h"
 
@@ -326,6 +327,25 @@ TEST(TerminalProfileTest, InsideTmuxWithoutColourAnswers) {
   EXPECT_EQ(plain.answered(reportOf({}), palette), plain);
   const TerminalProfile xterm = profileOf(xterm8(), {"xterm", "", "UTF-8", true, true, false});
   EXPECT_EQ(xterm.answered(reportOf({}), palette), xterm);
+}
+
+// The character set the screen is sent in: the locale's, except in Eterm, which has no UTF-8
+// and shows each byte as a Latin-1 cell.
+TEST(TerminalProfileTest, TheCharacterSetShown) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"xterm-256color", "UTF-8", "UTF-8"},
+      {"xterm-256color", "ANSI_X3.4-1968", "ANSI_X3.4-1968"},
+      {"Eterm", "UTF-8", "ISO-8859-1"},
+      {"Eterm-color", "UTF-8", "ISO-8859-1"},
+      {"Eterm", "ANSI_X3.4-1968", "ANSI_X3.4-1968"},
+      {"Eterm", "ISO-8859-15", "ISO-8859-15"},
+  };
+  for (const auto& [term, locale, shown] : cases) {
+    SCOPED_TRACE(::testing::Message() << term << ", " << locale);
+    const TerminalProfile profile = profileOf(xterm8(), {term, "", locale, false, false, false});
+    EXPECT_EQ(profile.codeset, shown);
+    EXPECT_EQ(profile.noUtf8, std::string_view(term).starts_with("Eterm"));
+  }
 }
 
 // Lines drawn in the line-drawing set (outside UTF-8) must not leave the shell in it: every way
