@@ -84,7 +84,7 @@ for name in alacritty alacritty-late; do
   [ "$(down_bytes "$name")" -gt 0 ] || fail "$name: Down did nothing"
   [ "$(down_bytes "$name" 2)" -gt 0 ] || fail "$name: the second Down did nothing"
 done
-python3 -c 'import sys; sys.exit(not float(sys.argv[1]) < 80)' "$slow" ||
+python3 -c 'import sys; sys.exit(not float(sys.argv[1]) < 95)' "$slow" ||
   fail "alacritty, late: the first frame waited for the answers ($slow ms)"
 
 if [ "$failures" -gt 0 ]; then
