@@ -7,10 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# luit comes in x11-utils: Debian 12's separate luit package would take x11-utils, and chromium
+# with it, away.
 build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev tmux xvfb xdotool python3 procps clang libclang-rt-dev clang-format clang-tidy
   emscripten node-acorn chromium chromium-driver python3-selenium stterm xterm rxvt-unicode openbox
-  mandoc appstream man-db firefox-esr webkit2gtk-driver)
+  mandoc appstream man-db firefox-esr webkit2gtk-driver alacritty kitty sakura x11-utils locales)
 package_packages=(dpkg-dev debhelper libgtest-dev python3 file lintian desktop-file-utils man-db
   groff-base mandoc appstream)
 

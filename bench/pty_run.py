@@ -8,12 +8,21 @@ bench/pty_run.py PROGRAM [--arg ARG]... [--keys KEYS...] prints, as key=value li
   bytes_key_N     bytes written in answer to each key of --keys
   idle_cpu_pct    CPU used while idling 10 s after the last key (utime+stime)
   peak_rss_kb     VmHWM of the process
+  colours_set_ms  time from exec until the first palette entry is set (OSC 4), where one is
 
 Like a terminal, the harness answers what the program asks (--answers): "attributes" (the
 default) answers the device-attributes request ESC [ c, as every terminal does, tmux among them;
 "colours" also reports palette entries and the cursor's colour (OSC 4 and OSC 12 queries) as
-xterm does; "none" answers nothing, as a serial line or a pipe-like pty. --answer-delay holds
-every answer back that many seconds, as a slow link does.
+xterm does; "none" answers nothing, as a serial line or a pipe-like pty; "alacritty" keeps a
+palette (entry 17 given #123456 of its own beforehand, as a person may have), takes the
+program's colour changes (OSC 4, 104, 12, 112) and answers each query after the whole read,
+with the value current then, as alacritty does. It then also prints, once the program has
+ended (SIGTERM), restored_entries_wrong and restored_cursor=yes|no. --answer-delay holds every
+answer back that many seconds, as a slow link does. --grows makes the "terminal" take xterm's
+request to resize (CSI 8 ; rows ; columns t) by resizing the pty, as xterm does with its window
+operations allowed; every request is printed, once the program has ended, as
+resize_requests=ROWSxCOLUMNS,... (or none). --then-size ROWSxCOLUMNS resizes the pty once the
+first screen is there, as a person would.
 """
 import argparse
 import fcntl
@@ -31,22 +40,43 @@ KEYS = {"DOWN": b"\x1bOB", "UP": b"\x1bOA", "RIGHT": b"\x1bOC", "LEFT": b"\x1bOD
 
 
 QUERY = re.compile(rb"\x1b\[c|\x1b\]4;(\d+);\?(?:\x07|\x1b\\)|\x1b\]12;\?(?:\x07|\x1b\\)")
+RESIZE = re.compile(rb"\x1b\[8;(\d+);(\d+)t")
+# Every OSC that changes a colour, and the queries, in the order written.
+OSC = re.compile(rb"\x1b\[c|\x1b\](\d+)((?:;[^\x07\x1b]*)?)(?:\x07|\x1b\\)")
+
+
+def parse_spec(spec):
+    """rgb:R/G/B with 1 to 4 hex digits a channel, as 8-bit levels."""
+    m = re.fullmatch(rb"rgb:([0-9a-fA-F]{1,4})/([0-9a-fA-F]{1,4})/([0-9a-fA-F]{1,4})", spec)
+    if not m:
+        return None
+    return tuple(int(c, 16) * 255 // ((1 << (4 * len(c))) - 1) for c in m.groups())
 
 
 class Answerer:
     """Answers the queries found in the program's output, each once, in the order sent."""
 
-    def __init__(self, fd, answers, delay=0.0):
+    def __init__(self, fd, answers, delay=0.0, grows=False):
         self.fd = fd
+        self.grows = grows
+        self.resizes = []
+        self.resize_seen = b""
+        self.colours_seen = b""
+        self.colours_set_at = None
         self.answers = answers
         self.delay = delay
         self.seen = b""
         self.pending = []  # (time due, bytes)
+        self.initial = {i: self.xterm_colour(i) for i in range(256)}
+        self.initial[17] = (0x12, 0x34, 0x56)
+        self.palette = dict(self.initial)
+        self.cursor = (0xcc, 0xcc, 0xcc)
 
     def send_due(self):
         now = time.monotonic()
         while self.pending and self.pending[0][0] <= now:
-            os.write(self.fd, self.pending.pop(0)[1])
+            reply = self.pending.pop(0)[1]
+            os.write(self.fd, reply() if callable(reply) else reply)
 
     def wait(self):
         """Seconds until the next held answer is due, or None."""
@@ -66,8 +96,78 @@ class Answerer:
         grey = 8 + 10 * (index - 232)
         return grey, grey, grey
 
+    def rgb(self, colour):
+        return b"rgb:%02x%02x/%02x%02x/%02x%02x" % (
+            colour[0], colour[0], colour[1], colour[1], colour[2], colour[2])
+
+    def feed_alacritty(self, chunk):
+        """The colour changes of the whole read first, then the answers, with those values."""
+        self.seen += chunk
+        queries = []
+        end = 0
+        for match in OSC.finditer(self.seen):
+            end = match.end()
+            if match.group(0) == b"\x1b[c":
+                queries.append(b"\x1b[?6c")
+                continue
+            command, args = int(match.group(1)), match.group(2)[1:].split(b";")
+            if command == 4:
+                for entry, spec in zip(args[0::2], args[1::2]):
+                    if spec == b"?":
+                        queries.append(("entry", int(entry)))
+                    elif parse_spec(spec) is not None:
+                        self.palette[int(entry)] = parse_spec(spec)
+            elif command == 104:
+                for entry in [int(a) for a in args if a] or range(256):
+                    self.palette[entry] = self.xterm_colour(entry)
+            elif command == 12:
+                if args == [b"?"]:
+                    queries.append(("cursor",))
+                elif parse_spec(args[0]) is not None:
+                    self.cursor = parse_spec(args[0])
+            elif command == 112:
+                self.cursor = (0xcc, 0xcc, 0xcc)
+        self.seen = self.seen[end:][-256:]
+
+        def reply():
+            """The values when the reply goes: a slow terminal reports the colours by then."""
+            out = b""
+            for query in queries:
+                if isinstance(query, bytes):
+                    out += query
+                elif query[0] == "entry":
+                    out += b"\x1b]4;%d;%s\x07" % (query[1], self.rgb(self.palette[query[1]]))
+                else:
+                    out += b"\x1b]12;%s\x07" % self.rgb(self.cursor)
+            return out
+        if queries:
+            self.pending.append((time.monotonic() + self.delay, reply))
+            self.send_due()
+
+    def wrong_entries(self):
+        return [i for i in range(256) if self.palette[i] != self.initial[i]]
+
+    def resize(self, chunk):
+        self.resize_seen += chunk
+        end = 0
+        for match in RESIZE.finditer(self.resize_seen):
+            end = match.end()
+            rows, columns = int(match.group(1)), int(match.group(2))
+            self.resizes.append(f"{rows}x{columns}")
+            if self.grows:
+                fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        self.resize_seen = self.resize_seen[end:][-32:]
+
     def feed(self, chunk):
+        self.resize(chunk)
+        if self.colours_set_at is None:
+            self.colours_seen = self.colours_seen[-16:] + chunk
+            if re.search(rb"\x1b\]4;\d+;rgb:", self.colours_seen):
+                self.colours_set_at = time.monotonic()
         if self.answers == "none":
+            return
+        if self.answers == "alacritty":
+            self.feed_alacritty(chunk)
             return
         # A query may be cut between two reads: keep the tail that could begin one.
         self.seen += chunk
@@ -144,7 +244,9 @@ def main():
     parser.add_argument("--columns", type=int, default=80)
     parser.add_argument("--answer-delay", type=float, default=0.0)
     parser.add_argument("--dump", help="a file for every byte the program wrote")
-    parser.add_argument("--answers", choices=["none", "attributes", "colours"],
+    parser.add_argument("--grows", action="store_true")
+    parser.add_argument("--then-size", help="ROWSxCOLUMNS: the pty resized after the first screen")
+    parser.add_argument("--answers", choices=["none", "attributes", "colours", "alacritty"],
                         default="attributes")
     args = parser.parse_args()
 
@@ -156,12 +258,20 @@ def main():
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
         os.execve(args.program, [args.program] + args.arg, env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", args.rows, args.columns, 0, 0))
-    answerer = Answerer(fd, args.answers, args.answer_delay)
+    answerer = Answerer(fd, args.answers, args.answer_delay, args.grows)
     first, seen_at = read_until_quiet(fd, marker=args.marker.encode(), start=start,
                                       answerer=answerer)
     print(f"first_frame_ms={(seen_at - start) * 1000:.2f}" if seen_at else "first_frame_ms=none")
     print(f"bytes_first={len(first)}")
+    if answerer.colours_set_at is not None:
+        print(f"colours_set_ms={(answerer.colours_set_at - start) * 1000:.2f}")
     written = first
+    if args.then_size:
+        rows, columns = map(int, args.then_size.split("x"))
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        resized, _ = read_until_quiet(fd, answerer=answerer)
+        written += resized
+        print(f"bytes_resized={len(resized)}")
     for n, name in enumerate(args.keys, 1):
         os.write(fd, KEYS.get(name, name.encode()))
         answer, _ = read_until_quiet(fd, answerer=answerer)
@@ -178,6 +288,12 @@ def main():
         with open(args.dump, "wb") as f:
             f.write(written)
     os.kill(pid, 15)
+    rest, _ = read_until_quiet(fd, answerer=answerer)
+    print(f"resize_requests={','.join(answerer.resizes) or 'none'}")
+    if args.answers == "alacritty":
+        wrong = answerer.wrong_entries()
+        print(f"restored_entries_wrong={','.join(map(str, wrong)) or 'none'}")
+        print(f"restored_cursor={'yes' if answerer.cursor == (0xcc, 0xcc, 0xcc) else 'no'}")
     os.waitpid(pid, 0)
 
 

@@ -6,8 +6,11 @@
 # the median time from exec to the first full frame over STARTS starts, the ratios
 # nivoru / dialog (1.0 or less: Nivoru is as lean), and Nivoru's bytes for one Down on an
 # 8-colour terminal (TERM=xterm) beside the 256-colour ones. The harness answers the
-# device-attributes request as every terminal does; last, Nivoru's start on an 8-colour
-# terminal that answers nothing at all, which it waits for no longer than 100 ms.
+# device-attributes request as every terminal does; then Nivoru's start on a terminal that
+# answers the colour queries too, as xterm does and as alacritty does (with the colours it has
+# when it replies, so the palette waits for the answers): the first frame, drawn meanwhile,
+# and the time the palette is set; last, Nivoru's start on an 8-colour terminal that answers
+# nothing at all, which it waits for no longer than 100 ms.
 #
 # Needs dialog (Debian: sudo apt-get install dialog).
 # Usage: bash bench/terminal_dialog.sh [BUILD_DIR] [STARTS]   (defaults: build, 21)
@@ -42,6 +45,20 @@ eight_down=$(TERM_FOR_BENCH=xterm run "$nivoru" --marker "ENTER." --keys DOWN |
   value bytes_key_1_DOWN)
 silent_ms=$(TERM_FOR_BENCH=xterm run "$nivoru" --marker "ENTER." --answers none |
   value first_frame_ms)
+# The median of a few starts: first frame and palette set, answering as xterm and as alacritty.
+answered() {
+  local answers=$1 term=$2 frames=() palettes=() values
+  for _ in $(seq 7); do
+    values=$(TERM_FOR_BENCH=$term run "$nivoru" --marker "ENTER." --answers "$answers")
+    frames+=("$(value first_frame_ms <<<"$values")")
+    palettes+=("$(value colours_set_ms <<<"$values")")
+  done
+  python3 -c 'import statistics, sys; print(f"{statistics.median(map(float, sys.argv[1].split())):.2f} {statistics.median(map(float, sys.argv[2].split())):.2f}")' \
+    "${frames[*]}" "${palettes[*]}"
+}
+xterm_answered=$(answered colours xterm-256color)
+alacritty_answered=$(answered alacritty alacritty)
+echo "first_frame_ms_answers_awaited: answering as xterm ${xterm_answered% *} (palette set at ${xterm_answered#* }), as alacritty ${alacritty_answered% *} (palette set at ${alacritty_answered#* })"
 
 python3 - "$nivoru_down" "$dialog_down" "$eight_down" "${nivoru_times[*]}" "${dialog_times[*]}" \
   "$silent_ms" <<'PY'

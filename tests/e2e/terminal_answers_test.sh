@@ -10,6 +10,11 @@
 #    still work, the replies never taken for keys;
 #  - answering the colours late (400 ms, a slow link), it has fallen back by then, and the late
 #    replies are not taken for keys either (their ESC would end the program).
+# With TERM=alacritty, on a "terminal" that answers as alacritty does (each query with the value
+# an entry has when the reply goes, after the whole write), the person's own colour of entry 17
+# and every other entry come back after SIGTERM; answering 400 ms late (so with the program's
+# colours by then), every entry but that one comes back, the keys still work and the first
+# frame does not wait.
 # Usage: terminal_answers_test.sh BUILD_DIR
 set -uo pipefail
 
@@ -30,6 +35,16 @@ run() {
 }
 contains() { python3 -c 'import sys; sys.exit(sys.argv[2].encode().decode("unicode_escape").encode("latin-1") not in open(sys.argv[1], "rb").read())' "$@"; }
 down_bytes() { sed -n "s/^bytes_key_${2:-1}_DOWN=//p" "$work/$1.values"; }
+
+# alacritty NAME [OPTION...]: like run, with TERM=alacritty and the alacritty-like answers.
+alacritty() {
+  local name=$1
+  shift
+  TERM_FOR_BENCH=alacritty python3 "$runner" "$program" --idle 0 --answers alacritty "$@" \
+    --keys DOWN DOWN --dump "$work/$name" >"$work/$name.values" || fail "$name: the run failed"
+  sed -n 's/^first_frame_ms=//p' "$work/$name.values"
+}
+value() { sed -n "s/^$2=//p" "$work/$1.values"; }
 
 silent=$(run none none)
 attributes=$(run attributes attributes)
@@ -54,6 +69,23 @@ contains "$work/colours" '\x1b]4;17;rgb:00/00/49\x07' ||
   fail "answering the colours: the background entry is not redefined"
 contains "$work/colours" '\x1b[48;5;17m' || fail "answering the colours: the background is not entry 17"
 [ "$(down_bytes colours)" -gt 0 ] || fail "answering the colours: Down did nothing"
+
+at_once=$(alacritty alacritty)
+slow=$(alacritty alacritty-late --answer-delay 0.4)
+echo "first frame, answering as alacritty: at once ${at_once} ms, 400 ms late ${slow} ms"
+[ "$(value alacritty restored_entries_wrong)" = none ] ||
+  fail "alacritty: entries not put back: $(value alacritty restored_entries_wrong)"
+[ "$(value alacritty-late restored_entries_wrong)" = none ] ||
+  [ "$(value alacritty-late restored_entries_wrong)" = 17 ] ||
+  fail "alacritty, late: entries not put back: $(value alacritty-late restored_entries_wrong)"
+for name in alacritty alacritty-late; do
+  [ "$(value "$name" restored_cursor)" = yes ] || fail "$name: the cursor's colour not put back"
+  contains "$work/$name" '\x1b]4;17;rgb:00/00/49' || fail "$name: the background entry is not redefined"
+  [ "$(down_bytes "$name")" -gt 0 ] || fail "$name: Down did nothing"
+  [ "$(down_bytes "$name" 2)" -gt 0 ] || fail "$name: the second Down did nothing"
+done
+python3 -c 'import sys; sys.exit(not float(sys.argv[1]) < 95)' "$slow" ||
+  fail "alacritty, late: the first frame waited for the answers ($slow ms)"
 
 if [ "$failures" -gt 0 ]; then
   echo "terminal answers: $failures failure(s)" >&2

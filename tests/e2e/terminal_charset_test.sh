@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # nivoru-term on a pseudo-terminal in locales of other character sets, read as the bytes the
 # terminal receives (tmux would turn them into UTF-8 first): under Latin-1 every character
-# Latin-1 has is sent as its Latin-1 byte and only box lines and arrows fall back to ASCII, a
-# typed "á" arrives and is echoed; under LANG=C the screen is sent in UTF-8. On the way through
+# Latin-1 has is sent as its Latin-1 byte, box lines in the terminal's line-drawing set and
+# arrows as ASCII, a typed "á" arrives and is echoed; under LANG=C the screen is sent in ASCII
+# (accents left out) with the same lines, and nothing is sent in UTF-8; TERM=Eterm, which shows
+# no UTF-8, gets Latin-1 under a UTF-8 locale. On the way through
 # the perfect table and the configuration page no row is redrawn with insert or delete
 # character sequences, which leave traces in xterm. Usage: terminal_charset_test.sh BUILD_DIR
 set -uo pipefail
@@ -36,7 +38,7 @@ def run(env, steps):
         fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 80, 0, 0))
         base = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         base.pop("LANG", None)
-        os.execve(program, [program], dict(base, TERM="xterm-256color", **env))
+        os.execve(program, [program], dict(base, **{"TERM": "xterm-256color", **env}))
     out = b""
 
     def read_until(marker, start, limit=5.0):
@@ -77,7 +79,8 @@ out = run(latin1, [
     (down * 5 + b"\r", b"1\xaa persona"), (b"\xe1", b"\xe1"),
 ])
 for want, what in [(b"Configuraci\xf3n", "ó in Latin-1"), (b"1\xaa persona", "ª in Latin-1"),
-                   (b"+----", "the box in ASCII"), (b"Configuraci\xc3\xb3n", None)]:
+                   (b"\x1b(0lqqqq", "the box in the line-drawing set"),
+                   (b"Configuraci\xc3\xb3n", None)]:
     if what is None:
         if want in out:
             failures.append("Latin-1: the screen is sent in UTF-8")
@@ -90,9 +93,18 @@ edits = re.findall(rb"\x1b\[[0-9]*[@PXLM]", out)
 if edits:
     failures.append(f"insert or delete sequences were sent: {sorted(set(edits))!r}")
 
-out = run({"LANG": "C"}, [(b"", b"ENTER.")])
-if b"Configuraci\xc3\xb3n" not in out or "┌".encode() not in out:
-    failures.append("LANG=C: the screen is not sent in UTF-8")
+out = run({"LANG": "C"}, [(b"", b"ENTER."), (down * 3, b"Configuracion")])
+if re.search(rb"[\x80-\xff]", out):
+    failures.append("LANG=C: bytes beyond ASCII were sent")
+if b"\x1b(0lqqqq" not in out:
+    failures.append("LANG=C: the box is not drawn in the line-drawing set")
+
+# Eterm shows no UTF-8, whatever the locale: Latin-1 there, lines in its line-drawing set.
+out = run({"LANG": "C.UTF-8", "TERM": "Eterm"}, [(b"", b"ENTER."), (down * 3, b"Configuraci\xf3n")])
+if b"Configuraci\xc3\xb3n" in out or "─".encode() in out:
+    failures.append("TERM=Eterm: the screen is sent in UTF-8")
+if b"\x0elqqqq" not in out:
+    failures.append("TERM=Eterm: the box is not drawn in its line-drawing set")
 
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)

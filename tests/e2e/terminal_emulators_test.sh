@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# nivoru-term in real terminal emulators (st, xterm, urxvt) on a virtual X display, their
-# windows compared pixel by pixel:
+# nivoru-term in real terminal emulators (st, xterm, urxvt; alacritty, kitty and sakura, a VTE
+# terminal, with EMULATORS set, as terminal_emulators_more_test.sh does) on a virtual X
+# display, their windows compared pixel by pixel:
 #  - after each way out (ESC, Ctrl+C, SIGTERM, SIGHUP, a crash) the window shows exactly the
 #    picture it showed before the program ran: every one of the 256 colour entries (one of
 #    them given a colour of its own beforehand, which has to come back, not the default), and
 #    the cursor in its colour (st puts it back elsewhere on leaving the alternate screen, so
 #    below the colours only the count of pixels of each colour is compared);
+#  - closing the window (WM_DELETE_WINDOW, as a window manager sends it) ends the program
+#    (status 129), with SIGHUP ignored, as Eterm and nohup leave it: it notices that the
+#    terminal has gone (xterm, which keeps the terminal until its program has gone, with SIGHUP
+#    as it comes);
 #  - while a reply is typed, the cursor is in the reply's colour (xterm also with
 #    TERM=xterm-256color), and after it has gone back;
 #  - with TERM=xterm, whose entry knows 8 colours, the screen still shows the program's own
-#    colours, since these emulators answer the colour queries.
+#    colours, since these emulators answer the colour queries;
+#  - started at 70 x 25 in xterm with its window operations allowed, the program has the window
+#    grow to 80 x 30, shows its screen, and at exit has it back at 70 x 25 (sakura's VTE passes
+#    the request on, but sakura does not act on it: there the message shows after 200 ms).
 #
 #   bash tests/e2e/terminal_emulators_test.sh BUILD-DIR
 #
@@ -28,7 +36,8 @@ if ! command -v Xvfb >/dev/null && [[ -z ${CI:-} ]]; then
   echo "SKIP: Xvfb is not installed"
   exit 77
 fi
-for tool in Xvfb xdotool python3 st xterm urxvt timeout; do
+emulators=${EMULATORS:-st xterm urxvt}
+for tool in Xvfb xdotool python3 timeout $emulators; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -74,8 +83,8 @@ wait_file() {
 }
 
 # open_emulator NAME SCRIPT [TERM]: an 80 x 30 window at the top left running `sh SCRIPT`,
-# with TERM set to the emulator's own unless given; sets $window and $cell (x y w h of the
-# text area and of one cell).
+# with TERM set to the emulator's own unless given; sets $window, the window's wx wy ww wh,
+# the cell's cw ch and the border around the cells bx by.
 open_emulator() {
   local name=$1 script=$2 term=${3:-}
   local run=(sh "$script")
@@ -84,15 +93,33 @@ open_emulator() {
     st) st -g 80x30+0+0 -e "${run[@]}" 2>/dev/null & ;;
     xterm) xterm -geometry 80x30+0+0 -e "${run[@]}" & ;;
     urxvt) urxvt +sb -geometry 80x30+0+0 -e "${run[@]}" & ;;
+    alacritty)
+      alacritty -o window.dimensions.columns=80 -o window.dimensions.lines=30 \
+        -o window.padding.x=2 -o window.padding.y=2 -e "${run[@]}" 2>/dev/null &
+      ;;
+    kitty)
+      kitty --config NONE -o remember_window_size=no -o initial_window_width=80c \
+        -o initial_window_height=30c -o window_padding_width=0 -o cursor_blink_interval=0 \
+        -o confirm_os_window_close=0 \
+        "${run[@]}" 2>/dev/null &
+      ;;
+    sakura)
+      # Its own configuration, which closes without asking whether to.
+      mkdir -p "$work/config/sakura"
+      printf '[sakura]\nless_questions=true\n' >"$work/config/sakura/sakura.conf"
+      XDG_CONFIG_HOME="$work/config" sakura -c 80 -r 30 -e "${run[*]}" 2>/dev/null &
+      ;;
   esac
   emulator_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$emulator_pid" | head -n 1)
   [ -n "$window" ] || { fail "$name: no window"; return 1; }
   python3 "$probe" focus "$window"
   read -r wx wy ww wh < <(python3 "$probe" geometry "$window")
-  # Each keeps a border of 2 pixels around the cells.
-  cw=$(((ww - 4) / 80))
-  ch=$(((wh - 4) / 30))
+  # Each keeps a border of a few pixels (st, xterm, urxvt 2) around the cells.
+  cw=$((ww / 80))
+  ch=$((wh / 30))
+  bx=$(((ww - 80 * cw) / 2))
+  by=$(((wh - 30 * ch) / 2))
   return 0
 }
 
@@ -103,14 +130,22 @@ close_emulator() {
 }
 
 # The rectangle of cell ROW, COLUMN (1-based) on the screen.
-cell_rect() { echo "$((wx + 2 + ($2 - 1) * cw)) $((wy + 2 + ($1 - 1) * ch)) $cw $ch"; }
+cell_rect() { echo "$((wx + bx + ($2 - 1) * cw)) $((wy + by + ($1 - 1) * ch)) $cw $ch"; }
 
 # A script that draws every colour entry as a background, gives entry 17 a colour of its own
 # first, runs the program ($1 as the program's launcher) and records what it left:
 #   ready  the picture before the program is on screen (the test then creates go)
 #   pid    the program's process id; status its exit status
+# With $3 = hangup-ignored the program starts with SIGHUP ignored (as under nohup or Eterm), with
+# hangup-caught the script alone outlives a SIGHUP; either way the script ends after the
+# program instead of keeping the window.
 write_session_script() {
-  local dir=$1 term_override=$2
+  local dir=$1 term_override=$2 hangup=${3:-}
+  local ignore="" keep="exec sleep 600"
+  case $hangup in
+    hangup-ignored) ignore="trap '' HUP"; keep="exit 0" ;;
+    hangup-caught) ignore="trap : HUP"; keep="exit 0" ;;
+  esac
   cat >"$dir/session.sh" <<EOF
 cd $(printf %q "$dir")
 printf '\033]4;17;rgb:12/34/56\033\\\\'
@@ -126,10 +161,11 @@ touch ready
 while [ ! -e go ]; do sleep 0.05; done
 # The shell's own word on a crash would land on the picture.
 exec 2>/dev/null
+$ignore
 # Under AddressSanitizer the crash must reach the program's own handler, not the sanitizer's.
 ASAN_OPTIONS="handle_segv=0\${ASAN_OPTIONS:+:\$ASAN_OPTIONS}" ${term_override:+TERM=$term_override }sh -c 'echo \$\$ > pid; exec $(printf %q "$program")'
 echo \$? > status
-exec sleep 600
+$keep
 EOF
 }
 
@@ -137,14 +173,14 @@ program_pid() { cat "$1/pid" 2>/dev/null; }
 
 # The colours take the first 9 rows; the cursor waits below them.
 save_before() {
-  local top=$((2 + 9 * ch))
+  local top=$((by + 9 * ch))
   python3 "$probe" save "$wx" "$wy" "$ww" "$top" "$1/colours.rgb"
   python3 "$probe" save "$wx" $((wy + top)) "$ww" $((wh - top)) "$1/below.rgb"
 }
 
 # Prints what differs from the picture before; fails when something does.
 compare_before() {
-  local top=$((2 + 9 * ch)) problem
+  local top=$((by + 9 * ch)) problem
   problem=$(python3 "$probe" same "$wx" "$wy" "$ww" "$top" "$1/colours.rgb" 5) ||
     { echo "the colours: $problem"; return 1; }
   problem=$(python3 "$probe" same-colours "$wx" $((wy + top)) "$ww" $((wh - top)) \
@@ -159,7 +195,12 @@ wait_screen() { python3 "$probe" navy "$wx" "$wy" "$ww" "$wh" 10 >/dev/null; }
 exit_case() {
   local name=$1 way=$2 dir="$work/$1-$2" before_failures=$failures
   mkdir -p "$dir"
-  write_session_script "$dir" ""
+  # xterm, closed, sends SIGHUP and keeps the terminal until the program has gone: there the
+  # program is closed with SIGHUP as it comes.
+  local hangup=""
+  [ "$way" = close ] && hangup=hangup-ignored
+  [ "$way" = close ] && [ "$name" = xterm ] && hangup=hangup-caught
+  write_session_script "$dir" "" "$hangup"
   open_emulator "$name" "$dir/session.sh" || return
   wait_file "$dir/ready" || { fail "$name $way: the picture before never came"; close_emulator; return; }
   sleep 0.3
@@ -177,9 +218,13 @@ exit_case() {
     SIGTERM) kill -TERM "$(program_pid "$dir")"; want=143 ;;
     SIGHUP) kill -HUP "$(program_pid "$dir")"; want=129 ;;
     crash) kill -SEGV "$(program_pid "$dir")"; want=139 ;;
+    close) python3 "$probe" close "$window"; want=129 ;;
   esac
   if ! wait_file "$dir/status"; then
     fail "$name $way: the program did not end"
+    kill -KILL "$(program_pid "$dir")" 2>/dev/null
+  elif [ "$way" = close ]; then
+    [ "$(cat "$dir/status")" = "$want" ] || fail "$name $way: status $(cat "$dir/status"), want $want"
   else
     [ "$(cat "$dir/status")" = "$want" ] || fail "$name $way: status $(cat "$dir/status"), want $want"
     local diff
@@ -259,8 +304,55 @@ own_colours_case() {
   [ "$failures" -eq "$before_failures" ] && echo "ok: $name with TERM=xterm"
 }
 
-for emulator in ${EMULATORS:-st xterm urxvt}; do
-  for way in ${WAYS:-ESC Ctrl+C SIGTERM SIGHUP crash}; do
+# grow_case xterm: a 70 x 25 window that the program asks to grow.
+grow_case() {
+  local name=$1 dir="$work/$1-grow" before_failures=$failures
+  mkdir -p "$dir"
+  cat >"$dir/session.sh" <<EOF
+cd $(printf %q "$dir")
+touch ready
+while [ ! -e go ]; do sleep 0.05; done
+sh -c 'echo \$\$ > pid; exec $(printf %q "$program")'
+echo \$? > status
+exec sleep 600
+EOF
+  xterm -xrm 'XTerm*allowWindowOps: true' -geometry 70x25+0+0 -e sh "$dir/session.sh" &
+  emulator_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$emulator_pid" | head -n 1)
+  [ -n "$window" ] || { fail "$name grow: no window"; close_emulator; return; }
+  python3 "$probe" focus "$window"
+  # The size before the program: the text area is 70 x 25 cells of it.
+  local x0 y0 w0 h0
+  wait_file "$dir/ready" || { fail "$name grow: the shell never started"; close_emulator; return; }
+  read -r x0 y0 w0 h0 < <(python3 "$probe" geometry "$window")
+  touch "$dir/go"
+  wait_file "$dir/pid" || { fail "$name grow: the program never started"; close_emulator; return; }
+  local cell_w=$((w0 / 70)) grown="" back=""
+  for _ in $(seq 100); do
+    read -r wx wy ww wh < <(python3 "$probe" geometry "$window")
+    [ $((ww / cell_w)) -ge 80 ] && { grown=yes; break; }
+    sleep 0.05
+  done
+  if [ -z "$grown" ]; then
+    fail "$name grow: the window stayed ${ww} x ${wh} pixels (from ${w0} x ${h0})"
+  else
+    wait_screen || fail "$name grow: the program's screen did not come up once grown"
+  fi
+  xdotool key --clearmodifiers Escape
+  wait_file "$dir/status" || fail "$name grow: the program did not end"
+  for _ in $(seq 100); do
+    read -r wx wy ww wh < <(python3 "$probe" geometry "$window")
+    [ "$ww" = "$w0" ] && [ "$wh" = "$h0" ] && { back=yes; break; }
+    sleep 0.05
+  done
+  [ -n "$back" ] ||
+    fail "$name grow: after the program the window is ${ww} x ${wh}, want ${w0} x ${h0}"
+  close_emulator
+  [ "$failures" -eq "$before_failures" ] && echo "ok: $name grown to 80 x 30 and back"
+}
+
+for emulator in $emulators; do
+  for way in ${WAYS:-ESC Ctrl+C SIGTERM SIGHUP crash close}; do
     exit_case "$emulator" "$way"
   done
   typing_case "$emulator"
@@ -269,6 +361,7 @@ done
 # xterm's own TERM=xterm goes by its answers; with TERM=xterm-256color the entry already
 # promises the colours, and the cursor's colour comes from the answer all the same.
 [ -z "${EMULATORS:-}" ] && typing_case xterm xterm-256color
+case " $emulators " in *" xterm "*) grow_case xterm ;; esac
 
 if [ "$failures" -gt 0 ]; then
   echo "terminal emulators: $failures failure(s)" >&2

@@ -100,13 +100,14 @@ expect_cursor() {
 # --- An 8-colour terminal: blue background, each role its own colour ---
 start_sized eight 80 30 xterm
 expect_screen eight 1 3 "Nivoru v.4.37" 11 34 "OPCIONES:" 13 30 "Ejemplos" 14 30 "Escribir"
-# title cyan, text white, the highlighted item bold white, the box bold red, blanks blue
+# title cyan, text white, the highlighted item bold white, the box dark yellow, blanks blue
 expect_style eight 1 3 "6 4 0" "the title"
 expect_style eight 11 34 "7 4 0" "the label"
 expect_style eight 13 30 "7 4 1" "the highlighted item"
 expect_style eight 14 30 "7 4 0" "an item"
-expect_style eight 12 25 "1 4 1" "the box"
-expect_style eight 13 27 "1 4 1" "a blank between the box and an item"
+# The box in dark yellow: xterm's red stands out from its blue by 2.4:1 only.
+expect_style eight 12 25 "3 4 0" "the box"
+expect_style eight 13 27 "3 4 0" "a blank between the box and an item"
 send_script eight DOWN
 expect_style eight 13 30 "7 4 0" "the item left by the highlight"
 expect_style eight 14 30 "7 4 1" "the newly highlighted item"

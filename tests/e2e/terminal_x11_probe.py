@@ -23,6 +23,8 @@
       120): a screen of Nivoru's, whichever way the terminal rounds its colour.
   terminal_x11_probe.py focus WINDOW
       Gives the window the keyboard focus (there is no window manager to do it).
+  terminal_x11_probe.py close WINDOW
+      Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 
 Only the Python standard library and libX11 are needed.
 """
@@ -40,7 +42,23 @@ X.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ul
 X.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 X.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 
+X.XInternAtom.restype = ctypes.c_ulong
+X.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+X.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+
 REVERT_TO_PARENT = 2
+CLIENT_MESSAGE = 33
+
+
+class ClientMessage(ctypes.Structure):
+    """XClientMessageEvent, padded to the size of an XEvent."""
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12),
+    ]
 
 
 def grab(display, x, y, width, height):
@@ -184,6 +202,17 @@ def main():
         window = int(args[0], 0)
         X.XRaiseWindow(display, window)
         X.XSetInputFocus(display, window, REVERT_TO_PARENT, 0)
+        X.XSync(display, 0)
+    elif command == "close":
+        window = int(args[0], 0)
+        event = ClientMessage()
+        event.type = CLIENT_MESSAGE
+        event.window = window
+        event.message_type = X.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.format = 32
+        event.data[0] = X.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.data[1] = 0  # CurrentTime
+        X.XSendEvent(display, window, 0, 0, ctypes.byref(event))
         X.XSync(display, 0)
     else:
         sys.exit(f"unknown command {command}")

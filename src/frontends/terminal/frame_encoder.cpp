@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontends/terminal/frame_encoder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "frontends/terminal/terminfo_expansion.h"
@@ -53,8 +54,15 @@ std::vector<std::u32string> wrapWords(std::u32string_view text, int width) {
   return lines;
 }
 
-FrameEncoder::FrameEncoder(TerminalStrings strings, std::array<std::string, 256> glyphs)
-    : strings_(std::move(strings)), glyphs_(std::move(glyphs)) {}
+FrameEncoder::FrameEncoder(TerminalStrings strings, std::array<std::string, 256> glyphs,
+                           std::array<bool, 256> lineDrawing)
+    : strings_(std::move(strings)), glyphs_(std::move(glyphs)), lineDrawing_(lineDrawing) {
+  usesLineDrawing_ =
+      std::find(lineDrawing_.begin(), lineDrawing_.end(), true) != lineDrawing_.end();
+  resetLeavesLineDrawing_ =
+      !strings_.leaveLineDrawing.empty() &&
+      strings_.resetAttributes.find(strings_.leaveLineDrawing) != std::string::npos;
+}
 
 void FrameEncoder::setColours(const std::array<TerminalInk, 16>& inks, int background) {
   inks_ = inks;
@@ -83,12 +91,20 @@ void FrameEncoder::forget() {
   shownValid_ = false;
   pen_.reset();
   cursor_.reset();
+  inLineDrawing_.reset();
 }
 
 void FrameEncoder::resetPen(std::string& out) {
   out += strings_.resetAttributes;
   pen_ = TerminalInk{};
   penHasBackground_ = false;
+  if (resetLeavesLineDrawing_) inLineDrawing_ = false;
+}
+
+void FrameEncoder::useLineDrawing(std::string& out, bool on) {
+  if (!usesLineDrawing_ || inLineDrawing_ == on) return;
+  out += on ? strings_.enterLineDrawing : strings_.leaveLineDrawing;
+  inLineDrawing_ = on;
 }
 
 void FrameEncoder::usePen(std::string& out, TerminalInk ink) {
@@ -121,6 +137,8 @@ void FrameEncoder::writeCell(std::string& out, CellView cell) {
     out += ' ';
   } else {
     usePen(out, inks_[cell.colour & 15]);
+    // A blank is a blank in either set, so a run of lines goes on across one.
+    useLineDrawing(out, lineDrawing_[cell.character]);
     out += glyphs_[cell.character];
   }
   cursor_->column += 1;
@@ -137,6 +155,7 @@ void FrameEncoder::moveTo(std::string& out, Position target, const Frame& frame)
     const auto savedPen = pen_;
     const bool savedBackground = penHasBackground_;
     const auto savedCursor = cursor_;
+    const auto savedLineDrawing = inLineDrawing_;
     std::string resend;
     const std::size_t first = std::size_t(target.row - top_) * kColumns;
     while (cursor_->column < target.column && resend.size() <= jump.size()) {
@@ -149,6 +168,7 @@ void FrameEncoder::moveTo(std::string& out, Position target, const Frame& frame)
     pen_ = savedPen;
     penHasBackground_ = savedBackground;
     cursor_ = savedCursor;
+    inLineDrawing_ = savedLineDrawing;
   }
   out += jump;
   cursor_ = target;
@@ -244,6 +264,7 @@ std::string FrameEncoder::message(std::u32string_view text,
                                   const std::function<std::string(char32_t)>& bytesOf) {
   std::string out;
   resetPen(out);
+  useLineDrawing(out, false);
   if (!strings_.clearScreen.empty()) {
     out += strings_.clearScreen;
   } else {

@@ -30,6 +30,8 @@ struct TerminalStrings {
   std::string clearScreen;          // clear
   std::string showCursor;           // cnorm
   std::string hideCursor;           // civis
+  std::string enterLineDrawing;     // smacs: the line-drawing set, for a terminal without UTF-8
+  std::string leaveLineDrawing;     // rmacs
   bool erasesInBackground = false;  // bce: a clear fills with the current background
   bool lastCellScrolls = false;     // am without xenl: writing the bottom-right cell scrolls
   friend bool operator==(const TerminalStrings&, const TerminalStrings&) = default;
@@ -63,12 +65,18 @@ std::vector<std::u32string> wrapWords(std::u32string_view text, int width);
 
 class FrameEncoder {
  public:
-  // `glyphs` holds the bytes of each code page 437 character in the terminal's character set.
-  FrameEncoder(TerminalStrings strings, std::array<std::string, 256> glyphs);
+  // `glyphs` holds the bytes of each code page 437 character in the terminal's character set;
+  // those marked in `lineDrawing` are characters of the line-drawing set (smacs), which the
+  // encoder enters and leaves around each run of them.
+  FrameEncoder(TerminalStrings strings, std::array<std::string, 256> glyphs,
+               std::array<bool, 256> lineDrawing = {});
 
   // The ink of each of the 16 attributes and the background's terminal colour (-1: the
   // terminal's own). The next frame is sent whole.
   void setColours(const std::array<TerminalInk, 16>& inks, int background);
+  bool usesColours(const std::array<TerminalInk, 16>& inks, int background) const {
+    return inks == inks_ && background == background_;
+  }
   // Other setaf and setab strings (as terminfo writes them), for a terminal that can do more
   // than its entry says; the next frame is sent whole.
   void setColourCommands(std::string setForeground, std::string setBackground);
@@ -108,9 +116,13 @@ class FrameEncoder {
   void writeCell(std::string& out, CellView cell);
   void usePen(std::string& out, TerminalInk ink);
   void resetPen(std::string& out);
+  void useLineDrawing(std::string& out, bool on);
 
   TerminalStrings strings_;
   std::array<std::string, 256> glyphs_;
+  std::array<bool, 256> lineDrawing_{};
+  bool usesLineDrawing_ = false;
+  bool resetLeavesLineDrawing_ = false;  // sgr0 holds rmacs
   std::array<TerminalInk, 16> inks_{};
   int background_ = -1;
   int rows_ = kRows;
@@ -123,6 +135,7 @@ class FrameEncoder {
   // The terminal's attributes and cursor as the bytes sent so far left them, if known.
   std::optional<TerminalInk> pen_;
   bool penHasBackground_ = false;
+  std::optional<bool> inLineDrawing_ = false;  // unknown after forget()
   std::optional<Position> cursor_;
 };
 

@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "frontends/terminal/terminal_colours.h"
 #include "screen/text.h"
@@ -31,6 +32,34 @@ std::size_t utf8Length(unsigned char lead) {
 
 bool opened(iconv_t converter) { return converter != reinterpret_cast<iconv_t>(-1); }
 
+// The VT100 line-drawing character that stands for a box character or shade, or 0: double
+// and heavy lines as the single ones, which is all the set has.
+char vt100LineDrawing(char32_t codePoint) {
+  struct Group {
+    std::u32string_view members;
+    char vt100;
+  };
+  static constexpr Group kGroups[] = {
+      {U"─━═╌╍┄┅┈┉", 'q'},
+      {U"│┃║╎╏┆┇┊┋", 'x'},
+      {U"┌┍┎┏╒╓╔╭", 'l'},
+      {U"┐┑┒┓╕╖╗╮", 'k'},
+      {U"└┕┖┗╘╙╚╰", 'm'},
+      {U"┘┙┚┛╛╜╝╯", 'j'},
+      {U"├┝┞┟┠┡┢┣╞╟╠", 't'},
+      {U"┤┥┦┧┨┩┪┫╡╢╣", 'u'},
+      {U"┬┭┮┯┰┱┲┳╤╥╦", 'w'},
+      {U"┴┵┶┷┸┹┺┻╧╨╩", 'v'},
+      {U"┼┽┾┿╀╁╂╃╄╅╆╇╈╉╊╋╪╫╬", 'n'},
+      {U"░▒▓", 'a'},
+      {U"█", '0'},
+  };
+  for (const Group& group : kGroups) {
+    if (group.members.find(codePoint) != std::u32string_view::npos) return group.vt100;
+  }
+  return 0;
+}
+
 }  // namespace
 
 CharacterRead readUtf8(std::string_view bytes) {
@@ -49,10 +78,16 @@ CharacterRead readUtf8(std::string_view bytes) {
   return {};
 }
 
-CharacterSet::CharacterSet(const std::string& codeset) {
+CharacterSet::CharacterSet(const std::string& codeset, std::string_view lineDrawing) {
   const std::string name = upper(codeset);
   utf8_ = name == "UTF-8" || name == "UTF8";
-  if (utf8_ || name == "ANSI_X3.4-1968" || name == "ASCII" || name.empty()) return;
+  if (utf8_) return;
+  for (std::size_t i = 0; i + 1 < lineDrawing.size(); i += 2) {
+    const auto vt100 = static_cast<unsigned char>(lineDrawing[i]);
+    const char own = lineDrawing[i + 1];
+    if (vt100 < 128 && own > ' ' && own < 127) lineDrawing_[vt100] = own;
+  }
+  if (name == "ANSI_X3.4-1968" || name == "ASCII" || name.empty()) return;
   iconv_t converter = iconv_open(codeset.c_str(), "UTF-32LE");
   if (opened(converter)) converter_ = converter;
   iconv_t reader = iconv_open("UTF-32LE", codeset.c_str());
@@ -121,12 +156,30 @@ CharacterRead CharacterSet::readCharacter(std::string_view bytes) const {
 
 std::array<std::string, 256> CharacterSet::glyphBytes() const {
   std::array<std::string, 256> glyphs;
+  const std::array<bool, 256> lines = lineDrawingGlyphs();
   for (int code = 0; code < 256; ++code) {
+    const auto i = static_cast<std::size_t>(code);
+    const char32_t codePoint = codePointOf(static_cast<unsigned char>(code));
     const bool blank = code == 0 || code == 0xFF;
-    glyphs[static_cast<std::size_t>(code)] =
-        blank ? std::string(" ") : bytesOf(codePointOf(static_cast<unsigned char>(code)));
+    glyphs[i] = blank ? std::string(" ") : bytesOf(codePoint);
+    // Outside UTF-8 a line's stand-in is one ASCII character: the terminal's own takes its
+    // place.
+    if (!blank && lines[i] && glyphs[i].size() == 1) {
+      glyphs[i][0] = lineDrawing_[static_cast<unsigned char>(vt100LineDrawing(codePoint))];
+    }
   }
   return glyphs;
+}
+
+std::array<bool, 256> CharacterSet::lineDrawingGlyphs() const {
+  std::array<bool, 256> lines{};
+  if (utf8_) return lines;
+  for (int code = 1; code < 0xFF; ++code) {
+    const char vt100 = vt100LineDrawing(codePointOf(static_cast<unsigned char>(code)));
+    lines[static_cast<std::size_t>(code)] =
+        vt100 != 0 && lineDrawing_[static_cast<unsigned char>(vt100)] != 0;
+  }
+  return lines;
 }
 
 }  // namespace nivoru

@@ -21,6 +21,24 @@ bool contains(const std::vector<int>& entries, int entry) {
   return std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
 
+// The palettes the terminal may show: what it reported (the rest as its type's palette, or
+// xterm's), else its type's, else any that a type stands for.
+std::vector<AnsiPalette> likelyPalettes(const ColourCapabilities& colours,
+                                        const ShownColours& shown) {
+  const bool reported = std::any_of(shown.begin(), shown.end(), [](const auto& c) { return c; });
+  if (!reported && !colours.knownPalette) {
+    std::vector<AnsiPalette> all;
+    all.reserve(kTypePalettes.size());
+    for (const KnownPalette known : kTypePalettes) all.push_back(knownPalette(known));
+    return all;
+  }
+  AnsiPalette likely = knownPalette(colours.knownPalette.value_or(KnownPalette::Xterm));
+  for (std::size_t i = 0; i < likely.size(); ++i) {
+    if (shown[i]) likely[i] = *shown[i];
+  }
+  return {likely};
+}
+
 PaletteSetting mapped(const ColourCapabilities& colours, const Palette& palette,
                       const ShownColours& shown) {
   PaletteSetting setting;
@@ -31,7 +49,7 @@ PaletteSetting mapped(const ColourCapabilities& colours, const Palette& palette,
     setting.entries = entries;
     setting.background = entries[0];
   } else {
-    const RoleColours roles = roleColours(palette, colours.colours, shown);
+    const RoleColours roles = roleColours(palette, colours.colours, likelyPalettes(colours, shown));
     setting.inks = roles.inks;
     setting.background = roles.background;
   }
@@ -125,7 +143,7 @@ std::string colourResetAllText(const ColourCapabilities& colours, bool cursorCha
 std::string cursorColourText(std::optional<TrueColour> colour, const TerminalReport& report) {
   if (colour) return setCursorColour(*colour);
   std::string out = resetCursorColour();
-  if (report.cursor) out += setCursorColour(*report.cursor);
+  if (const auto was = cursorToSetAgain(report)) out += setCursorColour(*was);
   return out;
 }
 
@@ -150,11 +168,22 @@ const PaletteSetting& ColourState::usePalette(const Palette& palette,
   palette_ = palette;
   setting_ = paletteSetting(colours_, palette, shown);
   if (colours_.mode == ColourMode::Redefined) {
-    for (const int entry : setting_.entries) {
+    for (std::size_t i = 0; i < setting_.entries.size(); ++i) {
+      const int entry = setting_.entries[i];
       if (!contains(redefined_, entry)) redefined_.push_back(entry);
+      given_[static_cast<std::size_t>(entry & 255)] = trueColourOf(palette[i]);
     }
   }
   return setting_;
+}
+
+std::string ColourState::restoreText(const TerminalReport& report) const {
+  TerminalReport before = report;
+  for (const int entry : redefined_) {
+    auto& reported = before.entries[static_cast<std::size_t>(entry & 255)];
+    if (reported && reported == given_[static_cast<std::size_t>(entry & 255)]) reported.reset();
+  }
+  return colourRestoreText(colours_, redefined_, cursorChanged_, before);
 }
 
 std::optional<TrueColour> ColourState::cursorColour(const CellColours& cellColours,

@@ -88,10 +88,10 @@ class ColourState {
   }
 
   // What puts back everything changed so far, as the terminal has reported it, and the same
-  // with nothing known.
-  std::string restoreText(const TerminalReport& report) const {
-    return colourRestoreText(colours_, redefined_, cursorChanged_, report);
-  }
+  // with nothing known. A report of an entry that gives the very colour the program set is
+  // taken for no report: it came after the change (alacritty answers with the colour current
+  // when it replies).
+  std::string restoreText(const TerminalReport& report) const;
   std::string resetAllText() const { return colourResetAllText(colours_, cursorChanged_); }
   // The terminal has been given back (a stop): the cursor has its own colour again.
   void cursorPutBack() { cursorShown_.reset(); }
@@ -102,7 +102,8 @@ class ColourState {
   ColourCapabilities colours_;
   Palette palette_{};
   PaletteSetting setting_;
-  std::vector<int> redefined_;  // every entry changed so far
+  std::vector<int> redefined_;                          // every entry changed so far
+  std::array<std::optional<TrueColour>, 256> given_{};  // the colour each was given last
   std::optional<TrueColour> cursorShown_;
   bool cursorChanged_ = false;
 };

@@ -99,24 +99,29 @@ char boxStandIn(char32_t codePoint) {
   }
 }
 
-// Relative luminance, with a gamma of 2 for the screen's: near enough to compare colours, and
-// without the maths library, whose loading alone would slow the start.
-double luminance(TrueColour c) {
-  const auto linear = [](int level) {
-    const double v = level / 255.0;
-    return v * v;
-  };
-  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+// x^(1/5) for 0 < x <= 1 by Newton's method, at compile time.
+constexpr double fifthRoot(double x) {
+  double y = 1.0;
+  for (int i = 0; i < 80; ++i) y = (4.0 * y + x / (y * y * y * y)) / 5.0;
+  return y;
 }
 
-// The PC roles: white text, cyan title, yellow headings, green forms, red outlines, bright
-// white highlight, one hue a role.
-constexpr std::array<std::pair<int, int>, 6> kRoles = {{{colour::kText, 7},
-                                                        {colour::kTitle, 6},
-                                                        {colour::kHeading, 11},
-                                                        {colour::kForm, 10},
-                                                        {colour::kOutline, 9},
-                                                        {colour::kHighlight, 15}}};
+// sRGB's transfer function for each 8-bit level, worked out at compile time: the ratios are
+// those of WCAG, and the start loads no maths library.
+constexpr std::array<double, 256> kLinear = [] {
+  std::array<double, 256> linear{};
+  for (std::size_t level = 0; level < linear.size(); ++level) {
+    const double v = static_cast<double>(level) / 255.0;
+    const double a = (v + 0.055) / 1.055;
+    linear[level] = v <= 0.04045 ? v / 12.92 : a * a * fifthRoot(a * a);  // a^2.4
+  }
+  return linear;
+}();
+
+double luminance(TrueColour c) {
+  const auto linear = [](int level) { return kLinear[static_cast<std::size_t>(level & 255)]; };
+  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
 
 }  // namespace
 
@@ -175,58 +180,6 @@ std::array<int, 16> colourSlots(const Palette& palette, int terminalColours) {
     taken[static_cast<std::size_t>(slots[i])] = true;
   }
   return slots;
-}
-
-RoleColours roleColours(const Palette& palette, int terminalColours, const ShownColours& shown) {
-  const bool eight = terminalColours < 16;
-  RoleColours roles;
-  constexpr int kBlue = 4;
-  roles.background = kBlue;
-  const auto ink = [eight](int standard) {
-    return eight ? TerminalInk{standard % 8, standard >= 8, false} : TerminalInk{standard};
-  };
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    roles.inks[i] = ink(nearest(palette[i], {0, 15}, [](int index) {
-      return index % 8 != kBlue;  // blue on blue, even bright, is hard to read
-    }));
-  }
-  const auto shownColour = [&shown](int index) {
-    const auto& reported = shown[static_cast<std::size_t>(index)];
-    return reported ? *reported : xtermColour(index);
-  };
-  const TrueColour blue = shownColour(kBlue);
-  const bool darkBlue = luminance(blue) < 0.1 && blue.blue > blue.red && blue.blue > blue.green;
-  if (darkBlue) {
-    for (const auto& [role, standard] : kRoles) roles.inks[role] = ink(standard);
-    return roles;
-  }
-  // A light blue: a terminal of 8 shows no bright colours for certain, so none is counted on.
-  const int count = eight ? 8 : 16;
-  std::array<bool, 16> used{};
-  used[kBlue] = true;
-  if (!eight) used[kBlue + 8] = true;
-  constexpr double kEnough = 3.0;
-  for (const auto& [role, standard] : kRoles) {
-    const int own = standard % count;
-    int chosen = -1;
-    if (!used[static_cast<std::size_t>(own)] && contrastRatio(shownColour(own), blue) >= kEnough) {
-      chosen = own;
-    } else {
-      double best = 0;
-      for (int index = 0; index < count; ++index) {
-        if (used[static_cast<std::size_t>(index)]) continue;
-        const double contrast = contrastRatio(shownColour(index), blue);
-        if (contrast > best) {
-          best = contrast;
-          chosen = index;
-        }
-      }
-    }
-    if (chosen < 0) chosen = own;
-    used[static_cast<std::size_t>(chosen)] = true;
-    roles.inks[role] = {chosen};
-  }
-  return roles;
 }
 
 int directColour(Rgb colour) {

@@ -29,27 +29,8 @@ struct TerminalInk {
   friend bool operator==(const TerminalInk&, const TerminalInk&) = default;
 };
 
-// The colours of a terminal of 8 or 16 colours: too few for the palette's shades to be matched
-// by their nearest colour (they would all turn grey on black), so each colour takes a role.
-struct RoleColours {
-  int background = 4;
-  std::array<TerminalInk, 16> inks{};
-};
-
-// What the terminal reported for its first 16 colours, where it did.
-using ShownColours = std::array<std::optional<TrueColour>, 16>;
-
-// The background stays blue; text, title, headings, forms, outlines and the highlight each get
-// a colour of their own. Where the blue is a dark one (xterm's, when the terminal did not say)
-// these are the PC's, bright ones as bold on a terminal of 8. Where the terminal's blue is
-// light, each role takes the colour that stands out most from it among those left, keeping its
-// own hue where that stands out enough, and no bold, which many terminals draw as the same
-// colour. The other attributes take the nearest standard colour that is not the background's.
-RoleColours roleColours(const Palette& palette, int terminalColours,
-                        const ShownColours& shown = {});
-
-// How far apart two colours are to the eye: the contrast ratio of their luminances, 1..21
-// (black on white).
+// How far apart two colours are to the eye: the contrast ratio of their relative luminances
+// (WCAG 2's, sRGB), 1..21 (black on white).
 double contrastRatio(TrueColour a, TrueColour b);
 
 // The colour of entry 0..255 of xterm's standard palette: 0..15 its default ANSI colours (in

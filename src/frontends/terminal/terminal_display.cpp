@@ -12,7 +12,9 @@
 #include "frontends/terminal/frame_encoder.h"
 #include "frontends/terminal/terminal_charset.h"
 #include "frontends/terminal/terminal_colour_state.h"
+#include "frontends/terminal/terminal_display_impl.h"
 #include "frontends/terminal/terminal_io.h"
+#include "frontends/terminal/terminal_messages.h"
 #include "frontends/terminal/terminal_profile.h"
 #include "frontends/terminal/terminal_reader.h"
 #include "frontends/terminal/terminal_restore.h"
@@ -21,90 +23,12 @@
 
 namespace nivoru {
 
-class TerminalDisplay::Impl {
- public:
-  Impl();
-  ~Impl() { restore(); }
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
-
-  void setTextCursor(std::optional<CellPosition> cell);
-  void present(const Surface& surface, const Palette& palette);
-  Key waitKey();
-  void restore() noexcept;
-
- private:
-  // The exit hook and std::terminate reach the one live terminal through this.
-  static Impl* live;
-  static void giveBackLive() noexcept;
-
-  void start();
-  void updateResetBytes();
-  void chooseColours();
-  void applyPalette();
-  Frame shownFrame();
-  void showTooSmall();
-  void handleResize();
-  void updateCursor();
-  void hideCursor(std::string& out);
-  void actOn(const terminal_restore::WakeSignals& signals);
-  void stop();
-
-  TerminalProfile profile_;
-  CharacterSet characters_;
-  FrameEncoder encoder_;
-  ColourState colours_;
-  TerminalReader reader_;
-  terminal_io::Size size_{};
-
-  bool active_ = false;
-  bool tooSmall_ = false;
-  std::string unsent_;         // queries and colour changes that go out with the next frame
-  std::string colourRestore_;  // what puts back the colours changed so far
-
-  bool coloursChosen_ = false;
-  Palette palette_{};
-  bool havePalette_ = false;
-
-  Frame frame_{};  // the last surface presented, as it looks
-  bool haveFrame_ = false;
-  CellColours cellColours_{};
-  std::optional<CellPosition> textCursor_;
-  std::optional<CellPosition> cursorShownAt_;
-  std::optional<CellPosition> cursorDrawnAt_;  // the cursor drawn as a cell of the frame
-};
-
 TerminalDisplay::Impl* TerminalDisplay::Impl::live = nullptr;
 
-namespace {
-
-// The longest wait for the terminal's answer.
-constexpr auto kAnswerBound = std::chrono::milliseconds(100);
-
-// The terminal's profile, or why the program cannot use it.
-TerminalProfile usableProfile(bool another) {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    throw std::runtime_error(
-        "Nivoru necesita una terminal: la entrada o la salida estándar no es una terminal.");
-  }
-  if (another) throw std::logic_error("only one terminal display may exist at a time");
-  const TerminalEnvironment environment = readEnvironment();
-  const std::optional<TerminfoEntry> entry = readTerminfo(STDOUT_FILENO);
-  const std::string refusal = "No se puede usar esta terminal (TERM=" + environment.term + ")";
-  if (!entry) throw std::runtime_error(refusal + ".");
-  TerminalProfile profile = profileOf(*entry, environment);
-  // A terminal that cannot place the cursor (TERM=dumb) would run the cells together on one
-  // line, and the program would seem stuck.
-  if (!profile.placesCursor()) throw std::runtime_error(refusal + ": no sitúa el cursor.");
-  return profile;
-}
-
-}  // namespace
-
 TerminalDisplay::Impl::Impl()
-    : profile_(usableProfile(live != nullptr)),
-      characters_(profile_.codeset),
-      encoder_(profile_.strings, characters_.glyphBytes()),
+    : profile_(usableTerminalProfile(live != nullptr)),
+      characters_(profile_.codeset, profile_.lineDrawingMap),
+      encoder_(profile_.strings, characters_.glyphBytes(), characters_.lineDrawingGlyphs()),
       colours_(profile_.colours),
       reader_(
           profile_.keys,
@@ -134,6 +58,7 @@ void TerminalDisplay::Impl::start() {
   terminal_io::send(profile_.enterText(size_.rows) + encoder_.hideCursor());
   encoder_.setTerminalSize(size_.rows, size_.columns);
   tooSmall_ = !encoder_.screenFits();
+  if (tooSmall_ && profile_.resizable) askToGrow();
   if (tooSmall_) showTooSmall();
 }
 
@@ -144,7 +69,14 @@ void TerminalDisplay::Impl::restore() noexcept {
   try {
     // The values to put back may still be on their way.
     reader_.awaitReplies(kAnswerBound);
-    terminal_io::send(profile_.leaveText(colourRestore_, size_.rows));
+    std::string out = profile_.leaveText(colourRestore_ + sizeRestoreText(), size_.rows);
+    if (!characters_.isUtf8() && haveFrame_) {
+      for (const char32_t c : plainScreenNote(profile_.codeset, profile_.term, profile_.noUtf8)) {
+        out += characters_.bytesOf(c);
+      }
+      out += "\r\n";
+    }
+    terminal_io::send(out);
   } catch (...) {
     // Out of memory while giving back: the modes are still put back.
   }
@@ -154,7 +86,8 @@ void TerminalDisplay::Impl::restore() noexcept {
 
 void TerminalDisplay::Impl::updateResetBytes() {
   colourRestore_ = colours_.restoreText(reader_.report());
-  terminal_restore::setResetBytes(profile_.emergencyText(colourRestore_, colours_.resetAllText(),
+  terminal_restore::setResetBytes(profile_.emergencyText(colourRestore_ + sizeRestore_,
+                                                         colours_.resetAllText() + sizeRestore_,
                                                          terminal_restore::kResetCapacity));
 }
 
@@ -178,14 +111,48 @@ void TerminalDisplay::Impl::chooseColours() {
 }
 
 void TerminalDisplay::Impl::applyPalette() {
-  if (!coloursChosen_) chooseColours();
-  const TerminalReport& report = reader_.report();
-  const std::vector<int> unknown = colours_.entriesToAsk(palette_, report);
-  if (!unknown.empty() && reader_.asked()) reader_.ask(unsent_, unknown, false);
-  const PaletteSetting& setting = colours_.usePalette(palette_, report);
+  if (!coloursChosen_) {
+    chooseColours();
+  } else if (reader_.asked()) {
+    const std::vector<int> unknown = colours_.entriesToAsk(palette_, reader_.report());
+    if (!unknown.empty()) reader_.ask(unsent_, unknown, false);
+  }
+  // Some terminals (alacritty) answer with the colour an entry has when they reply, after the
+  // whole write: an entry redefined in the same write would be reported as the one to put
+  // back. So the entries change once the answers are in; meanwhile the frame is drawn with
+  // the same entries in the terminal's own colours, which the redefinition then recolours.
+  const ColourCapabilities& capabilities = colours_.capabilities();
+  if (capabilities.mode == ColourMode::Redefined && capabilities.osc4 && reader_.expecting()) {
+    const PaletteSetting preview = paletteSetting(capabilities, palette_, {});
+    if (!encoder_.usesColours(preview.inks, preview.background)) {
+      encoder_.setColours(preview.inks, preview.background);
+    }
+    paletteHeld_ = true;
+    reader_.watchReplies(kAnswerBound);
+    return;
+  }
+  usePalette();
+}
+
+void TerminalDisplay::Impl::usePalette() {
+  paletteHeld_ = false;
+  const PaletteSetting& setting = colours_.usePalette(palette_, reader_.report());
   unsent_ += setting.text;
-  encoder_.setColours(setting.inks, setting.background);
+  if (!encoder_.usesColours(setting.inks, setting.background)) {
+    encoder_.setColours(setting.inks, setting.background);
+  }
   updateResetBytes();
+}
+
+// The answers are in, or the bound has passed without them (the entries are redefined all
+// the same, and put back by a reset).
+void TerminalDisplay::Impl::releasePalette() {
+  if (!paletteHeld_ || !active_) return;
+  usePalette();
+  std::string out = std::move(unsent_);
+  unsent_.clear();
+  if (!tooSmall_ && haveFrame_) out += encoder_.encode(shownFrame());
+  terminal_io::send(out);
 }
 
 Frame TerminalDisplay::Impl::shownFrame() {
@@ -271,64 +238,6 @@ void TerminalDisplay::Impl::updateCursor() {
   if (!out.empty()) terminal_io::send(out);
 }
 
-void TerminalDisplay::Impl::showTooSmall() {
-  const auto number = [](int n) {
-    std::u32string digits;
-    for (const char c : std::to_string(n)) digits += static_cast<char32_t>(c);
-    return digits;
-  };
-  const std::u32string message =
-      U"La terminal es demasiado pequeña: Nivoru necesita 80\u00A0×\u00A030 caracteres (ahora " +
-      number(size_.columns) + U"\u00A0×\u00A0" + number(size_.rows) +
-      U"). Agrándala o pulsa ESC para salir.";
-  std::string out;
-  hideCursor(out);
-  cursorDrawnAt_.reset();
-  out += encoder_.message(message, [this](char32_t c) {
-    return c == U'\u00A0' ? std::string(" ") : characters_.bytesOf(c);
-  });
-  terminal_io::send(out);
-}
-
-void TerminalDisplay::Impl::handleResize() {
-  size_ = terminal_io::terminalSize(profile_.lines, profile_.columns);
-  encoder_.setTerminalSize(size_.rows, size_.columns);
-  tooSmall_ = !encoder_.screenFits();
-  if (tooSmall_) {
-    showTooSmall();
-    return;
-  }
-  cursorShownAt_.reset();
-  std::string out = encoder_.hideCursor();
-  // The message, or whatever the terminal made of the old picture, is cleared away.
-  if (haveFrame_) {
-    out += encoder_.encode(shownFrame());
-  } else {
-    out += encoder_.message(U"", [](char32_t) { return std::string(); });
-  }
-  terminal_io::send(out);
-}
-
-// SIGTSTP: the terminal as it was found while the program is stopped, then taken again.
-void TerminalDisplay::Impl::stop() {
-  terminal_io::send(profile_.leaveText(colourRestore_, size_.rows));
-  terminal_restore::putBackShellModes();
-  terminal_restore::stopNow();
-  // The person may have changed the shell's modes meanwhile; those are the ones to go back to.
-  terminal_restore::saveShellModes();
-  terminal_io::enterProgramModes();
-  size_ = terminal_io::terminalSize(profile_.lines, profile_.columns);
-  std::string out = profile_.enterText(size_.rows) + encoder_.hideCursor();
-  if (havePalette_) {
-    const PaletteSetting& setting = colours_.usePalette(palette_, reader_.report());
-    out += setting.text;
-    encoder_.setColours(setting.inks, setting.background);
-  }
-  colours_.cursorPutBack();
-  cursorShownAt_.reset();
-  terminal_io::send(out);
-}
-
 void TerminalDisplay::Impl::actOn(const terminal_restore::WakeSignals& signals) {
   if (signals.quit != 0) throw terminal_restore::quitRequestedBy(signals.quit);
   if (signals.stopped) stop();
@@ -345,6 +254,10 @@ Key TerminalDisplay::Impl::waitKey() {
       continue;
     }
     if (event.kind == Kind::HungUp) throw terminal_restore::quitRequestedBy(SIGHUP);
+    if (event.kind == Kind::Answered || event.kind == Kind::Due) {
+      releasePalette();
+      continue;
+    }
     if (event.input.kind == TerminalInputKind::Quit) {
       throw QuitRequested(kInterruptStatus, "Ctrl+C");
     }

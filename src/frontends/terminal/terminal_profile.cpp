@@ -39,9 +39,23 @@ TerminalStrings stringsOf(const TerminfoEntry& entry) {
   strings.clearScreen = plain(entry, "clear");
   strings.showCursor = plain(entry, "cnorm");
   strings.hideCursor = plain(entry, "civis");
+  strings.enterLineDrawing = plain(entry, "smacs");
+  strings.leaveLineDrawing = plain(entry, "rmacs");
   strings.erasesInBackground = flag(entry, "bce");
   strings.lastCellScrolls = flag(entry, "am") && !flag(entry, "xenl");
   return strings;
+}
+
+// Terminals that show no UTF-8 whatever the locale says (Eterm: every byte a Latin-1 cell).
+bool withoutUtf8(std::string_view term) { return term.starts_with("Eterm"); }
+
+std::string latin1Where(const std::string& codeset) {
+  return codeset == "UTF-8" || codeset == "utf8" ? std::string("ISO-8859-1") : codeset;
+}
+
+// tmux's own entries (TERM=xterm set inside tmux asks for xterm's 8 colours, and gets them).
+bool tmuxEntry(std::string_view term) {
+  return term.starts_with("tmux") || term.starts_with("screen");
 }
 
 bool promisesDirectColour(std::string_view colourTerm) {
@@ -86,9 +100,14 @@ std::string resetModesOf(const TerminfoEntry& entry) {
 TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment& environment) {
   TerminalProfile profile;
   profile.term = environment.term;
-  profile.codeset = environment.codeset;
+  profile.noUtf8 = withoutUtf8(environment.term);
+  profile.codeset = profile.noUtf8 ? latin1Where(environment.codeset) : environment.codeset;
+  profile.tmux = environment.tmux;
+  profile.tmuxDirect = environment.tmuxDirect;
+  profile.resizable = environment.resizable;
   profile.strings = stringsOf(entry);
   profile.colours = coloursOf(entry, profile.strings);
+  profile.colours.knownPalette = paletteOfTerm(environment.term);
   if (profile.colours.mode != ColourMode::Redefined && profile.colours.mode != ColourMode::Direct &&
       promisesDirectColour(environment.colourTerm)) {
     profile.colours.mode = ColourMode::Direct;
@@ -97,6 +116,7 @@ TerminalProfile profileOf(const TerminfoEntry& entry, const TerminalEnvironment&
   }
   profile.keys = keySequences(entry.keys, entry.ownKeys);
   profile.enableCharacterSet = plain(entry, "enacs");
+  profile.lineDrawingMap = capability(entry, "acsc");
   profile.enterAlternate = plain(entry, "smcup");
   profile.leaveAlternate = plain(entry, "rmcup");
   profile.scrollRegion = capability(entry, "csr");
@@ -146,6 +166,7 @@ TerminalProfile TerminalProfile::answered(const TerminalReport& report,
   } else if (known(ansi.begin(), ansi.end())) {
     profile.colours.slotCandidates = 16;
   } else {
+    if (tmux && colours.mode == ColourMode::Mapped && tmuxEntry(term)) profile.useTmuxColours();
     return profile;
   }
   // It answers for every entry it would be asked to change: it can change them.
@@ -158,14 +179,32 @@ TerminalProfile TerminalProfile::answered(const TerminalReport& report,
   return profile;
 }
 
+void TerminalProfile::useTmuxColours() {
+  if (tmuxDirect) {
+    colours.mode = ColourMode::Direct;
+    strings.setForeground = colour_commands::kDirectForeground;
+    strings.setBackground = colour_commands::kDirectBackground;
+  } else if (colours.colours < 256) {
+    colours.colours = 256;
+    strings.setForeground = colour_commands::kIndexedForeground;
+    strings.setBackground = colour_commands::kIndexedBackground;
+  }
+}
+
 std::string TerminalProfile::enterText(int rows) const {
   std::string out = enableCharacterSet + enterAlternate;
   if (!scrollRegion.empty()) out += expandTerminfo(scrollRegion, {0, rows - 1});
   return out + resetModes + keypadOn;
 }
 
+// The attributes reset, and the line-drawing set left where that does not do it.
+std::string TerminalProfile::resetText() const {
+  const bool leaves = strings.resetAttributes.find(strings.leaveLineDrawing) != std::string::npos;
+  return strings.resetAttributes + (leaves ? std::string() : strings.leaveLineDrawing);
+}
+
 std::string TerminalProfile::leaveText(std::string_view colourRestore, int rows) const {
-  std::string out = strings.resetAttributes;
+  std::string out = resetText();
   out += colourRestore;
   out += strings.showCursor;
   if (leaveAlternate.empty()) out += strings.clearScreen;
@@ -181,11 +220,9 @@ std::string TerminalProfile::emergencyText(std::string_view colourRestore,
   if (leaveAlternate.empty()) rest += strings.clearScreen;
   rest += keypadOff + leaveAlternate;
   // Cut short, a colour command would swallow everything after it.
+  std::string out = resetText();
   const std::string_view colourText =
-      strings.resetAttributes.size() + colourRestore.size() + rest.size() > capacity
-          ? colourResetAll
-          : colourRestore;
-  std::string out = strings.resetAttributes;
+      out.size() + colourRestore.size() + rest.size() > capacity ? colourResetAll : colourRestore;
   out += colourText;
   return out + rest;
 }

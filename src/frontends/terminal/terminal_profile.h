@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "frontends/terminal/frame_encoder.h"
 #include "frontends/terminal/terminal_keys.h"
 #include "frontends/terminal/terminal_replies.h"
+#include "frontends/terminal/terminal_roles.h"
 #include "screen/palette.h"
 
 // What a terminal is: what its terminfo entry and its environment say, and then what its
@@ -30,9 +32,14 @@ struct TerminfoEntry {
 
 // What the program's environment says of the terminal.
 struct TerminalEnvironment {
-  std::string term;        // TERM, for messages
-  std::string colourTerm;  // COLORTERM: "truecolor" or "24bit" promise direct colour
-  std::string codeset;     // the locale's character set, as nl_langinfo names it
+  std::string term;         // TERM, for messages
+  std::string colourTerm;   // COLORTERM: "truecolor" or "24bit" promise direct colour
+  std::string codeset;      // the locale's character set, as nl_langinfo names it
+  bool tmux = false;        // inside tmux (TMUX is set)
+  bool tmuxDirect = false;  // and tmux says the terminal it runs in takes direct colour
+  // The terminal says who it is (XTERM_VERSION, VTE_VERSION, KONSOLE_VERSION, MLTERM) and is
+  // one that grows its window when asked (CSI 8 ; rows ; columns t).
+  bool resizable = false;
 };
 
 // How the screen's colours reach the terminal.
@@ -51,12 +58,20 @@ struct ColourCapabilities {
   std::string redefine;         // initc as terminfo writes it
   std::string resetColours;     // oc
   bool cursorCommands = false;  // the entry has Cs and Cr: the cursor's colour can be set
+  // The palette TERM stands for, where it stands for one (the roles of 8 or 16 colours).
+  std::optional<KnownPalette> knownPalette;
   friend bool operator==(const ColourCapabilities&, const ColourCapabilities&) = default;
 };
 
 struct TerminalProfile {
   std::string term;
+  // The character set the terminal shows: the locale's, but Latin-1 for a terminal type that
+  // has no UTF-8 (Eterm) where the locale's is UTF-8 (`noUtf8` says so).
   std::string codeset;
+  bool noUtf8 = false;
+  bool tmux = false;
+  bool tmuxDirect = false;
+  bool resizable = false;
   TerminalStrings strings;  // what the encoder sends, colour commands as chosen
   ColourCapabilities colours;
   std::vector<KeySequence> keys;
@@ -64,6 +79,7 @@ struct TerminalProfile {
   // the alternate screen and the keypad mode, the scrolling region and the attributes set to
   // known values.
   std::string enableCharacterSet;  // enacs
+  std::string lineDrawingMap;      // acsc
   std::string enterAlternate;      // smcup
   std::string leaveAlternate;      // rmcup
   std::string scrollRegion;        // csr as terminfo writes it
@@ -86,9 +102,15 @@ struct TerminalProfile {
   std::vector<int> colourQuestions(const Palette& palette) const;
 
   // The profile once the terminal has answered: a terminal that reports every entry it would
-  // be asked to change (xterm with TERM=xterm) has them redefined with OSC 4.
+  // be asked to change (xterm with TERM=xterm) has them redefined with OSC 4. Inside tmux,
+  // which answers no colour query, with one of its entries (tmux*, screen*), the colours are
+  // direct where tmux says the terminal it
+  // runs in takes them, and from the 256-colour cube otherwise (tmux takes both whatever the
+  // entry says).
   TerminalProfile answered(const TerminalReport& report, const Palette& palette) const;
+  void useTmuxColours();
 
+  std::string resetText() const;
   // What takes the terminal in: the alternate character set enabled, alternate screen,
   // scrolling region, known modes, keypad mode.
   std::string enterText(int rows) const;

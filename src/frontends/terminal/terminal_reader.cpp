@@ -2,6 +2,8 @@
 #include "frontends/terminal/terminal_reader.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +64,37 @@ void TerminalReader::awaitReplies(std::chrono::milliseconds bound) {
   }
 }
 
+void TerminalReader::watchReplies(std::chrono::milliseconds bound) {
+  if (asked_) watchedUntil_ = askedAt_ + bound;
+}
+
+bool TerminalReader::awaitResize(std::chrono::milliseconds bound,
+                                 const std::function<bool()>& grown) {
+  const Clock::time_point until = Clock::now() + bound;
+  terminal_restore::WakeSignals others;
+  bool done = false;
+  while (!done) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    pollfd wake{wakeRead_, POLLIN, 0};
+    if (left.count() <= 0) break;
+    const int ready = poll(&wake, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    const terminal_restore::WakeSignals signals = terminal_restore::takeWakeSignals(wakeRead_);
+    if (signals.quit != 0) others.quit = signals.quit;
+    others.stopped = others.stopped || signals.stopped;
+    done = (signals.resized && grown()) || signals.quit != 0;
+  }
+  // Put back for next() what was not the resize.
+  std::string back;
+  if (others.quit != 0) back += static_cast<char>(others.quit);
+  if (others.stopped) back += static_cast<char>(SIGTSTP);
+  if (!back.empty() && write(wakeWrite_, back.data(), back.size()) < 0) {
+    // A full pipe already holds a wake-up.
+  }
+  return done && others.quit == 0;
+}
+
 void TerminalReader::endLateReplies() {
   if (replies_.expecting() && Clock::now() - askedAt_ >= kLateReplies) {
     keys_.take(replies_.stopExpecting());
@@ -72,8 +105,8 @@ int TerminalReader::waitTimeout() const {
   if (replies_.holding()) return kHeldEscapeMs;
   if (keys_.holding()) return static_cast<int>(kKeyWait.count());
   if (!replies_.expecting()) return -1;
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(askedAt_ + kLateReplies - Clock::now());
+  const Clock::time_point until = watchedUntil_ ? *watchedUntil_ : askedAt_ + kLateReplies;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
   return std::max(static_cast<int>(left.count()), 1);
 }
 
@@ -91,6 +124,10 @@ TerminalReader::Event TerminalReader::next(const std::function<void()>& beforeWa
     if (signals != terminal_restore::WakeSignals{}) return {Event::Kind::Signals, {}, signals};
     if (const auto input = keys_.next()) return {Event::Kind::Input, *input, {}};
     if (hungUp_) return {Event::Kind::HungUp, {}, {}};
+    if (watchedUntil_ && (!replies_.expecting() || Clock::now() >= *watchedUntil_)) {
+      watchedUntil_.reset();
+      return {replies_.expecting() ? Event::Kind::Due : Event::Kind::Answered, {}, {}};
+    }
     beforeWaiting();
     endLateReplies();
     switch (terminal_io::waitForInput(wakeRead_, waitTimeout())) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,16 @@ class TerminalReader {
 
   // Reads the replies still awaited until `bound` after the first question at most.
   void awaitReplies(std::chrono::milliseconds bound);
+  // Makes next() return an Answered event when the replies awaited are all in, or a Due one
+  // at `bound` after the first question, whichever comes first (once).
+  void watchReplies(std::chrono::milliseconds bound);
+
+  // Waits, `bound` at most, for a change of size after which `grown` says yes; other signals
+  // that come meanwhile wait for next(). Whether it grew.
+  bool awaitResize(std::chrono::milliseconds bound, const std::function<bool()>& grown);
 
   struct Event {
-    enum class Kind { Input, Signals, HungUp };
+    enum class Kind { Input, Signals, HungUp, Answered, Due };
     Kind kind = Kind::Input;
     TerminalInput input;
     terminal_restore::WakeSignals signals;
@@ -63,6 +71,7 @@ class TerminalReader {
   int wakeWrite_ = -1;
   bool asked_ = false;
   Clock::time_point askedAt_{};
+  std::optional<Clock::time_point> watchedUntil_;
   bool hungUp_ = false;
 };
 

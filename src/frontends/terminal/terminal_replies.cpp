@@ -93,6 +93,11 @@ std::string setCursorColour(TrueColour colour) { return "\x1b]12;" + colourSpec(
 
 std::string resetCursorColour() { return "\x1b]112\a"; }
 
+std::optional<TrueColour> cursorToSetAgain(const TerminalReport& report) {
+  if (!report.cursor || *report.cursor == TrueColour{0, 0, 0}) return std::nullopt;
+  return report.cursor;
+}
+
 std::string putBackColours(const std::vector<int>& changed, bool cursorChanged,
                            const TerminalReport& report, std::string_view resetAll) {
   std::string out;
@@ -108,7 +113,7 @@ std::string putBackColours(const std::vector<int>& changed, bool cursorChanged,
   }
   if (cursorChanged) {
     out += resetCursorColour();
-    if (report.cursor) out += setCursorColour(*report.cursor);
+    if (const auto was = cursorToSetAgain(report)) out += setCursorColour(*was);
   }
   return out;
 }

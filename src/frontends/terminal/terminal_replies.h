@@ -39,6 +39,11 @@ std::string resetEntry(int entry);
 std::string setCursorColour(TrueColour colour);
 std::string resetCursorColour();
 
+// The cursor's colour as reported, to give again after OSC 112 for a terminal without it (st);
+// none where it is black, which is what alacritty reports for a cursor in the colour of the
+// text under it, whose look OSC 112 alone puts back.
+std::optional<TrueColour> cursorToSetAgain(const TerminalReport& report);
+
 // What puts back colours changed with OSC 4 (the entries `changed`) and, when `cursorChanged`,
 // the cursor's colour: each entry reset by number (OSC 104 with one number, which every such
 // terminal takes, where a list is not), then given the value the terminal reported before the

@@ -14,11 +14,14 @@ namespace nivoru {
 // drive it (a hardcopy or generic type). Terminfo keeps nothing loaded afterwards.
 std::optional<TerminfoEntry> readTerminfo(int fd);
 
-// TERM, COLORTERM and the character set of the person's locale. A plain C or POSIX locale
-// (often just a terminal set up without one, in a container or over ssh) is replaced by
-// C.UTF-8: the terminals that Nivoru meets are UTF-8 nearly always, and the screen keeps its
-// box lines and accents. Another character set (Latin-1, say) is kept and the screen is sent
-// in it.
+// TERM, COLORTERM, the character set of the person's locale (a plain C or POSIX one is ASCII,
+// and the screen is sent in it like in any other), whether the program runs inside tmux and
+// what tmux says of the terminal it runs in, and whether the terminal can be asked to grow.
 TerminalEnvironment readEnvironment();
+
+// The profile of the terminal on standard input and output. Throws std::runtime_error with
+// the reason, for the person, where the program cannot use it (not a terminal, unknown to
+// terminfo, unable to place the cursor), and std::logic_error when `another` display exists.
+TerminalProfile usableTerminalProfile(bool another);
 
 }  // namespace nivoru

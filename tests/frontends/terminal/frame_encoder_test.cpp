@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "frontends/terminal/terminal_charset.h"
+#include "frontends/terminal/terminal_roles.h"
 #include "frontends/terminal/terminfo_expansion.h"
 #include "screen/palette.h"
 #include "support/program_palette.h"
@@ -182,12 +183,13 @@ TEST_F(FrameEncoderTest, EightColoursByRoleCostNoMoreThan256) {
             "\x1b[13;21H   \x1b[13;29H Ejemplos \x1b[13;56H   \x1b[14;22H\x1b[1m►"
             "\x1b[14;29H Escribir un verbo \x1b[14;57H◄");
   EXPECT_LE(bytes.size(), downBytes(wide).size());
-  // The first frame: blue everywhere, cyan title, bold red box.
+  // The first frame: blue everywhere, cyan title, the box in dark yellow (red would stand out
+  // from xterm's blue by 2.4:1 only).
   FrameEncoder first(xterm8(), utf8Glyphs());
   first.setColours(roles.inks, roles.background);
   const std::string frame = first.encode(mainMenu({}));
   EXPECT_EQ(frame.rfind("\x1b(B\x1b[m\x1b[44m\x1b[H\x1b[2J  \x1b[36mNivoru", 0), 0u) << frame;
-  EXPECT_NE(frame.find("\x1b[31m\x1b[1m┌"), std::string::npos);
+  EXPECT_NE(frame.find("\x1b[33m┌"), std::string::npos) << frame;
 }
 
 // TERM=xterm in a terminal that answered the colour queries (or said COLORTERM=truecolor): the

@@ -214,10 +214,31 @@ TEST(ColourStateTest, EntriesChangedAreAskedFirstAndPutBack) {
   EXPECT_TRUE(state.entriesToAsk(second, reported({}, std::nullopt)).empty());
 }
 
+// A report that came after the change (alacritty answers with the colour current when it
+// replies) gives the program's own colour: that is no value to put back, the reset is.
+TEST(ColourStateTest, AReportOfTheColourSetIsNoneToPutBack) {
+  const Palette palette = programPalette();
+  ColourState state(xtermColours());
+  state.usePalette(palette, TerminalReport{});
+  const int background = colourSlots(palette, 256)[0];
+  TerminalReport late;
+  late.entries[static_cast<std::size_t>(background)] = trueColourOf(palette[0]);
+  const std::string navy = setEntry(background, trueColourOf(palette[0]));
+  const std::string restore = state.restoreText(late);
+  EXPECT_EQ(restore.find(navy), std::string::npos) << restore;
+  EXPECT_TRUE(restore.starts_with("\x1b]104\a")) << restore;
+  // The person's own colour, reported in time, is put back.
+  TerminalReport early;
+  early.entries[static_cast<std::size_t>(background)] = TrueColour{0x12, 0x34, 0x56};
+  EXPECT_NE(state.restoreText(early).find(setEntry(background, {0x12, 0x34, 0x56})),
+            std::string::npos);
+}
+
 TEST(ColourStateTest, TheTypingCursorTakesTheColourOfTheTextBeforeIt) {
   const Palette palette = programPalette();
   ColourState state(xtermColours());
-  const TerminalReport report = reported({}, TrueColour{0, 0, 0});
+  // xterm's and kitty's default cursor, as they report it.
+  const TerminalReport report = reported({}, TrueColour{204, 204, 204});
   state.usePalette(palette, report);
   Surface surface;
   surface.drawCharacter(6, 57, '?', colour::kText);
@@ -241,8 +262,8 @@ TEST(ColourStateTest, TheTypingCursorTakesTheColourOfTheTextBeforeIt) {
   EXPECT_EQ(state.showCursorColour(reply, report), setCursorColour(reply));
   EXPECT_EQ(state.showCursorColour(reply, report), "");
   EXPECT_TRUE(state.cursorChanged());
-  EXPECT_EQ(state.showCursorColour(std::nullopt, report), "\x1b]112\a\x1b]12;rgb:00/00/00\a");
-  EXPECT_TRUE(state.restoreText(report).ends_with("\x1b]112\a\x1b]12;rgb:00/00/00\a"));
+  EXPECT_EQ(state.showCursorColour(std::nullopt, report), "\x1b]112\a\x1b]12;rgb:cc/cc/cc\a");
+  EXPECT_TRUE(state.restoreText(report).ends_with("\x1b]112\a\x1b]12;rgb:cc/cc/cc\a"));
 }
 
 TEST(ColourStateTest, ShownColoursOnAMappedTerminal) {

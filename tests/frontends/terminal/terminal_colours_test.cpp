@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "frontends/terminal/terminal_roles.h"
 #include "support/program_palette.h"
 
 namespace nivoru {
@@ -125,8 +126,9 @@ TEST(TerminalColoursTest, RolesStandOutFromALightBlue) {
     for (const int count : {8, 16}) {
       SCOPED_TRACE(::testing::Message() << name << ", " << count << " colours");
       const RoleColours colours = roleColours(programPalette(), count, shown);
-      EXPECT_EQ(colours.background, 4);
-      const TrueColour blue = *shown[4];
+      // No running text reads well on these blues: the theme's black takes over.
+      EXPECT_EQ(colours.background, 0);
+      const TrueColour back = *shown[0];
       std::set<int> seen;
       for (const int role : roles) {
         const TerminalInk ink = colours.inks[static_cast<std::size_t>(role)];
@@ -137,16 +139,14 @@ TEST(TerminalColoursTest, RolesStandOutFromALightBlue) {
         EXPECT_FALSE(ink.bold);
       }
       EXPECT_EQ(seen.size(), 6u);  // every role apart
-      // The text, read the most, stands out well; the title, which vanished on these blues,
-      // more than its PC colour would.
-      // A structured binding is named in an init-capture: clang 14 captures none by default.
-      const auto contrastOf = [&reported = shown, &blue](int entry) {
-        return contrastRatio(*reported[static_cast<std::size_t>(entry)], blue);
+      // The text, read the most, stands out well; so does the title, which vanished on these
+      // blues. A structured binding is named in an init-capture: clang 14 captures none by
+      // default.
+      const auto contrastOf = [&reported = shown, &back](int entry) {
+        return contrastRatio(*reported[static_cast<std::size_t>(entry)], back);
       };
       EXPECT_GE(contrastOf(colours.inks[colour::kText].foreground), 4.5);
-      const RoleColours pc = roleColours(programPalette(), count);
-      EXPECT_GT(contrastOf(colours.inks[colour::kTitle].foreground),
-                contrastOf(pc.inks[colour::kTitle].foreground % count));
+      EXPECT_GE(contrastOf(colours.inks[colour::kTitle].foreground), 3.0);
     }
   }
   // A dark blue reported keeps the PC roles.

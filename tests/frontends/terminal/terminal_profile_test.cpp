@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "frontends/terminal/terminal_colours.h"
 
@@ -96,7 +97,7 @@ TerminfoEntry vt100() {
   return e;
 }
 
-const TerminalEnvironment kPlain{"xterm-256color", "", "UTF-8"};
+const TerminalEnvironment kPlain{"xterm-256color", "", "UTF-8", false, false, false};
 
 TEST(TerminalProfileTest, ColoursFromTheEntryAndTheEnvironment) {
   struct Case {
@@ -125,7 +126,8 @@ TEST(TerminalProfileTest, ColoursFromTheEntryAndTheEnvironment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TerminalProfile profile = profileOf(c.entry, {"t", c.colourTerm, "UTF-8"});
+    const TerminalProfile profile =
+        profileOf(c.entry, {"t", c.colourTerm, "UTF-8", false, false, false});
     EXPECT_EQ(profile.colours.mode, c.mode);
     EXPECT_EQ(profile.colours.slotCandidates, c.slots);
     EXPECT_EQ(profile.colours.osc4, c.osc4);
@@ -268,6 +270,95 @@ TEST(TerminalProfileTest, AnswersForEveryEntryMakeARedefinition) {
   // Where the entry already redefines, the answers change nothing.
   const TerminalProfile xterm = profileOf(xterm256(), kPlain);
   EXPECT_EQ(xterm.answered(reportOf(ansi), palette), xterm);
+}
+
+// Inside tmux, which answers the device attributes and no colour: direct colour where tmux says
+// its terminal takes it, else the 256-colour cube, also where TERM=screen knows only 8; and
+// tmux answering the colours after all redefines as elsewhere.
+TEST(TerminalProfileTest, InsideTmuxWithoutColourAnswers) {
+  const Palette palette = defaultPalette();
+  TerminfoEntry screen = tmux256();
+  screen.numbers["colors"] = 8;
+  std::vector<int> ansi;
+  for (int i = 0; i < 16; ++i) ansi.push_back(i);
+  struct Case {
+    const char* name;
+    TerminfoEntry entry;
+    bool direct;
+    std::vector<int> reported;
+    ColourMode mode;
+    int colours;
+    const char* setForeground;  // nullptr: the entry's own
+  };
+  const Case cases[] = {
+      {"tmux-256color, RGB outside",
+       tmux256(),
+       true,
+       {},
+       ColourMode::Direct,
+       256,
+       colour_commands::kDirectForeground},
+      {"tmux-256color", tmux256(), false, {}, ColourMode::Mapped, 256, nullptr},
+      {"screen, RGB outside",
+       screen,
+       true,
+       {},
+       ColourMode::Direct,
+       8,
+       colour_commands::kDirectForeground},
+      {"screen", screen, false, {}, ColourMode::Mapped, 256, colour_commands::kIndexedForeground},
+      {"tmux-256color answering the 16", tmux256(), true, ansi, ColourMode::Redefined, 256,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TerminalProfile before =
+        profileOf(c.entry, {"tmux-256color", "", "UTF-8", true, c.direct, false});
+    EXPECT_TRUE(before.waitsForColours());  // tmux may answer yet
+    const TerminalProfile after = before.answered(reportOf(c.reported), palette);
+    EXPECT_EQ(after.colours.mode, c.mode);
+    EXPECT_EQ(after.colours.colours, c.colours);
+    EXPECT_EQ(after.strings.setForeground,
+              c.setForeground ? std::string(c.setForeground) : before.strings.setForeground);
+  }
+  // Outside tmux an entry of 256 stays with its cube, whatever tmux would have said; inside,
+  // TERM=xterm asks for xterm's 8 colours and gets them.
+  const TerminalProfile plain = profileOf(tmux256(), kPlain);
+  EXPECT_EQ(plain.answered(reportOf({}), palette), plain);
+  const TerminalProfile xterm = profileOf(xterm8(), {"xterm", "", "UTF-8", true, true, false});
+  EXPECT_EQ(xterm.answered(reportOf({}), palette), xterm);
+}
+
+// The character set the screen is sent in: the locale's, except in Eterm, which has no UTF-8
+// and shows each byte as a Latin-1 cell.
+TEST(TerminalProfileTest, TheCharacterSetShown) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"xterm-256color", "UTF-8", "UTF-8"},
+      {"xterm-256color", "ANSI_X3.4-1968", "ANSI_X3.4-1968"},
+      {"Eterm", "UTF-8", "ISO-8859-1"},
+      {"Eterm-color", "UTF-8", "ISO-8859-1"},
+      {"Eterm", "ANSI_X3.4-1968", "ANSI_X3.4-1968"},
+      {"Eterm", "ISO-8859-15", "ISO-8859-15"},
+  };
+  for (const auto& [term, locale, shown] : cases) {
+    SCOPED_TRACE(::testing::Message() << term << ", " << locale);
+    const TerminalProfile profile = profileOf(xterm8(), {term, "", locale, false, false, false});
+    EXPECT_EQ(profile.codeset, shown);
+    EXPECT_EQ(profile.noUtf8, std::string_view(term).starts_with("Eterm"));
+  }
+}
+
+// Lines drawn in the line-drawing set (outside UTF-8) must not leave the shell in it: every way
+// out leaves the set, where the reset of the attributes does not already.
+TEST(TerminalProfileTest, LeavingLeavesTheLineDrawingSet) {
+  TerminfoEntry own = xterm256();
+  own.strings["sgr0"] = "\x1b[m";
+  own.strings["smacs"] = "\x1b(0";
+  const TerminalProfile apart = profileOf(own, kPlain);
+  EXPECT_TRUE(apart.leaveText("", 30).starts_with("\x1b[m\x1b(B\x1b[?12l"));
+  EXPECT_TRUE(apart.emergencyText("", "", 4096).starts_with("\x1b[m\x1b(B\x1b[?12l"));
+  const TerminalProfile xterm = profileOf(xterm256(), kPlain);  // its sgr0 holds ESC ( B
+  EXPECT_TRUE(xterm.leaveText("", 30).starts_with("\x1b(B\x1b[m\x1b[?12l"));
 }
 
 TEST(TerminalProfileTest, KeysFromTheEntry) {

@@ -142,6 +142,11 @@ TEST(TerminalRepliesTest, PuttingBackWhatWasChanged) {
             "\x1b]104\a\x1b]104;17\a\x1b]4;17;rgb:12/34/56\a\x1b]104;231\a");
   // The cursor's colour never reported: its reset alone.
   EXPECT_EQ(putBackColours({}, true, TerminalReport{}, "\x1b]104\a"), "\x1b]112\a");
+  // Reported black (alacritty's word for a cursor in the colour of the text under it): its
+  // reset alone, which gives that back; black set again would stay.
+  TerminalReport alacritty;
+  alacritty.cursor = TrueColour{0, 0, 0};
+  EXPECT_EQ(putBackColours({}, true, alacritty, "\x1b]104\a"), "\x1b]112\a");
   EXPECT_EQ(putBackColours({}, false, report, "\x1b]104\a"), "");
 }
 
