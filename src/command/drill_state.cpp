@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "command/latin_text.h"
+#include "storage/state_file.h"
 
 namespace nivoru::command::drill {
 namespace {
@@ -53,48 +54,10 @@ std::string asideName(const std::string& path) {
   return name;
 }
 
-// Makes each missing folder of the path's folder (0700, as a state folder should be).
-bool makeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) == 0) continue;
-    // A folder that is there may still refuse a new entry (a read-only disk): it is there.
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
-  }
-  return true;
-}
-
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
-// The folder's entry for the renamed file reaches the disk too.
-void syncFolder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::string boxesPath(const char* stateHome, const char* home) {
-  if (stateHome != nullptr && stateHome[0] == '/')
-    return std::string(stateHome) + "/nivoru/practica";
-  if (home != nullptr && home[0] != '\0')
-    return std::string(home) + "/.local/state/nivoru/practica";
-  return {};
+  return storage::statePath(stateHome, home, "practica");
 }
 
 LoadedBoxes loadBoxes(const std::string& path) {
@@ -128,18 +91,8 @@ LoadedBoxes loadBoxes(const std::string& path) {
 }
 
 std::string saveBoxes(const std::string& path, const Boxes& boxes) {
-  std::string failed = "no se pudieron guardar las cajas de práctica en " + shown(path);
-  if (path.empty() || path[0] != '/' || !makeFolders(path)) return failed;
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return failed;
-  const bool written = writeAll(fd, boxes.text()) && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return failed;
-  }
-  syncFolder(path);
-  return {};
+  if (!path.empty() && path[0] == '/' && storage::writeAtomically(path, boxes.text())) return {};
+  return "no se pudieron guardar las cajas de práctica en " + shown(path);
 }
 
 }  // namespace nivoru::command::drill

@@ -2,16 +2,14 @@
 #include "frontends/window/window_state.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 
 #include "screen/surface.h"
+#include "storage/state_file.h"
 
 namespace nivoru {
 namespace {
@@ -44,27 +42,6 @@ bool readLine(std::string_view line, std::optional<int>& width, std::optional<in
     return true;
   }
   return false;
-}
-
-bool makeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) == 0) continue;
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
-  }
-  return true;
-}
-
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
 }
 
 }  // namespace
@@ -100,11 +77,7 @@ Extent openingSize(const std::optional<WindowState>& remembered, Extent usableDe
 }
 
 std::string windowStatePath(const char* stateHome, const char* home) {
-  if (stateHome != nullptr && stateHome[0] == '/') {
-    return std::string(stateHome) + "/nivoru/ventana";
-  }
-  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/state/nivoru/ventana";
-  return {};
+  return storage::statePath(stateHome, home, "ventana");
 }
 
 std::optional<WindowState> loadWindowState(const std::string& path) {
@@ -125,15 +98,7 @@ std::optional<WindowState> loadWindowState(const std::string& path) {
 }
 
 bool saveWindowState(const std::string& path, const WindowState& state) {
-  if (path.empty() || !makeFolders(path)) return false;
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = writeAll(fd, formatWindowState(state)) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  return storage::writeAtomically(path, formatWindowState(state));
 }
 
 }  // namespace nivoru
