@@ -68,18 +68,26 @@ bool commoner(std::size_t a, std::size_t b) {
   return parts(x) > parts(y);
 }
 
-// The lexicon's verbs once each, in the dictionary's order. Homonyms of the dictionary (iuvo
-// "help" and iuvo "please") have the same parts and so the same forms: one of them answers
-// for all, so a reading is not given twice.
-std::vector<std::size_t> distinctVerbs(std::vector<std::size_t> verbs) {
-  std::sort(verbs.begin(), verbs.end());
-  verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+FiniteSystems joined(FiniteSystems a, FiniteSystems b) {
+  return {a.present || b.present, a.perfect || b.perfect};
+}
+
+// The lexicon's verbs once each, in the dictionary's order, with every system any of their
+// stems asked for. Homonyms of the dictionary (iuvo "help" and iuvo "please") have the same
+// parts and so the same forms: one of them answers for all, so a reading is not given twice.
+std::vector<Analyser::Candidate> distinctVerbs(std::vector<Analyser::Candidate> verbs) {
+  std::sort(verbs.begin(), verbs.end(),
+            [](const auto& a, const auto& b) { return a.verb < b.verb; });
   const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
-  std::vector<std::size_t> distinct;
-  for (const std::size_t verb : verbs) {
-    if (std::none_of(distinct.begin(), distinct.end(),
-                     [&](std::size_t kept) { return lexicon::sameParts(all[kept], all[verb]); })) {
-      distinct.push_back(verb);
+  std::vector<Analyser::Candidate> distinct;
+  for (const Analyser::Candidate& candidate : verbs) {
+    const auto kept = std::find_if(distinct.begin(), distinct.end(), [&](const auto& k) {
+      return k.verb == candidate.verb || lexicon::sameParts(all[k.verb], all[candidate.verb]);
+    });
+    if (kept == distinct.end()) {
+      distinct.push_back(candidate);
+    } else {
+      kept->systems = joined(kept->systems, candidate.systems);
     }
   }
   return distinct;
@@ -190,22 +198,28 @@ void Analyser::learnEndings() {
   }
 }
 
-Analyser::VerbIndex& Analyser::built(std::size_t verb) {
+Analyser::VerbIndex& Analyser::built(std::size_t verb, FiniteSystems systems) {
   VerbIndex& index = verbs_[verb];
-  if (index.readings) return index;
+  // A verb first met by one stem is built again, whole enough, when a word asks for another.
+  if (index.readings) {
+    const FiniteSystems both = joined(index.readings->systems(), systems);
+    if (both == index.readings->systems()) return index;
+    systems = both;
+  }
   if (lexicon_) {
     const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
     index.name = partsText(entry);
-    index.readings.emplace(entryOf(entry), tables_);
+    index.readings.emplace(entryOf(entry), tables_, systems);
   } else {
-    index.readings.emplace(entries_[verb], tables_);
+    index.readings.emplace(entries_[verb], tables_, systems);
   }
   return index;
 }
 
-void Analyser::addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
+void Analyser::addReadings(Candidate asked, const std::string& word, const std::string& enclitic,
                            std::vector<WordReading>& readings) {
-  VerbIndex& index = built(verb);
+  const std::size_t verb = asked.verb;
+  VerbIndex& index = built(verb, asked.systems);
   const bool ascii = index.readings->ascii();
   index.readings->forEach(
       [&](std::string_view start) { return mayBegin(word, start); },
@@ -227,7 +241,7 @@ void Analyser::addReadings(std::size_t verb, const std::string& word, const std:
 }
 
 // The verbs one of whose stems begins the word with an ending that stem takes after it.
-void Analyser::addByStems(const std::string& word, std::vector<std::size_t>& verbs) const {
+void Analyser::addByStems(const std::string& word, std::vector<Candidate>& verbs) const {
   const auto add = [&](lexicon::Stem stem, std::string_view start, std::size_t k, EndingKind kind) {
     const std::string_view ending = std::string_view(word).substr(k);
     if (ending.size() > longestEnding_[kind] || !endings_[kind].contains(ending)) return;
@@ -241,7 +255,8 @@ void Analyser::addByStems(const std::string& word, std::vector<std::size_t>& ver
           continue;
         }
       }
-      verbs.push_back(verb);
+      // The supine's forms are nominal, built always.
+      verbs.push_back({verb, {kind == kPresent, kind == kPerfect || kind == kContracted}});
     }
   };
   std::string contracted;
@@ -258,10 +273,10 @@ void Analyser::addByStems(const std::string& word, std::vector<std::size_t>& ver
 
 // The verbs the word may be a form of that no stem gives: an older form's, a future
 // participle on a stem of its own, memento's.
-void Analyser::addBeyondStems(const std::string& word, std::vector<std::size_t>& verbs) {
+void Analyser::addBeyondStems(const std::string& word, std::vector<Candidate>& verbs) {
   const auto addPresent = [&](const std::string& present) {
     for (const lexicon::LexiconVerb* verb : lexicon::findByPresent(present)) {
-      verbs.push_back(verb->number);
+      verbs.push_back({verb->number, {}});
     }
   };
   for (const std::string& present : presentsOfOlderForm(word)) addPresent(present);
@@ -275,16 +290,16 @@ void Analyser::addBeyondStems(const std::string& word, std::vector<std::size_t>&
     if (word.size() > tail.size() && word.ends_with(tail)) {
       const std::string stem = word.substr(0, word.size() - tail.size()) + "in";
       for (const lexicon::LexiconVerb* verb : lexicon::findByStem(lexicon::Stem::Perfect, stem)) {
-        verbs.push_back(verb->number);
+        verbs.push_back({verb->number, {}});
       }
     }
   }
 }
 
-std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
-  std::vector<std::size_t> verbs;
+std::vector<Analyser::Candidate> Analyser::candidatesOf(const std::string& word) const {
+  std::vector<Candidate> verbs;
   if (!lexicon_) {
-    for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back(v);
+    for (std::size_t v = 0; v < verbs_.size(); ++v) verbs.push_back({v, {}});
     return verbs;
   }
   addByStems(word, verbs);
@@ -296,7 +311,7 @@ std::vector<std::size_t> Analyser::candidatesOf(const std::string& word) const {
     if (found == irregularByStart_.end()) continue;
     for (const IrregularStart& verb : found->second) {
       if ((*verb.beginnings)[verb.stem].contains(std::string_view(word).substr(k, kBeginning))) {
-        verbs.push_back(verb.verb);
+        verbs.push_back({verb.verb, {}});
       }
     }
   }
@@ -312,9 +327,9 @@ const std::vector<WordReading>& Analyser::readingsOf(const std::string& written)
   const auto cached = words_.find(*folded);
   if (cached != words_.end()) return cached->second;
   std::vector<WordReading> readings;
-  for (const std::size_t verb : candidatesOf(*folded)) addReadings(verb, *folded, "", readings);
+  for (const Candidate& verb : candidatesOf(*folded)) addReadings(verb, *folded, "", readings);
   for (const EncliticSplit& split : encliticSplits(*folded)) {
-    for (const std::size_t verb : candidatesOf(split.word)) {
+    for (const Candidate& verb : candidatesOf(split.word)) {
       addReadings(verb, split.word, split.enclitic, readings);
     }
   }
@@ -325,7 +340,7 @@ const std::vector<WordReading>& Analyser::readingsOf(const std::string& written)
     for (EncliticSplit& split : encliticSplits(*folded)) ways.push_back(std::move(split));
     for (const EncliticSplit& way : ways) {
       for (const OtherSpelling& other : otherSpellings(way.word)) {
-        for (const std::size_t verb : candidatesOf(other.word)) {
+        for (const Candidate& verb : candidatesOf(other.word)) {
           addReadings(verb, other.word, way.enclitic, readings);
         }
       }

@@ -48,6 +48,13 @@ class Analyser {
   // How many words it has kept the readings of.
   std::size_t wordsLearnt() const { return words_.size(); }
 
+  // A verb a word may be a form of, with the finite systems its form may be in: those of the
+  // stems that found it.
+  struct Candidate {
+    std::size_t verb;
+    FiniteSystems systems;
+  };
+
  private:
   struct VerbIndex {
     std::string name;
@@ -56,12 +63,12 @@ class Analyser {
     std::deque<Form> found;
   };
 
-  VerbIndex& built(std::size_t verb);
-  void addReadings(std::size_t verb, const std::string& word, const std::string& enclitic,
+  VerbIndex& built(std::size_t verb, FiniteSystems systems);
+  void addReadings(Candidate asked, const std::string& word, const std::string& enclitic,
                    std::vector<WordReading>& readings);
-  std::vector<std::size_t> candidatesOf(const std::string& word) const;
-  void addByStems(const std::string& word, std::vector<std::size_t>& verbs) const;
-  static void addBeyondStems(const std::string& word, std::vector<std::size_t>& verbs);
+  std::vector<Candidate> candidatesOf(const std::string& word) const;
+  void addByStems(const std::string& word, std::vector<Candidate>& verbs) const;
+  static void addBeyondStems(const std::string& word, std::vector<Candidate>& verbs);
 
   // The endings a stem of each kind takes in any class (amav + isti; ama + sti for a
   // contracted perfect): a verb whose stem begins a word is a candidate only when the rest of

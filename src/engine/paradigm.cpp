@@ -263,13 +263,14 @@ bool Paradigm::has(FormSystem system) const {
 }
 
 Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
-                       const EndingChoice& endings, Periphrases periphrases) {
+                       const EndingChoice& endings, Periphrases periphrases,
+                       FiniteSystems systems) {
   Paradigm paradigm;
   const bool included = periphrases == Periphrases::Included;
   // A verb's forms without the periphrases are some 120, with them some 300.
   paradigm.reserve(included ? 320 : 128);
-  if (offersPresentSystem(verb)) addPresentSystem(paradigm, verb, tables);
-  if (offersPerfectSystem(verb)) {
+  if (offersPresentSystem(verb) && systems.present) addPresentSystem(paradigm, verb, tables);
+  if (offersPerfectSystem(verb) && systems.perfect) {
     addPerfectSystem(paradigm, verb, tables, endings.perfectPlural, included);
   }
   if (offersNominalForms(verb)) addNominalForms(paradigm, verb, tables);

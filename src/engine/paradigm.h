@@ -110,9 +110,16 @@ inline std::string textOrNoForm(const Form* form) { return form ? form->text : k
 // Left: without the forms of two words (amatus sum, amaturus sum), which a reader of a text
 // never meets as one word and the analysis would only build to drop.
 enum class Periphrases { Included, Left };
+// Which finite systems to build: the analysis of a word found by a verb's perfect stem needs
+// none of its present system, and the other way round. The nominal forms are always built.
+struct FiniteSystems {
+  bool present = true;
+  bool perfect = true;
+  bool operator==(const FiniteSystems&) const = default;
+};
 Paradigm buildParadigm(const VerbState& verb, const ParadigmTables& tables,
-                       const EndingChoice& endings,
-                       Periphrases periphrases = Periphrases::Included);
+                       const EndingChoice& endings, Periphrases periphrases = Periphrases::Included,
+                       FiniteSystems systems = {});
 
 // The caption of a form's tense ("Pres. ind.", "Plusc. subj.") or of its nominal kind
 // without its voice word ("Infinitivo presente"): one table for the screens and the text

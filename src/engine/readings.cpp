@@ -151,8 +151,10 @@ std::vector<Form> citedForms(const Form& form) {
   return records;
 }
 
-VerbReadings::VerbReadings(const VerbEntry& entry, const ParadigmTables& tables)
-    : paradigm_(buildVerbForms(entry, tables, EndingChoice(), Periphrases::Left)) {
+VerbReadings::VerbReadings(const VerbEntry& entry, const ParadigmTables& tables,
+                           FiniteSystems systems)
+    : systems_(entry.irregular == IrregularModel::None ? systems : FiniteSystems{}),
+      paradigm_(buildVerbForms(entry, tables, EndingChoice(), Periphrases::Left, systems_)) {
   VerbState verb;
   setVerb(verb, entry.parts, EndingChoice());
   // An irregular verb's table lists its contracted forms (ii, isti) itself.

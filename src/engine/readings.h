@@ -35,7 +35,9 @@ inline std::vector<Form> buildReadings(const VerbParts& parts, const ParadigmTab
 // making every declined form of every such verb took most of its time.
 class VerbReadings {
  public:
-  VerbReadings(const VerbEntry& entry, const ParadigmTables& tables);
+  // Only the finite systems asked for (and all of an irregular verb's): see buildParadigm.
+  VerbReadings(const VerbEntry& entry, const ParadigmTables& tables, FiniteSystems systems = {});
+  const FiniteSystems& systems() const { return systems_; }
 
   // A function the caller keeps, called without a copy or an allocation (std::function
   // allocated for each verb a word might be).
@@ -91,6 +93,7 @@ class VerbReadings {
   void visitNominal(const Form& form, bool wanted, Begins begins, Visit visit) const;
   void visitWord(const Form& form, bool contracts, Begins begins, Visit visit) const;
 
+  FiniteSystems systems_;
   Paradigm paradigm_;
   std::vector<Source> sources_;
   std::string perfectStem_;  // empty where the contracted forms are in the table or none

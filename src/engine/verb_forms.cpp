@@ -171,10 +171,10 @@ void addPerfectImperatives(Paradigm& paradigm, const VerbState& verb,
 }
 
 Paradigm regularForms(const VerbEntry& entry, const ParadigmTables& tables,
-                      const EndingChoice& endings, Periphrases periphrases) {
+                      const EndingChoice& endings, Periphrases periphrases, FiniteSystems systems) {
   VerbState verb;
   setVerb(verb, entry.parts, endings);
-  Paradigm paradigm = buildParadigm(verb, tables, endings, periphrases);
+  Paradigm paradigm = buildParadigm(verb, tables, endings, periphrases, systems);
   const Amendments amendments = amendmentsOf(verb);
   const bool marked = verb.voice == VerbVoice::Deponent || semideponent(verb);
   if (!amendments.any()) {
@@ -210,10 +210,11 @@ std::vector<std::string> presentsOfOlderForm(std::string_view word) {
 }
 
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
-                        const EndingChoice& endings, Periphrases periphrases) {
+                        const EndingChoice& endings, Periphrases periphrases,
+                        FiniteSystems systems) {
   const ModelTable* table = tableOf(entry.irregular);
   Paradigm paradigm = table ? irregularVerbForms(entry, *table, tables, endings, periphrases)
-                            : regularForms(entry, tables, endings, periphrases);
+                            : regularForms(entry, tables, endings, periphrases, systems);
   if (!entry.impersonal) return paradigm;
   return amended(paradigm, [](const Form& form) {
     const bool kept = form.slot.nominal || form.slot.system == FormSystem::Periphrastic ||

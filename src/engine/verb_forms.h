@@ -47,9 +47,11 @@ VerbParts modelParts(IrregularModel model);
 // buildParadigm's, amended; an irregular verb's perfect and supine systems are built from
 // its parts as any verb's, its present system is its model's table with the compound's
 // prefix. A theoretical form carries slot.theoretical.
+// An irregular verb's are built whole whatever systems are asked for.
 Paradigm buildVerbForms(const VerbEntry& entry, const ParadigmTables& tables,
                         const EndingChoice& endings,
-                        Periphrases periphrases = Periphrases::Included);
+                        Periphrases periphrases = Periphrases::Included,
+                        FiniteSystems systems = {});
 
 // The presents of the verbs an older form of this word could belong to (ausim: audeo), for
 // a reader that finds verbs by their stems, which such a form does not begin with.
