@@ -26,11 +26,6 @@ constexpr std::array<NominalKind, 7> kSupineLines = {
     NominalKind::FuturePassiveInfinitive,
 };
 
-std::string withoutTrailingBlanks(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 FormSlot finiteSlot(FormSystem system, FormStem stem, const MoodTense& tense,
                     std::optional<Voice> voice, PersonNumber person,
                     std::optional<Gender> gender = std::nullopt) {
@@ -198,11 +193,11 @@ bool isAdjective(NominalKind kind) {
   }
 }
 
-void Paradigm::add(const FormSlot& slot, const std::string& text) {
-  std::string shown = withoutTrailingBlanks(text);
+void Paradigm::add(const FormSlot& slot, std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
   // A "-" slot has no form, and an empty stem with an empty ending shows nothing at all.
-  if (shown.empty() || shown == kNoForm) return;
-  forms_.push_back({slot, std::move(shown)});
+  if (text.empty() || text == kNoForm) return;
+  forms_.push_back({slot, std::move(text)});
 }
 
 template <typename Matches>

@@ -69,7 +69,7 @@ struct Form {
 class Paradigm {
  public:
   const std::vector<Form>& forms() const { return forms_; }
-  void add(const FormSlot& slot, const std::string& text);
+  void add(const FormSlot& slot, std::string text);
   void reserve(std::size_t forms) { forms_.reserve(forms); }
   // Lets mark change each form's slot in place (a mark the screens do not read).
   template <typename Mark>
