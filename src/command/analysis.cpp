@@ -16,11 +16,6 @@
 namespace nivoru::command {
 namespace {
 
-bool isAscii(const std::string& text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Whether a form's comparison spelling, as foldWord gives a word's, is the word. An ASCII
 // form's is quick to make (lower case, j as i, v as u), and no longer or shorter than it.
 bool spelledAs(const std::string& form, const std::string& word, bool ascii) {
@@ -36,10 +31,7 @@ bool spelledAs(const std::string& form, const std::string& word, bool ascii) {
 
 // Whether a word may be a form that begins so; any beginning that is not ASCII may.
 bool mayBegin(const std::string& word, std::string_view start) {
-  if (!std::all_of(start.begin(), start.end(),
-                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return true;
-  }
+  if (!isAscii(start)) return true;
   return start.size() <= word.size() &&
          std::equal(start.begin(), start.end(), word.begin(),
                     [](char s, char w) { return lexicon::keyOf(s) == w; });

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/declension.h"
+#include "text/codec.h"
 
 namespace nivoru {
 namespace {
@@ -131,10 +131,19 @@ void addOlderSpelling(const Form& form, VerbReadings::Begins begins, VerbReading
 
 // The other ending of a pair, for the letters it replaces: -re for -ris (amaris, amare), -ere
 // for -erunt; none (0) for a form of no pair.
-std::pair<std::size_t, std::string_view> otherEnding(const Form& form) {
-  if (form.slot.variant == EndingVariant::Ris && endsWith(form.text, "ris")) return {3, "re"};
-  if (form.slot.variant == EndingVariant::Erunt && endsWith(form.text, "erunt")) return {5, "ere"};
-  return {0, ""};
+struct OtherEnding {
+  std::size_t replaced = 0;
+  std::string_view ending;
+  EndingVariant variant = EndingVariant::None;
+};
+OtherEnding otherEnding(const Form& form) {
+  if (form.slot.variant == EndingVariant::Ris && endsWith(form.text, "ris")) {
+    return {3, "re", EndingVariant::Re};
+  }
+  if (form.slot.variant == EndingVariant::Erunt && endsWith(form.text, "erunt")) {
+    return {5, "ere", EndingVariant::Ere};
+  }
+  return {};
 }
 
 bool oneWord(const std::string& text) { return std::none_of(text.begin(), text.end(), endsWord); }
@@ -169,8 +178,7 @@ VerbReadings::VerbReadings(const VerbEntry& entry, const ParadigmTables& tables,
   sources_.reserve(forms.size());
   for (std::size_t f = 0; f < forms.size(); ++f) {
     if (const auto source = sourceOf(forms[f])) sources_.push_back({f, *source});
-    ascii_ = ascii_ && std::all_of(forms[f].text.begin(), forms[f].text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    ascii_ = ascii_ && isAscii(forms[f].text);
   }
 }
 
@@ -185,10 +193,9 @@ std::optional<VerbReadings::Source::How> VerbReadings::sourceOf(const Form& form
   }
   const bool contracts =
       !perfectStem_.empty() && form.text.compare(0, perfectStem_.size(), perfectStem_) == 0;
-  // The other ending of the pair: -re for -ris (amaris, amare), -ere for -erunt.
-  // It begins as the form without its ending does, and its contracted forms (audiere of
-  // audivere) as the stem without its v.
-  const std::size_t kept = form.text.size() - otherEnding(form).first;
+  // The other ending of a pair begins as the form without its ending does, and its
+  // contracted forms (audiere of audivere) as the stem without its v.
+  const std::size_t kept = form.text.size() - otherEnding(form).replaced;
   if (kept < form.text.size()) {
     const std::size_t start = contracts ? std::min(kept, perfectStem_.size() - 1) : kept;
     return Source::How{Source::Kind::Pair, start, contracts};
@@ -224,11 +231,10 @@ void VerbReadings::visitSource(const Source& source, Begins begins, Visit visit)
     case Source::Kind::Pair: {
       visitWord(form, source.how.contracts, begins, visit);
       if (!begins(start)) break;
-      const auto [replaced, ending] = otherEnding(form);
+      const OtherEnding pair = otherEnding(form);
       Form other = form;
-      other.slot.variant =
-          form.slot.variant == EndingVariant::Ris ? EndingVariant::Re : EndingVariant::Ere;
-      other.text = std::string(withoutLast(form.text, replaced)).append(ending);
+      other.slot.variant = pair.variant;
+      other.text = std::string(withoutLast(form.text, pair.replaced)).append(pair.ending);
       const bool contracts = !perfectStem_.empty() && other.text.starts_with(perfectStem_);
       visitWord(other, contracts, begins, visit);
       break;

@@ -144,10 +144,13 @@ std::u32string decodeUtf8(std::string_view utf8) {
   return out;
 }
 
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 Text cp437(std::string_view utf8) {
-  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) return Text(utf8);
+  if (isAscii(utf8)) return Text(utf8);
   Text out;
   for (const char32_t cp : decodeUtf8(utf8)) {
     const auto code = cp437Of(cp);

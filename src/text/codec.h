@@ -37,6 +37,8 @@ std::optional<char32_t> decodeUtf8At(std::string_view utf8, std::size_t& at);
 
 // Whether the whole text is well-formed UTF-8.
 bool wellFormedUtf8(std::string_view utf8);
+// Whether every byte is ASCII, so that the text is the same in every encoding the program reads.
+bool isAscii(std::string_view text);
 
 // A typed character as a code page 437 byte. Vowels with a macron or a breve are taken as the
 // plain vowel. Only printable cells are accepted: controls and characters without a code
