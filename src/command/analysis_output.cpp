@@ -2,6 +2,7 @@
 #include "command/analysis_output.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "command/forms_fields.h"
@@ -11,9 +12,10 @@
 namespace nivoru::command {
 namespace {
 
+using Fields = std::array<std::string, kFieldCount>;
+
 // A reading as a person reads it: the meaning fields joined, with what set the form apart.
-std::string readingText(const WordReading& reading, const ParadigmTables& tables) {
-  const auto fields = fieldsOf(*reading.form, tables);
+std::string readingText(const WordReading& reading, const Fields& fields) {
   std::string text;
   const auto add = [&text](const std::string& part) {
     if (part.empty()) return;
@@ -88,7 +90,7 @@ void AnalysisWriter::writeText(const AnalysedWord& word, bool withLine) {
     std::string line =
         "  " + padded(analyser_.verbName(reading.verb), verbWidth + kColumnGap) +
         padded(fieldsOf(*reading.form, tables_)[kCaptionField], captionWidth + kColumnGap) +
-        readingText(reading, tables_);
+        readingText(reading, fieldsOf(*reading.form, tables_));
     while (!line.empty() && line.back() == ' ') line.pop_back();
     text += line + '\n';
   }
@@ -125,20 +127,27 @@ void AnalysisWriter::writeJson(const AnalysedWord& word) {
   text += "\"palabra\": ";
   appendJsonString(text, word.written);
   text += ", \"linea\": " + std::to_string(word.line) + ", \"lecturas\": [";
-  for (std::size_t r = 0; r < word.readings->size(); ++r) {
-    const WordReading& reading = (*word.readings)[r];
-    text += r == 0 ? "\n    {\"verbo\": " : ",\n    {\"verbo\": ";
-    appendJsonString(text, analyser_.verbName(reading.verb));
-    text += ", \"enclitico\": ";
-    appendJsonString(text, reading.enclitic);
-    text += ", ";
-    appendJsonFields(text, *reading.form, tables_);
-    // The reading as the text format words it, for a reader that shows it to a person.
-    text += ", \"lectura\": ";
-    appendJsonString(text, readingText(reading, tables_));
-    text += '}';
+  // A word met again has the same readings (the analyser keeps them): they are written once.
+  const auto [json, added] = jsonReadings_.try_emplace(word.readings);
+  if (added) {
+    std::string& readings = json->second;
+    for (std::size_t r = 0; r < word.readings->size(); ++r) {
+      const WordReading& reading = (*word.readings)[r];
+      readings += r == 0 ? "\n    {\"verbo\": " : ",\n    {\"verbo\": ";
+      appendJsonString(readings, analyser_.verbName(reading.verb));
+      readings += ", \"enclitico\": ";
+      appendJsonString(readings, reading.enclitic);
+      readings += ", ";
+      const Fields fields = fieldsOf(*reading.form, tables_);
+      appendJsonFields(readings, fields);
+      // The reading as the text format words it, for a reader that shows it to a person.
+      readings += ", \"lectura\": ";
+      appendJsonString(readings, readingText(reading, fields));
+      readings += '}';
+    }
+    readings += word.readings->empty() ? "]}" : "\n  ]}";
   }
-  text += word.readings->empty() ? "]}" : "\n  ]}";
+  text += json->second;
   out_ << text;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "command/analysis.h"
@@ -45,6 +46,8 @@ class AnalysisWriter {
   const ParadigmTables& tables_;
   std::size_t count_ = 0;
   std::optional<AnalysedWord> waiting_;
+  // Each word's readings as JSON, by the readings the analyser keeps for it.
+  std::unordered_map<const std::vector<WordReading>*, std::string> jsonReadings_;
 };
 
 }  // namespace nivoru::command

@@ -303,13 +303,18 @@ std::string jsonString(const std::string& utf8) {
   return text;
 }
 
-void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables) {
-  const auto fields = fieldsOf(form, tables);
+void appendJsonFields(std::string& text, const std::array<std::string, kFieldCount>& fields) {
+  // Each name with what goes between it and the value before and after it, whole: the
+  // fields are most of an analysis's output.
+  static const std::array<std::string, kFieldCount> kNames = [] {
+    std::array<std::string, kFieldCount> names;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+      names[f] = std::string(f == 0 ? "\"" : ", \"") + kFieldNames[f] + "\": ";
+    }
+    return names;
+  }();
   for (std::size_t f = 0; f < fields.size(); ++f) {
-    text += f == 0 ? "" : ", ";
-    text += '"';
-    text += kFieldNames[f];
-    text += "\": ";
+    text += kNames[f];
     appendJsonString(text, fields[f]);
   }
 }

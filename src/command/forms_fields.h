@@ -32,7 +32,7 @@ void appendCsvRow(std::string& text, const std::vector<std::string>& fields);
 void appendJsonString(std::string& text, std::string_view utf8);
 std::string jsonString(const std::string& utf8);
 // The fields of a form as JSON members, after those given before them.
-void appendJsonFields(std::string& text, const Form& form, const ParadigmTables& tables);
+void appendJsonFields(std::string& text, const std::array<std::string, kFieldCount>& fields);
 
 // Characters, not bytes: every text here is UTF-8.
 std::size_t widthOf(const std::string& utf8);

@@ -110,7 +110,7 @@ void FormsWriter::add(const VerbForms& verb) {
     const auto records = recordsOf(verb.paradigm);
     for (std::size_t r = 0; r < records.size(); ++r) {
       text += r == 0 ? "\n    {" : ",\n    {";
-      appendJsonFields(text, records[r], tables_);
+      appendJsonFields(text, fieldsOf(records[r], tables_));
       text += '}';
     }
     text += records.empty() ? "]\n }" : "\n  ]\n }";
