@@ -28,56 +28,82 @@ bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-void addTable(std::vector<DeclinedForm>& forms, std::string_view base, NominalKind kind,
-              Gender gender, const CaseEndings& endings) {
+void eachOfTable(std::string_view base, Gender gender, const CaseEndings& endings, EachPiece each) {
   for (const Number number : {Number::Singular, Number::Plural}) {
     const auto& row = endings[number == Number::Singular ? 0 : 1];
     for (std::size_t c = 0; c < kCases.size(); ++c) {
-      forms.push_back({std::string(base) + row[c], kind, kCases[c], number, gender, false});
+      each({base, row[c], kCases[c], number, gender, false});
     }
   }
 }
 
 bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
-}  // namespace
-
-std::vector<DeclinedForm> declineFirstSecond(std::string_view base, NominalKind kind) {
+// The forms of a kind the pieces give, as texts.
+template <typename Each>
+std::vector<DeclinedForm> formsOf(NominalKind kind, Each each) {
   std::vector<DeclinedForm> forms;
-  addTable(forms, base, kind, Gender::Masculine, kMasculine);
-  addTable(forms, base, kind, Gender::Feminine, kFeminine);
-  addTable(forms, base, kind, Gender::Neuter, kNeuter);
+  each([&](const DeclinedPiece& piece) {
+    forms.push_back({std::string(piece.stem).append(piece.ending), kind, piece.grammaticalCase,
+                     piece.number, piece.gender, piece.variant});
+  });
   return forms;
 }
 
-std::vector<DeclinedForm> declinePresentParticiple(std::string_view nominative) {
-  if (!endsWith(nominative, "ns")) return {};
-  const std::string nominativeForm(nominative);
-  // amans -> amant-
-  const std::string base = nominativeForm.substr(0, nominativeForm.size() - 1) + "t";
-  std::vector<DeclinedForm> forms;
-  const auto add = [&](Gender gender, const CaseEndings& endings) {
+}  // namespace
+
+void eachFirstSecond(std::string_view base, EachPiece each) {
+  eachOfTable(base, Gender::Masculine, kMasculine, each);
+  eachOfTable(base, Gender::Feminine, kFeminine, each);
+  eachOfTable(base, Gender::Neuter, kNeuter, each);
+}
+
+void eachPresentParticiple(std::string_view nominative, std::string_view oblique, EachPiece each) {
+  if (!endsWith(nominative, "ns")) return;
+  for (const auto& [gender, endings] : {std::pair{Gender::Masculine, &kParticipleCommon},
+                                        std::pair{Gender::Feminine, &kParticipleCommon},
+                                        std::pair{Gender::Neuter, &kParticipleNeuter}}) {
     for (const Number number : {Number::Singular, Number::Plural}) {
-      const auto& row = endings[number == Number::Singular ? 0 : 1];
+      const auto& row = (*endings)[number == Number::Singular ? 0 : 1];
       for (std::size_t c = 0; c < kCases.size(); ++c) {
         const bool bare = number == Number::Singular && row[c][0] == '\0';
-        forms.push_back({bare ? nominativeForm : base + row[c], NominalKind::PresentParticiple,
-                         kCases[c], number, gender, false});
+        each({bare ? nominative : oblique, row[c], kCases[c], number, gender, false});
       }
     }
     // The ablative singular in -i and, for masculine and feminine, the accusative plural
     // in -is.
-    forms.push_back({base + "i", NominalKind::PresentParticiple, Case::Ablative, Number::Singular,
-                     gender, true});
+    each({oblique, "i", Case::Ablative, Number::Singular, gender, true});
     if (gender != Gender::Neuter) {
-      forms.push_back({base + "is", NominalKind::PresentParticiple, Case::Accusative,
-                       Number::Plural, gender, true});
+      each({oblique, "is", Case::Accusative, Number::Plural, gender, true});
     }
-  };
-  add(Gender::Masculine, kParticipleCommon);
-  add(Gender::Feminine, kParticipleCommon);
-  add(Gender::Neuter, kParticipleNeuter);
-  return forms;
+  }
+}
+
+void eachGerund(std::string_view accusative, EachPiece each) {
+  if (!endsWith(accusative, "um")) return;
+  const std::string_view base = accusative.substr(0, accusative.size() - 2);
+  for (const auto& [ending, grammaticalCase] :
+       {std::pair{"i", Case::Genitive}, std::pair{"o", Case::Dative},
+        std::pair{"um", Case::Accusative}, std::pair{"o", Case::Ablative}}) {
+    each({base, ending, grammaticalCase, Number::Singular, Gender::Neuter, false});
+  }
+}
+
+void eachSupine(std::string_view supineStem, EachPiece each) {
+  each({supineStem, "um", Case::Accusative, Number::Singular, Gender::Neuter, false});
+  each({supineStem, "u", Case::Ablative, Number::Singular, Gender::Neuter, false});
+}
+
+std::vector<DeclinedForm> declineFirstSecond(std::string_view base, NominalKind kind) {
+  return formsOf(kind, [&](auto each) { eachFirstSecond(base, each); });
+}
+
+std::vector<DeclinedForm> declinePresentParticiple(std::string_view nominative) {
+  if (!endsWith(nominative, "ns")) return {};
+  // amans -> amant-
+  const std::string oblique = std::string(nominative.substr(0, nominative.size() - 1)) + "t";
+  return formsOf(NominalKind::PresentParticiple,
+                 [&](auto each) { eachPresentParticiple(nominative, oblique, each); });
 }
 
 std::string olderGerundive(std::string_view gerundive) {
@@ -88,24 +114,11 @@ std::string olderGerundive(std::string_view gerundive) {
 }
 
 std::vector<DeclinedForm> declineGerund(std::string_view accusative) {
-  if (!endsWith(accusative, "um")) return {};
-  const std::string base(accusative.substr(0, accusative.size() - 2));
-  std::vector<DeclinedForm> forms;
-  for (const auto& [ending, grammaticalCase] :
-       {std::pair{"i", Case::Genitive}, std::pair{"o", Case::Dative},
-        std::pair{"um", Case::Accusative}, std::pair{"o", Case::Ablative}}) {
-    forms.push_back({base + ending, NominalKind::Gerund, grammaticalCase, Number::Singular,
-                     Gender::Neuter, false});
-  }
-  return forms;
+  return formsOf(NominalKind::Gerund, [&](auto each) { eachGerund(accusative, each); });
 }
 
 std::vector<DeclinedForm> supines(std::string_view supineStem) {
-  const std::string stem(supineStem);
-  return {
-      {stem + "um", NominalKind::Supine, Case::Accusative, Number::Singular, Gender::Neuter, false},
-      {stem + "u", NominalKind::Supine, Case::Ablative, Number::Singular, Gender::Neuter, false},
-  };
+  return formsOf(NominalKind::Supine, [&](auto each) { eachSupine(supineStem, each); });
 }
 
 std::vector<Syncopated> syncopatedVariants(std::string_view perfectStem, std::string_view ending,

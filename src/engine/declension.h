@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/grammar.h"
 
 // The declined nominal forms of a verb and the contracted (syncopated) perfect forms: what a
@@ -23,6 +24,27 @@ struct DeclinedForm {
   // (amanti, as an adjective) and accusative plural in -is (amantis, in verse).
   bool variant = false;
 };
+
+// A declined form before it is a text: its stem and its ending, for a caller that makes the
+// text only of the forms it wants (the analysis of a word wants one or two of a participle's
+// thirty-six).
+struct DeclinedPiece {
+  std::string_view stem;
+  std::string_view ending;
+  Case grammaticalCase = Case::Nominative;
+  Number number = Number::Singular;
+  Gender gender = Gender::Masculine;
+  bool variant = false;  // as DeclinedForm's
+};
+using EachPiece = Call<void, const DeclinedPiece&>;
+
+// The forms of the functions below, in their order, as pieces. The present participle's
+// cases after the nominative are on oblique (amant of amans; subeunt of subiens), where the
+// vector's are on the nominative without its s and with a t.
+void eachFirstSecond(std::string_view base, EachPiece each);
+void eachPresentParticiple(std::string_view nominative, std::string_view oblique, EachPiece each);
+void eachGerund(std::string_view accusative, EachPiece each);
+void eachSupine(std::string_view supineStem, EachPiece each);
 
 // Every case, number and gender of a first- and second-declension form (-us, -a, -um) on
 // its base: the perfect participle on the supine stem (amat), the future participle on the

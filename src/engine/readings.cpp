@@ -46,66 +46,57 @@ std::optional<std::string> otherCasesStem(const Form& form) {
          std::string(withoutLast(genitive, 2));
 }
 
-// The declined forms a nominal citation stands for; all of them, or only those the citation
-// names (cited).
-std::vector<decl::DeclinedForm> declined(const Form& form, bool cited) {
+// Each declined form a nominal citation stands for, as a piece.
+void eachDeclined(const Form& form, decl::EachPiece each) {
   const std::string_view head = firstWord(form.text);
-  std::vector<decl::DeclinedForm> forms;
-  const NominalKind kind = *form.slot.nominal;
-  switch (kind) {
-    case NominalKind::Gerund: forms = decl::declineGerund(head); break;
+  switch (*form.slot.nominal) {
+    case NominalKind::Gerund: decl::eachGerund(head, each); break;
     case NominalKind::PresentParticiple: {
-      forms = decl::declinePresentParticiple(head);
-      if (const auto to = otherCasesStem(form)) {
-        const std::string from = std::string(withoutLast(head, 2)) + "nt";
-        for (decl::DeclinedForm& f : forms) {
-          if (f.form.starts_with(from)) f.form = *to + f.form.substr(from.size());
-        }
-      }
+      if (!endsWith(head, "ns")) break;
+      // amans: amant-; subiens, euntis: subeunt-.
+      const auto other = otherCasesStem(form);
+      const std::string oblique = other.value_or(std::string(withoutLast(head, 1)) + "t");
+      decl::eachPresentParticiple(head, oblique, each);
       break;
     }
     case NominalKind::Supine:
-      if (endsWith(head, "um")) forms = decl::supines(withoutLast(head, 2));
+      if (endsWith(head, "um")) decl::eachSupine(withoutLast(head, 2), each);
       break;
     case NominalKind::Gerundive:
     case NominalKind::PerfectParticiple:
-    case NominalKind::FutureParticiple: {
-      if (!endsWith(head, "us")) break;
-      forms = decl::declineFirstSecond(withoutLast(head, 2), kind);
+    case NominalKind::FutureParticiple:
+      if (endsWith(head, "us")) decl::eachFirstSecond(withoutLast(head, 2), each);
       break;
-    }
     default: break;
   }
-  if (!cited) return forms;
-  // The citation names the nominative singular of each gender (amandus, a, um), or for the
-  // present participle the nominative and genitive (amans, ntis), for the gerund and the
-  // supine every case it has.
-  std::vector<decl::DeclinedForm> named;
-  for (const decl::DeclinedForm& f : forms) {
-    if (f.variant || f.number != Number::Singular) continue;
-    const bool participle = kind == NominalKind::PresentParticiple;
-    const bool headCase = f.grammaticalCase == Case::Nominative ||
-                          (participle && f.grammaticalCase == Case::Genitive) ||
-                          kind == NominalKind::Gerund || kind == NominalKind::Supine;
-    // One present participle for all genders: the masculine stands for them.
-    if (participle && f.gender != Gender::Masculine) continue;
-    if (headCase) named.push_back(f);
-  }
-  return named;
 }
 
-Form declinedForm(const Form& form, const decl::DeclinedForm& f) {
-  Form result{form.slot, f.form};
+Form declinedForm(const Form& form, const decl::DeclinedPiece& piece, std::string text) {
+  Form result{form.slot, std::move(text)};
   // The gerund and the supines are given without a gender.
   const bool genderless =
       form.slot.nominal == NominalKind::Gerund || form.slot.nominal == NominalKind::Supine;
-  result.slot.grammaticalCase = f.grammaticalCase;
-  result.slot.number = f.number;
-  result.slot.gender = genderless ? std::nullopt : std::optional<Gender>(f.gender);
-  if (f.variant) {
-    result.slot.variant = EndingVariant::Alternative;
-  }
+  result.slot.grammaticalCase = piece.grammaticalCase;
+  result.slot.number = piece.number;
+  result.slot.gender = genderless ? std::nullopt : std::optional<Gender>(piece.gender);
+  if (piece.variant) result.slot.variant = EndingVariant::Alternative;
   return result;
+}
+
+// The declined forms pieces gives that may be wanted, each made in one text kept for them
+// all: most are not wanted, and making each a text of its own cost most of a participle's
+// time. A variant given marks them all.
+template <typename Pieces>
+void visitWanted(const Form& form, EndingVariant variant, Pieces pieces,
+                 VerbReadings::Begins begins, VerbReadings::Visit visit) {
+  std::string text;
+  pieces([&](const decl::DeclinedPiece& piece) {
+    text.assign(piece.stem).append(piece.ending);
+    if (!begins(text)) return;
+    Form made = declinedForm(form, piece, text);
+    if (variant != EndingVariant::None) made.slot.variant = variant;
+    visit(made);
+  });
 }
 
 // The gerundive's or gerund's forms with the older -und- for -end-, which all begin with the
@@ -117,16 +108,18 @@ void addOlderSpelling(const Form& form, VerbReadings::Begins begins, VerbReading
   const std::string older =
       decl::olderGerundive(gerund ? std::string(withoutLast(head, 2)) + "us" : std::string(head));
   if (older.empty()) return;
-  const std::string base(withoutLast(older, 2));
+  const std::string_view base = withoutLast(older, 2);
   if (!begins(base)) return;
-  const auto forms = gerund ? decl::declineGerund(base + "um")
-                            : decl::declineFirstSecond(base, NominalKind::Gerundive);
-  for (const decl::DeclinedForm& f : forms) {
-    if (!begins(f.form)) continue;
-    Form spelled = declinedForm(form, f);
-    spelled.slot.variant = EndingVariant::Older;
-    visit(spelled);
-  }
+  visitWanted(
+      form, EndingVariant::Older,
+      [&](decl::EachPiece each) {
+        if (gerund) {
+          decl::eachGerund(std::string(base) + "um", each);
+        } else {
+          decl::eachFirstSecond(base, each);
+        }
+      },
+      begins, visit);
 }
 
 // The other ending of a pair, for the letters it replaces: -re for -ris (amaris, amare), -ere
@@ -152,11 +145,24 @@ bool oneWord(const std::string& text) { return std::none_of(text.begin(), text.e
 
 std::vector<Form> citedForms(const Form& form) {
   if (form.slot.system != FormSystem::Nominal || oneWord(form.text)) return {form};
-  const auto forms = declined(form, true);
-  if (forms.empty()) return {form};
+  // The citation names the nominative singular of each gender (amandus, a, um), or for the
+  // present participle the nominative and genitive (amans, ntis), for the gerund and the
+  // supine every case it has.
+  const NominalKind kind = *form.slot.nominal;
+  const bool participle = kind == NominalKind::PresentParticiple;
   std::vector<Form> records;
-  records.reserve(forms.size());
-  for (const decl::DeclinedForm& f : forms) records.push_back(declinedForm(form, f));
+  eachDeclined(form, [&](const decl::DeclinedPiece& piece) {
+    if (piece.variant || piece.number != Number::Singular) return;
+    const bool headCase = piece.grammaticalCase == Case::Nominative ||
+                          (participle && piece.grammaticalCase == Case::Genitive) ||
+                          kind == NominalKind::Gerund || kind == NominalKind::Supine;
+    // One present participle for all genders: the masculine stands for them.
+    if (participle && piece.gender != Gender::Masculine) return;
+    if (headCase) {
+      records.push_back(declinedForm(form, piece, std::string(piece.stem).append(piece.ending)));
+    }
+  });
+  if (records.empty()) return {form};
   return records;
 }
 
@@ -244,10 +250,9 @@ void VerbReadings::visitSource(const Source& source, Begins begins, Visit visit)
 
 void VerbReadings::visitNominal(const Form& form, bool wanted, Begins begins, Visit visit) const {
   if (wanted) {
-    // Each form only where it may be one wanted: most are not, and making them all costs.
-    for (const decl::DeclinedForm& f : declined(form, false)) {
-      if (begins(f.form)) visit(declinedForm(form, f));
-    }
+    visitWanted(
+        form, EndingVariant::None, [&](decl::EachPiece each) { eachDeclined(form, each); }, begins,
+        visit);
   }
   const NominalKind kind = *form.slot.nominal;
   if (olderSpelling_ && (kind == NominalKind::Gerundive || kind == NominalKind::Gerund)) {

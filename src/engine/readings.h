@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/call.h"
 #include "engine/paradigm.h"
 #include "engine/paradigm_tables.h"
 #include "engine/verb_forms.h"
@@ -39,22 +40,6 @@ class VerbReadings {
   VerbReadings(const VerbEntry& entry, const ParadigmTables& tables, FiniteSystems systems = {});
   const FiniteSystems& systems() const { return systems_; }
 
-  // A function the caller keeps, called without a copy or an allocation (std::function
-  // allocated for each verb a word might be).
-  template <typename Result, typename Argument>
-  class Call {
-   public:
-    template <typename Function>
-    Call(const Function& function)  // NOLINT(google-explicit-constructor): a lambda is one
-        : function_(&function), call_([](const void* f, Argument argument) -> Result {
-            return (*static_cast<const Function*>(f))(argument);
-          }) {}
-    Result operator()(Argument argument) const { return call_(function_, argument); }
-
-   private:
-    const void* function_;
-    Result (*call_)(const void*, Argument);
-  };
   // Whether a wanted form may begin with this text (as written in the forms); the groups and
   // the forms it refuses are not made.
   using Begins = Call<bool, std::string_view>;
