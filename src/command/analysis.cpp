@@ -151,21 +151,28 @@ void Analyser::learnEndings() {
     const std::string present = lexicon::keyOf(stems.present);
     const std::string perfect = lexicon::keyOf(stems.perfect);
     const std::string supine = lexicon::keyOf(stems.supine);
-    const auto add = [](TextSet& set, const std::string& stem, const std::string& form) {
-      if (!stem.empty() && form.starts_with(stem)) set.insert(form.substr(stem.size()));
+    const auto add = [this](const std::string& stem, const std::string& form,
+                            EndingTree::Kinds kinds) {
+      if (!stem.empty() && form.starts_with(stem)) {
+        endings_.add(std::string_view(form).substr(stem.size()), kinds);
+      }
     };
     for (const Form& form : buildReadings(parts, tables_)) {
       const std::string key = lexicon::keyOf(form.text);
       switch (form.slot.stem) {
         case FormStem::Present:
-          add(endings_[kPresent], present, key);
-          add(presentEndings_[presentEndingsOf(parts.conjugation, deponent)], present, key);
+          add(present, key,
+              EndingTree::kindBit(kPresent) |
+                  EndingTree::presentBit(presentEndingsOf(parts.conjugation, deponent)));
           break;
         case FormStem::Perfect:
-          add(endings_[form.slot.syncopated ? kContracted : kPerfect],
-              form.slot.syncopated ? perfect.substr(0, perfect.size() - 1) : perfect, key);
+          if (form.slot.syncopated) {
+            add(perfect.substr(0, perfect.size() - 1), key, EndingTree::kindBit(kContracted));
+          } else {
+            add(perfect, key, EndingTree::kindBit(kPerfect));
+          }
           break;
-        case FormStem::Supine: add(endings_[kSupine], supine, key); break;
+        case FormStem::Supine: add(supine, key, EndingTree::kindBit(kSupine)); break;
       }
     }
   };
@@ -183,10 +190,39 @@ void Analyser::learnEndings() {
   learn({"sequor", "", "secutus", Conjugation::Third});
   learn({"patior", "", "passus", Conjugation::ThirdMixed});
   learn({"largior", "", "largitus", Conjugation::Fourth});
-  for (std::size_t kind = 0; kind < kEndingKinds; ++kind) {
-    for (const std::string& ending : endings_[kind]) {
-      longestEnding_[kind] = std::max(longestEnding_[kind], ending.size());
+}
+
+void Analyser::EndingTree::add(std::string_view ending, Kinds kinds) {
+  std::uint32_t node = 0;
+  for (auto letter = ending.rbegin(); letter != ending.rend(); ++letter) {
+    const auto next = before(node, *letter);
+    if (next) {
+      node = *next;
+      continue;
     }
+    const auto added = static_cast<std::uint32_t>(nodes_.size());
+    nodes_[node].next.emplace_back(*letter, added);
+    nodes_.emplace_back();
+    node = added;
+  }
+  nodes_[node].kinds |= kinds;
+}
+
+std::optional<std::uint32_t> Analyser::EndingTree::before(std::uint32_t node, char letter) const {
+  for (const auto& [l, next] : nodes_[node].next) {
+    if (l == letter) return next;
+  }
+  return std::nullopt;
+}
+
+template <typename Found>
+void Analyser::EndingTree::forEachEnding(std::string_view word, Found found) const {
+  std::uint32_t node = 0;
+  for (std::size_t start = word.size(); start > 0; --start) {
+    if (nodes_[node].kinds != 0) found(start, nodes_[node].kinds);
+    const auto next = before(node, word[start - 1]);
+    if (!next) return;
+    node = *next;
   }
 }
 
@@ -234,33 +270,34 @@ void Analyser::addReadings(Candidate asked, const std::string& word, const std::
 
 // The verbs one of whose stems begins the word with an ending that stem takes after it.
 void Analyser::addByStems(const std::string& word, std::vector<Candidate>& verbs) const {
-  const auto add = [&](lexicon::Stem stem, std::string_view start, std::size_t k, EndingKind kind) {
-    const std::string_view ending = std::string_view(word).substr(k);
-    if (ending.size() > longestEnding_[kind] || !endings_[kind].contains(ending)) return;
-    for (const std::size_t verb : lexicon::numbersByStem(stem, start)) {
-      // A present stem takes its own class's and voice's endings: am + it is no form, dic + it
-      // is; caus + a is a form of causo, not of causor.
-      if (kind == kPresent) {
-        const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
-        const bool deponent = entry.deponent && !entry.semideponent;
-        if (!presentEndings_[presentEndingsOf(entry.conjugation, deponent)].contains(ending)) {
-          continue;
-        }
-      }
-      // The supine's forms are nominal, built always.
-      verbs.push_back({verb, {kind == kPresent, kind == kPerfect || kind == kContracted}});
-    }
-  };
   std::string contracted;
-  for (std::size_t k = 1; k <= word.size(); ++k) {
+  endings_.forEachEnding(word, [&](std::size_t k, EndingTree::Kinds kinds) {
     const std::string_view start = std::string_view(word).substr(0, k);
-    add(lexicon::Stem::Present, start, k, kPresent);
-    add(lexicon::Stem::Perfect, start, k, kPerfect);
-    add(lexicon::Stem::Supine, start, k, kSupine);
+    const auto add = [&](lexicon::Stem stem, std::string_view key, EndingKind kind) {
+      if ((kinds & EndingTree::kindBit(kind)) == 0) return;
+      for (const std::size_t verb : lexicon::numbersByStem(stem, key)) {
+        // A present stem takes its own class's and voice's endings: am + it is no form, dic +
+        // it is; caus + a is a form of causo, not of causor.
+        if (kind == kPresent) {
+          const lexicon::LexiconVerb& entry = lexicon::allVerbs()[verb];
+          const bool deponent = entry.deponent && !entry.semideponent;
+          const auto classBit =
+              EndingTree::presentBit(presentEndingsOf(entry.conjugation, deponent));
+          if ((kinds & classBit) == 0) continue;
+        }
+        // The supine's forms are nominal, built always.
+        verbs.push_back({verb, {kind == kPresent, kind == kPerfect || kind == kContracted}});
+      }
+    };
+    add(lexicon::Stem::Present, start, kPresent);
+    add(lexicon::Stem::Perfect, start, kPerfect);
+    add(lexicon::Stem::Supine, start, kSupine);
     // A contracted perfect has lost its v: amasti is amav + isti.
-    contracted.assign(start).push_back('u');
-    add(lexicon::Stem::Perfect, contracted, k, kContracted);
-  }
+    if ((kinds & EndingTree::kindBit(kContracted)) != 0) {
+      contracted.assign(start).push_back('u');
+      add(lexicon::Stem::Perfect, contracted, kContracted);
+    }
+  });
 }
 
 // The verbs the word may be a form of that no stem gives: an older form's, a future

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -74,6 +75,35 @@ class Analyser {
   // contracted perfect): a verb whose stem begins a word is a candidate only when the rest of
   // the word is one of them.
   enum EndingKind { kPresent, kPerfect, kSupine, kContracted, kEndingKinds };
+  // The present stem's endings of each class and voice, where the other stems' are the same
+  // in every class: active ones by Conjugation, deponent ones after them.
+  static std::size_t presentEndingsOf(Conjugation conjugation, bool deponent) {
+    return static_cast<std::size_t>(conjugation) + (deponent ? kConjugationCount + 1 : 0);
+  }
+  // Every ending, read from its last letter: the endings a word may have are found in one
+  // walk back from its end, each with the kinds (one bit each) and the present stem's
+  // classes (a bit each after them) that take it.
+  class EndingTree {
+   public:
+    using Kinds = std::uint32_t;
+    static Kinds kindBit(EndingKind kind) { return Kinds{1} << kind; }
+    static Kinds presentBit(std::size_t endings) { return Kinds{1} << (kEndingKinds + endings); }
+    void add(std::string_view ending, Kinds kinds);
+    // The kinds of each ending of word, the longest first (at its start), none past the
+    // first start that no ending has; found(start, kinds) for each with any.
+    template <typename Found>
+    void forEachEnding(std::string_view word, Found found) const;
+
+   private:
+    struct Node {
+      Kinds kinds = 0;
+      std::vector<std::pair<char, std::uint32_t>> next;  // the letter before, and its node
+    };
+    std::optional<std::uint32_t> before(std::uint32_t node, char letter) const;
+    std::vector<Node> nodes_{1};
+  };
+  void learnEndings();
+
   // Texts looked up by a piece of a word, without making a text of it.
   struct TextHash {
     using is_transparent = void;
@@ -82,21 +112,12 @@ class Analyser {
     }
   };
   using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
-  void learnEndings();
-
   using Beginnings = std::array<TextSet, 3>;
   const Beginnings& beginningsOf(IrregularModel model);
 
   const ParadigmTables& tables_;
   bool lexicon_ = false;
-  std::array<TextSet, kEndingKinds> endings_;
-  // The present stem's endings of each class and voice, where the other stems' are the same
-  // in every class: active ones by Conjugation, deponent ones after them.
-  static std::size_t presentEndingsOf(Conjugation conjugation, bool deponent) {
-    return static_cast<std::size_t>(conjugation) + (deponent ? kConjugationCount + 1 : 0);
-  }
-  std::array<TextSet, 2 * (kConjugationCount + 1)> presentEndings_;
-  std::array<std::size_t, kEndingKinds> longestEnding_{};  // no longer ending need be looked up
+  EndingTree endings_;
   std::vector<VerbEntry> entries_;
   // The lexicon's irregular verbs, which have no stems, by their prefix on each part (ab- of
   // absum, a- of afui and afuturus; none for sum itself), each with what its model's forms on
