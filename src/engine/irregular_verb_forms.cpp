@@ -2,7 +2,9 @@
 #include "engine/irregular_verb_forms.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,20 +30,6 @@ FormSlot slotOf(FormSystem system, FormStem stem, std::optional<NominalKind> kin
   slot.nominal = kind;
   slot.voice = voice;
   return slot;
-}
-
-std::string prefixed(const CompoundPrefixes& prefixes, FormStem stem, std::string_view form,
-                     IrregularModel model) {
-  std::string prefix = stem == FormStem::Present   ? prefixes.present
-                       : stem == FormStem::Perfect ? prefixes.perfect.value_or("")
-                                                   : prefixes.supine.value_or("");
-  if (model == IrregularModel::Sum && stem == FormStem::Present && !form.empty() &&
-      isVowel(form.front()) && prefix.ends_with(kVowelPrefix)) {
-    prefix += 'd';
-  }
-  std::string text = prefix;
-  for (const char c : form) text += c == '_' ? ' ' : c;
-  return text;
 }
 
 // The forms of one table row, person by person; a row's alternatives come after its usual
@@ -75,12 +63,118 @@ std::vector<RowCell> cellsOf(std::string_view forms, bool nominal) {
   return cells;
 }
 
+// A form of a model's table as its row gives it, before a compound's prefix.
+struct TableForm {
+  FormSlot slot;
+  FormStem part;     // the part whose prefix it takes
+  std::string text;  // the model's, with its blanks
+};
+
+// The rows of a table in the groups the paradigm puts them in, between the forms every verb's
+// parts give: the present system, the contracted perfect system, the nominal forms on the
+// present, the contracted perfect infinitive, the nominal forms on the supine.
+enum RowGroup : std::uint8_t {
+  kPresentRows,
+  kContractedRows,
+  kNominalRows,
+  kContractedInfinitive,
+  kSupineRows,
+  kRowGroups
+};
+using TableForms = std::array<std::vector<TableForm>, kRowGroups>;
+
+std::optional<RowGroup> groupOf(std::string_view tag, bool finite) {
+  if (finite && (tag[0] == 'a' || tag[0] == 'p')) return kPresentRows;
+  if (finite && (tag[0] == 'c' || tag[0] == 'k')) return kContractedRows;
+  if (tag == "inf" || tag == "infp" || tag == "ger" || tag == "ptc" || tag == "gdv") {
+    return kNominalRows;
+  }
+  if (tag == "cinf") return kContractedInfinitive;
+  if (tag == "fpt" || tag == "finf") return kSupineRows;
+  return std::nullopt;
+}
+
+void addRow(TableForms& forms, std::string_view tag, std::string_view cells) {
+  const bool finite = tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6';
+  const std::optional<RowGroup> group = groupOf(tag, finite);
+  if (!group) return;
+  FormSlot slot;
+  FormStem stem = FormStem::Present;
+  bool syncopated = false;
+  int tense = finite ? tag[1] - '0' : 0;
+  if (*group == kPresentRows) {
+    slot.system = FormSystem::Present;
+    slot.tense = kPresentSystemTenses[static_cast<std::size_t>(tense)];
+    slot.voice = tag[0] == 'a' ? Voice::Active : Voice::Passive;
+  } else if (*group == kContractedRows) {
+    slot.system = FormSystem::Perfect;
+    stem = tag[0] == 'c' ? FormStem::Perfect : FormStem::Present;
+    syncopated = tag[0] == 'c';
+    slot.tense = kPerfectSystemTenses[static_cast<std::size_t>(tense)];
+    slot.voice = Voice::Active;
+  } else if (tag == "inf" || tag == "infp") {
+    slot = slotOf(FormSystem::Nominal, FormStem::Present, NominalKind::PresentInfinitive,
+                  tag == "inf" ? Voice::Active : Voice::Passive);
+  } else if (*group == kNominalRows) {
+    slot = slotOf(FormSystem::Nominal, FormStem::Present,
+                  tag == "ger"   ? NominalKind::Gerund
+                  : tag == "ptc" ? NominalKind::PresentParticiple
+                                 : NominalKind::Gerundive,
+                  std::nullopt);
+  } else if (*group == kContractedInfinitive) {
+    stem = FormStem::Perfect;
+    syncopated = true;
+    slot = slotOf(FormSystem::Nominal, stem, NominalKind::PerfectInfinitive, std::nullopt);
+  } else {
+    stem = FormStem::Supine;
+    slot = slotOf(FormSystem::Nominal, stem,
+                  tag == "fpt" ? NominalKind::FutureParticiple : NominalKind::FutureInfinitive,
+                  std::nullopt);
+  }
+  // A contracted form on the perfect prefix stands as the perfect's own stem does.
+  slot.stem = tag[0] == 'k' ? FormStem::Perfect : stem;
+  slot.syncopated = syncopated;
+  for (const RowCell& cell : cellsOf(cells, !finite)) {
+    for (std::size_t f = 0; f < cell.forms.size(); ++f) {
+      TableForm form{slot, stem, cell.forms[f]};
+      if (cell.person) {
+        form.slot.person = cell.person->person;
+        form.slot.number = cell.person->number;
+      }
+      if (f > 0) form.slot.variant = EndingVariant::Alternative;
+      std::replace(form.text.begin(), form.text.end(), '_', ' ');
+      forms[*group].push_back(std::move(form));
+    }
+  }
+}
+
+// A model's table read once: the analysis of a text builds compound after compound of sum.
+const TableForms& tableForms(const ModelTable& table) {
+  static std::vector<std::pair<const ModelTable*, TableForms>> read;
+  for (const auto& [model, forms] : read) {
+    if (model == &table) return forms;
+  }
+  TableForms forms;
+  std::string_view rows = table.rows;
+  while (!rows.empty()) {
+    const std::size_t end = std::min(rows.find('\n'), rows.size());
+    const std::string_view line = rows.substr(0, end);
+    rows.remove_prefix(std::min(end + 1, rows.size()));
+    const std::size_t blank = line.find(' ');
+    if (blank != std::string_view::npos)
+      addRow(forms, line.substr(0, blank), line.substr(blank + 1));
+  }
+  read.emplace_back(&table, std::move(forms));
+  return read.back().second;
+}
+
 class IrregularBuilder {
  public:
   IrregularBuilder(const VerbEntry& entry, const ModelTable& table, const ParadigmTables& tables,
                    const EndingChoice& endings, Periphrases periphrases)
       : entry_(entry),
         table_(table),
+        forms_(tableForms(table)),
         tables_(tables),
         endings_(endings),
         periphrases_(periphrases),
@@ -89,33 +183,20 @@ class IrregularBuilder {
   Paradigm build() {
     const Paradigm regular = regularSystems();
     Paradigm result;
-    addRows(result, [](std::string_view tag) { return tag[0] == 'a' || tag[0] == 'p'; });
-    for (const Form& form : regular.forms()) {
-      if (form.slot.system == FormSystem::Perfect && form.slot.stem == FormStem::Perfect) {
-        result.add(form.slot, form.text);
+    const auto addRegular = [&](FormSystem system, FormStem stem) {
+      for (const Form& form : regular.forms()) {
+        if (form.slot.system == system && form.slot.stem == stem) result.add(form.slot, form.text);
       }
-    }
-    addRows(result, [](std::string_view tag) { return tag[0] == 'c' || tag[0] == 'k'; });
-    for (const Form& form : regular.forms()) {
-      if (form.slot.system == FormSystem::Perfect && form.slot.stem == FormStem::Supine) {
-        result.add(form.slot, form.text);
-      }
-    }
-    addRows(result, [](std::string_view tag) {
-      return tag == "inf" || tag == "infp" || tag == "ger" || tag == "ptc" || tag == "gdv";
-    });
-    for (const Form& form : regular.forms()) {
-      if (form.slot.system == FormSystem::Nominal && form.slot.stem == FormStem::Perfect) {
-        result.add(form.slot, form.text);
-      }
-    }
-    addRows(result, [](std::string_view tag) { return tag == "cinf"; });
-    for (const Form& form : regular.forms()) {
-      if (form.slot.system == FormSystem::Nominal && form.slot.stem == FormStem::Supine) {
-        result.add(form.slot, form.text);
-      }
-    }
-    addRows(result, [](std::string_view tag) { return tag == "fpt" || tag == "finf"; });
+    };
+    addGroup(result, kPresentRows);
+    addRegular(FormSystem::Perfect, FormStem::Perfect);
+    addGroup(result, kContractedRows);
+    addRegular(FormSystem::Perfect, FormStem::Supine);
+    addGroup(result, kNominalRows);
+    addRegular(FormSystem::Nominal, FormStem::Perfect);
+    addGroup(result, kContractedInfinitive);
+    addRegular(FormSystem::Nominal, FormStem::Supine);
+    addGroup(result, kSupineRows);
     if (periphrases_ == Periphrases::Included) addPeriphrastics(result);
     return result;
   }
@@ -131,77 +212,32 @@ class IrregularBuilder {
     parts.conjugation = Conjugation::Third;  // any class: its present forms are not kept
     VerbState verb;
     setVerb(verb, parts, endings_);
-    return buildParadigm(verb, tables_, endings_, periphrases_);
+    return buildParadigm(verb, tables_, endings_, periphrases_, {.present = false});
   }
 
-  template <typename Wanted>
-  void addRows(Paradigm& paradigm, Wanted wanted) const {
-    std::string_view rows = table_.rows;
-    while (!rows.empty()) {
-      const std::size_t end = std::min(rows.find('\n'), rows.size());
-      const std::string_view line = rows.substr(0, end);
-      rows.remove_prefix(std::min(end + 1, rows.size()));
-      const std::size_t blank = line.find(' ');
-      if (blank == std::string_view::npos) continue;
-      const std::string_view tag = line.substr(0, blank);
-      if (wanted(tag)) addRow(paradigm, tag, line.substr(blank + 1));
-    }
+  const std::string* prefixOf(FormStem part) const {
+    const std::optional<std::string>& prefix =
+        part == FormStem::Perfect ? prefixes_.perfect : prefixes_.supine;
+    if (part == FormStem::Present) return &prefixes_.present;
+    return prefix ? &*prefix : nullptr;
   }
 
-  void addRow(Paradigm& paradigm, std::string_view tag, std::string_view forms) const {
-    const bool finite = tag.size() == 2 && tag[1] >= '0' && tag[1] <= '6';
-    FormSlot slot;
-    FormStem stem = FormStem::Present;
-    bool syncopated = false;
-    int tense = finite ? tag[1] - '0' : 0;
-    if (finite && (tag[0] == 'a' || tag[0] == 'p')) {
-      slot.system = FormSystem::Present;
-      slot.tense = kPresentSystemTenses[static_cast<std::size_t>(tense)];
-      slot.voice = tag[0] == 'a' ? Voice::Active : Voice::Passive;
-    } else if (finite) {
-      slot.system = FormSystem::Perfect;
-      stem = tag[0] == 'c' ? FormStem::Perfect : FormStem::Present;
-      syncopated = tag[0] == 'c';
-      slot.tense = kPerfectSystemTenses[static_cast<std::size_t>(tense)];
-      slot.voice = Voice::Active;
-    } else if (tag == "inf" || tag == "infp") {
-      slot = slotOf(FormSystem::Nominal, FormStem::Present, NominalKind::PresentInfinitive,
-                    tag == "inf" ? Voice::Active : Voice::Passive);
-    } else if (tag == "ger" || tag == "ptc" || tag == "gdv") {
-      slot = slotOf(FormSystem::Nominal, FormStem::Present,
-                    tag == "ger"   ? NominalKind::Gerund
-                    : tag == "ptc" ? NominalKind::PresentParticiple
-                                   : NominalKind::Gerundive,
-                    std::nullopt);
-    } else if (tag == "cinf") {
-      stem = FormStem::Perfect;
-      syncopated = true;
-      slot = slotOf(FormSystem::Nominal, stem, NominalKind::PerfectInfinitive, std::nullopt);
-    } else {
-      stem = FormStem::Supine;
-      slot = slotOf(FormSystem::Nominal, stem,
-                    tag == "fpt" ? NominalKind::FutureParticiple : NominalKind::FutureInfinitive,
-                    std::nullopt);
-    }
-    // Forms on a part the compound lacks (a perfect it does not have) are not its.
-    if (stem == FormStem::Perfect && !prefixes_.perfect) return;
-    if (stem == FormStem::Supine && !prefixes_.supine) return;
-    // A contracted form on the perfect prefix stands as the perfect's own stem does.
-    slot.stem = tag[0] == 'k' ? FormStem::Perfect : stem;
-    slot.syncopated = syncopated;
-    for (const RowCell& cell : cellsOf(forms, !finite)) {
-      for (std::size_t f = 0; f < cell.forms.size(); ++f) {
-        FormSlot formSlot = slot;
-        if (cell.person) {
-          formSlot.person = cell.person->person;
-          formSlot.number = cell.person->number;
-        }
-        if (f > 0) formSlot.variant = EndingVariant::Alternative;
-        std::string text = prefixed(prefixes_, stem, cell.forms[f], table_.model);
-        endingVariant(formSlot, text);
-        formSlot.theoretical = impersonalPassive(formSlot);
-        paradigm.add(formSlot, text);
+  void addGroup(Paradigm& paradigm, RowGroup group) const {
+    for (const TableForm& form : forms_[group]) {
+      // Forms on a part the compound lacks (a perfect it does not have) are not its.
+      const std::string* prefix = prefixOf(form.part);
+      if (!prefix) continue;
+      std::string text = *prefix;
+      // A compound of sum whose prefix ends so takes a d before a vowel: prodes, prodesse.
+      if (table_.model == IrregularModel::Sum && form.part == FormStem::Present &&
+          !form.text.empty() && isVowel(form.text.front()) && prefix->ends_with(kVowelPrefix)) {
+        text += 'd';
       }
+      text += form.text;
+      FormSlot slot = form.slot;
+      endingVariant(slot, text);
+      slot.theoretical = impersonalPassive(slot);
+      paradigm.add(slot, std::move(text));
     }
   }
 
@@ -262,6 +298,7 @@ class IrregularBuilder {
 
   const VerbEntry& entry_;
   const ModelTable& table_;
+  const TableForms& forms_;
   const ParadigmTables& tables_;
   const EndingChoice& endings_;
   Periphrases periphrases_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,10 +49,9 @@ std::map<std::string, std::string> usualForms(const Paradigm& paradigm) {
   return forms;
 }
 
-// Every slot of every table has one usual form (the build checks that each row has its six
-// cells).
-TEST(BuildVerbFormsTest, EveryTableRowHoldsTheSixPersons) {
-  const std::vector<VerbEntry> verbs = {
+// The irregular models themselves.
+std::vector<VerbEntry> models() {
+  return {
       entry("sum", "fui", "futurus", IrregularModel::Sum),
       entry("possum", "potui", "", IrregularModel::Possum),
       entry("volo", "volui", "", IrregularModel::Volo),
@@ -64,7 +64,12 @@ TEST(BuildVerbFormsTest, EveryTableRowHoldsTheSixPersons) {
       entry("inquam", "", "", IrregularModel::Inquam),
       entry("aio", "", "", IrregularModel::Aio),
   };
-  for (const VerbEntry& verb : verbs) {
+}
+
+// Every slot of every table has one usual form (the build checks that each row has its six
+// cells).
+TEST(BuildVerbFormsTest, EveryTableRowHoldsTheSixPersons) {
+  for (const VerbEntry& verb : models()) {
     std::set<std::tuple<FormSystem, Tense, Mood, std::optional<Voice>, Person, Number, bool, bool>>
         seen;
     const Paradigm paradigm = buildVerbForms(verb, tables(), EndingChoice{});
@@ -79,6 +84,19 @@ TEST(BuildVerbFormsTest, EveryTableRowHoldsTheSixPersons) {
                                *slot.person, *slot.number, slot.syncopated, slot.theoretical})
                       .second)
           << verb.parts.present << ": " << form.text << " twice in one slot";
+    }
+  }
+}
+
+// No form is listed twice, nominal forms included: the present participle's row once came
+// both among the present system's rows and among the nominal forms (volens, ntis twice).
+TEST(BuildVerbFormsTest, NoFormIsListedTwice) {
+  for (const VerbEntry& verb : models()) {
+    const Paradigm paradigm = buildVerbForms(verb, tables(), EndingChoice{});
+    const std::vector<Form>& forms = paradigm.forms();
+    for (auto form = forms.begin(); form != forms.end(); ++form) {
+      EXPECT_EQ(std::find(std::next(form), forms.end(), *form), forms.end())
+          << verb.parts.present << ": " << form->text << " twice";
     }
   }
 }
