@@ -41,8 +41,16 @@ std::string presentStemOf(const std::string& presentForm, VerbVoice voice,
 std::string presentSystemForm(const VerbState& verb, const ParadigmTables& tables,
                               const MoodTense& tense, Voice voice, PersonNumber person) {
   if (!hasColumn(verb.conjugation)) return {};
-  const std::string ending = presentEnding(tables, verb.presentEndings.passiveTail, tense, voice,
-                                           person, verb.conjugation);
+  const std::string& ending = tables.ending(tense, voice, person, verb.conjugation);
+  // -re for -ris, made here in the form's own text: a verb's forms are built by the hundred.
+  if (verb.presentEndings.passiveTail == PassiveTail::Re && hasPassiveTail(tense, voice, person)) {
+    std::string form;
+    constexpr std::size_t kTail = 2;  // "is" of -ris
+    const std::size_t kept = ending.size() > kTail ? ending.size() - kTail : 0;
+    form.reserve(verb.presentStem.size() + kept + 1);
+    form.append(verb.presentStem).append(ending, 0, kept).push_back('e');
+    return form;
+  }
   // A missing form is shown as "-" by itself, never glued to the stem.
   return ending == kNoForm ? ending : verb.presentStem + ending;
 }
