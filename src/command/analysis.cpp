@@ -37,9 +37,6 @@ bool mayBegin(const std::string& word, std::string_view start) {
                     [](char s, char w) { return lexicon::keyOf(s) == w; });
 }
 
-// The irregular verbs' forms are told apart by their first letters after a compound's prefix.
-constexpr std::size_t kBeginning = 3;
-
 bool samePresent(std::size_t a, std::size_t b) {
   const std::vector<lexicon::LexiconVerb>& all = lexicon::allVerbs();
   return all[a].present == all[b].present;
@@ -107,33 +104,33 @@ Analyser::Analyser(const ParadigmTables& tables) : tables_(tables), lexicon_(tru
     const VerbEntry entry = entryOf(all[v]);
     if (entry.irregular == IrregularModel::None) continue;
     const CompoundPrefixes prefixes = compoundPrefixes(entry);
-    // A part that is no prefixed model part bounds nothing: any beginning may be its.
+    // A part that is no prefixed model part has no prefix: the model's forms stand alone.
     const std::string present = lexicon::keyOf(prefixes.present);
     const std::string perfect = lexicon::keyOf(prefixes.perfect.value_or(""));
     const std::string supine =
         all[v].supine.empty() ? present : lexicon::keyOf(prefixes.supine.value_or(""));
-    const Beginnings* beginnings = &beginningsOf(entry.irregular);
+    const ModelForms* forms = &modelFormsOf(entry.irregular);
     const std::array<const std::string*, 3> starts = {&present, &perfect, &supine};
     for (std::size_t stem = 0; stem < starts.size(); ++stem) {
-      irregularByStart_[*starts[stem]].push_back({v, stem, beginnings});
+      irregularByStart_[*starts[stem]].push_back({v, stem, forms});
       longestIrregularStart_ = std::max(longestIrregularStart_, starts[stem]->size());
     }
   }
 }
 
-const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
-  const auto [found, added] = modelBeginnings_.try_emplace(static_cast<int>(model));
-  Beginnings& beginnings = found->second;
-  if (!added) return beginnings;
+const Analyser::ModelForms& Analyser::modelFormsOf(IrregularModel model) {
+  const auto [found, added] = modelForms_.try_emplace(static_cast<int>(model));
+  ModelForms& forms = found->second;
+  if (!added) return forms;
   const auto learn = [&](const VerbParts& parts, std::size_t prefix) {
     for (const Form& form : buildReadings(VerbEntry{parts, model}, tables_)) {
       const std::string key = lexicon::keyOf(form.text).substr(prefix);
       const auto stem = static_cast<std::size_t>(form.slot.stem);
-      beginnings[stem].insert(key.substr(0, kBeginning));
+      forms.add(stem, key);
       // prodes, prodesse: the d a compound of sum takes before a vowel.
       if (model == IrregularModel::Sum && !key.empty() &&
           std::string_view("aeiou").find(key[0]) != std::string_view::npos) {
-        beginnings[stem].insert('d' + key.substr(0, kBeginning - 1));
+        forms.add(stem, 'd' + key);
       }
     }
   };
@@ -141,7 +138,21 @@ const Analyser::Beginnings& Analyser::beginningsOf(IrregularModel model) {
   // eo itself has no passive but itur; a compound that takes an object has it all (adeor,
   // adimini), as its forms after the prefix show.
   if (model == IrregularModel::Eo) learn({"adeo", "adii", "aditum"}, 2);
-  return beginnings;
+  return forms;
+}
+
+// A letter a to z, or 26 for any other or none.
+std::size_t Analyser::ModelForms::pairOf(std::string_view form) {
+  const auto letter = [&](std::size_t at) -> std::size_t {
+    const char c = at < form.size() ? form[at] : '\0';
+    return c >= 'a' && c <= 'z' ? static_cast<std::size_t>(c - 'a') : 26;
+  };
+  return letter(0) * 27 + letter(1);
+}
+
+void Analyser::ModelForms::add(std::size_t stem, std::string_view form) {
+  forms[stem].emplace(form);
+  pairs[stem].set(pairOf(form));
 }
 
 void Analyser::learnEndings() {
@@ -333,13 +344,13 @@ std::vector<Analyser::Candidate> Analyser::candidatesOf(const std::string& word)
   }
   addByStems(word, verbs);
   addBeyondStems(word, verbs);
-  // The irregular verbs have no stems: a word is a candidate when it begins as one of their
-  // forms can (a word of sum's own can begin anyhow).
+  // An irregular verb's table gives forms no stem does: a word is a candidate when it is
+  // one of its model's after the verb's prefix.
   for (std::size_t k = 0; k <= std::min(word.size(), longestIrregularStart_); ++k) {
     const auto found = irregularByStart_.find(std::string_view(word).substr(0, k));
     if (found == irregularByStart_.end()) continue;
     for (const IrregularStart& verb : found->second) {
-      if ((*verb.beginnings)[verb.stem].contains(std::string_view(word).substr(k, kBeginning))) {
+      if (verb.forms->has(verb.stem, std::string_view(word).substr(k))) {
         verbs.push_back({verb.verb, {}});
       }
     }

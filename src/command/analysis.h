@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -112,25 +113,37 @@ class Analyser {
     }
   };
   using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
-  using Beginnings = std::array<TextSet, 3>;
-  const Beginnings& beginningsOf(IrregularModel model);
+  // A model's forms on each part (FormStem's order), as they follow a compound's prefix
+  // (sum, est, fui; esse, fore), and for a test before the set's their first two letters,
+  // one bit for each pair: a word is tried against every irregular verb without a prefix.
+  struct ModelForms {
+    static std::size_t pairOf(std::string_view form);
+    std::array<TextSet, 3> forms;
+    std::array<std::bitset<27 * 27>, 3> pairs;
+    void add(std::size_t stem, std::string_view form);
+    bool has(std::size_t stem, std::string_view form) const {
+      return pairs[stem].test(pairOf(form)) && forms[stem].contains(form);
+    }
+  };
+  const ModelForms& modelFormsOf(IrregularModel model);
 
   const ParadigmTables& tables_;
   bool lexicon_ = false;
   EndingTree endings_;
   std::vector<VerbEntry> entries_;
-  // The lexicon's irregular verbs, which have no stems, by their prefix on each part (ab- of
-  // absum, a- of afui and afuturus; none for sum itself), each with what its model's forms on
-  // that part begin with after it (the first letters: sum, est, era, fui...).
+  // The lexicon's irregular verbs, by their prefix on each part (ab- of absum, a- of afui and
+  // afuturus; none for sum itself), each with its model's forms: a word is a candidate when
+  // it is one of them after the prefix. Their forms built on their own perfect and supine
+  // (abfuit, allatus) are found by those stems too.
   struct IrregularStart {
     std::size_t verb;
     std::size_t stem;  // FormStem's order
-    const Beginnings* beginnings;
+    const ModelForms* forms;
   };
   std::unordered_map<std::string, std::vector<IrregularStart>, TextHash, std::equal_to<>>
       irregularByStart_;
   std::size_t longestIrregularStart_ = 0;
-  std::unordered_map<int, Beginnings> modelBeginnings_;
+  std::unordered_map<int, ModelForms> modelForms_;
   std::vector<VerbIndex> verbs_;
   std::unordered_map<std::string, std::vector<WordReading>> words_;
 };

@@ -22,12 +22,14 @@ const ParadigmTables& tables() {
 
 // The analysis looks a word up by its stems and endings rather than by every form of every
 // verb: whatever it leaves out must be no form. Each form of one lexicon verb in ten (of
-// every class, irregular and deponent ones among them) is read as that verb's, in that slot;
-// another entry of the same present may name it (edo, edi, esum and edo, edi, essum).
+// every class, deponent ones among them) and of every irregular one is read as that verb's,
+// in that slot; another entry of the same present may name it (edo, edi, esum and edo, edi,
+// essum).
 TEST(AnalyserTest, EveryFormOfTheLexiconsVerbsIsReadAsThatVerbs) {
   Analyser analyser(tables());
   const std::vector<lexicon::LexiconVerb>& verbs = lexicon::allVerbs();
-  for (std::size_t v = 0; v < verbs.size(); v += 10) {
+  for (std::size_t v = 0; v < verbs.size(); ++v) {
+    if (v % 10 != 0 && verbs[v].irregular == lexicon::Irregular::None) continue;
     for (const Form& form : buildReadings(entryOf(verbs[v]), tables())) {
       if (!foldWord(form.text)) continue;  // a form with a hyphen or a blank is no one word
       const std::vector<WordReading>& readings = analyser.readingsOf(form.text);
