@@ -246,6 +246,25 @@ KINDS = {"d": 1, "s": 2, "i": 4, "p": 8}  # deponent, semideponent, impersonal, 
 PIECE_LIMIT = 65535  # a string literal of at most 64 KiB, the longest a compiler must take
 
 
+def shared(a, b):
+    """How many letters b begins with that a begins with too."""
+    n = 0
+    while n < min(len(a), len(b)) and a[n] == b[n]:
+        n += 1
+    return n
+
+
+def stored(present, perfect, supine):
+    """The letters a verb's parts share with the part before them (the perfect with the
+    present, the supine with the perfect, or with the present without one), and what the
+    text keeps of each: the parts of most verbs begin alike, and the lexicon is half of the
+    page's second program."""
+    perfect_shared = shared(present, perfect)
+    supine_shared = shared(perfect or present, supine)
+    return (perfect_shared, supine_shared,
+            (present, perfect[perfect_shared:], supine[supine_shared:]))
+
+
 def record_of(present, perfect, supine, code, frequency):
     conjugation, model, kinds = int(code[0]), "0", 0
     letters = code[1:]
@@ -253,8 +272,9 @@ def record_of(present, perfect, supine, code, frequency):
         model, letters = f"'{letters[1]}'", letters[2:]
     for letter in letters:
         kinds |= KINDS[letter]
-    return (f"{{{len(present)}, {len(perfect)}, {len(supine)}, "
-            f"{conjugation}, {model}, {kinds}, '{frequency}'}}")
+    perfect_shared, supine_shared, _ = stored(present, perfect, supine)
+    return (f"{{{len(present)}, {len(perfect)}, {len(supine)}, {perfect_shared}, "
+            f"{supine_shared}, {conjugation}, {model}, {kinds}, '{frequency}'}}")
 
 
 def main():
@@ -284,13 +304,14 @@ def main():
     pieces, piece, rows = [], [], []
     size = 0
     for _, present, perfect, supine, code in verbs:
-        text = present + perfect + supine
+        texts = stored(present, perfect, supine)[2]
+        text = "".join(texts)
         if size + len(text) > PIECE_LIMIT:
             pieces.append(piece)
             piece, size = [], 0
         rows.append(record_of(present, perfect, supine, code,
                               seen[(present, perfect, supine, code)]))
-        piece.append((present, perfect, supine))
+        piece.append(texts)
         size += len(text)
     pieces.append(piece)
 
@@ -306,15 +327,16 @@ def main():
               "namespace nivoru::lexicon {\n"
               "namespace {\n\n"
               "// clang-format off\n"
-              f"// The parts of the {len(verbs)} verbs, one verb a line: present, perfect and "
-              "supine.\n")
+              f"// The parts of the {len(verbs)} verbs, one verb a line: the present, then what "
+              "the perfect\n// and the supine add to the letters they share with the part "
+              "before them.\n")
     for piece_number, texts in enumerate(pieces):
         out.write(f"constexpr char kText{piece_number}[] =\n")
         for present, perfect, supine in texts:
             out.write(f"    \"{present}\" \"{perfect}\" \"{supine}\"\n")
         out.write("    ;\n")
-    out.write("\n// Sorted by the present's key (v read as u): the parts' lengths,\n"
-              "// class, irregular model, kinds, frequency.\n"
+    out.write("\n// Sorted by the present's key (v read as u): the parts' lengths, the\n"
+              "// letters shared, class, irregular model, kinds, frequency.\n"
               f"constexpr std::array<VerbRecord, {len(rows)}> kVerbs = {{{{\n")
     for row in rows:
         out.write(f"    {row},\n")

@@ -30,23 +30,21 @@ std::vector<const char*> recordStarts() {
       offset = 0;
     }
     starts.push_back(pieces[piece].data() + offset);
-    offset += std::size_t{record.present} + record.perfect + record.supine;
+    offset += record.stored();
   }
   return starts;
 }
 
-// The text of a record's part: its present, perfect or supine.
-std::string_view partOf(const VerbRecord& record, Stem part) {
+// A record's own text: its present, and the perfect's and supine's letters after those they
+// share.
+std::string_view storedText(const VerbRecord& record) {
   static const std::vector<const char*> starts = recordStarts();
   const auto number = static_cast<std::size_t>(&record - verbRecords().data());
-  const std::string_view text(starts[number],
-                              std::size_t{record.present} + record.perfect + record.supine);
-  switch (part) {
-    case Stem::Present: return text.substr(0, record.present);
-    case Stem::Perfect: return text.substr(record.present, record.perfect);
-    case Stem::Supine: return text.substr(record.present + record.perfect, record.supine);
-  }
-  return {};
+  return {starts[number], record.stored()};
+}
+
+std::string_view presentOf(const VerbRecord& record) {
+  return storedText(record).substr(0, record.present);
 }
 
 Irregular irregularOf(char model) {
@@ -66,9 +64,13 @@ Irregular irregularOf(char model) {
 
 // Made in place, one pass over the vector's fresh memory.
 void fill(LexiconVerb& verb, const VerbRecord& record, std::size_t number) {
-  verb.present = partOf(record, Stem::Present);
-  verb.perfect = partOf(record, Stem::Perfect);
-  verb.supine = partOf(record, Stem::Supine);
+  const std::string_view text = storedText(record);
+  const std::size_t perfectOwn = record.perfect - record.perfectShared;
+  verb.present = text.substr(0, record.present);
+  verb.perfect = verb.present.substr(0, record.perfectShared);
+  verb.perfect += text.substr(record.present, perfectOwn);
+  verb.supine = (verb.perfect.empty() ? verb.present : verb.perfect).substr(0, record.supineShared);
+  verb.supine += text.substr(record.present + perfectOwn);
   verb.conjugation = conjugationOfNumber(record.conjugation).value_or(Conjugation::None);
   verb.irregular = irregularOf(record.model);
   verb.deponent = (record.kinds & kDeponent) != 0;
@@ -227,10 +229,10 @@ std::vector<const LexiconVerb*> findByPresent(std::string_view present) {
   // Sorted by key, so the matches are one run.
   auto it = std::lower_bound(records.begin(), records.end(), key,
                              [](const VerbRecord& record, const std::string& wanted) {
-                               return compareAsKey(partOf(record, Stem::Present), wanted) < 0;
+                               return compareAsKey(presentOf(record), wanted) < 0;
                              });
   std::vector<const LexiconVerb*> found;
-  for (; it != records.end() && compareAsKey(partOf(*it, Stem::Present), key) == 0; ++it) {
+  for (; it != records.end() && compareAsKey(presentOf(*it), key) == 0; ++it) {
     found.push_back(verbNumbered(static_cast<std::size_t>(it - records.begin())));
   }
   std::sort(found.begin(), found.end(),

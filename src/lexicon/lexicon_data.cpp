@@ -11,14417 +11,14415 @@ namespace nivoru::lexicon {
 namespace {
 
 // clang-format off
-// The parts of the 7195 verbs, one verb a line: present, perfect and supine.
+// The parts of the 7195 verbs, one verb a line: the present, then what the perfect
+// and the supine add to the letters they share with the part before them.
 constexpr char kText0[] =
-    "" "collibui" "collibitum"
-    "" "collubui" "collubitum"
+    "" "collibui" "itum"
+    "" "collubui" "itum"
     "" "commemini" ""
-    "" "conlibui" "conlibitum"
-    "" "conlubui" "conlubitum"
+    "" "conlibui" "itum"
+    "" "conlubui" "itum"
     "" "conmemini" ""
-    "" "gnovi" "gnotum"
+    "" "gnovi" "tum"
     "" "memini" ""
-    "" "novi" "notum"
-    "" "odi" "osum"
-    "" "perodi" "perosum"
-    "abaestuo" "abaestuavi" "abaestuatum"
-    "abalieno" "abalienavi" "abalienatum"
-    "abambulo" "abambulavi" "abambulatum"
+    "" "novi" "tum"
+    "" "odi" "sum"
+    "" "perodi" "sum"
+    "abaestuo" "avi" "tum"
+    "abalieno" "avi" "tum"
+    "abambulo" "avi" "tum"
     "abarceo" "" ""
     "abbatizo" "" ""
-    "abbibo" "abbibi" ""
+    "abbibo" "i" ""
     "abbito" "" ""
-    "abbrevio" "abbreviavi" "abbreviatum"
-    "abdico" "abdicavi" "abdicatum"
-    "abdico" "abdixi" "abdictum"
-    "abdo" "abdidi" "abditum"
-    "abduco" "abduxi" "abductum"
-    "abeo" "abivi" "abitum"
-    "abequito" "abequitavi" "abequitatum"
+    "abbrevio" "avi" "tum"
+    "abdico" "avi" "tum"
+    "abdico" "xi" "ctum"
+    "abdo" "idi" "tum"
+    "abduco" "xi" "ctum"
+    "abeo" "ivi" "tum"
+    "abequito" "avi" "tum"
     "aberceo" "" ""
-    "aberro" "aberravi" "aberratum"
+    "aberro" "avi" "tum"
     "abfero" "" ""
-    "abfluo" "abfluxi" ""
-    "abfugio" "abfugi" ""
+    "abfluo" "xi" ""
+    "abfugio" "" ""
     "abhibeo" "" ""
-    "abhorreo" "abhorrui" ""
-    "abhorresco" "abhorrui" ""
-    "abicio" "abieci" "abiectum"
+    "abhorreo" "ui" ""
+    "abhorresco" "ui" ""
+    "abicio" "eci" "tum"
     "abico" "" ""
-    "abiecto" "abiectavi" "abiectatum"
-    "abigo" "abegi" "abactum"
-    "abigo" "abigi" "abactum"
-    "abiicio" "abieci" "abiectum"
-    "abito" "abitavi" "abitatum"
-    "abiudico" "abiudicavi" "abiudicatum"
-    "abiugo" "abiugavi" "abiugatum"
-    "abiungo" "abiunxi" "abiunctum"
-    "abiurgo" "abiurgavi" "abiurgatum"
-    "abiuro" "abiuravi" "abiuratum"
-    "ablacto" "ablactavi" "ablactatum"
-    "ablacuo" "ablacuavi" "ablacuatum"
-    "ablaqueo" "ablaqueavi" "ablaqueatum"
-    "ablego" "ablegavi" "ablegatum"
-    "abligurio" "abligurivi" "abliguritum"
-    "abligurrio" "abligurrivi" "abligurritum"
-    "abloco" "ablocavi" "ablocatum"
+    "abiecto" "avi" "tum"
+    "abigo" "egi" "actum"
+    "abigo" "i" "actum"
+    "abiicio" "eci" "tum"
+    "abito" "avi" "tum"
+    "abiudico" "avi" "tum"
+    "abiugo" "avi" "tum"
+    "abiungo" "xi" "ctum"
+    "abiurgo" "avi" "tum"
+    "abiuro" "avi" "tum"
+    "ablacto" "avi" "tum"
+    "ablacuo" "avi" "tum"
+    "ablaqueo" "avi" "tum"
+    "ablego" "avi" "tum"
+    "abligurio" "vi" "tum"
+    "abligurrio" "vi" "tum"
+    "abloco" "avi" "tum"
     "abludo" "" ""
-    "abluo" "ablui" "ablutum"
-    "abnato" "abnatavi" "abnatatum"
-    "abnego" "abnegavi" "abnegatum"
-    "abnocto" "abnoctavi" "abnoctatum"
-    "abnodo" "abnodavi" "abnodatum"
+    "abluo" "i" "tum"
+    "abnato" "avi" "tum"
+    "abnego" "avi" "tum"
+    "abnocto" "avi" "tum"
+    "abnodo" "avi" "tum"
     "abnueo" "" ""
-    "abnumero" "abnumeravi" "abnumeratum"
-    "abnuo" "abnui" "abnuitum"
-    "abnuto" "abnutavi" "abnutatum"
-    "abolefacio" "abolefeci" "abolefactum"
-    "abolefio" "" "abolefactus"
-    "aboleo" "abolevi" "abolitum"
-    "abolesco" "abolevi" ""
-    "abomino" "abominavi" "abominatum"
-    "abominor" "" "abominatus"
-    "aborior" "" "abortus"
+    "abnumero" "avi" "tum"
+    "abnuo" "i" "tum"
+    "abnuto" "avi" "tum"
+    "abolefacio" "eci" "actum"
+    "abolefio" "" "actus"
+    "aboleo" "vi" "itum"
+    "abolesco" "vi" ""
+    "abomino" "avi" "tum"
+    "abominor" "" "atus"
+    "aborior" "" "tus"
     "aborisco" "" ""
     "abortio" "" ""
-    "aborto" "abortavi" "abortatum"
-    "abrado" "abrasi" "abrasum"
-    "abrenuntio" "abrenuntiavi" "abrenuntiatum"
-    "abripio" "abripui" "abreptum"
-    "abrodo" "abrosi" "abrosum"
-    "abrogo" "abrogavi" "abrogatum"
-    "abrumpo" "abrupi" "abruptum"
-    "abscedo" "abscessi" "abscessum"
-    "abscido" "abscidi" "abscisum"
-    "abscindo" "abscidi" "abscissum"
-    "abscondeo" "abscondui" "absconditum"
-    "abscondo" "abscondi" "absconditum"
-    "abscondo" "abscondidi" "absconditum"
-    "absento" "absentavi" "absentatum"
+    "aborto" "avi" "tum"
+    "abrado" "si" "um"
+    "abrenuntio" "avi" "tum"
+    "abripio" "ui" "eptum"
+    "abrodo" "si" "um"
+    "abrogo" "avi" "tum"
+    "abrumpo" "pi" "tum"
+    "abscedo" "ssi" "um"
+    "abscido" "i" "sum"
+    "abscindo" "di" "ssum"
+    "abscondeo" "ui" "itum"
+    "abscondo" "i" "tum"
+    "abscondo" "idi" "tum"
+    "absento" "avi" "tum"
     "absilio" "" ""
-    "absisto" "absistiti" ""
-    "absolvo" "absolvi" "absolutum"
-    "absono" "absonavi" "absonatum"
-    "absorbeo" "absorbui" "absorptum"
-    "absorbeo" "absorpsi" "absorptum"
-    "abstergeo" "abstersi" "abstersum"
-    "abstergo" "abstersi" "abstersum"
-    "absterreo" "absterrui" "absterritum"
-    "abstineo" "abstinui" "abstentum"
-    "absto" "absteti" "abstatum"
-    "abstraho" "abstraxi" "abstractum"
-    "abstrudo" "abstrusi" "abstrusum"
+    "absisto" "iti" ""
+    "absolvo" "i" "utum"
+    "absono" "avi" "tum"
+    "absorbeo" "ui" "ptum"
+    "absorbeo" "psi" "tum"
+    "abstergeo" "si" "um"
+    "abstergo" "si" "um"
+    "absterreo" "ui" "itum"
+    "abstineo" "ui" "entum"
+    "absto" "eti" "atum"
+    "abstraho" "xi" "ctum"
+    "abstrudo" "si" "um"
     "abstulo" "" ""
-    "absum" "abfui" "abfuturus"
-    "absum" "afui" "afuturus"
-    "absumo" "absumpsi" "absumptum"
-    "abverto" "abverti" "abversum"
-    "abundo" "abundavi" "abundatum"
-    "abutor" "" "abusus"
+    "absum" "fui" "turus"
+    "absum" "fui" "turus"
+    "absumo" "psi" "tum"
+    "abverto" "i" "sum"
+    "abundo" "avi" "tum"
+    "abutor" "" "sus"
     "accano" "" ""
     "accanto" "" ""
-    "accapito" "accapitavi" "accapitatum"
-    "accedo" "accessi" "accessum"
-    "accelero" "acceleravi" "acceleratum"
-    "accendo" "accendi" "accensum"
-    "accenseo" "accensui" "accensum"
+    "accapito" "avi" "tum"
+    "accedo" "ssi" "um"
+    "accelero" "avi" "tum"
+    "accendo" "i" "sum"
+    "accenseo" "ui" "m"
     "accento" "" ""
     "acceo" "" ""
-    "accepto" "acceptavi" "acceptatum"
+    "accepto" "avi" "tum"
     "accersio" "" ""
-    "accerso" "accersi" ""
-    "accerso" "accersivi" "accersitum"
-    "accessito" "accessitavi" "accessitatum"
-    "accido" "accidi" ""
-    "accido" "accidi" "accisum"
-    "accido" "accidi" "accisum"
-    "accieo" "accivi" "accitum"
-    "accingo" "accinxi" "accinctum"
+    "accerso" "i" ""
+    "accerso" "ivi" "tum"
+    "accessito" "avi" "tum"
+    "accido" "i" ""
+    "accido" "i" "sum"
+    "accido" "i" "sum"
+    "accieo" "vi" "tum"
+    "accingo" "xi" "ctum"
     "accino" "" ""
-    "accio" "accivi" "accitum"
-    "accipio" "accepi" "acceptum"
-    "accipitro" "accipitravi" "accipitratum"
-    "acclamo" "acclamavi" "acclamatum"
-    "acclaro" "acclaravi" "acclaratum"
-    "acclino" "acclinavi" "acclinatum"
-    "accludo" "acclusi" "acclusum"
+    "accio" "vi" "tum"
+    "accipio" "epi" "tum"
+    "accipitro" "avi" "tum"
+    "acclamo" "avi" "tum"
+    "acclaro" "avi" "tum"
+    "acclino" "avi" "tum"
+    "accludo" "si" "um"
     "accognosco" "" ""
-    "accolo" "accolui" "accultum"
-    "accommodo" "accommodavi" "accommodatum"
-    "accomodo" "accomodavi" "accomodatum"
-    "accongero" "accongeravi" "accongeratum"
-    "accordo" "accordavi" "accordatum"
-    "accorporo" "accorporavi" "accorporatum"
-    "accredo" "accredidi" "accreditum"
-    "accresco" "accrevi" "accretum"
-    "accubo" "accubui" "accubitum"
+    "accolo" "ui" "ultum"
+    "accommodo" "avi" "tum"
+    "accomodo" "avi" "tum"
+    "accongero" "avi" "tum"
+    "accordo" "avi" "tum"
+    "accorporo" "avi" "tum"
+    "accredo" "idi" "tum"
+    "accresco" "vi" "tum"
+    "accubo" "ui" "itum"
     "accudo" "" ""
-    "accumbo" "accumbui" "accumbitum"
-    "accumulo" "accumulavi" "accumulatum"
-    "accuro" "accuravi" "accuratum"
-    "accurro" "accucurri" "accursum"
-    "accurro" "accurri" "accursum"
-    "accusito" "accusitavi" "accusitatum"
-    "accuso" "accusavi" "accusatum"
-    "accusso" "accussavi" "accussatum"
-    "acedior" "" "acediatus"
-    "aceo" "acui" ""
-    "acerbo" "acerbavi" "acerbatum"
-    "acervo" "acervavi" "acervatum"
-    "acesco" "acui" ""
-    "acetasco" "acetascavi" "acetascatum"
-    "acontizo" "acontizavi" "acontizatum"
-    "acquiesco" "acquiei" "acquietum"
-    "acquiesco" "acquievi" "acquietum"
-    "acquiro" "acquisivi" "acquisitum"
-    "actito" "actitavi" "actitatum"
-    "actuo" "actuavi" "actuatum"
-    "acueo" "acuui" "acuitum"
-    "acumino" "acuminavi" "acuminatum"
-    "acuo" "acui" "acutum"
-    "adaequo" "adaequavi" "adaequatum"
-    "adaero" "adaeravi" "adaeratum"
-    "adaestuo" "adaestuavi" "adaestuatum"
-    "adaggero" "adaggeravi" "adaggeratum"
-    "adalligo" "adalligavi" "adalligatum"
-    "adambulo" "adambulavi" "adambulatum"
-    "adamo" "adamavi" "adamatum"
-    "adamplio" "adampliavi" "adampliatum"
-    "adaperio" "adaperivi" "adaperitum"
-    "adaperio" "adaperui" "adapertum"
-    "adapto" "adaptavi" "adaptatum"
-    "adaquo" "adaquavi" "adaquatum"
-    "adaquor" "" "adaquatus"
-    "adaresco" "adarecui" ""
-    "adaro" "adaravi" "adaratum"
-    "adaucto" "adauctavi" "adauctatum"
-    "adaugeo" "adauxi" "adauctum"
+    "accumbo" "ui" "itum"
+    "accumulo" "avi" "tum"
+    "accuro" "avi" "tum"
+    "accurro" "curri" "rsum"
+    "accurro" "i" "sum"
+    "accusito" "avi" "tum"
+    "accuso" "avi" "tum"
+    "accusso" "avi" "tum"
+    "acedior" "" "atus"
+    "aceo" "ui" ""
+    "acerbo" "avi" "tum"
+    "acervo" "avi" "tum"
+    "acesco" "ui" ""
+    "acetasco" "avi" "tum"
+    "acontizo" "avi" "tum"
+    "acquiesco" "i" "tum"
+    "acquiesco" "vi" "tum"
+    "acquiro" "sivi" "tum"
+    "actito" "avi" "tum"
+    "actuo" "avi" "tum"
+    "acueo" "ui" "itum"
+    "acumino" "avi" "tum"
+    "acuo" "i" "tum"
+    "adaequo" "avi" "tum"
+    "adaero" "avi" "tum"
+    "adaestuo" "avi" "tum"
+    "adaggero" "avi" "tum"
+    "adalligo" "avi" "tum"
+    "adambulo" "avi" "tum"
+    "adamo" "avi" "tum"
+    "adamplio" "avi" "tum"
+    "adaperio" "vi" "tum"
+    "adaperio" "ui" "tum"
+    "adapto" "avi" "tum"
+    "adaquo" "avi" "tum"
+    "adaquor" "" "atus"
+    "adaresco" "cui" ""
+    "adaro" "avi" "tum"
+    "adaucto" "avi" "tum"
+    "adaugeo" "xi" "ctum"
     "adaugesco" "" ""
-    "adbello" "adbellavi" "adbellatum"
-    "adbibo" "adbibi" ""
+    "adbello" "avi" "tum"
+    "adbibo" "i" ""
     "adbito" "" ""
-    "adblatero" "adblateravi" "adblateratum"
-    "adbrevio" "adbreviavi" "adbreviatum"
-    "adcedo" "adcessi" "adcessum"
-    "adcelero" "adceleravi" "adceleratum"
-    "adclamo" "adclamavi" "adclamatum"
-    "adclaro" "adclaravi" "adclaratum"
-    "adclino" "adclinavi" "adclinatum"
-    "adcludo" "adclusi" "adclusum"
+    "adblatero" "avi" "tum"
+    "adbrevio" "avi" "tum"
+    "adcedo" "ssi" "um"
+    "adcelero" "avi" "tum"
+    "adclamo" "avi" "tum"
+    "adclaro" "avi" "tum"
+    "adclino" "avi" "tum"
+    "adcludo" "si" "um"
     "adcognosco" "" ""
-    "adcolo" "adcolui" "adcultum"
-    "adcommodo" "adcommodavi" "adcommodatum"
-    "adcredo" "adcredidi" "adcreditum"
-    "adcresco" "adcrevi" "adcretum"
+    "adcolo" "ui" "ultum"
+    "adcommodo" "avi" "tum"
+    "adcredo" "idi" "tum"
+    "adcresco" "vi" "tum"
     "adcudo" "" ""
-    "adcumbo" "adcumbui" "adcumbitum"
-    "adcumulo" "adcumulavi" "adcumulatum"
-    "adcuro" "adcuravi" "adcuratum"
-    "adcurro" "adcucurri" "adcursum"
-    "adcurro" "adcurri" "adcursum"
+    "adcumbo" "ui" "itum"
+    "adcumulo" "avi" "tum"
+    "adcuro" "avi" "tum"
+    "adcurro" "curri" "rsum"
+    "adcurro" "i" "sum"
     "addeceo" "" ""
-    "addecimo" "addecimavi" "addecimatum"
+    "addecimo" "avi" "tum"
     "addenseo" "" ""
     "addenso" "" ""
-    "addico" "addixi" "addictum"
-    "addisco" "addidici" ""
-    "addivino" "addivinavi" "addivinatum"
-    "addo" "addidi" "additum"
-    "addoceo" "addocui" ""
-    "addormio" "addormivi" "addormitum"
+    "addico" "xi" "ctum"
+    "addisco" "dici" ""
+    "addivino" "avi" "tum"
+    "addo" "idi" "tum"
+    "addoceo" "ui" ""
+    "addormio" "vi" "tum"
     "addormisco" "" ""
-    "addubito" "addubitavi" "addubitatum"
-    "adduco" "adduxi" "adductum"
+    "addubito" "avi" "tum"
+    "adduco" "xi" "ctum"
     "adedo" "" ""
-    "adedo" "adedi" "adesum"
-    "adeo" "adivi" "aditum"
-    "adequito" "adequitavi" "adequitatum"
-    "aderro" "aderravi" "aderratum"
+    "adedo" "i" "sum"
+    "adeo" "ivi" "tum"
+    "adequito" "avi" "tum"
+    "aderro" "avi" "tum"
     "adesco" "" ""
-    "adessurio" "adessurivi" "adessuritum"
-    "adesurio" "adesurivi" "adesuritum"
-    "adfecto" "adfectavi" "adfectatum"
-    "adfector" "" "adfectatus"
-    "adfero" "adtuli" "adlatum"
-    "adficio" "adfeci" "adfectum"
-    "adfigo" "adfixi" "adfixum"
-    "adfiguro" "adfiguravi" "adfiguratum"
-    "adfingo" "adfinxi" "adfictum"
-    "adfirmo" "adfirmavi" "adfirmatum"
-    "adflecto" "adflectavi" "adflectatum"
-    "adfleo" "adflevi" "adfletum"
-    "adflicto" "adflictavi" "adflictatum"
-    "adfligo" "adflixi" "adflictum"
-    "adflo" "adflavi" "adflatum"
-    "adfluo" "adfluxi" "adfluxum"
+    "adessurio" "vi" "tum"
+    "adesurio" "vi" "tum"
+    "adfecto" "avi" "tum"
+    "adfector" "" "atus"
+    "adfero" "tuli" "latum"
+    "adficio" "eci" "tum"
+    "adfigo" "xi" "um"
+    "adfiguro" "avi" "tum"
+    "adfingo" "xi" "ctum"
+    "adfirmo" "avi" "tum"
+    "adflecto" "avi" "tum"
+    "adfleo" "vi" "tum"
+    "adflicto" "avi" "tum"
+    "adfligo" "xi" "ctum"
+    "adflo" "avi" "tum"
+    "adfluo" "xi" "um"
     "adfodio" "" ""
-    "adfor" "" "adfatus"
-    "adformido" "adformidavi" "adformidatum"
+    "adfor" "" "atus"
+    "adformido" "avi" "tum"
     "adfrango" "" ""
     "adfremo" "" ""
-    "adfrico" "adfricui" "adfricatum"
-    "adfrico" "adfricui" "adfrictum"
+    "adfrico" "ui" "atum"
+    "adfrico" "ui" "tum"
     "adfringo" "" ""
-    "adfrio" "adfriavi" "adfriatum"
-    "adfulgeo" "adfulsi" ""
-    "adfundo" "adfudi" "adfusum"
-    "adfundor" "" "adfusus"
-    "adfuo" "adfuxi" ""
+    "adfrio" "avi" "tum"
+    "adfulgeo" "si" ""
+    "adfundo" "di" "sum"
+    "adfundor" "" "sus"
+    "adfuo" "xi" ""
     "adgaudeo" "" ""
     "adgemo" "" ""
-    "adgenero" "adgeneravi" "adgeneratum"
-    "adgeniculor" "" "adgeniculatus"
-    "adgero" "adgeravi" "adgeratum"
-    "adgero" "adgessi" "adgestum"
-    "adglomero" "adglomeravi" "adglomeratum"
-    "adglutino" "adglutinavi" "adglutinatum"
-    "adgnascor" "" "adgnatus"
-    "adgnosco" "adgnovi" "adgnitum"
-    "adgratulor" "" "adgratulatus"
+    "adgenero" "avi" "tum"
+    "adgeniculor" "" "atus"
+    "adgero" "avi" "tum"
+    "adgero" "ssi" "tum"
+    "adglomero" "avi" "tum"
+    "adglutino" "avi" "tum"
+    "adgnascor" "" "tus"
+    "adgnosco" "vi" "itum"
+    "adgratulor" "" "atus"
     "adgravesco" "" ""
-    "adgravo" "adgravavi" "adgravatum"
-    "adgredio" "aggressi" "adgressum"
-    "adgredior" "" "adgressus"
-    "adgrego" "adgregavi" "adgregatum"
-    "adguberno" "adgubernavi" "adgubernatum"
-    "adhaereo" "adhaesi" "adhaesum"
-    "adhaeresco" "adhaesi" ""
-    "adhalo" "adhalavi" "adhalatum"
-    "adhamo" "adhamavi" "adhamatum"
-    "adhereo" "adhesi" "adhesum"
-    "adheresco" "adhesi" "adhesum"
-    "adhibeo" "adhibui" "adhibitum"
-    "adhinnio" "adhinnivi" "adhinnitum"
-    "adhorreo" "adhorrui" ""
-    "adhortor" "" "adhortatus"
-    "adhospito" "adhospitavi" "adhospitatum"
-    "adiaceo" "adiacui" "adiacitum"
-    "adicio" "adieci" "adiectum"
-    "adigo" "adegi" "adactum"
+    "adgravo" "avi" "tum"
+    "adgredio" "ggressi" "dgressum"
+    "adgredior" "" "ssus"
+    "adgrego" "avi" "tum"
+    "adguberno" "avi" "tum"
+    "adhaereo" "si" "um"
+    "adhaeresco" "si" ""
+    "adhalo" "avi" "tum"
+    "adhamo" "avi" "tum"
+    "adhereo" "si" "um"
+    "adheresco" "si" "um"
+    "adhibeo" "ui" "itum"
+    "adhinnio" "vi" "tum"
+    "adhorreo" "ui" ""
+    "adhortor" "" "atus"
+    "adhospito" "avi" "tum"
+    "adiaceo" "ui" "itum"
+    "adicio" "eci" "tum"
+    "adigo" "egi" "actum"
     "adiicio" "" ""
-    "adiicio" "adieci" "adiectum"
-    "adimo" "ademi" "ademptum"
-    "adimpleo" "adimplevi" "adimpletum"
+    "adiicio" "eci" "tum"
+    "adimo" "emi" "ptum"
+    "adimpleo" "vi" "tum"
     "adincresco" "" ""
     "adindo" "" ""
-    "adinflo" "adinflavi" "adinflatum"
-    "adingero" "adingessi" "adingestum"
-    "adinquiro" "adinquisi" "adinquisitum"
-    "adinspecto" "adinspectavi" "adinspectatum"
-    "adinvenio" "adinveni" "adinventum"
-    "adipiscor" "" "adeptus"
-    "adito" "aditavi" "aditatum"
-    "adiudico" "adiudicavi" "adiudicatum"
-    "adiugo" "adiugavi" "adiugatum"
-    "adiungo" "adiunxi" "adiunctum"
-    "adiuro" "adiuravi" "adiuratum"
-    "adiuto" "adiutavi" "adiutatum"
-    "adiutor" "" "adiutatus"
-    "adiuvo" "adiuvavi" "adiuvatum"
-    "adiuvo" "adiuvi" "adiutum"
-    "adlabor" "" "adlapsus"
-    "adlaboro" "adlaboravi" "adlaboratum"
+    "adinflo" "avi" "tum"
+    "adingero" "ssi" "tum"
+    "adinquiro" "si" "tum"
+    "adinspecto" "avi" "tum"
+    "adinvenio" "" "tum"
+    "adipiscor" "" "eptus"
+    "adito" "avi" "tum"
+    "adiudico" "avi" "tum"
+    "adiugo" "avi" "tum"
+    "adiungo" "xi" "ctum"
+    "adiuro" "avi" "tum"
+    "adiuto" "avi" "tum"
+    "adiutor" "" "atus"
+    "adiuvo" "avi" "tum"
+    "adiuvo" "i" "tum"
+    "adlabor" "" "psus"
+    "adlaboro" "avi" "tum"
     "adlacrimo" "" ""
     "adlambo" "" ""
-    "adlatro" "adlatravi" "adlatratum"
-    "adlaudo" "adlaudavi" "adlaudatum"
-    "adlavo" "adlavavi" "adlavatum"
-    "adlecto" "adlectavi" "adlectatum"
-    "adlego" "adlegavi" "adlegatum"
-    "adlego" "adlegi" "adlectum"
-    "adlevio" "adleviavi" "adleviatum"
-    "adlevo" "adlevavi" "adlevatum"
+    "adlatro" "avi" "tum"
+    "adlaudo" "avi" "tum"
+    "adlavo" "avi" "tum"
+    "adlecto" "avi" "tum"
+    "adlego" "avi" "tum"
+    "adlego" "i" "ctum"
+    "adlevio" "avi" "tum"
+    "adlevo" "avi" "tum"
     "adlibesco" "" ""
-    "adlicefacio" "adlicefeci" "adlicefactum"
-    "adlicefio" "" "adlicefactus"
-    "adlicio" "adlexi" "adlectum"
-    "adlido" "adlisi" "adlisum"
-    "adligo" "adligavi" "adligatum"
-    "adlino" "adlinevi" "adlinitum"
-    "adloquor" "" "adlocutus"
+    "adlicefacio" "eci" "actum"
+    "adlicefio" "" "actus"
+    "adlicio" "exi" "ctum"
+    "adlido" "si" "um"
+    "adligo" "avi" "tum"
+    "adlino" "evi" "itum"
+    "adloquor" "" "cutus"
     "adlubesco" "" ""
-    "adluceo" "adluxi" ""
-    "adluctor" "" "adluctatus"
-    "adludio" "adludiavi" "adludiatum"
-    "adludo" "adlusi" "adlusum"
-    "adluo" "adlui" ""
-    "admaturo" "admaturavi" "admaturatum"
-    "admeo" "admeavi" "admeatum"
-    "admetior" "" "admensus"
-    "admigro" "admigravi" "admigratum"
-    "adminiculo" "adminiculavi" "adminiculatum"
-    "adminiculor" "" "adminiculatus"
-    "administro" "administravi" "administratum"
-    "admiror" "" "admiratus"
-    "admisceo" "admiscui" "admistum"
-    "admisceo" "admiscui" "admixtum"
-    "admitto" "admisi" "admissum"
+    "adluceo" "xi" ""
+    "adluctor" "" "atus"
+    "adludio" "avi" "tum"
+    "adludo" "si" "um"
+    "adluo" "i" ""
+    "admaturo" "avi" "tum"
+    "admeo" "avi" "tum"
+    "admetior" "" "nsus"
+    "admigro" "avi" "tum"
+    "adminiculo" "avi" "tum"
+    "adminiculor" "" "atus"
+    "administro" "avi" "tum"
+    "admiror" "" "atus"
+    "admisceo" "ui" "tum"
+    "admisceo" "ui" "xtum"
+    "admitto" "si" "sum"
     "admoderor" "" ""
-    "admodulor" "" "admodulatus"
-    "admoenio" "admoenivi" "admoenitum"
-    "admolior" "" "admolitus"
-    "admonefacio" "admonefeci" "admonefactum"
-    "admonefio" "" "admonefactus"
-    "admoneo" "admonui" "admonitum"
-    "admordeo" "admordi" "admorsum"
-    "admoveo" "admovi" "admotum"
+    "admodulor" "" "atus"
+    "admoenio" "vi" "tum"
+    "admolior" "" "tus"
+    "admonefacio" "eci" "actum"
+    "admonefio" "" "actus"
+    "admoneo" "ui" "itum"
+    "admordeo" "i" "sum"
+    "admoveo" "i" "tum"
     "admugio" "" ""
     "admulco" "" ""
-    "admurmuro" "admurmuravi" "admurmuratum"
-    "admurmuror" "" "admurmuratus"
-    "admutilo" "admutilavi" "admutilatum"
-    "adnarro" "adnarravi" "adnarratum"
-    "adnato" "adnatavi" "adnatatum"
-    "adnavigo" "adnavigavi" "adnavigatum"
-    "adnecto" "adnexui" "adnexum"
-    "adnego" "adnegavi" "adnegatum"
-    "adnicto" "adnictavi" "adnictatum"
-    "adnihilo" "adnihilavi" "adnihilatum"
-    "adnililo" "adnililavi" "adnililatum"
-    "adnitor" "" "adnisus"
-    "adnitor" "" "adnixus"
-    "adno" "adnavi" "adnatum"
-    "adnodo" "adnodavi" "adnodatum"
-    "adnoto" "adnotavi" "adnotatum"
-    "adnubilo" "adnubilavi" "adnubilatum"
-    "adnullo" "adnullavi" "adnullatum"
-    "adnumero" "adnumeravi" "adnumeratum"
-    "adnuntio" "adnuntiavi" "adnuntiatum"
-    "adnuo" "adnui" "adnutum"
-    "adnuto" "adnutavi" "adnutatum"
+    "admurmuro" "avi" "tum"
+    "admurmuror" "" "atus"
+    "admutilo" "avi" "tum"
+    "adnarro" "avi" "tum"
+    "adnato" "avi" "tum"
+    "adnavigo" "avi" "tum"
+    "adnecto" "xui" "m"
+    "adnego" "avi" "tum"
+    "adnicto" "avi" "tum"
+    "adnihilo" "avi" "tum"
+    "adnililo" "avi" "tum"
+    "adnitor" "" "sus"
+    "adnitor" "" "xus"
+    "adno" "avi" "tum"
+    "adnodo" "avi" "tum"
+    "adnoto" "avi" "tum"
+    "adnubilo" "avi" "tum"
+    "adnullo" "avi" "tum"
+    "adnumero" "avi" "tum"
+    "adnuntio" "avi" "tum"
+    "adnuo" "i" "tum"
+    "adnuto" "avi" "tum"
     "adnutrio" "" ""
-    "adobruo" "adobrui" "adobrutum"
+    "adobruo" "i" "tum"
     "adoleo" "" ""
-    "adoleo" "adolui" "adolultum"
-    "adolescentior" "" "adolescentiatus"
+    "adoleo" "ui" "ltum"
+    "adolescentior" "" "atus"
     "adolescenturio" "" ""
     "adolesco" "" ""
-    "adolesco" "adolevi" "adultum"
-    "adolesco" "adolui" "adultum"
-    "adolor" "" "adolatus"
-    "adoperio" "adoperui" "adopertum"
-    "adopinor" "" "adopinatus"
-    "adopto" "adoptavi" "adoptatum"
-    "adordino" "adordinavi" "adordinatum"
-    "adorio" "" "adoritum"
-    "adorior" "" "adortus"
-    "adorno" "adornavi" "adornatum"
-    "adoro" "adoravi" "adoratum"
-    "adosculor" "" "adosculatus"
-    "adpango" "adpegi" "adpactum"
+    "adolesco" "vi" "ultum"
+    "adolesco" "ui" "ultum"
+    "adolor" "" "atus"
+    "adoperio" "ui" "tum"
+    "adopinor" "" "atus"
+    "adopto" "avi" "tum"
+    "adordino" "avi" "tum"
+    "adorio" "" "tum"
+    "adorior" "" "tus"
+    "adorno" "avi" "tum"
+    "adoro" "avi" "tum"
+    "adosculor" "" "atus"
+    "adpango" "egi" "actum"
     "adpareo" "" ""
-    "adpareo" "adparui" "adparitum"
+    "adpareo" "ui" "itum"
     "adparesco" "" ""
     "adpario" "" ""
-    "adparo" "adparavi" "adparatum"
-    "adpectoro" "adpectoravi" "adpectoratum"
-    "adpellito" "adpellitavi" "adpellitatum"
-    "adpello" "adpellavi" "adpellatum"
-    "adpello" "adpuli" "adpulsum"
-    "adpendeo" "adpendi" ""
-    "adpendo" "adpendi" "adpensum"
-    "adpertineo" "adpertinui" ""
+    "adparo" "avi" "tum"
+    "adpectoro" "avi" "tum"
+    "adpellito" "avi" "tum"
+    "adpello" "avi" "tum"
+    "adpello" "uli" "sum"
+    "adpendeo" "i" ""
+    "adpendo" "i" "sum"
+    "adpertineo" "ui" ""
     "adpetisso" "" ""
-    "adpeto" "adpetivi" "adpetitum"
+    "adpeto" "ivi" "tum"
     "adpiciscor" "" ""
     "adpingo" "" ""
-    "adplaudo" "adplausi" "adplausum"
-    "adplico" "adplicavi" "adplicatum"
-    "adplico" "adplicui" "adplicitum"
-    "adplodo" "adplosi" "adplosum"
-    "adploro" "adploravi" "adploratum"
-    "adplumbo" "adplumbavi" "adplumbatum"
-    "adpono" "adposui" "adpositum"
-    "adporto" "adportavi" "adportatum"
+    "adplaudo" "si" "um"
+    "adplico" "avi" "tum"
+    "adplico" "ui" "itum"
+    "adplodo" "si" "um"
+    "adploro" "avi" "tum"
+    "adplumbo" "avi" "tum"
+    "adpono" "sui" "itum"
+    "adporto" "avi" "tum"
     "adposco" "" ""
-    "adpostulo" "adpostulavi" "adpostulatum"
-    "adprecor" "" "adprecatus"
-    "adprehendo" "adprehendi" "adprehensum"
-    "adprendo" "adprendi" "adprensum"
-    "adprenso" "adprensavi" "adprensatum"
-    "adpretio" "adpretiavi" "adpretiatum"
-    "adprimo" "adpressi" "adpressum"
-    "adprobo" "adprobavi" "adprobatum"
-    "adpromitto" "adpromisi" "adpromissum"
-    "adprono" "adpronavi" "adpronatum"
-    "adpropero" "adproperavi" "adproperatum"
-    "adpropinquo" "adpropinquavi" "adpropinquatum"
-    "adpropio" "adpropiavi" "adpropiatum"
-    "adproprio" "adpropriavi" "adpropriatum"
-    "adproximo" "adproximavi" "adproximatum"
-    "adpugno" "adpugnavi" "adpugnatum"
-    "adquiesco" "adquiei" "adquietum"
-    "adquiesco" "adquievi" "adquietum"
-    "adquieto" "adquietavi" "adquietatum"
-    "adquiro" "adquisivi" "adquisitum"
-    "adrado" "adrasi" "adrasum"
-    "adremigo" "adremigavi" "adremigatum"
-    "adrepo" "adrepsi" "adreptum"
-    "adrideo" "adrisi" "adrisum"
-    "adrigo" "adrexi" "adrectum"
-    "adrigo" "adrigavi" "adrigatum"
-    "adripio" "adripui" "adreptum"
-    "adrodo" "adrosi" "adrosum"
-    "adrogo" "adrogavi" "adrogatum"
-    "adroro" "adroravi" "adroratum"
-    "adruo" "adrui" "adrutum"
-    "adscendo" "adscendi" "adscensum"
+    "adpostulo" "avi" "tum"
+    "adprecor" "" "atus"
+    "adprehendo" "i" "sum"
+    "adprendo" "i" "sum"
+    "adprenso" "avi" "tum"
+    "adpretio" "avi" "tum"
+    "adprimo" "essi" "um"
+    "adprobo" "avi" "tum"
+    "adpromitto" "si" "sum"
+    "adprono" "avi" "tum"
+    "adpropero" "avi" "tum"
+    "adpropinquo" "avi" "tum"
+    "adpropio" "avi" "tum"
+    "adproprio" "avi" "tum"
+    "adproximo" "avi" "tum"
+    "adpugno" "avi" "tum"
+    "adquiesco" "i" "tum"
+    "adquiesco" "vi" "tum"
+    "adquieto" "avi" "tum"
+    "adquiro" "sivi" "tum"
+    "adrado" "si" "um"
+    "adremigo" "avi" "tum"
+    "adrepo" "si" "tum"
+    "adrideo" "si" "um"
+    "adrigo" "exi" "ctum"
+    "adrigo" "avi" "tum"
+    "adripio" "ui" "eptum"
+    "adrodo" "si" "um"
+    "adrogo" "avi" "tum"
+    "adroro" "avi" "tum"
+    "adruo" "i" "tum"
+    "adscendo" "i" "sum"
     "adscio" "" ""
-    "adscisco" "adscivi" "adscitum"
-    "adscribo" "adscripsi" "adscriptum"
-    "adsector" "" "adsectatus"
-    "adsellor" "" "adsellatus"
+    "adscisco" "vi" "tum"
+    "adscribo" "psi" "tum"
+    "adsector" "" "atus"
+    "adsellor" "" "atus"
     "adsenesco" "" ""
-    "adsentio" "adsensi" "adsensum"
-    "adsentior" "" "adsensus"
-    "adsentor" "" "adsentatus"
-    "adsequor" "" "adsecutus"
-    "adsero" "adserui" "adsertum"
-    "adsero" "adsevi" "adsitum"
-    "adservio" "adservivi" "adservitum"
-    "adservo" "adservavi" "adservatum"
-    "adsevero" "adseveravi" "adseveratum"
-    "adsibilo" "adsibilavi" "adsibilatum"
-    "adsiccesco" "adsiccui" ""
-    "adsicco" "adsiccavi" "adsiccatum"
-    "adsideo" "adsedi" "adsessum"
-    "adsido" "adsedi" ""
-    "adsiduo" "adsiduavi" "adsiduatum"
-    "adsignifico" "adsignificavi" "adsignificatum"
-    "adsigno" "adsignavi" "adsignatum"
-    "adsilio" "adsilui" "adsultum"
-    "adsimilo" "adsimilavi" "adsimilatum"
-    "adsimulo" "adsimulavi" "adsimulatum"
-    "adsisto" "adstiti" "adstatum"
-    "adsocio" "adsociavi" "adsociatum"
+    "adsentio" "si" "um"
+    "adsentior" "" "sus"
+    "adsentor" "" "atus"
+    "adsequor" "" "cutus"
+    "adsero" "ui" "tum"
+    "adsero" "vi" "itum"
+    "adservio" "vi" "tum"
+    "adservo" "avi" "tum"
+    "adsevero" "avi" "tum"
+    "adsibilo" "avi" "tum"
+    "adsiccesco" "ui" ""
+    "adsicco" "avi" "tum"
+    "adsideo" "edi" "ssum"
+    "adsido" "edi" ""
+    "adsiduo" "avi" "tum"
+    "adsignifico" "avi" "tum"
+    "adsigno" "avi" "tum"
+    "adsilio" "ui" "ultum"
+    "adsimilo" "avi" "tum"
+    "adsimulo" "avi" "tum"
+    "adsisto" "titi" "atum"
+    "adsocio" "avi" "tum"
     "adsoleo" "" ""
     "adsoleo" "" ""
-    "adsolo" "adsolavi" "adsolatum"
-    "adsono" "adsonavi" "adsonatum"
-    "adspargo" "adsparsi" "adsparsum"
-    "adspecto" "adspectavi" "adspectatum"
-    "adspergo" "adspersi" "adspersum"
-    "adspicio" "adspexi" "adspectum"
-    "adspiro" "adspiravi" "adspiratum"
-    "adspuo" "adspui" "adsputum"
-    "adsterno" "adstravi" "adstratum"
-    "adstipulo" "adstipulavi" "adstipulatum"
-    "adstipulor" "" "adstipulatus"
-    "adstituo" "adstitui" "adstitutum"
-    "adsto" "adsteti" "adstatum"
-    "adsto" "adstiti" ""
-    "adstrangulo" "adstrangulavi" "adstrangulatum"
-    "adstrepo" "adstrepui" ""
+    "adsolo" "avi" "tum"
+    "adsono" "avi" "tum"
+    "adspargo" "si" "um"
+    "adspecto" "avi" "tum"
+    "adspergo" "si" "um"
+    "adspicio" "exi" "ctum"
+    "adspiro" "avi" "tum"
+    "adspuo" "i" "tum"
+    "adsterno" "ravi" "tum"
+    "adstipulo" "avi" "tum"
+    "adstipulor" "" "atus"
+    "adstituo" "i" "tum"
+    "adsto" "eti" "atum"
+    "adsto" "iti" ""
+    "adstrangulo" "avi" "tum"
+    "adstrepo" "ui" ""
     "adstrideo" "" ""
     "adstrido" "" ""
-    "adstringo" "adstrinxi" "adstrictum"
-    "adstruo" "adstruxi" "adstructum"
+    "adstringo" "xi" "ctum"
+    "adstruo" "xi" "ctum"
     "adstupeo" "" ""
     "adsubrigo" "" ""
     "adsudesco" "" ""
-    "adsuefacio" "adsuefeci" "adsuefactum"
-    "adsuefio" "" "adsuefactus"
-    "adsuesco" "adsuevi" "adsuetum"
-    "adsugo" "adsuxi" "adsuctum"
-    "adsulto" "adsultavi" "adsultatum"
-    "adsum" "adfui" "adfuturus"
-    "adsum" "arfui" "arfuturus"
-    "adsumo" "adsumpsi" "adsumptum"
-    "adsuo" "adsui" "adsutum"
-    "adsurgo" "adsurrexi" "adsurrectum"
+    "adsuefacio" "eci" "actum"
+    "adsuefio" "" "actus"
+    "adsuesco" "vi" "tum"
+    "adsugo" "xi" "ctum"
+    "adsulto" "avi" "tum"
+    "adsum" "fui" "turus"
+    "adsum" "rfui" "turus"
+    "adsumo" "psi" "tum"
+    "adsuo" "i" "tum"
+    "adsurgo" "rexi" "ctum"
     "adsuscipo" "" ""
-    "adsuspiro" "adsuspiravi" "adsuspiratum"
-    "adtempero" "adtemperavi" "adtemperatum"
-    "adtempto" "adtemptavi" "adtemptatum"
-    "adtendo" "adtendi" "adtentum"
-    "adtento" "adtentavi" "adtentatum"
-    "adtenuo" "adtenuavi" "adtenuatum"
-    "adtermino" "adterminavi" "adterminatum"
-    "adtero" "adtrivi" "adtritum"
-    "adtestor" "" "adtestatus"
-    "adtexo" "adtexui" "adtextum"
-    "adtigo" "adtigi" "adtactum"
-    "adtillo" "adtillavi" "adtillatum"
-    "adtineo" "adtinui" "adtentum"
-    "adtingo" "adtigi" "adtactum"
-    "adtingo" "adtinxi" "adtinctum"
+    "adsuspiro" "avi" "tum"
+    "adtempero" "avi" "tum"
+    "adtempto" "avi" "tum"
+    "adtendo" "i" "tum"
+    "adtento" "avi" "tum"
+    "adtenuo" "avi" "tum"
+    "adtermino" "avi" "tum"
+    "adtero" "rivi" "tum"
+    "adtestor" "" "atus"
+    "adtexo" "ui" "tum"
+    "adtigo" "i" "actum"
+    "adtillo" "avi" "tum"
+    "adtineo" "ui" "entum"
+    "adtingo" "gi" "actum"
+    "adtingo" "xi" "ctum"
     "adtinguo" "" ""
-    "adtitulo" "adtitulavi" "adtitulatum"
-    "adtolero" "adtoleravi" "adtoleratum"
+    "adtitulo" "avi" "tum"
+    "adtolero" "avi" "tum"
     "adtollo" "" ""
-    "adtondeo" "adtondi" "adtonsum"
-    "adtono" "adtonui" "adtonitum"
-    "adtorqueo" "adtorsi" "adtortum"
-    "adtracto" "adtractavi" "adtractatum"
-    "adtraho" "adtraxi" "adtractum"
-    "adtrecto" "adtrectavi" "adtrectatum"
+    "adtondeo" "i" "sum"
+    "adtono" "ui" "itum"
+    "adtorqueo" "si" "tum"
+    "adtracto" "avi" "tum"
+    "adtraho" "xi" "ctum"
+    "adtrecto" "avi" "tum"
     "adtremo" "" ""
-    "adtrepido" "adtrepidavi" "adtrepidatum"
-    "adtribulo" "adtribulavi" "adtribulatum"
-    "adtribuo" "adtribui" "adtributum"
+    "adtrepido" "avi" "tum"
+    "adtribulo" "avi" "tum"
+    "adtribuo" "i" "tum"
     "adtulo" "" ""
-    "adtumulo" "adtumulavi" "adtumulatum"
+    "adtumulo" "avi" "tum"
     "adtuor" "" ""
-    "advecto" "advectavi" "advectatum"
-    "adveho" "advexi" "advectum"
-    "advelo" "advelavi" "advelatum"
-    "adveneror" "" "adveneratus"
-    "advenio" "adveni" "adventum"
-    "advento" "adventavi" "adventatum"
-    "adverbero" "adverberavi" "adverberatum"
+    "advecto" "avi" "tum"
+    "adveho" "xi" "ctum"
+    "advelo" "avi" "tum"
+    "adveneror" "" "atus"
+    "advenio" "" "tum"
+    "advento" "avi" "tum"
+    "adverbero" "avi" "tum"
     "adverro" "" ""
-    "adverso" "adversavi" "adversatum"
-    "adversor" "" "adversatus"
-    "adverto" "adverti" "adversum"
-    "advesperasco" "advesperavi" ""
-    "advigilo" "advigilavi" "advigilatum"
-    "advivo" "advixi" "advictum"
-    "adulescentior" "" "adulescentiatus"
+    "adverso" "avi" "tum"
+    "adversor" "" "atus"
+    "adverto" "i" "sum"
+    "advesperasco" "vi" ""
+    "advigilo" "avi" "tum"
+    "advivo" "xi" "ctum"
+    "adulescentior" "" "atus"
     "adulescenturio" "" ""
-    "adulo" "adulavi" "adulatum"
-    "adulor" "" "adulatus"
-    "adultero" "adulteravi" "adulteratum"
-    "adumbro" "adumbravi" "adumbratum"
-    "aduno" "adunavi" "adunatum"
-    "advoco" "advocavi" "advocatum"
-    "advolo" "advolavi" "advolatum"
-    "advolvo" "advolvi" "advolutum"
-    "advorso" "advorsavi" "advorsatum"
-    "advorsor" "" "advorsatus"
-    "advorto" "advorti" "advorsum"
-    "adurgeo" "adursi" ""
-    "aduro" "adussi" "adustum"
-    "adzelor" "" "adzelatus"
-    "aedifacio" "aedifeci" "aedifactum"
-    "aedifico" "aedificavi" "aedificatum"
-    "aedifio" "" "aedifactus"
-    "aeditimor" "" "aeditimatus"
-    "aeditumor" "" "aeditumatus"
-    "aedituo" "aedituavi" "aedituatum"
+    "adulo" "avi" "tum"
+    "adulor" "" "atus"
+    "adultero" "avi" "tum"
+    "adumbro" "avi" "tum"
+    "aduno" "avi" "tum"
+    "advoco" "avi" "tum"
+    "advolo" "avi" "tum"
+    "advolvo" "i" "utum"
+    "advorso" "avi" "tum"
+    "advorsor" "" "atus"
+    "advorto" "i" "sum"
+    "adurgeo" "si" ""
+    "aduro" "ssi" "tum"
+    "adzelor" "" "atus"
+    "aedifacio" "eci" "actum"
+    "aedifico" "avi" "tum"
+    "aedifio" "" "actus"
+    "aeditimor" "" "atus"
+    "aeditumor" "" "atus"
+    "aedituo" "avi" "tum"
     "aegreo" "" ""
     "aegresco" "" ""
-    "aegroto" "aegrotavi" "aegrotatum"
-    "aemulo" "aemulavi" "aemulatum"
-    "aemulor" "" "aemulatus"
-    "aequidisto" "aequidistavi" "aequidistatum"
-    "aequilibro" "aequilibravi" "aequilibratum"
-    "aequiparo" "aequiparavi" "aequiparatum"
-    "aequipero" "aequiperavi" "aequiperatum"
+    "aegroto" "avi" "tum"
+    "aemulo" "avi" "tum"
+    "aemulor" "" "atus"
+    "aequidisto" "avi" "tum"
+    "aequilibro" "avi" "tum"
+    "aequiparo" "avi" "tum"
+    "aequipero" "avi" "tum"
     "aequivaleo" "" ""
-    "aequo" "aequavi" "aequatum"
-    "aerugino" "aeruginavi" "aeruginatum"
+    "aequo" "avi" "tum"
+    "aerugino" "avi" "tum"
     "aerusco" "" ""
-    "aestimo" "aestimavi" "aestimatum"
-    "aestivo" "aestivavi" "aestivatum"
-    "aestumo" "aestumavi" "aestumatum"
-    "aestuo" "aestuavi" "aestuatum"
-    "aeterno" "aeternavi" "aeternatum"
-    "affecto" "affectavi" "affectatum"
-    "affector" "" "affectatus"
-    "affero" "attuli" "allatum"
-    "afficio" "affeci" "affectum"
-    "affigo" "affixi" "affixum"
-    "affiguro" "affiguravi" "affiguratum"
-    "affingo" "affinxi" "affictum"
-    "affirmo" "affirmavi" "affirmatum"
-    "afflecto" "afflectavi" "afflectatum"
-    "affleo" "afflevi" "affletum"
-    "afflicto" "afflictavi" "afflictatum"
-    "affligo" "afflixi" "afflictum"
-    "afflo" "afflavi" "afflatum"
-    "affluo" "affluxi" "affluxum"
+    "aestimo" "avi" "tum"
+    "aestivo" "avi" "tum"
+    "aestumo" "avi" "tum"
+    "aestuo" "avi" "tum"
+    "aeterno" "avi" "tum"
+    "affecto" "avi" "tum"
+    "affector" "" "atus"
+    "affero" "ttuli" "llatum"
+    "afficio" "eci" "tum"
+    "affigo" "xi" "um"
+    "affiguro" "avi" "tum"
+    "affingo" "xi" "ctum"
+    "affirmo" "avi" "tum"
+    "afflecto" "avi" "tum"
+    "affleo" "vi" "tum"
+    "afflicto" "avi" "tum"
+    "affligo" "xi" "ctum"
+    "afflo" "avi" "tum"
+    "affluo" "xi" "um"
     "affodio" "" ""
-    "affor" "" "affatus"
-    "afformido" "afformidavi" "afformidatum"
+    "affor" "" "atus"
+    "afformido" "avi" "tum"
     "affrango" "" ""
     "affremo" "" ""
-    "affrico" "affricui" "affricatum"
-    "affrico" "affricui" "affrictum"
+    "affrico" "ui" "atum"
+    "affrico" "ui" "tum"
     "affringo" "" ""
-    "affrio" "affriavi" "affriatum"
-    "affulgeo" "affulsi" ""
-    "affundo" "affudi" "affusum"
-    "affundor" "" "affusus"
-    "affuo" "affuxi" ""
-    "afluo" "afluxi" ""
+    "affrio" "avi" "tum"
+    "affulgeo" "si" ""
+    "affundo" "di" "sum"
+    "affundor" "" "sus"
+    "affuo" "xi" ""
+    "afluo" "xi" ""
     "agero" "" ""
-    "ageto" "agetavi" "agetatum"
+    "ageto" "avi" "tum"
     "aggaudeo" "" ""
     "aggemo" "" ""
-    "aggenero" "aggeneravi" "aggeneratum"
-    "aggeniculor" "" "aggeniculatus"
-    "aggero" "aggeravi" "aggeratum"
-    "aggero" "aggessi" "aggestum"
-    "agglomero" "agglomeravi" "agglomeratum"
-    "agglutino" "agglutinavi" "agglutinatum"
-    "aggratulor" "" "aggratulatus"
+    "aggenero" "avi" "tum"
+    "aggeniculor" "" "atus"
+    "aggero" "avi" "tum"
+    "aggero" "ssi" "tum"
+    "agglomero" "avi" "tum"
+    "agglutino" "avi" "tum"
+    "aggratulor" "" "atus"
     "aggravesco" "" ""
-    "aggravo" "aggravavi" "aggravatum"
-    "aggredio" "aggressi" "aggressum"
-    "aggredior" "" "aggressus"
-    "aggrego" "aggregavi" "aggregatum"
-    "agguberno" "aggubernavi" "aggubernatum"
+    "aggravo" "avi" "tum"
+    "aggredio" "ssi" "um"
+    "aggredior" "" "ssus"
+    "aggrego" "avi" "tum"
+    "agguberno" "avi" "tum"
     "agino" "" ""
-    "agito" "agitavi" "agitatum"
-    "agnascor" "" "agnatus"
-    "agnomino" "agnominavi" "agnominatum"
-    "agnosco" "agnovi" "agnitum"
+    "agito" "avi" "tum"
+    "agnascor" "" "tus"
+    "agnomino" "avi" "tum"
+    "agnosco" "vi" "itum"
     "ago" "egi" "actum"
-    "agonio" "agoniavi" "agoniatum"
-    "agonizo" "agonizavi" "agonizatum"
-    "agricolor" "" "agricolatus"
+    "agonio" "avi" "tum"
+    "agonizo" "avi" "tum"
+    "agricolor" "" "atus"
     "aio" "" ""
     "albeo" "" ""
     "albesco" "" ""
     "albicasco" "" ""
-    "albico" "albicavi" "albicatum"
-    "albicor" "" "albicatus"
-    "albo" "albavi" "albatum"
+    "albico" "avi" "tum"
+    "albicor" "" "atus"
+    "albo" "avi" "tum"
     "alesco" "" ""
-    "algeo" "alsi" ""
-    "algesco" "alsi" ""
-    "alieno" "alienavi" "alienatum"
-    "alienor" "" "alienatus"
-    "allabor" "" "allapsus"
-    "allaboro" "allaboravi" "allaboratum"
+    "algeo" "si" ""
+    "algesco" "si" ""
+    "alieno" "avi" "tum"
+    "alienor" "" "atus"
+    "allabor" "" "psus"
+    "allaboro" "avi" "tum"
     "allacrimo" "" ""
     "allambo" "" ""
-    "allatro" "allatravi" "allatratum"
-    "allaudo" "allaudavi" "allaudatum"
-    "allavo" "allavavi" "allavatum"
-    "allecto" "allectavi" "allectatum"
-    "allego" "allegavi" "allegatum"
-    "allego" "allegi" "allectum"
-    "allegorizo" "allegorizavi" "allegorizatum"
-    "allevio" "alleviavi" "alleviatum"
-    "allevo" "allevavi" "allevatum"
+    "allatro" "avi" "tum"
+    "allaudo" "avi" "tum"
+    "allavo" "avi" "tum"
+    "allecto" "avi" "tum"
+    "allego" "avi" "tum"
+    "allego" "i" "ctum"
+    "allegorizo" "avi" "tum"
+    "allevio" "avi" "tum"
+    "allevo" "avi" "tum"
     "allibesco" "" ""
-    "allicefacio" "allicefeci" "allicefactum"
-    "allicefio" "" "allicefactus"
-    "allicio" "allexi" "allectum"
-    "allido" "allisi" "allisum"
-    "alligo" "alligavi" "alligatum"
-    "allino" "allinevi" "allinitum"
-    "alloco" "allocavi" "allocatum"
-    "alloquor" "" "allocutus"
+    "allicefacio" "eci" "actum"
+    "allicefio" "" "actus"
+    "allicio" "exi" "ctum"
+    "allido" "si" "um"
+    "alligo" "avi" "tum"
+    "allino" "evi" "itum"
+    "alloco" "avi" "tum"
+    "alloquor" "" "cutus"
     "allubesco" "" ""
-    "alluceo" "alluxi" ""
-    "alluctor" "" "alluctatus"
-    "alludio" "alludiavi" "alludiatum"
-    "alludo" "allusi" "allusum"
-    "alluo" "allui" ""
-    "alo" "alui" "alitum"
-    "alo" "alui" "altum"
-    "alterco" "altercavi" "altercatum"
-    "altercor" "" "altercatus"
-    "alterno" "alternavi" "alternatum"
-    "alto" "altavi" "altatum"
-    "alucinor" "" "alucinatus"
-    "alumno" "alumnavi" "alumnatum"
-    "alumnor" "" "alumnatus"
-    "amando" "amandavi" "amandatum"
+    "alluceo" "xi" ""
+    "alluctor" "" "atus"
+    "alludio" "avi" "tum"
+    "alludo" "si" "um"
+    "alluo" "i" ""
+    "alo" "ui" "itum"
+    "alo" "ui" "tum"
+    "alterco" "avi" "tum"
+    "altercor" "" "atus"
+    "alterno" "avi" "tum"
+    "alto" "avi" "tum"
+    "alucinor" "" "atus"
+    "alumno" "avi" "tum"
+    "alumnor" "" "atus"
+    "amando" "avi" "tum"
     "amaresco" "" ""
-    "amarico" "amaricavi" "amaricatum"
-    "amaricor" "" "amaricatus"
+    "amarico" "avi" "tum"
+    "amaricor" "" "atus"
     "amasco" "" ""
-    "amaturio" "amaturivi" "amaturitum"
+    "amaturio" "vi" "tum"
     "ambadedo" "" ""
-    "ambadedo" "ambadedi" "ambadesum"
+    "ambadedo" "i" "sum"
     "ambedo" "" ""
-    "ambedo" "ambedi" "ambesum"
+    "ambedo" "i" "sum"
     "ambigo" "" ""
-    "ambio" "ambivi" "ambitum"
-    "ambulo" "ambulavi" "ambulatum"
-    "amburo" "ambussi" "ambustum"
-    "amento" "amentavi" "amentatum"
-    "amercio" "amerciavi" "amerciatum"
-    "amicio" "amicui" "amictum"
-    "amicio" "amixi" "amictum"
+    "ambio" "vi" "tum"
+    "ambulo" "avi" "tum"
+    "amburo" "ssi" "tum"
+    "amento" "avi" "tum"
+    "amercio" "avi" "tum"
+    "amicio" "ui" "tum"
+    "amicio" "xi" "ctum"
     "amico" "" ""
-    "amigro" "amigravi" "amigratum"
-    "amitto" "amisi" "amissum"
-    "ammaturo" "ammaturavi" "ammaturatum"
-    "ammento" "ammentavi" "ammentatum"
-    "ammeo" "ammeavi" "ammeatum"
-    "ammetior" "" "ammensus"
-    "ammigro" "ammigravi" "ammigratum"
-    "amminiculo" "amminiculavi" "amminiculatum"
-    "amminiculor" "" "amminiculatus"
-    "amministro" "amministravi" "amministratum"
-    "ammiror" "" "ammiratus"
-    "ammisceo" "ammiscui" "ammixtum"
-    "ammitto" "ammisi" "ammissum"
+    "amigro" "avi" "tum"
+    "amitto" "si" "sum"
+    "ammaturo" "avi" "tum"
+    "ammento" "avi" "tum"
+    "ammeo" "avi" "tum"
+    "ammetior" "" "nsus"
+    "ammigro" "avi" "tum"
+    "amminiculo" "avi" "tum"
+    "amminiculor" "" "atus"
+    "amministro" "avi" "tum"
+    "ammiror" "" "atus"
+    "ammisceo" "ui" "xtum"
+    "ammitto" "si" "sum"
     "ammoderor" "" ""
-    "ammodulor" "" "ammodulatus"
-    "ammoenio" "ammoenivi" "ammoenitum"
-    "ammolior" "" "ammolitus"
-    "ammonefacio" "ammonefeci" "ammonefactum"
-    "ammonefio" "" "ammonefactus"
-    "ammoneo" "ammonui" "ammonitum"
-    "ammordeo" "ammordi" "ammorsum"
-    "ammoveo" "ammovi" "ammotum"
+    "ammodulor" "" "atus"
+    "ammoenio" "vi" "tum"
+    "ammolior" "" "tus"
+    "ammonefacio" "eci" "actum"
+    "ammonefio" "" "actus"
+    "ammoneo" "ui" "itum"
+    "ammordeo" "i" "sum"
+    "ammoveo" "i" "tum"
     "ammugio" "" ""
     "ammulco" "" ""
-    "ammurmuro" "ammurmuravi" "ammurmuratum"
-    "ammurmuror" "" "ammurmuratus"
-    "ammutilo" "ammutilavi" "ammutilatum"
-    "amo" "amavi" "amatum"
-    "amoeno" "amoenavi" "amoenatum"
-    "amolior" "" "amolitus"
-    "amoveo" "amovi" "amotum"
-    "amplector" "" "amplexus"
-    "amplexo" "amplexavi" "amplexatum"
-    "amplexor" "" "amplexatus"
-    "amplifico" "amplificavi" "amplificatum"
-    "amplio" "ampliavi" "ampliatum"
-    "amplo" "amplavi" "amplatum"
-    "amploctor" "" "amploxus"
-    "amptruo" "amptruavi" "amptruatum"
-    "ampullor" "" "ampullatus"
-    "amputo" "amputavi" "amputatum"
-    "amtruo" "amtruavi" "amtruatum"
-    "amussito" "amussitavi" "amussitatum"
-    "amylo" "amylavi" "amylatum"
-    "analyzo" "analyzavi" "analyzatum"
-    "anathematizo" "anathematizavi" "anathematizatum"
-    "anathemo" "anathemavi" "anathematum"
-    "ancillor" "" "ancillatus"
-    "anclo" "anclavi" "anclatum"
-    "anculo" "anculavi" "anculatum"
-    "andruo" "andruavi" "andruatum"
-    "angario" "angariavi" "angariatum"
-    "ango" "anxi" "anctum"
-    "angorio" "angoriavi" "angoriatum"
-    "angulo" "angulavi" "angulatum"
-    "angustio" "angustiavi" "angustiatum"
-    "angustior" "" "angustiatus"
-    "angusto" "angustavi" "angustatum"
-    "anhelo" "anhelavi" "anhelatum"
-    "anilito" "anilitavi" "anilitatum"
-    "anilitor" "" "anilitatus"
-    "animadverto" "animadverti" "animadversum"
-    "animo" "animavi" "animatum"
-    "annato" "annatavi" "annatatum"
-    "annavigo" "annavigavi" "annavigatum"
-    "annecto" "annexui" "annexum"
-    "annego" "annegavi" "annegatum"
-    "annicto" "annictavi" "annictatum"
-    "annihilo" "annihilavi" "annihilatum"
-    "annitor" "" "annixus"
-    "anno" "annavi" "annatum"
-    "annodo" "annodavi" "annodatum"
-    "annonor" "" "annonatus"
-    "annoto" "annotavi" "annotatum"
-    "annubilo" "annubilavi" "annubilatum"
-    "annullo" "annullavi" "annullatum"
-    "annumero" "annumeravi" "annumeratum"
-    "annuntio" "annuntiavi" "annuntiatum"
-    "annuo" "annui" "annutum"
-    "annuto" "annutavi" "annutatum"
+    "ammurmuro" "avi" "tum"
+    "ammurmuror" "" "atus"
+    "ammutilo" "avi" "tum"
+    "amo" "avi" "tum"
+    "amoeno" "avi" "tum"
+    "amolior" "" "tus"
+    "amoveo" "i" "tum"
+    "amplector" "" "xus"
+    "amplexo" "avi" "tum"
+    "amplexor" "" "atus"
+    "amplifico" "avi" "tum"
+    "amplio" "avi" "tum"
+    "amplo" "avi" "tum"
+    "amploctor" "" "xus"
+    "amptruo" "avi" "tum"
+    "ampullor" "" "atus"
+    "amputo" "avi" "tum"
+    "amtruo" "avi" "tum"
+    "amussito" "avi" "tum"
+    "amylo" "avi" "tum"
+    "analyzo" "avi" "tum"
+    "anathematizo" "avi" "tum"
+    "anathemo" "avi" "tum"
+    "ancillor" "" "atus"
+    "anclo" "avi" "tum"
+    "anculo" "avi" "tum"
+    "andruo" "avi" "tum"
+    "angario" "avi" "tum"
+    "ango" "xi" "ctum"
+    "angorio" "avi" "tum"
+    "angulo" "avi" "tum"
+    "angustio" "avi" "tum"
+    "angustior" "" "atus"
+    "angusto" "avi" "tum"
+    "anhelo" "avi" "tum"
+    "anilito" "avi" "tum"
+    "anilitor" "" "atus"
+    "animadverto" "i" "sum"
+    "animo" "avi" "tum"
+    "annato" "avi" "tum"
+    "annavigo" "avi" "tum"
+    "annecto" "xui" "m"
+    "annego" "avi" "tum"
+    "annicto" "avi" "tum"
+    "annihilo" "avi" "tum"
+    "annitor" "" "xus"
+    "anno" "avi" "tum"
+    "annodo" "avi" "tum"
+    "annonor" "" "atus"
+    "annoto" "avi" "tum"
+    "annubilo" "avi" "tum"
+    "annullo" "avi" "tum"
+    "annumero" "avi" "tum"
+    "annuntio" "avi" "tum"
+    "annuo" "i" "tum"
+    "annuto" "avi" "tum"
     "annutrio" "" ""
-    "anquiro" "anquisivi" "anquisitum"
-    "anstruo" "anstruxi" "anstructum"
-    "anteago" "anteegi" "anteactum"
-    "antecapio" "antecepi" "anteceptum"
-    "antecedo" "antecessi" "antecessum"
+    "anquiro" "sivi" "tum"
+    "anstruo" "xi" "ctum"
+    "anteago" "egi" "actum"
+    "antecapio" "epi" "tum"
+    "antecedo" "ssi" "um"
     "antecello" "" ""
-    "antecurro" "antecucurri" "antecursum"
-    "antecurro" "antecurri" "antecursum"
-    "anteeo" "anteivi" "anteitum"
-    "antefero" "antetuli" "antelatum"
-    "antegredior" "" "antegressus"
-    "antehabeo" "antehabui" "antehabitum"
-    "antemitto" "antemisi" "antemmissum"
-    "antemoenio" "antemoenivi" "antemoenitum"
-    "anteo" "antivi" "antitum"
+    "antecurro" "curri" "rsum"
+    "antecurro" "i" "sum"
+    "anteeo" "ivi" "tum"
+    "antefero" "tuli" "latum"
+    "antegredior" "" "ssus"
+    "antehabeo" "ui" "itum"
+    "antemitto" "si" "missum"
+    "antemoenio" "vi" "tum"
+    "anteo" "ivi" "tum"
     "antepolleo" "" ""
-    "antepono" "anteposui" "antepositum"
-    "antesto" "antesteti" "antestatum"
-    "antestor" "" "antestatus"
-    "antevenio" "anteveni" "anteventum"
-    "anteverto" "anteverti" "anteversum"
-    "antevio" "anteviavi" "anteviatum"
-    "antevolo" "antevolavi" "antevolatum"
-    "anticipo" "anticipavi" "anticipatum"
-    "antideo" "antidivi" "antiditum"
-    "antiquo" "antiquavi" "antiquatum"
-    "antisto" "antiseti" ""
-    "antisto" "antisteti" "antistatum"
-    "antoo" "antoavi" "antoatum"
-    "antruo" "antruavi" "antruatum"
-    "anxio" "anxiavi" "anxiatum"
-    "anxior" "" "anxiatus"
-    "apello" "apepuli" "apulsum"
-    "aperio" "aperui" "apertum"
-    "apernor" "" "apernatus"
-    "aperto" "apertavi" "apertatum"
-    "apio" "" "aptum"
-    "apiscor" "" "aptus"
-    "apo" "" "aptum"
-    "apoculo" "apoculavi" "apoculatum"
-    "apolactizo" "apolactizavi" "apolactizatum"
-    "apologo" "apologavi" "apologatum"
-    "aporio" "aporiavi" "aporiatum"
-    "aporior" "" "aporiatus"
-    "apostato" "apostatavi" "apostatatum"
-    "apotheco" "apothecavi" "apothecatum"
-    "apozymo" "apozymavi" "apozymatum"
-    "appango" "appegi" "appactum"
+    "antepono" "sui" "itum"
+    "antesto" "eti" "atum"
+    "antestor" "" "atus"
+    "antevenio" "" "tum"
+    "anteverto" "i" "sum"
+    "antevio" "avi" "tum"
+    "antevolo" "avi" "tum"
+    "anticipo" "avi" "tum"
+    "antideo" "ivi" "tum"
+    "antiquo" "avi" "tum"
+    "antisto" "eti" ""
+    "antisto" "eti" "atum"
+    "antoo" "avi" "tum"
+    "antruo" "avi" "tum"
+    "anxio" "avi" "tum"
+    "anxior" "" "atus"
+    "apello" "puli" "ulsum"
+    "aperio" "ui" "tum"
+    "apernor" "" "atus"
+    "aperto" "avi" "tum"
+    "apio" "" "tum"
+    "apiscor" "" "tus"
+    "apo" "" "tum"
+    "apoculo" "avi" "tum"
+    "apolactizo" "avi" "tum"
+    "apologo" "avi" "tum"
+    "aporio" "avi" "tum"
+    "aporior" "" "atus"
+    "apostato" "avi" "tum"
+    "apotheco" "avi" "tum"
+    "apozymo" "avi" "tum"
+    "appango" "egi" "actum"
     "appareo" "" ""
-    "appareo" "apparui" "apparitum"
+    "appareo" "ui" "itum"
     "apparesco" "" ""
     "appario" "" ""
-    "apparo" "apparavi" "apparatum"
-    "appectoro" "appectoravi" "appectoratum"
-    "appellito" "appellitavi" "appellitatum"
-    "appello" "appellavi" "appellatum"
-    "appello" "appellivi" "appellitum"
-    "appello" "appuli" "appulsum"
-    "appendeo" "appendi" ""
-    "appendo" "appendi" "appensum"
-    "appertineo" "appertinui" ""
+    "apparo" "avi" "tum"
+    "appectoro" "avi" "tum"
+    "appellito" "avi" "tum"
+    "appello" "avi" "tum"
+    "appello" "ivi" "tum"
+    "appello" "uli" "sum"
+    "appendeo" "i" ""
+    "appendo" "i" "sum"
+    "appertineo" "ui" ""
     "appetisso" "" ""
-    "appeto" "appetivi" "appetitum"
+    "appeto" "ivi" "tum"
     "appiciscor" "" ""
     "appingo" "" ""
-    "applaudo" "applausi" "applausum"
-    "applico" "applicavi" "applicatum"
-    "applico" "applicui" "applicitum"
-    "applodo" "applosi" "applosum"
-    "apploro" "apploravi" "apploratum"
-    "applumbo" "applumbavi" "applumbatum"
-    "appono" "apposui" "appositum"
-    "apporto" "apportavi" "apportatum"
+    "applaudo" "si" "um"
+    "applico" "avi" "tum"
+    "applico" "ui" "itum"
+    "applodo" "si" "um"
+    "apploro" "avi" "tum"
+    "applumbo" "avi" "tum"
+    "appono" "sui" "itum"
+    "apporto" "avi" "tum"
     "apposco" "" ""
-    "appostulo" "appostulavi" "appostulatum"
-    "apprecio" "appreciavi" "appreciatum"
-    "apprecor" "" "apprecatus"
-    "apprehendo" "apprehendi" "apprehensum"
-    "apprendo" "apprendi" "apprensum"
-    "apprenso" "apprensavi" "apprensatum"
-    "appretio" "appretiavi" "appretiatum"
-    "apprimo" "appressi" "appressum"
-    "approbo" "approbavi" "approbatum"
-    "appromitto" "appromisi" "appromissum"
-    "approno" "appronavi" "appronatum"
-    "appropero" "approperavi" "approperatum"
-    "appropinquo" "appropinquavi" "appropinquatum"
-    "appropio" "appropiavi" "appropiatum"
-    "approprio" "appropriavi" "appropriatum"
-    "approximo" "approximavi" "approximatum"
-    "appugno" "appugnavi" "appugnatum"
-    "aprico" "apricavi" "apricatum"
-    "apricor" "" "apricatus"
-    "apscedo" "apscessi" "apscessum"
-    "apscido" "apscidi" "apscisum"
-    "apscindo" "apscidi" "apscissum"
-    "apscondo" "apscondi" "apsconditum"
-    "apsento" "apsentavi" "apsentatum"
+    "appostulo" "avi" "tum"
+    "apprecio" "avi" "tum"
+    "apprecor" "" "atus"
+    "apprehendo" "i" "sum"
+    "apprendo" "i" "sum"
+    "apprenso" "avi" "tum"
+    "appretio" "avi" "tum"
+    "apprimo" "essi" "um"
+    "approbo" "avi" "tum"
+    "appromitto" "si" "sum"
+    "approno" "avi" "tum"
+    "appropero" "avi" "tum"
+    "appropinquo" "avi" "tum"
+    "appropio" "avi" "tum"
+    "approprio" "avi" "tum"
+    "approximo" "avi" "tum"
+    "appugno" "avi" "tum"
+    "aprico" "avi" "tum"
+    "apricor" "" "atus"
+    "apscedo" "ssi" "um"
+    "apscido" "i" "sum"
+    "apscindo" "di" "ssum"
+    "apscondo" "i" "tum"
+    "apsento" "avi" "tum"
     "apsilio" "" ""
-    "apsisto" "apsistiti" ""
-    "apsolvo" "apsolvi" "apsolutum"
-    "apsono" "apsonavi" "apsonatum"
-    "apsorbeo" "apsorbui" "apsorptum"
-    "apsorbeo" "apsorpsi" "apsorptum"
-    "apstergeo" "apstersi" "apstersum"
-    "apstergo" "apstersi" "apstersum"
-    "apsterreo" "apsterrui" "apsterritum"
-    "apstineo" "apstinui" "apstentum"
-    "apsto" "apsteti" "apstatum"
-    "apstraho" "apstraxi" "apstractum"
-    "apstrudo" "apstrusi" "apstrusum"
+    "apsisto" "iti" ""
+    "apsolvo" "i" "utum"
+    "apsono" "avi" "tum"
+    "apsorbeo" "ui" "ptum"
+    "apsorbeo" "psi" "tum"
+    "apstergeo" "si" "um"
+    "apstergo" "si" "um"
+    "apsterreo" "ui" "itum"
+    "apstineo" "ui" "entum"
+    "apsto" "eti" "atum"
+    "apstraho" "xi" "ctum"
+    "apstrudo" "si" "um"
     "apstulo" "" ""
-    "apsum" "afui" "afuturus"
-    "apsumo" "apsumpsi" "apsumptum"
-    "apto" "aptavi" "aptatum"
-    "aquor" "" "aquatus"
-    "aratro" "aratravi" "aratratum"
-    "arbitro" "arbitravi" "arbitratum"
-    "arbitror" "" "arbitratus"
+    "apsum" "fui" "turus"
+    "apsumo" "psi" "tum"
+    "apto" "avi" "tum"
+    "aquor" "" "atus"
+    "aratro" "avi" "tum"
+    "arbitro" "avi" "tum"
+    "arbitror" "" "atus"
     "arboresco" "" ""
-    "arbusto" "arbustavi" "arbustatum"
-    "arceo" "arcui" ""
-    "arcersio" "arcersivi" "arcersitum"
-    "arcerso" "arcersivi" "arcersitum"
-    "arcessio" "arcessivi" "arcesitum"
-    "arcesso" "arcessivi" "arcessitum"
-    "architecto" "architectavi" "architectatum"
-    "architector" "" "architectatus"
-    "arco" "arcui" ""
-    "arcto" "arctavi" "arctatum"
-    "arcuo" "arcuavi" "arcuatum"
-    "ardeo" "arsi" "arsum"
-    "ardesco" "arsi" ""
+    "arbusto" "avi" "tum"
+    "arceo" "ui" ""
+    "arcersio" "vi" "tum"
+    "arcerso" "ivi" "tum"
+    "arcessio" "vi" "itum"
+    "arcesso" "ivi" "tum"
+    "architecto" "avi" "tum"
+    "architector" "" "atus"
+    "arco" "ui" ""
+    "arcto" "avi" "tum"
+    "arcuo" "avi" "tum"
+    "ardeo" "si" "um"
+    "ardesco" "si" ""
     "arduvo" "" ""
-    "arefacio" "arefeci" "arefactum"
-    "areo" "arui" ""
-    "aresco" "arescui" ""
-    "aresco" "arui" ""
-    "arfacio" "" "arfactus"
-    "argumentor" "" "argumentatus"
-    "arguo" "argui" "argutum"
-    "arguto" "argutavi" "argutatum"
-    "argutor" "" "argutatus"
-    "aricolor" "" "aricolatus"
-    "arieto" "arietavi" "arietatum"
-    "ariolo" "ariolavi" "ariolatum"
-    "armo" "armavi" "armatum"
-    "aro" "aravi" "aratum"
-    "aromatizo" "aromatizavi" "aromatizatum"
-    "arramio" "arramiavi" "arramiatum"
-    "arremigo" "arremigavi" "arremigatum"
-    "arrepo" "arrepsi" "arreptum"
-    "arresto" "arrestavi" "arrestatum"
-    "arrideo" "arrisi" "arrisum"
-    "arrigo" "arrexi" "arrectum"
-    "arrigo" "arrigavi" "arrigatum"
-    "arripio" "arripui" "arreptum"
-    "arrodo" "arrosi" "arrosum"
-    "arrogo" "arrogavi" "arrogatum"
-    "arroro" "arroravi" "arroratum"
-    "arruo" "arrui" "arrutum"
-    "articulo" "articulavi" "articulatum"
-    "artio" "artivi" ""
-    "arto" "artavi" "artatum"
-    "artro" "artravi" "artratum"
-    "arveho" "arvexi" "arvectum"
+    "arefacio" "eci" "actum"
+    "areo" "ui" ""
+    "aresco" "ui" ""
+    "aresco" "ui" ""
+    "arfacio" "" "tus"
+    "argumentor" "" "atus"
+    "arguo" "i" "tum"
+    "arguto" "avi" "tum"
+    "argutor" "" "atus"
+    "aricolor" "" "atus"
+    "arieto" "avi" "tum"
+    "ariolo" "avi" "tum"
+    "armo" "avi" "tum"
+    "aro" "avi" "tum"
+    "aromatizo" "avi" "tum"
+    "arramio" "avi" "tum"
+    "arremigo" "avi" "tum"
+    "arrepo" "si" "tum"
+    "arresto" "avi" "tum"
+    "arrideo" "si" "um"
+    "arrigo" "exi" "ctum"
+    "arrigo" "avi" "tum"
+    "arripio" "ui" "eptum"
+    "arrodo" "si" "um"
+    "arrogo" "avi" "tum"
+    "arroro" "avi" "tum"
+    "arruo" "i" "tum"
+    "articulo" "avi" "tum"
+    "artio" "vi" ""
+    "arto" "avi" "tum"
+    "artro" "avi" "tum"
+    "arveho" "xi" "ctum"
     "ascalpo" "" ""
-    "ascendo" "ascendi" "ascensum"
+    "ascendo" "i" "sum"
     "ascio" "" ""
     "ascio" "" ""
-    "ascisco" "ascivi" "ascitum"
-    "ascribo" "ascripsi" "ascriptum"
-    "aspargo" "asparsi" "asparsum"
-    "aspecto" "aspectavi" "aspectatum"
+    "ascisco" "vi" "tum"
+    "ascribo" "psi" "tum"
+    "aspargo" "si" "um"
+    "aspecto" "avi" "tum"
     "aspello" "" ""
-    "aspergo" "aspersi" "aspersum"
-    "aspernor" "" "aspernatus"
-    "aspero" "asperavi" "asperatum"
-    "aspicio" "aspexi" "aspectum"
-    "aspiro" "aspiravi" "aspiratum"
-    "asporto" "asportavi" "asportatum"
-    "aspuo" "aspui" "asputum"
-    "assector" "" "assectatus"
-    "assellor" "" "assellatus"
+    "aspergo" "si" "um"
+    "aspernor" "" "atus"
+    "aspero" "avi" "tum"
+    "aspicio" "exi" "ctum"
+    "aspiro" "avi" "tum"
+    "asporto" "avi" "tum"
+    "aspuo" "i" "tum"
+    "assector" "" "atus"
+    "assellor" "" "atus"
     "assenesco" "" ""
-    "assentio" "assensi" "assensum"
-    "assentior" "" "assensus"
-    "assentor" "" "assentatus"
-    "assequor" "" "assecutus"
-    "assero" "asserui" "assertum"
-    "assero" "assevi" "assitum"
-    "asservio" "asservivi" "asservitum"
-    "asservo" "asservavi" "asservatum"
-    "assevero" "asseveravi" "asseveratum"
-    "assibilo" "assibilavi" "assibilatum"
-    "assiccesco" "assiccui" ""
-    "assicco" "assiccavi" "assiccatum"
-    "assideo" "assedi" "assessum"
-    "assido" "assedi" ""
-    "assiduo" "assiduavi" "assiduatum"
-    "assignifico" "assignificavi" "assignificatum"
-    "assigno" "assignavi" "assignatum"
-    "assilio" "assilui" "assultum"
-    "assimilo" "assimilavi" "assimilatum"
-    "assimilor" "" "assimilatus"
-    "assimulo" "assimulavi" "assimulatum"
-    "assisto" "asstiti" "asstatum"
-    "asso" "assavi" "assatum"
-    "associo" "associavi" "associatum"
+    "assentio" "si" "um"
+    "assentior" "" "sus"
+    "assentor" "" "atus"
+    "assequor" "" "cutus"
+    "assero" "ui" "tum"
+    "assero" "vi" "itum"
+    "asservio" "vi" "tum"
+    "asservo" "avi" "tum"
+    "assevero" "avi" "tum"
+    "assibilo" "avi" "tum"
+    "assiccesco" "ui" ""
+    "assicco" "avi" "tum"
+    "assideo" "edi" "ssum"
+    "assido" "edi" ""
+    "assiduo" "avi" "tum"
+    "assignifico" "avi" "tum"
+    "assigno" "avi" "tum"
+    "assilio" "ui" "ultum"
+    "assimilo" "avi" "tum"
+    "assimilor" "" "atus"
+    "assimulo" "avi" "tum"
+    "assisto" "titi" "atum"
+    "asso" "avi" "tum"
+    "associo" "avi" "tum"
     "assoleo" "" ""
     "assoleo" "" ""
-    "assolo" "assolavi" "assolatum"
-    "assono" "assonavi" "assonatum"
+    "assolo" "avi" "tum"
+    "assono" "avi" "tum"
     "assubrigo" "" ""
     "assudesco" "" ""
-    "assuefacio" "assuefeci" "assuefactum"
-    "assuefio" "" "assuefactus"
-    "assuesco" "assuevi" "assuetum"
-    "assugo" "assuxi" "assuctum"
-    "assulto" "assultavi" "assultatum"
-    "assum" "affui" "affuturus"
-    "assuo" "assui" "assutum"
-    "assurgo" "assurrexi" "assurrectum"
+    "assuefacio" "eci" "actum"
+    "assuefio" "" "actus"
+    "assuesco" "vi" "tum"
+    "assugo" "xi" "ctum"
+    "assulto" "avi" "tum"
+    "assum" "ffui" "turus"
+    "assuo" "i" "tum"
+    "assurgo" "rexi" "ctum"
     "assuscipio" "" ""
-    "assuspiro" "assuspiravi" "assuspiratum"
-    "asterno" "astravi" "astratum"
-    "astipulo" "astipulavi" "astipulatum"
-    "astipulor" "" "astipulatus"
-    "astituo" "astitui" "astitutum"
-    "asto" "astiti" ""
-    "astrangulo" "astrangulavi" "astrangulatum"
-    "astrepo" "astrepui" ""
+    "assuspiro" "avi" "tum"
+    "asterno" "ravi" "tum"
+    "astipulo" "avi" "tum"
+    "astipulor" "" "atus"
+    "astituo" "i" "tum"
+    "asto" "iti" ""
+    "astrangulo" "avi" "tum"
+    "astrepo" "ui" ""
     "astrideo" "" ""
     "astrido" "" ""
-    "astrifico" "astrificavi" "astrificatum"
-    "astringo" "astrinxi" "astrictum"
-    "astruo" "astruxi" "astructum"
+    "astrifico" "avi" "tum"
+    "astringo" "xi" "ctum"
+    "astruo" "xi" "ctum"
     "astupeo" "" ""
-    "ategro" "ategravi" "ategratum"
-    "atopto" "atoptavi" "atoptatum"
-    "attachio" "attachivi" "attachitum"
-    "attamino" "attaminavi" "attaminatum"
-    "attegro" "attegravi" "attegratum"
-    "attempero" "attemperavi" "attemperatum"
-    "attempto" "attemptavi" "attemptatum"
-    "attendo" "attendi" "attentum"
-    "attento" "attentavi" "attentatum"
-    "attenuo" "attenuavi" "attenuatum"
-    "attermino" "atterminavi" "atterminatum"
-    "attero" "attrivi" "attritum"
-    "attestor" "" "attestatus"
-    "attexo" "attexui" "attextum"
-    "atticisso" "atticissavi" "atticissatum"
-    "attigo" "attigi" "attactum"
-    "attillo" "attillavi" "attillatum"
-    "attineo" "attinui" "attentum"
-    "attingo" "attigi" "attactum"
-    "attingo" "attinxi" "attinctum"
+    "ategro" "avi" "tum"
+    "atopto" "avi" "tum"
+    "attachio" "vi" "tum"
+    "attamino" "avi" "tum"
+    "attegro" "avi" "tum"
+    "attempero" "avi" "tum"
+    "attempto" "avi" "tum"
+    "attendo" "i" "tum"
+    "attento" "avi" "tum"
+    "attenuo" "avi" "tum"
+    "attermino" "avi" "tum"
+    "attero" "rivi" "tum"
+    "attestor" "" "atus"
+    "attexo" "ui" "tum"
+    "atticisso" "avi" "tum"
+    "attigo" "i" "actum"
+    "attillo" "avi" "tum"
+    "attineo" "ui" "entum"
+    "attingo" "gi" "actum"
+    "attingo" "xi" "ctum"
     "attinguo" "" ""
-    "attitulo" "attitulavi" "attitulatum"
-    "attolero" "attoleravi" "attoleratum"
+    "attitulo" "avi" "tum"
+    "attolero" "avi" "tum"
     "attollo" "" ""
-    "attondeo" "attondi" "attonsum"
-    "attono" "attonui" "attonitum"
-    "attorno" "attornavi" "attornatum"
+    "attondeo" "i" "sum"
+    "attono" "ui" "itum"
+    "attorno" "avi" "tum"
     "attorqueo" "" ""
     "attorreo" "" ""
-    "attracto" "attractavi" "attractatum"
-    "attraho" "attraxi" "attractum"
-    "attrecto" "attrectavi" "attrectatum"
+    "attracto" "avi" "tum"
+    "attraho" "xi" "ctum"
+    "attrecto" "avi" "tum"
     "attremo" "" ""
-    "attrepido" "attrepidavi" "attrepidatum"
-    "attribulo" "attribulavi" "attribulatum"
-    "attribuo" "attribui" "attributum"
+    "attrepido" "avi" "tum"
+    "attribulo" "avi" "tum"
+    "attribuo" "i" "tum"
     "attulo" "" ""
-    "attumulo" "attumulavi" "attumulatum"
+    "attumulo" "avi" "tum"
     "attuor" "" ""
-    "auceo" "aucui" "aucitum"
-    "auctifico" "auctificavi" "auctificatum"
-    "auctiono" "auctionavi" "auctionatum"
-    "auctionor" "" "auctionatus"
-    "auctito" "auctitavi" "auctitatum"
-    "aucto" "auctavi" "auctatum"
-    "auctorizo" "auctorizavi" "auctorizatum"
-    "auctoro" "auctoravi" "auctoratum"
-    "auctoror" "" "auctoratus"
+    "auceo" "ui" "itum"
+    "auctifico" "avi" "tum"
+    "auctiono" "avi" "tum"
+    "auctionor" "" "atus"
+    "auctito" "avi" "tum"
+    "aucto" "avi" "tum"
+    "auctorizo" "avi" "tum"
+    "auctoro" "avi" "tum"
+    "auctoror" "" "atus"
     "auctumnasco" "" ""
     "auctumnesco" "" ""
-    "auctumno" "auctumnavi" "auctumnatum"
-    "aucupo" "" "aucupatum"
-    "aucupor" "" "aucupatus"
-    "audeo" "" "ausus"
-    "audio" "audivi" "auditum"
-    "audito" "auditavi" "auditatum"
-    "aveho" "avexi" "avectum"
-    "avello" "avelli" "avolsum"
-    "avello" "avolsi" "avolsum"
-    "avello" "avulsi" "avulsum"
+    "auctumno" "avi" "tum"
+    "aucupo" "" "atum"
+    "aucupor" "" "atus"
+    "audeo" "" "sus"
+    "audio" "vi" "tum"
+    "audito" "avi" "tum"
+    "aveho" "xi" "ctum"
+    "avello" "i" "olsum"
+    "avello" "olsi" "um"
+    "avello" "ulsi" "um"
     "aveo" "" ""
-    "averro" "averri" "aversum"
-    "averrunco" "averruncavi" "averruncatum"
-    "aversor" "" "aversatus"
-    "averto" "averti" "aversum"
-    "aufero" "abstuli" "ablatum"
-    "aufero" "apstuli" "ablatum"
-    "aufugio" "aufugi" ""
-    "augeo" "auxi" "auctum"
+    "averro" "i" "sum"
+    "averrunco" "avi" "tum"
+    "aversor" "" "atus"
+    "averto" "i" "sum"
+    "aufero" "bstuli" "latum"
+    "aufero" "pstuli" "blatum"
+    "aufugio" "" ""
+    "augeo" "xi" "ctum"
     "augesco" "" ""
     "augifico" "" ""
-    "augmento" "augmentavi" "augmentatum"
-    "auguro" "auguravi" "auguratum"
-    "auguror" "" "auguratus"
-    "augusto" "augustavi" "augustatum"
-    "avoco" "avocavi" "avocatum"
-    "avolo" "avolavi" "avolatum"
-    "avorro" "avorri" "avorsum"
-    "avorsor" "" "avorsatus"
-    "avorto" "avorti" "avorsum"
+    "augmento" "avi" "tum"
+    "auguro" "avi" "tum"
+    "auguror" "" "atus"
+    "augusto" "avi" "tum"
+    "avoco" "avi" "tum"
+    "avolo" "avi" "tum"
+    "avorro" "i" "sum"
+    "avorsor" "" "atus"
+    "avorto" "i" "sum"
     "auresco" "" ""
-    "aurigo" "aurigavi" "aurigatum"
-    "aurigor" "" "aurigatus"
-    "auro" "auravi" "auratum"
-    "auroro" "auroravi" "auroratum"
-    "aurugino" "auruginavi" "auruginatum"
-    "ausculor" "" "auculatus"
-    "ausculto" "auscultavi" "auscultatum"
-    "auspico" "auspicavi" "auspicatum"
-    "auspicor" "" "auspicatus"
-    "authentico" "authenticavi" "authenticatum"
-    "authorizo" "authorizavi" "authorizatum"
-    "authoro" "authoravi" "authoratum"
-    "authoror" "" "authoratus"
-    "automatizo" "automatizavi" "automatizatum"
+    "aurigo" "avi" "tum"
+    "aurigor" "" "atus"
+    "auro" "avi" "tum"
+    "auroro" "avi" "tum"
+    "aurugino" "avi" "tum"
+    "ausculor" "" "culatus"
+    "ausculto" "avi" "tum"
+    "auspico" "avi" "tum"
+    "auspicor" "" "atus"
+    "authentico" "avi" "tum"
+    "authorizo" "avi" "tum"
+    "authoro" "avi" "tum"
+    "authoror" "" "atus"
+    "automatizo" "avi" "tum"
     "autumnasco" "" ""
     "autumnesco" "" ""
-    "autumno" "autumnavi" "autumnatum"
-    "autumo" "autumavi" "autumatum"
-    "auxilio" "auxiliavi" "auxiliatum"
-    "auxilior" "" "auxiliatus"
-    "bacchor" "" "bacchatus"
-    "baccor" "" "baccatus"
-    "badisso" "badissavi" "badissatum"
+    "autumno" "avi" "tum"
+    "autumo" "avi" "tum"
+    "auxilio" "avi" "tum"
+    "auxilior" "" "atus"
+    "bacchor" "" "atus"
+    "baccor" "" "atus"
+    "badisso" "avi" "tum"
     "badizo" "" ""
     "baeto" "" ""
     "baiiulo" "" ""
     "baiulo" "" ""
     "balbutio" "" ""
     "balbuttio" "" ""
-    "balito" "balitavi" "balitatum"
-    "ballo" "ballavi" "ballatum"
-    "balo" "balavi" "balatum"
-    "baptizo" "baptizavi" "baptizatum"
+    "balito" "avi" "tum"
+    "ballo" "avi" "tum"
+    "balo" "avi" "tum"
+    "baptizo" "avi" "tum"
     "barbesco" "" ""
-    "barbio" "barbivi" "barbitum"
-    "barbo" "barbavi" "barbatum"
+    "barbio" "vi" "tum"
+    "barbo" "avi" "tum"
     "barrio" "" ""
-    "basio" "basiavi" "basiatum"
+    "basio" "avi" "tum"
     "batto" "" ""
     "battuo" "" ""
     "batuo" "" ""
-    "baubo" "baubavi" "baubatum"
-    "baubor" "" "baubatus"
-    "beatifico" "beatificavi" "beatificatum"
-    "bebo" "bebavi" "bebatum"
-    "belligero" "belligeravi" "belligeratum"
-    "belligeror" "" "belligeratus"
-    "bello" "bellavi" "bellatum"
+    "baubo" "avi" "tum"
+    "baubor" "" "atus"
+    "beatifico" "avi" "tum"
+    "bebo" "avi" "tum"
+    "belligero" "avi" "tum"
+    "belligeror" "" "atus"
+    "bello" "avi" "tum"
     "bellor" "" ""
-    "belo" "belavi" "belatum"
-    "benedico" "benedixi" "benedictum"
-    "benefacio" "benefeci" "benefactum"
-    "benefio" "" "benefactus"
-    "beneplaceo" "beneplacui" "beneplacitum"
+    "belo" "avi" "tum"
+    "benedico" "xi" "ctum"
+    "benefacio" "eci" "actum"
+    "benefio" "" "actus"
+    "beneplaceo" "ui" "itum"
     "benignor" "" ""
-    "beo" "beavi" "beatum"
+    "beo" "avi" "tum"
     "betisso" "" ""
     "betizo" "" ""
     "beto" "" ""
-    "bibo" "bibi" "bibitum"
+    "bibo" "i" "tum"
     "bilbo" "" ""
-    "bino" "binavi" "binatum"
-    "bipartio" "bipartivi" "bipartitum"
-    "bipertio" "bipertivi" "bipertitum"
+    "bino" "avi" "tum"
+    "bipartio" "vi" "tum"
+    "bipertio" "vi" "tum"
     "bito" "" ""
-    "bitumino" "bituminavi" "bituminatum"
-    "blactero" "blacteravi" "blacteratum"
-    "blandio" "blandivi" "blanditum"
-    "blandior" "" "blanditus"
-    "blasphemo" "blasphemavi" "blasphematum"
-    "blatero" "blateravi" "blateratum"
+    "bitumino" "avi" "tum"
+    "blactero" "avi" "tum"
+    "blandio" "vi" "tum"
+    "blandior" "" "tus"
+    "blasphemo" "avi" "tum"
+    "blatero" "avi" "tum"
     "blatio" "" ""
-    "blattero" "blatteravi" "blatteratum"
-    "blatto" "blattavi" "blattatum"
-    "boicotizo" "boicotizavi" "boicotizatum"
-    "bombardo" "bombardavi" "bombardatum"
-    "bombilo" "bombilavi" "bombilatum"
-    "bombio" "bombivi" "bombitum"
-    "bombito" "bombitavi" "bombitatum"
+    "blattero" "avi" "tum"
+    "blatto" "avi" "tum"
+    "boicotizo" "avi" "tum"
+    "bombardo" "avi" "tum"
+    "bombilo" "avi" "tum"
+    "bombio" "vi" "tum"
+    "bombito" "avi" "tum"
     "boo" "" ""
-    "boo" "boavi" "boatum"
-    "borrio" "borrivi" "borritum"
-    "botono" "botonavi" "botonatum"
+    "boo" "avi" "tum"
+    "borrio" "vi" "tum"
+    "botono" "avi" "tum"
     "bovinor" "" ""
     "bovo" "" ""
-    "bovo" "bovavi" "bovatum"
-    "bracio" "braciavi" "braciatum"
+    "bovo" "avi" "tum"
+    "bracio" "avi" "tum"
     "bravio" "" ""
-    "brevio" "breviavi" "breviatum"
+    "brevio" "avi" "tum"
     "brutesco" "" ""
-    "bubino" "bubinavi" "bubinatum"
+    "bubino" "avi" "tum"
     "bubo" "" ""
-    "bubulcito" "bubulcitavi" "bubulcitatum"
-    "bubulcitor" "" "bubulcitatus"
-    "bubulo" "bubulavi" "bubulatum"
-    "buccino" "buccinavi" "buccinatum"
-    "bucino" "bucinavi" "bucinatum"
-    "bulimo" "bulimavi" "bulimatum"
+    "bubulcito" "avi" "tum"
+    "bubulcitor" "" "atus"
+    "bubulo" "avi" "tum"
+    "buccino" "avi" "tum"
+    "bucino" "avi" "tum"
+    "bulimo" "avi" "tum"
     "bullesco" "" ""
-    "bullio" "bullivi" "bullitum"
-    "bullo" "bullavi" "bullatum"
-    "burrio" "burrivi" "burritum"
-    "buvino" "buvinavi" "buvinatum"
-    "cacabo" "cacabavi" "cacabatum"
-    "cacaturio" "cacaturivi" "cacaturitum"
-    "cachinno" "cachinnavi" "cachinnatum"
-    "caco" "cacavi" "cacatum"
-    "cacumino" "cacuminavi" "cacuminatum"
-    "cado" "cecidi" "casum"
-    "caeco" "caecavi" "caecatum"
-    "caeculto" "caecultavi" "caecultatum"
+    "bullio" "vi" "tum"
+    "bullo" "avi" "tum"
+    "burrio" "vi" "tum"
+    "buvino" "avi" "tum"
+    "cacabo" "avi" "tum"
+    "cacaturio" "vi" "tum"
+    "cachinno" "avi" "tum"
+    "caco" "avi" "tum"
+    "cacumino" "avi" "tum"
+    "cado" "ecidi" "asum"
+    "caeco" "avi" "tum"
+    "caeculto" "avi" "tum"
     "caecutio" "" ""
     "caecuttio" "" ""
-    "caedo" "caecidi" "caesum"
-    "caedo" "cecidi" "caesum"
-    "caelo" "caelavi" "caelatum"
-    "caemento" "caementavi" "caementatum"
+    "caedo" "cidi" "sum"
+    "caedo" "ecidi" "aesum"
+    "caelo" "avi" "tum"
+    "caemento" "avi" "tum"
     "caenaturio" "" ""
-    "caenito" "caenitavi" "caenitatum"
-    "caeno" "caenavi" "caenatum"
+    "caenito" "avi" "tum"
+    "caeno" "avi" "tum"
     "caerimonior" "" ""
-    "caespito" "caespitavi" "caespitatum"
-    "caio" "caiavi" "caiatum"
-    "calceo" "calceavi" "calceatum"
-    "calcio" "calciavi" "calciatum"
-    "calcitro" "calcitravi" "calcitratum"
-    "calco" "calcavi" "calcatum"
-    "calculo" "calculavi" "calculatum"
-    "caleco" "calecavi" "calecatum"
-    "calefacio" "calefeci" "calefactum"
-    "calefacto" "calefactavi" "calefactatum"
-    "calefio" "" "calefactus"
-    "caleo" "calui" ""
+    "caespito" "avi" "tum"
+    "caio" "avi" "tum"
+    "calceo" "avi" "tum"
+    "calcio" "avi" "tum"
+    "calcitro" "avi" "tum"
+    "calco" "avi" "tum"
+    "calculo" "avi" "tum"
+    "caleco" "avi" "tum"
+    "calefacio" "eci" "actum"
+    "calefacto" "avi" "tum"
+    "calefio" "" "actus"
+    "caleo" "ui" ""
     "calesco" "" ""
-    "calfacio" "calfeci" "calfactum"
+    "calfacio" "eci" "actum"
     "calficio" "" ""
-    "calfio" "" "calfactus"
-    "calico" "calicavi" "calicatum"
-    "caligo" "caligavi" "caligatum"
-    "calleo" "callui" ""
-    "calligo" "calligavi" "calligatum"
+    "calfio" "" "actus"
+    "calico" "avi" "tum"
+    "caligo" "avi" "tum"
+    "calleo" "ui" ""
+    "calligo" "avi" "tum"
     "callisco" "" ""
-    "calo" "calavi" "calatum"
+    "calo" "avi" "tum"
     "calveo" "" ""
     "calvesco" "" ""
-    "calvio" "calvivi" "calvitum"
-    "calumnior" "" "calumniatus"
+    "calvio" "vi" "tum"
+    "calumnior" "" "atus"
     "calvo" "" ""
-    "calvo" "calvavi" "calvatum"
+    "calvo" "avi" "tum"
     "calvor" "" ""
-    "camaro" "camaravi" "camaratum"
+    "camaro" "avi" "tum"
     "cambio" "" ""
-    "cambio" "cambiavi" "cambiatum"
-    "cambio" "campsi" "cambitum"
-    "camero" "cameravi" "cameratum"
-    "camino" "caminavi" "caminatum"
-    "campso" "campsavi" "campsatum"
-    "cancello" "cancellavi" "cancellatum"
-    "cancerasco" "canceravi" "canceratum"
-    "candefacio" "candefeci" "candefactum"
-    "candefio" "" "candefactus"
-    "candeo" "candui" ""
-    "candesco" "candui" ""
-    "candico" "candicavi" "candicatum"
-    "candido" "candidavi" "candidatum"
+    "cambio" "avi" "tum"
+    "cambio" "psi" "bitum"
+    "camero" "avi" "tum"
+    "camino" "avi" "tum"
+    "campso" "avi" "tum"
+    "cancello" "avi" "tum"
+    "cancerasco" "vi" "tum"
+    "candefacio" "eci" "actum"
+    "candefio" "" "actus"
+    "candeo" "ui" ""
+    "candesco" "ui" ""
+    "candico" "avi" "tum"
+    "candido" "avi" "tum"
     "candifico" "" ""
-    "caneo" "canui" ""
+    "caneo" "ui" ""
     "canesco" "" ""
-    "cano" "cani" "canitum"
-    "cano" "cecini" "cantum"
-    "canonizo" "canonizavi" "canonizatum"
-    "cantillo" "cantillavi" "cantillatum"
-    "cantilo" "cantilavi" "cantilatum"
-    "cantito" "cantitavi" "cantitatum"
-    "canto" "cantavi" "cantatum"
-    "canturio" "canturivi" "canturitum"
-    "caperro" "caperravi" "caperratum"
-    "capesco" "capescivi" "capescitum"
-    "capesso" "capessivi" "capessitum"
-    "capio" "cepi" "captum"
-    "capisso" "capissivi" "capissitum"
-    "capistro" "capistravi" "capistratum"
+    "cano" "i" "tum"
+    "cano" "ecini" "antum"
+    "canonizo" "avi" "tum"
+    "cantillo" "avi" "tum"
+    "cantilo" "avi" "tum"
+    "cantito" "avi" "tum"
+    "canto" "avi" "tum"
+    "canturio" "vi" "tum"
+    "caperro" "avi" "tum"
+    "capesco" "ivi" "tum"
+    "capesso" "ivi" "tum"
+    "capio" "epi" "aptum"
+    "capisso" "ivi" "tum"
+    "capistro" "avi" "tum"
     "caprifico" "" ""
-    "captito" "captitavi" "captitatum"
-    "captivo" "captivavi" "captivatum"
-    "capto" "captavi" "captatum"
-    "capulo" "capulavi" "capulatum"
+    "captito" "avi" "tum"
+    "captivo" "avi" "tum"
+    "capto" "avi" "tum"
+    "capulo" "avi" "tum"
     "carbonesco" "" ""
-    "carbunculo" "carbunculavi" "carbunculatum"
-    "carbunculor" "" "carbunculatus"
-    "careo" "carui" "caritum"
-    "careor" "" "caritus"
+    "carbunculo" "avi" "tum"
+    "carbunculor" "" "atus"
+    "careo" "ui" "itum"
+    "careor" "" "itus"
     "caresco" "" ""
-    "carino" "carinavi" "carinatum"
+    "carino" "avi" "tum"
     "carinor" "" ""
-    "carmino" "carminavi" "carminatum"
-    "carnifico" "carnificavi" "carnificatum"
+    "carmino" "avi" "tum"
+    "carnifico" "avi" "tum"
     "carnificor" "" ""
-    "carnufico" "carnuficavi" "carnuficatum"
+    "carnufico" "avi" "tum"
     "carnuficor" "" ""
     "caro" "" ""
-    "carpo" "carpsi" "carptum"
-    "carrico" "carricavi" "carricatum"
+    "carpo" "si" "tum"
+    "carrico" "avi" "tum"
     "carro" "" ""
-    "casito" "casitavi" "casitatum"
-    "cassito" "cassitavi" "cassitatum"
-    "casso" "cassavi" "cassatum"
-    "castifico" "castificavi" "castificatum"
-    "castigo" "castigavi" "castigatum"
-    "castramentor" "" "castramentatus"
-    "castrametor" "" "castrametatus"
-    "castrmetor" "" "castrmatatus"
-    "castro" "castravi" "castratum"
-    "cataplasmo" "cataplasmavi" "cataplasmatum"
-    "catechisso" "catechissavi" "catechissatum"
-    "catechizo" "catechizavi" "catechizatum"
-    "catecizo" "catecizavi" "catecizatum"
-    "cateno" "catenavi" "catenatum"
-    "catillo" "catillavi" "catillatum"
-    "catomidio" "catomidiavi" "catomidiatum"
+    "casito" "avi" "tum"
+    "cassito" "avi" "tum"
+    "casso" "avi" "tum"
+    "castifico" "avi" "tum"
+    "castigo" "avi" "tum"
+    "castramentor" "" "atus"
+    "castrametor" "" "atus"
+    "castrmetor" "" "atatus"
+    "castro" "avi" "tum"
+    "cataplasmo" "avi" "tum"
+    "catechisso" "avi" "tum"
+    "catechizo" "avi" "tum"
+    "catecizo" "avi" "tum"
+    "cateno" "avi" "tum"
+    "catillo" "avi" "tum"
+    "catomidio" "avi" "tum"
     "catulio" "" ""
-    "cavefacio" "cavefeci" "cavefactum"
-    "cavefio" "" "cavefactus"
-    "caveo" "cavi" "cautum"
-    "caverno" "cavernavi" "cavernatum"
-    "cavillor" "" "cavillatus"
-    "cavo" "cavavi" "cavatum"
-    "cauponor" "" "cauponatus"
+    "cavefacio" "eci" "actum"
+    "cavefio" "" "actus"
+    "caveo" "i" "utum"
+    "caverno" "avi" "tum"
+    "cavillor" "" "atus"
+    "cavo" "avi" "tum"
+    "cauponor" "" "atus"
     "caurio" "" ""
-    "causificor" "" "causificatus"
-    "causo" "causavi" "causatum"
-    "causor" "" "causatus"
-    "caussor" "" "caussatus"
-    "cauterio" "cauteriavi" "cauteriatum"
-    "cauterizo" "cauterizavi" "cauterizatum"
-    "cedo" "cessi" "cessum"
+    "causificor" "" "atus"
+    "causo" "avi" "tum"
+    "causor" "" "atus"
+    "caussor" "" "atus"
+    "cauterio" "avi" "tum"
+    "cauterizo" "avi" "tum"
+    "cedo" "ssi" "um"
     "celebresco" "" ""
-    "celebro" "celebravi" "celebratum"
-    "celero" "celeravi" "celeratum"
-    "celo" "celavi" "celatum"
+    "celebro" "avi" "tum"
+    "celero" "avi" "tum"
+    "celo" "avi" "tum"
     "cenaturio" "" ""
-    "cenito" "cenitavi" "cenitatum"
-    "ceno" "cenavi" "cenatum"
-    "censeo" "censui" "censitum"
-    "censeo" "censui" "censum"
+    "cenito" "avi" "tum"
+    "ceno" "avi" "tum"
+    "censeo" "ui" "itum"
+    "censeo" "ui" "m"
     "centensimo" "" ""
-    "centralizo" "centralizavi" "centralizatum"
-    "centuplico" "centuplicavi" "centuplicatum"
-    "centurio" "centuriavi" "centuriatum"
+    "centralizo" "avi" "tum"
+    "centuplico" "avi" "tum"
+    "centurio" "avi" "tum"
     "ceremonior" "" ""
-    "cerifico" "cerificavi" "cerificatum"
+    "cerifico" "avi" "tum"
     "cerimonior" "" ""
-    "cerno" "crevi" "cretum"
-    "cernulo" "cernulavi" "cernulatum"
-    "cernuo" "cernuavi" "cernuatum"
-    "cero" "ceravi" "ceratum"
-    "certifico" "certificavi" "certificatum"
-    "certioro" "certioravi" "certioratum"
+    "cerno" "revi" "tum"
+    "cernulo" "avi" "tum"
+    "cernuo" "avi" "tum"
+    "cero" "avi" "tum"
+    "certifico" "avi" "tum"
+    "certioro" "avi" "tum"
     "certisco" "" ""
-    "certo" "certavi" "certatum"
-    "certor" "" "certatus"
-    "cespito" "caespitavi" "caespitatum"
-    "cesso" "cessavi" "cessatum"
-    "ceveo" "cevi" ""
-    "chalo" "chalavi" "chalatum"
-    "charazo" "charazavi" "charazatum"
-    "charmido" "charmidavi" "charmidatum"
-    "chenturio" "chenturiavi" "chenturiatum"
-    "cibo" "cibavi" "cibatum"
-    "cicatrico" "cicatricavi" "cicatricatum"
-    "cicatricor" "" "cicatricatus"
-    "cicuro" "cicuravi" "cicuratum"
-    "cieo" "civi" "citum"
+    "certo" "avi" "tum"
+    "certor" "" "atus"
+    "cespito" "aespitavi" "tum"
+    "cesso" "avi" "tum"
+    "ceveo" "i" ""
+    "chalo" "avi" "tum"
+    "charazo" "avi" "tum"
+    "charmido" "avi" "tum"
+    "chenturio" "avi" "tum"
+    "cibo" "avi" "tum"
+    "cicatrico" "avi" "tum"
+    "cicatricor" "" "atus"
+    "cicuro" "avi" "tum"
+    "cieo" "vi" "tum"
     "cillo" "" ""
     "cimico" "" ""
-    "cinematographo" "cinematographavi" "cinematographatum"
+    "cinematographo" "avi" "tum"
     "cineresco" "" ""
-    "cingo" "cinxi" "cinctum"
-    "cio" "civi" "citum"
-    "circino" "circinavi" "circinatum"
-    "circito" "circitavi" "circitatum"
-    "circo" "circavi" "circatum"
-    "circuago" "circuegi" "circuactum"
-    "circueo" "circuivi" "circuitum"
-    "circulo" "circulavi" "circulatum"
-    "circulor" "" "circulatus"
-    "circumaedifico" "circumaedificavi" "circumaedificatum"
-    "circumaggero" "circumaggeravi" "circumaggeratum"
-    "circumago" "circumegi" "circumactum"
-    "circumambulo" "circumambulavi" "circumambulatum"
-    "circumaro" "circumaravi" "circumaratum"
+    "cingo" "xi" "ctum"
+    "cio" "vi" "tum"
+    "circino" "avi" "tum"
+    "circito" "avi" "tum"
+    "circo" "avi" "tum"
+    "circuago" "egi" "actum"
+    "circueo" "ivi" "tum"
+    "circulo" "avi" "tum"
+    "circulor" "" "atus"
+    "circumaedifico" "avi" "tum"
+    "circumaggero" "avi" "tum"
+    "circumago" "egi" "actum"
+    "circumambulo" "avi" "tum"
+    "circumaro" "avi" "tum"
     "circumaspicio" "" ""
-    "circumcaedo" "circumcaedi" "circumcaesum"
-    "circumcalco" "circumcalcavi" "circumcalcatum"
-    "circumcido" "circumcidi" "circumcisum"
-    "circumcingo" "circumcinxi" "circumcinctum"
-    "circumcirco" "circumcircavi" "circumcircatum"
-    "circumclamo" "circumclamavi" "circumclamatum"
-    "circumclaudo" "circumclausi" "circumclausum"
-    "circumcludo" "circumclusi" "circumclusum"
+    "circumcaedo" "i" "sum"
+    "circumcalco" "avi" "tum"
+    "circumcido" "i" "sum"
+    "circumcingo" "xi" "ctum"
+    "circumcirco" "avi" "tum"
+    "circumclamo" "avi" "tum"
+    "circumclaudo" "si" "um"
+    "circumcludo" "si" "um"
     "circumcolo" "" ""
-    "circumctipo" "circumctipavi" "circumctipatum"
-    "circumculco" "circumculcavi" "circumculcatum"
-    "circumcumulo" "circumcumulavi" "circumcumulatum"
-    "circumcurro" "circumcucurri" "circumcursum"
-    "circumcurro" "circumcurri" "circumcursum"
-    "circumcurso" "circumcursavi" "circumcursatum"
-    "circumdo" "circumdedi" "circumdatum"
-    "circumdoleo" "circumdolui" "circumdolitum"
-    "circumdolo" "circumdolavi" "circumdolatum"
-    "circumduco" "circumduxi" "circumductum"
-    "circumeo" "circumivi" "circumitum"
-    "circumequito" "circumequitavi" "circumequitatum"
-    "circumerro" "circumerravi" "circumerratum"
-    "circumfarcio" "circumfarsi" "circumfartum"
-    "circumfero" "circumtuli" "circumlatum"
-    "circumfigo" "circumfixi" "circumfixum"
-    "circumfingo" "circumfinxi" "circumfictum"
-    "circumfinio" "circumfinivi" "circumfinitum"
-    "circumfirmo" "circumfirmavi" "circumfirmatum"
-    "circumflagro" "circumflagravi" "circumflagratum"
-    "circumflecto" "circumflexi" "circumflexum"
-    "circumflo" "circumflavi" "circumflatum"
-    "circumfluo" "circulfluxi" "circulfluxum"
-    "circumfodio" "circumfodi" "circumfossum"
-    "circumforo" "circumforavi" "circumforatum"
-    "circumfremo" "circumfremui" "circumfremitum"
-    "circumfrico" "circumfricui" "circumfricatum"
-    "circumfrico" "circumfricui" "circumfrictum"
-    "circumfulcio" "circumfulsi" "circumfultum"
-    "circumfulgeo" "circumfulsi" ""
-    "circumfundo" "circumfudi" "circumfusum"
-    "circumfundo" "circumfundi" "circumfusum"
-    "circumgelo" "circumgelavi" "circumgelatum"
-    "circumgemo" "circumgemui" "circumgemitum"
-    "circumgesto" "circumgestavi" "circumgestatum"
-    "circumglobo" "circumglobavi" "circumglobatum"
-    "circumgredior" "" "circumgressus"
+    "circumctipo" "avi" "tum"
+    "circumculco" "avi" "tum"
+    "circumcumulo" "avi" "tum"
+    "circumcurro" "curri" "rsum"
+    "circumcurro" "i" "sum"
+    "circumcurso" "avi" "tum"
+    "circumdo" "edi" "atum"
+    "circumdoleo" "ui" "itum"
+    "circumdolo" "avi" "tum"
+    "circumduco" "xi" "ctum"
+    "circumeo" "ivi" "tum"
+    "circumequito" "avi" "tum"
+    "circumerro" "avi" "tum"
+    "circumfarcio" "si" "tum"
+    "circumfero" "tuli" "latum"
+    "circumfigo" "xi" "um"
+    "circumfingo" "xi" "ctum"
+    "circumfinio" "vi" "tum"
+    "circumfirmo" "avi" "tum"
+    "circumflagro" "avi" "tum"
+    "circumflecto" "xi" "um"
+    "circumflo" "avi" "tum"
+    "circumfluo" "lfluxi" "um"
+    "circumfodio" "" "ssum"
+    "circumforo" "avi" "tum"
+    "circumfremo" "ui" "itum"
+    "circumfrico" "ui" "atum"
+    "circumfrico" "ui" "tum"
+    "circumfulcio" "si" "tum"
+    "circumfulgeo" "si" ""
+    "circumfundo" "di" "sum"
+    "circumfundo" "i" "sum"
+    "circumgelo" "avi" "tum"
+    "circumgemo" "ui" "itum"
+    "circumgesto" "avi" "tum"
+    "circumglobo" "avi" "tum"
+    "circumgredior" "" "ssus"
     "circumhisco" "" ""
     "circumiaceo" "" ""
-    "circumiaceo" "circumiacui" "circumiacitum"
-    "circumicio" "circumieci" "circumiectum"
-    "circumiicio" "circumieci" "circumiectum"
-    "circuminicio" "circuminieci" "circuminiectum"
-    "circuminiicio" "circuminieci" "circuminiectum"
-    "circuminvolvo" "circuminvolvi" "circuminvolutum"
+    "circumiaceo" "ui" "itum"
+    "circumicio" "eci" "tum"
+    "circumiicio" "eci" "tum"
+    "circuminicio" "eci" "tum"
+    "circuminiicio" "eci" "tum"
+    "circuminvolvo" "i" "utum"
     "circumio" "" ""
-    "circumlambo" "circumlambi" ""
-    "circumlaqueo" "circumlaqueavi" "circumlaqueatum"
-    "circumlatro" "circumlatravi" "circumlatratum"
-    "circumlavo" "" "circumlotum"
-    "circumlavo" "circumlavi" "circumlautum"
-    "circumlego" "circumlegi" "circumlectum"
-    "circumlevo" "circumlevavi" "circumlevatum"
-    "circumligo" "circumligavi" "circumligatum"
+    "circumlambo" "i" ""
+    "circumlaqueo" "avi" "tum"
+    "circumlatro" "avi" "tum"
+    "circumlavo" "" "otum"
+    "circumlavo" "i" "utum"
+    "circumlego" "i" "ctum"
+    "circumlevo" "avi" "tum"
+    "circumligo" "avi" "tum"
     "circumlinio" "" ""
-    "circumlino" "circumlevi" "circumlitum"
-    "circumloquor" "" "circumlocutus"
-    "circumluceo" "circumluxi" ""
-    "circumluo" "circumlui" "circumlutum"
-    "circumlustro" "circumlustravi" "circumlustratum"
-    "circummeo" "circummeavi" "circummeatum"
-    "circummetio" "" "circummensum"
-    "circummingo" "circummixi" "circummixtum"
-    "circummitto" "circummisi" "circummissum"
-    "circummoenio" "circummoenivi" "circummoenitum"
-    "circummugio" "circummugivi" "circummugitum"
-    "circummulceo" "circummulsi" "circummulsum"
-    "circummunio" "circummunivi" "circummunitum"
-    "circumnavigo" "circumnavigavi" "circumnavigatum"
-    "circumnecto" "circumnexui" "circumnexum"
-    "circumno" "circumnavi" ""
-    "circumnoto" "circumnotavi" "circumnotatum"
-    "circumobruo" "circumobrui" "circumobrutum"
-    "circumpavio" "circumpavivi" "circumpavitum"
-    "circumpendeo" "circumpendi" ""
-    "circumplaudo" "circumplausi" "circumplausum"
-    "circumplecto" "circumplexi" "circumplexum"
-    "circumplector" "" "circumplexus"
-    "circumplico" "circumplicavi" "circumplicatum"
-    "circumplumbo" "circumplumbavi" "circumplumbatum"
-    "circumpono" "circumposui" "circumpositum"
-    "circumpulso" "circumpulsavi" "circumpulsatum"
-    "circumpungo" "circumpungi" "circumpunctum"
-    "circumpurgo" "circumpurgavi" "circumpurgatum"
-    "circumputo" "circumputavi" "circumputatum"
-    "circumrado" "circumrasi" "circumrasum"
-    "circumrefero" "circumretuli" "circumrelatum"
-    "circumretio" "circumretivi" "circumretitum"
-    "circumrodo" "circumrosi" "circumrosum"
-    "circumroro" "circumroravi" "circumroratum"
-    "circumroto" "circumrotavi" "circumrotatum"
-    "circumsaepio" "circumsaepsi" "circumsaeptum"
-    "circumsalto" "circumsaltavi" "circumsaltatum"
-    "circumscalpo" "circumscalpsi" "circumscalptum"
-    "circumscariphico" "circumscariphicavi" "circumscariphicatum"
-    "circumscaripho" "circumscariphavi" "circumscariphatum"
-    "circumscindo" "circumscindi" "circumscissum"
-    "circumscribo" "circumscripsi" "circumscriptum"
-    "circumseco" "circumsecavi" "circumsecatum"
-    "circumsedeo" "circumsedi" "circumsessum"
-    "circumseparo" "circumseparavi" "circumseparatum"
-    "circumsepio" "circumsepsi" "circumseptum"
-    "circumsero" "circumsevi" "circumsatum"
-    "circumsideo" "circumsidi" "circumsissum"
-    "circumsido" "circumsidi" "circumsissum"
-    "circumsigno" "circumsignavi" "circumsignatum"
+    "circumlino" "evi" "itum"
+    "circumloquor" "" "cutus"
+    "circumluceo" "xi" ""
+    "circumluo" "i" "tum"
+    "circumlustro" "avi" "tum"
+    "circummeo" "avi" "tum"
+    "circummetio" "" "nsum"
+    "circummingo" "xi" "tum"
+    "circummitto" "si" "sum"
+    "circummoenio" "vi" "tum"
+    "circummugio" "vi" "tum"
+    "circummulceo" "si" "um"
+    "circummunio" "vi" "tum"
+    "circumnavigo" "avi" "tum"
+    "circumnecto" "xui" "m"
+    "circumno" "avi" ""
+    "circumnoto" "avi" "tum"
+    "circumobruo" "i" "tum"
+    "circumpavio" "vi" "tum"
+    "circumpendeo" "i" ""
+    "circumplaudo" "si" "um"
+    "circumplecto" "xi" "um"
+    "circumplector" "" "xus"
+    "circumplico" "avi" "tum"
+    "circumplumbo" "avi" "tum"
+    "circumpono" "sui" "itum"
+    "circumpulso" "avi" "tum"
+    "circumpungo" "i" "ctum"
+    "circumpurgo" "avi" "tum"
+    "circumputo" "avi" "tum"
+    "circumrado" "si" "um"
+    "circumrefero" "tuli" "latum"
+    "circumretio" "vi" "tum"
+    "circumrodo" "si" "um"
+    "circumroro" "avi" "tum"
+    "circumroto" "avi" "tum"
+    "circumsaepio" "si" "tum"
+    "circumsalto" "avi" "tum"
+    "circumscalpo" "si" "tum"
+    "circumscariphico" "avi" "tum"
+    "circumscaripho" "avi" "tum"
+    "circumscindo" "i" "ssum"
+    "circumscribo" "psi" "tum"
+    "circumseco" "avi" "tum"
+    "circumsedeo" "i" "ssum"
+    "circumseparo" "avi" "tum"
+    "circumsepio" "si" "tum"
+    "circumsero" "vi" "atum"
+    "circumsideo" "i" "ssum"
+    "circumsido" "i" "ssum"
+    "circumsigno" "avi" "tum"
     "circumsilio" "" ""
-    "circumsisto" "circumstiti" "circumstatum"
-    "circumsono" "circumsonavi" "circumsonatum"
-    "circumspargo" "circumsparsi" "circumsparsum"
-    "circumspecto" "circumspectavi" "circumspectatum"
-    "circumspergo" "circumspersi" "circumspersum"
-    "circumspicio" "circumspexi" "circumspectum"
-    "circumstagno" "circumstagnavi" "circumstagnatum"
-    "circumsto" "circumsteti" "circumstatum"
-    "circumstrepo" "circumstrepui" "circumstrepitum"
-    "circumstringo" "circumstrinxi" "circumstrictum"
-    "circumstruo" "circumstruxi" "circumstructum"
-    "circumstupeo" "circumstupui" ""
-    "circumsudo" "circumsudavi" "circumsudatum"
-    "circumsurgo" "circumsurrexi" "circumsurrectum"
-    "circumtego" "circumtexi" "circumtectum"
-    "circumtendo" "circumtetendi" "circumtentum"
-    "circumteneo" "circumtenui" "circumtentum"
-    "circumtergeo" "circumtersi" "circumtersum"
-    "circumtermino" "circumterminavi" "circumterminatum"
-    "circumtero" "circumtrivi" "circumtritum"
-    "circumtinnio" "circumtinnivi" "circumtinnitum"
+    "circumsisto" "titi" "atum"
+    "circumsono" "avi" "tum"
+    "circumspargo" "si" "um"
+    "circumspecto" "avi" "tum"
+    "circumspergo" "si" "um"
+    "circumspicio" "exi" "ctum"
+    "circumstagno" "avi" "tum"
+    "circumsto" "eti" "atum"
+    "circumstrepo" "ui" "itum"
+    "circumstringo" "xi" "ctum"
+    "circumstruo" "xi" "ctum"
+    "circumstupeo" "ui" ""
+    "circumsudo" "avi" "tum"
+    "circumsurgo" "rexi" "ctum"
+    "circumtego" "xi" "ctum"
+    "circumtendo" "tendi" "ntum"
+    "circumteneo" "ui" "tum"
+    "circumtergeo" "si" "um"
+    "circumtermino" "avi" "tum"
+    "circumtero" "rivi" "tum"
+    "circumtinnio" "vi" "tum"
     "circumtollo" "" ""
-    "circumtondeo" "circumtotondi" "circumtonsum"
-    "circumtono" "circumtonavi" "circumtonatum"
-    "circumtorqueo" "circumtosi" "circumtortum"
-    "circumtremo" "circumtremui" ""
-    "circumtueor" "" "circumtutus"
-    "circumvado" "circumvasi" ""
-    "circumvagor" "" "circumvagatus"
-    "circumvallo" "circumvallavi" "circumvallatum"
-    "circumvectitor" "" "circumvectitatus"
-    "circumvecto" "" "circumvectatum"
-    "circumvector" "" "circumvectatus"
-    "circumvehor" "" "circumvectus"
-    "circumvelo" "circumvelavi" "circumvelatum"
-    "circumvenio" "circumveni" "circumventum"
-    "circumverro" "circumverri" "circumversum"
-    "circumversor" "" "circumversatus"
-    "circumverto" "circumverti" "circumversum"
-    "circumvestio" "circumvestivi" "circumvestitum"
-    "circumvincio" "circumvinxi" "circumvinctum"
-    "circumviso" "circumvisi" "circumvisum"
-    "circumvolito" "circumvolitavi" "circumvolitatum"
-    "circumvolo" "circumvolavi" "circumvolatum"
-    "circumvolvo" "circumvolvi" "circumvolutum"
-    "circumvolutor" "" "circumvolutatus"
-    "circumvorsor" "" "circumvorsatus"
-    "circumvorto" "circumvorti" "circumvorsum"
-    "circundo" "circundedi" "circundatum"
-    "citharizo" "citharizavi" "citharizatum"
-    "cito" "citavi" "citatum"
-    "civilizo" "civilizavi" "civilizatum"
-    "clamito" "clamitavi" "clamitatum"
-    "clamo" "clamavi" "clamatum"
-    "clango" "clangui" ""
-    "clareo" "clarui" ""
-    "claresco" "clarui" ""
-    "claricito" "claricitavi" "claricitatum"
-    "clarico" "claricavi" "claricatum"
-    "clarifico" "clarificavi" "clarificatum"
-    "clarigito" "clarigitavi" "clarigitatum"
-    "clarigo" "clarigavi" "clarigatum"
-    "claro" "claravi" "claratum"
-    "clatro" "clatravi" "clatratum"
-    "claudeo" "clausi" "clausum"
-    "claudico" "claudicavi" "claudicatum"
-    "claudo" "clausi" "clausum"
-    "clavo" "" "clavatum"
-    "clepo" "clepsi" "cleptum"
-    "clingo" "clinxi" "clinctum"
-    "clino" "clinavi" "clinatum"
-    "clipeo" "clipeavi" "clipeatum"
-    "cloaco" "cloacavi" "cloacatum"
-    "clodico" "clodicavi" "clodicatum"
-    "clodo" "closi" "closum"
-    "clonizo" "clonizavi" "clonizatum"
-    "cludo" "clusi" "clusum"
+    "circumtondeo" "tondi" "nsum"
+    "circumtono" "avi" "tum"
+    "circumtorqueo" "si" "rtum"
+    "circumtremo" "ui" ""
+    "circumtueor" "" "tus"
+    "circumvado" "si" ""
+    "circumvagor" "" "atus"
+    "circumvallo" "avi" "tum"
+    "circumvectitor" "" "atus"
+    "circumvecto" "" "atum"
+    "circumvector" "" "atus"
+    "circumvehor" "" "ctus"
+    "circumvelo" "avi" "tum"
+    "circumvenio" "" "tum"
+    "circumverro" "i" "sum"
+    "circumversor" "" "atus"
+    "circumverto" "i" "sum"
+    "circumvestio" "vi" "tum"
+    "circumvincio" "xi" "ctum"
+    "circumviso" "i" "um"
+    "circumvolito" "avi" "tum"
+    "circumvolo" "avi" "tum"
+    "circumvolvo" "i" "utum"
+    "circumvolutor" "" "atus"
+    "circumvorsor" "" "atus"
+    "circumvorto" "i" "sum"
+    "circundo" "edi" "atum"
+    "citharizo" "avi" "tum"
+    "cito" "avi" "tum"
+    "civilizo" "avi" "tum"
+    "clamito" "avi" "tum"
+    "clamo" "avi" "tum"
+    "clango" "ui" ""
+    "clareo" "ui" ""
+    "claresco" "ui" ""
+    "claricito" "avi" "tum"
+    "clarico" "avi" "tum"
+    "clarifico" "avi" "tum"
+    "clarigito" "avi" "tum"
+    "clarigo" "avi" "tum"
+    "claro" "avi" "tum"
+    "clatro" "avi" "tum"
+    "claudeo" "si" "um"
+    "claudico" "avi" "tum"
+    "claudo" "si" "um"
+    "clavo" "" "atum"
+    "clepo" "si" "tum"
+    "clingo" "xi" "ctum"
+    "clino" "avi" "tum"
+    "clipeo" "avi" "tum"
+    "cloaco" "avi" "tum"
+    "clodico" "avi" "tum"
+    "clodo" "si" "um"
+    "clonizo" "avi" "tum"
+    "cludo" "si" "um"
     "clueo" "" ""
-    "clueo" "clueavi" "clueatum"
+    "clueo" "avi" "tum"
     "clueor" "" ""
     "cluo" "" ""
-    "clupeo" "clupeavi" "clupeatum"
-    "clypeo" "clypeavi" "clypeatum"
-    "clysterizo" "clysterizavi" "clysterizatum"
-    "coaccedo" "coaccessi" "coaccessum"
-    "coacervo" "coacervavi" "coacervatum"
-    "coacesco" "coacui" ""
-    "coacto" "coactavi" "coactatum"
+    "clupeo" "avi" "tum"
+    "clypeo" "avi" "tum"
+    "clysterizo" "avi" "tum"
+    "coaccedo" "ssi" "um"
+    "coacervo" "avi" "tum"
+    "coacesco" "ui" ""
+    "coacto" "avi" "tum"
     "coaddo" "" ""
-    "coadiuto" "coadiutavi" "coadiutatum"
-    "coadoro" "coadoravi" "coadoratum"
-    "coadulesco" "coadulevi" "coadultum"
-    "coaduno" "coadunavi" "coadunatum"
-    "coaedifico" "coaedificavi" "coaedificatum"
+    "coadiuto" "avi" "tum"
+    "coadoro" "avi" "tum"
+    "coadulesco" "vi" "tum"
+    "coaduno" "avi" "tum"
+    "coaedifico" "avi" "tum"
     "coaegresco" "" ""
-    "coaegroto" "coaegrotavi" "coaegrotatum"
-    "coaequo" "coaequavi" "coaequatum"
-    "coaestimo" "coaestimavi" "coaestimatum"
-    "coaetaneo" "coaetaneavi" "coaetaneatum"
-    "coaggero" "coaggeravi" "coaggeratum"
-    "coagito" "coagitavi" "coagitatum"
-    "coagmento" "coagmentavi" "coagmentatum"
-    "coagulo" "coagulavi" "coagulatum"
-    "coalesco" "coalui" "coalitum"
-    "coalo" "coalui" "coalitum"
-    "coalo" "coalui" "coaltum"
-    "coambulo" "coambulavi" "coambulatum"
-    "coangusto" "coangustavi" "coangustatum"
-    "coapto" "coaptavi" "coaptatum"
-    "coarcto" "coarctavi" "coarctatum"
-    "coaresco" "coarui" ""
-    "coarguo" "coargui" ""
-    "coarmo" "coarmavi" "coarmatum"
-    "coarticulo" "coarticulavi" "coarticulatum"
-    "coarto" "coartavi" "coartatum"
-    "coasso" "coassavi" "coassatum"
-    "coassumo" "coassumpsi" "coassumptum"
-    "coaudio" "coaudivi" "coauditum"
-    "coaudito" "coauditavi" "coauditatum"
-    "coaxo" "coaxavi" "coaxatum"
-    "cocino" "cocinavi" "cocinatum"
-    "cocionor" "" "cocionatus"
-    "cocito" "cocitavi" "cocitatum"
-    "coco" "coxi" "coctum"
-    "coemo" "coemi" "coemptum"
+    "coaegroto" "avi" "tum"
+    "coaequo" "avi" "tum"
+    "coaestimo" "avi" "tum"
+    "coaetaneo" "avi" "tum"
+    "coaggero" "avi" "tum"
+    "coagito" "avi" "tum"
+    "coagmento" "avi" "tum"
+    "coagulo" "avi" "tum"
+    "coalesco" "ui" "itum"
+    "coalo" "ui" "itum"
+    "coalo" "ui" "tum"
+    "coambulo" "avi" "tum"
+    "coangusto" "avi" "tum"
+    "coapto" "avi" "tum"
+    "coarcto" "avi" "tum"
+    "coaresco" "ui" ""
+    "coarguo" "i" ""
+    "coarmo" "avi" "tum"
+    "coarticulo" "avi" "tum"
+    "coarto" "avi" "tum"
+    "coasso" "avi" "tum"
+    "coassumo" "psi" "tum"
+    "coaudio" "vi" "tum"
+    "coaudito" "avi" "tum"
+    "coaxo" "avi" "tum"
+    "cocino" "avi" "tum"
+    "cocionor" "" "atus"
+    "cocito" "avi" "tum"
+    "coco" "xi" "ctum"
+    "coemo" "i" "ptum"
     "coenaturio" "" ""
-    "coenito" "coenitavi" "coenitatum"
-    "coeno" "coenavi" "coenatum"
-    "coeo" "coivi" "coitum"
+    "coenito" "avi" "tum"
+    "coeno" "avi" "tum"
+    "coeo" "ivi" "tum"
     "coepio" "" ""
-    "coepio" "coepi" "coeptum"
-    "coepto" "coeptavi" "coeptatum"
-    "coepulor" "" "coepulatus"
-    "coerceo" "coercui" "coercitum"
-    "coerro" "coerravi" "coerratum"
-    "coextendo" "coextendi" "coextensum"
-    "cogito" "cogitavi" "cogitatum"
-    "cognomino" "cognominavi" "cognominatum"
-    "cognominor" "" "cognominatus"
-    "cognosco" "cognovi" "cognitum"
-    "cogo" "coegi" "coactum"
-    "cogulo" "cogulavi" "cogulatum"
-    "cohabito" "cohabitavi" "cohabitatum"
-    "cohaereo" "cohaesi" "cohaesum"
+    "coepio" "" "tum"
+    "coepto" "avi" "tum"
+    "coepulor" "" "atus"
+    "coerceo" "ui" "itum"
+    "coerro" "avi" "tum"
+    "coextendo" "i" "sum"
+    "cogito" "avi" "tum"
+    "cognomino" "avi" "tum"
+    "cognominor" "" "atus"
+    "cognosco" "vi" "itum"
+    "cogo" "egi" "actum"
+    "cogulo" "avi" "tum"
+    "cohabito" "avi" "tum"
+    "cohaereo" "si" "um"
     "cohaeresco" "" ""
-    "coherceo" "cohercui" "cohercitum"
-    "cohereo" "cohesi" "cohesum"
+    "coherceo" "ui" "itum"
+    "cohereo" "si" "um"
     "coheresco" "" ""
-    "cohibeo" "cohibui" "cohibitum"
-    "cohonesto" "cohonestavi" "cohonestatum"
-    "cohorresco" "cohorrui" ""
-    "cohorto" "cohortavi" "cohortatum"
-    "cohortor" "" "cohortatus"
-    "cohumido" "cohumidavi" "cohumidatum"
-    "coicio" "coieci" "coiectum"
-    "coiecto" "coiectavi" "coiectatum"
-    "coimbibo" "coimbibi" ""
-    "coincideo" "coincidui" "coinciditum"
-    "coincido" "coincidi" "coincisum"
-    "coinquino" "coinquinavi" "coinquinatum"
+    "cohibeo" "ui" "itum"
+    "cohonesto" "avi" "tum"
+    "cohorresco" "ui" ""
+    "cohorto" "avi" "tum"
+    "cohortor" "" "atus"
+    "cohumido" "avi" "tum"
+    "coicio" "eci" "tum"
+    "coiecto" "avi" "tum"
+    "coimbibo" "i" ""
+    "coincideo" "ui" "itum"
+    "coincido" "i" "sum"
+    "coinquino" "avi" "tum"
     "coinquio" "" ""
     "coinquo" "" ""
     "cointelligo" "" ""
-    "colaphizo" "colaphizavi" "colaphizatum"
-    "colesco" "colui" "colitum"
-    "coligo" "coligavi" "coligatum"
+    "colaphizo" "avi" "tum"
+    "colesco" "ui" "itum"
+    "coligo" "avi" "tum"
     "collabasco" "" ""
-    "collabefacto" "collabefactavi" "collabefactatum"
-    "collabefio" "" "collabefactus"
-    "collabello" "collabellavi" "collabellatum"
-    "collabor" "" "collabsus"
-    "collabor" "" "collapsus"
-    "collaboro" "collaboravi" "collaboratum"
-    "collacero" "collaceravi" "collaceratum"
-    "collacrimo" "collacrimavi" "collacrimatum"
-    "collacrumo" "collacrumavi" "collacrumatum"
-    "collaetor" "" "collaetatus"
-    "collambo" "collambi" ""
-    "collatero" "collateravi" "collateratum"
-    "collatro" "collatravi" "collatratum"
-    "collaudo" "collaudavi" "collaudatum"
-    "collaxo" "collaxavi" "collaxatum"
-    "collesco" "colluxi" ""
-    "collevo" "collevavi" "collevatum"
-    "collibro" "collibravi" "collibratum"
-    "collido" "collisi" "collisum"
-    "colligo" "collegi" "collectum"
-    "colligo" "collexi" "collectum"
-    "colligo" "colligavi" "colligatum"
-    "collimito" "collimitavi" "collimitatum"
-    "collimitor" "" "collimitatus"
-    "collimo" "collimavi" "collimatum"
-    "collineo" "collineavi" "collineatum"
-    "collinio" "colliniavi" "colliniatum"
-    "collino" "collevi" "collitum"
-    "colliquefacio" "colliquefeci" "colliquefactum"
-    "colliquefio" "" "colliquefactus"
-    "colliquesco" "colliqui" ""
-    "colloco" "collocavi" "collocatum"
-    "collocupleto" "collocupletavi" "collocupletatum"
-    "colloquor" "" "collocutus"
-    "colluceo" "colluxi" ""
-    "colluco" "collucavi" "collucatum"
-    "colluctor" "" "colluctatus"
-    "colludo" "collusi" "collusum"
-    "collugeo" "colluxi" ""
-    "collumino" "colluminavi" "colluminatum"
-    "colluo" "collui" "collutum"
-    "collustro" "collustravi" "collustratum"
-    "collutito" "collutitavi" "collutitatum"
-    "collutlento" "collutlentavi" "collutlentatum"
-    "colo" "colavi" "colatum"
-    "colo" "colui" "cultum"
-    "coloro" "coloravi" "coloratum"
-    "columbor" "" "columbatus"
-    "comaudio" "comaudivi" "comauditum"
-    "combibo" "combibi" ""
-    "combino" "combinavi" "combinatum"
-    "combullio" "combullivi" "combullitum"
-    "comburo" "combusi" "combustum"
-    "comburo" "combussi" "combustum"
+    "collabefacto" "avi" "tum"
+    "collabefio" "" "actus"
+    "collabello" "avi" "tum"
+    "collabor" "" "sus"
+    "collabor" "" "psus"
+    "collaboro" "avi" "tum"
+    "collacero" "avi" "tum"
+    "collacrimo" "avi" "tum"
+    "collacrumo" "avi" "tum"
+    "collaetor" "" "atus"
+    "collambo" "i" ""
+    "collatero" "avi" "tum"
+    "collatro" "avi" "tum"
+    "collaudo" "avi" "tum"
+    "collaxo" "avi" "tum"
+    "collesco" "uxi" ""
+    "collevo" "avi" "tum"
+    "collibro" "avi" "tum"
+    "collido" "si" "um"
+    "colligo" "egi" "ctum"
+    "colligo" "exi" "ctum"
+    "colligo" "avi" "tum"
+    "collimito" "avi" "tum"
+    "collimitor" "" "atus"
+    "collimo" "avi" "tum"
+    "collineo" "avi" "tum"
+    "collinio" "avi" "tum"
+    "collino" "evi" "itum"
+    "colliquefacio" "eci" "actum"
+    "colliquefio" "" "actus"
+    "colliquesco" "i" ""
+    "colloco" "avi" "tum"
+    "collocupleto" "avi" "tum"
+    "colloquor" "" "cutus"
+    "colluceo" "xi" ""
+    "colluco" "avi" "tum"
+    "colluctor" "" "atus"
+    "colludo" "si" "um"
+    "collugeo" "xi" ""
+    "collumino" "avi" "tum"
+    "colluo" "i" "tum"
+    "collustro" "avi" "tum"
+    "collutito" "avi" "tum"
+    "collutlento" "avi" "tum"
+    "colo" "avi" "tum"
+    "colo" "ui" "ultum"
+    "coloro" "avi" "tum"
+    "columbor" "" "atus"
+    "comaudio" "vi" "tum"
+    "combibo" "i" ""
+    "combino" "avi" "tum"
+    "combullio" "vi" "tum"
+    "comburo" "si" "tum"
+    "comburo" "ssi" "tum"
     "comedo" "" ""
-    "comedo" "comedi" "comessum"
-    "comedo" "comedi" "comestum"
-    "comedo" "comedi" "comesum"
-    "comisor" "" "comisatus"
-    "comissor" "" "comissatus"
-    "comitio" "comitiavi" "comitiatum"
-    "comito" "comitavi" "comitatum"
-    "comitor" "" "comitatus"
-    "commacero" "commaceravi" "commaceratum"
+    "comedo" "i" "ssum"
+    "comedo" "i" "stum"
+    "comedo" "i" "sum"
+    "comisor" "" "atus"
+    "comissor" "" "atus"
+    "comitio" "avi" "tum"
+    "comito" "avi" "tum"
+    "comitor" "" "atus"
+    "commacero" "avi" "tum"
     "commacesco" "" ""
-    "commaculo" "commaculavi" "commaculatum"
-    "commadeo" "commadui" ""
-    "commalaxo" "commalaxavi" "commalaxatum"
-    "commalleo" "commalleavi" "commalleatum"
-    "commalliolo" "commalliolavi" "commalliolatum"
-    "commando" "commandi" "commansum"
-    "commanduco" "commanducavi" "commanducatum"
-    "commanducor" "" "commanducatus"
-    "commaneo" "commansi" "commansum"
-    "commanifesto" "commanifestavi" "commanifestatum"
+    "commaculo" "avi" "tum"
+    "commadeo" "ui" ""
+    "commalaxo" "avi" "tum"
+    "commalleo" "avi" "tum"
+    "commalliolo" "avi" "tum"
+    "commando" "i" "sum"
+    "commanduco" "avi" "tum"
+    "commanducor" "" "atus"
+    "commaneo" "si" "um"
+    "commanifesto" "avi" "tum"
     "commarceo" "" ""
-    "commargino" "commarginavi" "commarginatum"
-    "commasculo" "commasculavi" "commasculatum"
-    "commastico" "commasticavi" "commasticatum"
-    "commaturesco" "commaturui" ""
-    "commeditor" "" "commeditatus"
-    "commeio" "comminxi" "comminctum"
-    "commeio" "commixi" "commictum"
-    "commeleto" "commeletavi" "commeletatum"
-    "commemoro" "commemoravi" "commemoratum"
-    "commendo" "commendavi" "commendatum"
-    "commensuro" "commensuravi" "commensuratum"
-    "commentior" "" "commentitus"
-    "commento" "commentavi" "commentatum"
-    "commentor" "" "commentatus"
-    "commeo" "commeavi" "commeatum"
-    "commercior" "" "commerciatus"
-    "commercor" "" "commercatus"
-    "commereo" "commerui" "commeritum"
-    "commereor" "" "commeritus"
-    "commetior" "" "commensus"
-    "commeto" "commetavi" "commetatum"
-    "commigro" "commigravi" "commigratum"
-    "commilito" "commilitavi" "commilitatum"
-    "commingo" "comminxi" "comminctum"
-    "comminiscor" "" "commentus"
-    "commino" "comminavi" "comminatum"
-    "comminor" "" "comminatus"
-    "comminuo" "comminui" "comminutum"
-    "commisceo" "commiscui" "commixtum"
+    "commargino" "avi" "tum"
+    "commasculo" "avi" "tum"
+    "commastico" "avi" "tum"
+    "commaturesco" "ui" ""
+    "commeditor" "" "atus"
+    "commeio" "inxi" "ctum"
+    "commeio" "ixi" "ctum"
+    "commeleto" "avi" "tum"
+    "commemoro" "avi" "tum"
+    "commendo" "avi" "tum"
+    "commensuro" "avi" "tum"
+    "commentior" "" "tus"
+    "commento" "avi" "tum"
+    "commentor" "" "atus"
+    "commeo" "avi" "tum"
+    "commercior" "" "atus"
+    "commercor" "" "atus"
+    "commereo" "ui" "itum"
+    "commereor" "" "itus"
+    "commetior" "" "nsus"
+    "commeto" "avi" "tum"
+    "commigro" "avi" "tum"
+    "commilito" "avi" "tum"
+    "commingo" "xi" "ctum"
+    "comminiscor" "" "entus"
+    "commino" "avi" "tum"
+    "comminor" "" "atus"
+    "comminuo" "i" "tum"
+    "commisceo" "ui" "xtum"
     "commisereo" "" ""
-    "commisereor" "" "commiseritus"
+    "commisereor" "" "itus"
     "commiseresco" "" ""
     "commiseresco" "" ""
-    "commiseror" "" "commiseratus"
-    "commisor" "" "commisatus"
-    "commissor" "" "commissatus"
-    "commitigo" "commitigavi" "commitigatum"
-    "committo" "commisi" "commissum"
-    "commodo" "commodavi" "commodatum"
-    "commoenio" "commoenivi" "commoenitum"
-    "commolior" "" "commolitus"
+    "commiseror" "" "atus"
+    "commisor" "" "atus"
+    "commissor" "" "atus"
+    "commitigo" "avi" "tum"
+    "committo" "si" "sum"
+    "commodo" "avi" "tum"
+    "commoenio" "vi" "tum"
+    "commolior" "" "tus"
     "commollio" "" ""
-    "commolo" "commolui" "commolitum"
-    "commonefacio" "commonefeci" "commonefactum"
-    "commonefio" "" "commonefactus"
-    "commoneo" "commonui" "commonitum"
-    "commonstro" "commonstravi" "commonstratum"
-    "commordeo" "commordi" "commorsum"
-    "commorior" "" "commortuus"
-    "commoro" "commoravi" "commoratum"
-    "commoror" "" "commoratus"
-    "commorsico" "commorsicavi" "commorsicatum"
-    "commorsito" "commorsitavi" "commorsitatum"
-    "commostro" "commostravi" "commostratum"
-    "commoto" "commotavi" "commotatum"
-    "commoveo" "commovi" "commotum"
-    "commulceo" "commulsi" "commulsum"
-    "commulco" "commulcavi" "commulcatum"
-    "commundo" "commundavi" "commundatum"
-    "communico" "communicavi" "communicatum"
-    "communicor" "" "communicatus"
-    "communio" "communivi" "communitum"
-    "commurmuro" "commurmuravi" "commurmuratum"
-    "commurmuror" "" "commurmuratus"
-    "commuro" "commussi" "commustum"
-    "commuto" "commutavi" "commutatum"
+    "commolo" "ui" "itum"
+    "commonefacio" "eci" "actum"
+    "commonefio" "" "actus"
+    "commoneo" "ui" "itum"
+    "commonstro" "avi" "tum"
+    "commordeo" "i" "sum"
+    "commorior" "" "tuus"
+    "commoro" "avi" "tum"
+    "commoror" "" "atus"
+    "commorsico" "avi" "tum"
+    "commorsito" "avi" "tum"
+    "commostro" "avi" "tum"
+    "commoto" "avi" "tum"
+    "commoveo" "i" "tum"
+    "commulceo" "si" "um"
+    "commulco" "avi" "tum"
+    "commundo" "avi" "tum"
+    "communico" "avi" "tum"
+    "communicor" "" "atus"
+    "communio" "vi" "tum"
+    "commurmuro" "avi" "tum"
+    "commurmuror" "" "atus"
+    "commuro" "ssi" "tum"
+    "commuto" "avi" "tum"
     "como" "" ""
-    "como" "compsi" "comptum"
-    "como" "comsi" "comtum"
-    "compaciscor" "" "compactus"
-    "compaco" "compacavi" "compacatum"
-    "compagino" "compaginavi" "compaginatum"
-    "compalpo" "compalpavi" "compalpatum"
-    "comparco" "comparcui" "comparsum"
-    "comparco" "comparsi" "comparsum"
-    "comparco" "compeperci" "comparsum"
-    "compareo" "comparui" ""
-    "comparo" "comparavi" "comparatum"
+    "como" "psi" "tum"
+    "como" "si" "tum"
+    "compaciscor" "" "tus"
+    "compaco" "avi" "tum"
+    "compagino" "avi" "tum"
+    "compalpo" "avi" "tum"
+    "comparco" "ui" "sum"
+    "comparco" "si" "um"
+    "comparco" "eperci" "arsum"
+    "compareo" "ui" ""
+    "comparo" "avi" "tum"
     "compartior" "" ""
-    "comparturio" "comparturivi" "comparturitum"
-    "compasco" "compavi" "compastum"
-    "compatior" "" "compassus"
+    "comparturio" "vi" "tum"
+    "compasco" "vi" "stum"
+    "compatior" "" "ssus"
     "compavesco" "" ""
-    "compavio" "" "compavitum"
-    "compecco" "compeccavi" "compeccatum"
-    "compeciscor" "" "compectus"
-    "compedio" "compedivi" "compeditum"
-    "compello" "compellavi" "compellatum"
-    "compello" "compuli" "compulsum"
-    "compendio" "compendiavi" "compendiatum"
-    "compendo" "compependi" "compensum"
-    "compenso" "compensavi" "compensatum"
-    "comperco" "compercui" "compersum"
-    "comperco" "compersi" "compersum"
-    "comperendino" "comperendinavi" "comperendinatum"
-    "compereo" "comperivi" "comperitum"
-    "comperio" "comperi" "compertum"
-    "comperior" "" "compertus"
-    "compesco" "compescui" ""
-    "compestror" "" "compestratus"
-    "competo" "competivi" "competitum"
-    "compilo" "compilavi" "compilatum"
-    "compingo" "compegi" "compactum"
-    "compingo" "compinxi" "compictum"
+    "compavio" "" "tum"
+    "compecco" "avi" "tum"
+    "compeciscor" "" "tus"
+    "compedio" "vi" "tum"
+    "compello" "avi" "tum"
+    "compello" "uli" "sum"
+    "compendio" "avi" "tum"
+    "compendo" "pendi" "nsum"
+    "compenso" "avi" "tum"
+    "comperco" "ui" "sum"
+    "comperco" "si" "um"
+    "comperendino" "avi" "tum"
+    "compereo" "ivi" "tum"
+    "comperio" "" "tum"
+    "comperior" "" "tus"
+    "compesco" "ui" ""
+    "compestror" "" "atus"
+    "competo" "ivi" "tum"
+    "compilo" "avi" "tum"
+    "compingo" "egi" "actum"
+    "compingo" "xi" "ctum"
     "compinguesco" "" ""
-    "complaceo" "complacui" "complacitum"
-    "complaco" "complacavi" "complacatum"
-    "complano" "complanavi" "complanatum"
-    "complanto" "complantavi" "complantatum"
-    "complaudo" "complausi" "complausum"
-    "complector" "" "complexus"
-    "compleo" "complevi" "completum"
-    "complexo" "complexavi" "complexatum"
-    "complexor" "" "complexatus"
-    "complico" "complicavi" "complicatum"
-    "complico" "complicui" "complicitum"
-    "complodo" "complosi" "complosum"
-    "comploro" "comploravi" "comploratum"
+    "complaceo" "ui" "itum"
+    "complaco" "avi" "tum"
+    "complano" "avi" "tum"
+    "complanto" "avi" "tum"
+    "complaudo" "si" "um"
+    "complector" "" "xus"
+    "compleo" "vi" "tum"
+    "complexo" "avi" "tum"
+    "complexor" "" "atus"
+    "complico" "avi" "tum"
+    "complico" "ui" "itum"
+    "complodo" "si" "um"
+    "comploro" "avi" "tum"
     "compluo" "" ""
-    "compluor" "" "complutus"
-    "compono" "composui" "compositum"
-    "comporto" "comportavi" "comportatum"
-    "compotio" "compotivi" "compotitum"
-    "compoto" "compotavi" "compotatum"
-    "compraecido" "compraecidi" "compraecisum"
-    "comprecor" "" "comprecatus"
-    "comprehendo" "comprehendi" "comprehensum"
-    "comprehenso" "comprehensavi" "comprehensatum"
-    "comprendo" "comprendi" "comprensum"
-    "compresso" "compressavi" "compressatum"
-    "comprimo" "compressi" "compressum"
-    "comprobo" "comprobavi" "comprobatum"
-    "compromitto" "compromisi" "compromissum"
-    "compugno" "compugnavi" "compugnatum"
-    "compulso" "compulsavi" "compulsatum"
-    "compungo" "compunxi" "compunctum"
-    "compurgo" "compurgavi" "compurgatum"
-    "computesco" "computui" ""
-    "computo" "computavi" "computatum"
-    "computresco" "computrui" ""
-    "conangusto" "conangustavi" "conangustatum"
-    "conaudito" "conauditavi" "conauditatum"
-    "conbibo" "conbibi" ""
-    "conbullio" "conbullivi" "conbullitum"
-    "conburo" "conbusi" "conbustum"
-    "conburo" "conbussi" "conbustum"
-    "concaco" "concacavi" "concacatum"
+    "compluor" "" "tus"
+    "compono" "sui" "itum"
+    "comporto" "avi" "tum"
+    "compotio" "vi" "tum"
+    "compoto" "avi" "tum"
+    "compraecido" "i" "sum"
+    "comprecor" "" "atus"
+    "comprehendo" "i" "sum"
+    "comprehenso" "avi" "tum"
+    "comprendo" "i" "sum"
+    "compresso" "avi" "tum"
+    "comprimo" "essi" "um"
+    "comprobo" "avi" "tum"
+    "compromitto" "si" "sum"
+    "compugno" "avi" "tum"
+    "compulso" "avi" "tum"
+    "compungo" "xi" "ctum"
+    "compurgo" "avi" "tum"
+    "computesco" "ui" ""
+    "computo" "avi" "tum"
+    "computresco" "ui" ""
+    "conangusto" "avi" "tum"
+    "conaudito" "avi" "tum"
+    "conbibo" "i" ""
+    "conbullio" "vi" "tum"
+    "conburo" "si" "tum"
+    "conburo" "ssi" "tum"
+    "concaco" "avi" "tum"
     "concado" "" ""
-    "concalefacio" "concalefeci" "concalefactum"
-    "concalefio" "" "concalefactus"
-    "concaleo" "concalui" ""
-    "concalesco" "concalui" ""
-    "concalfacio" "concalfeci" "concalfactum"
-    "concalfio" "" "concalfactus"
-    "concallesco" "concallui" ""
-    "concalo" "concalavi" "concalatum"
-    "concamaro" "concamaravi" "concamaratum"
-    "concamero" "concameravi" "concameratum"
-    "concandefacio" "concandefeci" "concandefactum"
-    "concandefio" "" "concandefactus"
-    "concandesco" "concandui" ""
-    "concarno" "concarnavi" "concarnatum"
-    "concastigo" "concastigavi" "concastigatum"
-    "concateno" "concatenavi" "concatenatum"
-    "concavo" "concavavi" "concavatum"
-    "concedo" "concessi" "concessum"
-    "concelebro" "concelebravi" "concelebratum"
-    "concelo" "concelavi" "concelatum"
-    "concenturio" "concenturiavi" "concenturiatum"
-    "concepto" "conceptavi" "conceptatum"
-    "concerno" "concrevi" "concretum"
-    "concero" "conceravi" "conceratum"
-    "concerpo" "concerpsi" "concerptum"
-    "concerto" "concertavi" "concertatum"
-    "concertor" "" "concertatus"
-    "concesso" "concessavi" "concessatum"
-    "concido" "concidi" ""
-    "concido" "concidi" "concisum"
-    "concieo" "concivi" "concitum"
-    "concilio" "conciliavi" "conciliatum"
-    "concingo" "concinxi" "concinctum"
-    "concinno" "concinnavi" "concinnatum"
-    "concino" "concinui" ""
-    "concio" "concivi" "concitum"
-    "concionor" "" "concionatus"
-    "concipilo" "concipilavi" "concipilatum"
-    "concipio" "concepi" "conceptum"
-    "concito" "concitavi" "concitatum"
-    "conclamito" "conclamitavi" "conclamitatum"
-    "conclamo" "conclamavi" "conclamatum"
-    "conclavo" "" "conclavatum"
-    "concludo" "conclusi" "conclusum"
-    "concomitor" "" "concomitatus"
-    "concopulo" "concopulavi" "concopulatum"
-    "concoquo" "concoxi" "concoctum"
-    "concordo" "concordavi" "concordatum"
-    "concorporo" "concorporavi" "concorporatum"
-    "concrasso" "concrassavi" "concrassatum"
-    "concrebresco" "concrebrui" ""
-    "concredo" "concredidi" "concreditum"
-    "concreduo" "concredui" "concreditum"
-    "concremo" "concremavi" "concrematum"
-    "concreo" "concreavi" "concreatum"
-    "concrepatio" "concrepatiavi" "concrepatiatum"
-    "concrepo" "concrepui" "concrepitum"
-    "concresco" "concrevi" "concretum"
-    "concriminor" "" "concriminatus"
-    "concrispo" "concrispavi" "concrispatum"
-    "concrucifigo" "concrucifigavi" "concrucifigatum"
-    "concrucifigo" "concrucifixi" "concrucifixum"
-    "concrusio" "concrusiavi" "concrusiatum"
-    "concubeo" "concubui" "concubitum"
-    "concubo" "concubavi" "concubatum"
-    "conculco" "conculcavi" "conculcatum"
-    "concumbo" "concumbui" "concumbitum"
-    "concupio" "concupivi" "concupitum"
-    "concupisco" "concupivi" "concupitum"
-    "concuro" "concuravi" "concuratum"
-    "concurro" "concucurri" "concursum"
-    "concurro" "concurri" "concursum"
-    "concurso" "concursavi" "concursatum"
-    "concurvo" "concurvavi" "concurvatum"
-    "concustodio" "concustodivi" "concustoditum"
-    "concutio" "concussi" "concussum"
+    "concalefacio" "eci" "actum"
+    "concalefio" "" "actus"
+    "concaleo" "ui" ""
+    "concalesco" "ui" ""
+    "concalfacio" "eci" "actum"
+    "concalfio" "" "actus"
+    "concallesco" "ui" ""
+    "concalo" "avi" "tum"
+    "concamaro" "avi" "tum"
+    "concamero" "avi" "tum"
+    "concandefacio" "eci" "actum"
+    "concandefio" "" "actus"
+    "concandesco" "ui" ""
+    "concarno" "avi" "tum"
+    "concastigo" "avi" "tum"
+    "concateno" "avi" "tum"
+    "concavo" "avi" "tum"
+    "concedo" "ssi" "um"
+    "concelebro" "avi" "tum"
+    "concelo" "avi" "tum"
+    "concenturio" "avi" "tum"
+    "concepto" "avi" "tum"
+    "concerno" "revi" "tum"
+    "concero" "avi" "tum"
+    "concerpo" "si" "tum"
+    "concerto" "avi" "tum"
+    "concertor" "" "atus"
+    "concesso" "avi" "tum"
+    "concido" "i" ""
+    "concido" "i" "sum"
+    "concieo" "vi" "tum"
+    "concilio" "avi" "tum"
+    "concingo" "xi" "ctum"
+    "concinno" "avi" "tum"
+    "concino" "ui" ""
+    "concio" "vi" "tum"
+    "concionor" "" "atus"
+    "concipilo" "avi" "tum"
+    "concipio" "epi" "tum"
+    "concito" "avi" "tum"
+    "conclamito" "avi" "tum"
+    "conclamo" "avi" "tum"
+    "conclavo" "" "atum"
+    "concludo" "si" "um"
+    "concomitor" "" "atus"
+    "concopulo" "avi" "tum"
+    "concoquo" "xi" "ctum"
+    "concordo" "avi" "tum"
+    "concorporo" "avi" "tum"
+    "concrasso" "avi" "tum"
+    "concrebresco" "ui" ""
+    "concredo" "idi" "tum"
+    "concreduo" "i" "itum"
+    "concremo" "avi" "tum"
+    "concreo" "avi" "tum"
+    "concrepatio" "avi" "tum"
+    "concrepo" "ui" "itum"
+    "concresco" "vi" "tum"
+    "concriminor" "" "atus"
+    "concrispo" "avi" "tum"
+    "concrucifigo" "avi" "tum"
+    "concrucifigo" "xi" "um"
+    "concrusio" "avi" "tum"
+    "concubeo" "ui" "itum"
+    "concubo" "avi" "tum"
+    "conculco" "avi" "tum"
+    "concumbo" "ui" "itum"
+    "concupio" "vi" "tum"
+    "concupisco" "vi" "tum"
+    "concuro" "avi" "tum"
+    "concurro" "curri" "rsum"
+    "concurro" "i" "sum"
+    "concurso" "avi" "tum"
+    "concurvo" "avi" "tum"
+    "concustodio" "vi" "tum"
+    "concutio" "ssi" "um"
     "condeceo" "" ""
     "condeceo" "" ""
-    "condecerno" "condecrevi" "condecretum"
-    "condecoro" "condecoravi" "condecoratum"
-    "condelecto" "condelectavi" "condelectatum"
-    "condeliquesco" "condelicui" ""
-    "condemno" "condemnavi" "condemnatum"
+    "condecerno" "revi" "tum"
+    "condecoro" "avi" "tum"
+    "condelecto" "avi" "tum"
+    "condeliquesco" "cui" ""
+    "condemno" "avi" "tum"
     "condenseo" "" ""
-    "condenso" "condensavi" "condensatum"
-    "condepso" "condepsui" "condepstum"
-    "condescendo" "condescendi" "condescensum"
-    "condico" "condixi" "condictum"
-    "condio" "condivi" "conditum"
-    "condisco" "condidici" ""
-    "condo" "condidi" "conditum"
-    "condocefacio" "condocefeci" "condocefactum"
-    "condocefio" "" "condocefactus"
-    "condoceo" "condocui" "condoctum"
-    "condoleo" "condolui" "condolitum"
-    "condolesco" "condolui" ""
-    "condomo" "condomavi" "condomatum"
-    "condono" "condonavi" "condonatum"
-    "condormio" "condormivi" "condormitum"
-    "condormisco" "condomivi" ""
-    "conduco" "conduxi" "conductum"
-    "condulco" "condulcavi" "condulcatum"
-    "condumno" "condumnavi" "condumnatum"
-    "conduplico" "conduplicavi" "conduplicatum"
-    "conduro" "conduravi" "conduratum"
-    "conecto" "conexi" "conexum"
-    "conesto" "conestavi" "conestatum"
-    "confabricor" "" "confabricatus"
-    "confabulor" "" "confabulatus"
-    "confacio" "confeci" "confactum"
-    "confarreo" "confarreavi" "confarreatum"
-    "confedero" "confederavi" "confederatum"
-    "confercio" "confersi" "confertum"
-    "confermento" "confermentavi" "confermentatum"
-    "confero" "contuli" "collatum"
-    "confero" "contuli" "conlatum"
-    "conferrumino" "conferruminavi" "conferruminatum"
-    "confervefacio" "confervefeci" "confervefactum"
-    "confervefio" "" "confervefactus"
-    "confervesco" "conferbui" ""
-    "confervesco" "confervui" ""
-    "conferumino" "conferuminavi" "conferuminatum"
-    "confervo" "conferbui" ""
-    "confervo" "confervui" ""
-    "conficio" "confeci" "confectum"
-    "conficto" "confictavi" "confictatum"
-    "confideo" "" "confisus"
-    "confido" "" "confisus"
-    "configo" "confixi" "confixum"
-    "configuro" "configuravi" "configuratum"
-    "confindo" "confidi" "confissum"
-    "confingo" "confinxi" "confictum"
-    "confio" "" "confactus"
-    "confirmo" "confirmavi" "confirmatum"
-    "confisco" "confiscavi" "confiscatum"
-    "confiteor" "" "confessus"
-    "conflabello" "conflabellavi" "conflabellatum"
+    "condenso" "avi" "tum"
+    "condepso" "ui" "tum"
+    "condescendo" "i" "sum"
+    "condico" "xi" "ctum"
+    "condio" "vi" "tum"
+    "condisco" "dici" ""
+    "condo" "idi" "tum"
+    "condocefacio" "eci" "actum"
+    "condocefio" "" "actus"
+    "condoceo" "ui" "tum"
+    "condoleo" "ui" "itum"
+    "condolesco" "ui" ""
+    "condomo" "avi" "tum"
+    "condono" "avi" "tum"
+    "condormio" "vi" "tum"
+    "condormisco" "mivi" ""
+    "conduco" "xi" "ctum"
+    "condulco" "avi" "tum"
+    "condumno" "avi" "tum"
+    "conduplico" "avi" "tum"
+    "conduro" "avi" "tum"
+    "conecto" "xi" "um"
+    "conesto" "avi" "tum"
+    "confabricor" "" "atus"
+    "confabulor" "" "atus"
+    "confacio" "eci" "actum"
+    "confarreo" "avi" "tum"
+    "confedero" "avi" "tum"
+    "confercio" "si" "tum"
+    "confermento" "avi" "tum"
+    "confero" "tuli" "llatum"
+    "confero" "tuli" "latum"
+    "conferrumino" "avi" "tum"
+    "confervefacio" "eci" "actum"
+    "confervefio" "" "actus"
+    "confervesco" "bui" ""
+    "confervesco" "ui" ""
+    "conferumino" "avi" "tum"
+    "confervo" "bui" ""
+    "confervo" "ui" ""
+    "conficio" "eci" "tum"
+    "conficto" "avi" "tum"
+    "confideo" "" "sus"
+    "confido" "" "sus"
+    "configo" "xi" "um"
+    "configuro" "avi" "tum"
+    "confindo" "di" "ssum"
+    "confingo" "xi" "ctum"
+    "confio" "" "actus"
+    "confirmo" "avi" "tum"
+    "confisco" "avi" "tum"
+    "confiteor" "" "essus"
+    "conflabello" "avi" "tum"
     "conflaccesco" "" ""
-    "conflagro" "conflagravi" "conflagratum"
-    "conflammo" "conflammavi" "conflammatum"
-    "conflicto" "conflictavi" "conflictatum"
-    "conflictor" "" "conflictatus"
-    "confligo" "conflixi" "conflictum"
-    "conflo" "conflavi" "conflatum"
-    "confloreo" "conflorui" ""
-    "confluctuo" "confluctuavi" "confluctuatum"
-    "confluo" "confluxi" "confluxum"
-    "confodio" "confodi" "confossum"
-    "confoedero" "confoederavi" "confoederatum"
-    "confoedo" "confoedavi" "confoedatum"
-    "conforio" "conforivi" ""
-    "conformo" "conformavi" "conformatum"
-    "confornico" "confornicavi" "confornicatum"
-    "conforto" "confortavi" "confortatum"
-    "confortor" "" "confortatus"
-    "confoveo" "confovi" "confotum"
-    "confracesco" "confracui" ""
-    "confremo" "confremui" ""
-    "confrequento" "confrequentavi" "confrequentatum"
-    "confrico" "confricavi" "confricatum"
-    "confrigo" "confrixi" "confrictum"
-    "confringo" "confregi" "confractum"
-    "confrio" "confriavi" "confriatum"
-    "confrixo" "confrixavi" "confrixatum"
-    "confronto" "confrontavi" "confrontatum"
-    "confugio" "confugi" "confugitum"
-    "confulcio" "confulsi" "confultum"
-    "confulgeo" "confulsi" ""
-    "confundo" "confudi" "confusum"
-    "confunero" "confuneravi" "confuneratum"
-    "confuto" "confutavi" "confutatum"
-    "confutuo" "confutuavi" "confutuatum"
-    "congarrio" "congarrivi" "congarritum"
-    "congaudeo" "congavisi" "congavisum"
+    "conflagro" "avi" "tum"
+    "conflammo" "avi" "tum"
+    "conflicto" "avi" "tum"
+    "conflictor" "" "atus"
+    "confligo" "xi" "ctum"
+    "conflo" "avi" "tum"
+    "confloreo" "ui" ""
+    "confluctuo" "avi" "tum"
+    "confluo" "xi" "um"
+    "confodio" "" "ssum"
+    "confoedero" "avi" "tum"
+    "confoedo" "avi" "tum"
+    "conforio" "vi" ""
+    "conformo" "avi" "tum"
+    "confornico" "avi" "tum"
+    "conforto" "avi" "tum"
+    "confortor" "" "atus"
+    "confoveo" "i" "tum"
+    "confracesco" "ui" ""
+    "confremo" "ui" ""
+    "confrequento" "avi" "tum"
+    "confrico" "avi" "tum"
+    "confrigo" "xi" "ctum"
+    "confringo" "egi" "actum"
+    "confrio" "avi" "tum"
+    "confrixo" "avi" "tum"
+    "confronto" "avi" "tum"
+    "confugio" "" "tum"
+    "confulcio" "si" "tum"
+    "confulgeo" "si" ""
+    "confundo" "di" "sum"
+    "confunero" "avi" "tum"
+    "confuto" "avi" "tum"
+    "confutuo" "avi" "tum"
+    "congarrio" "vi" "tum"
+    "congaudeo" "visi" "um"
     "congelasco" "" ""
-    "congelo" "congelavi" "congelatum"
-    "congemino" "congeminavi" "congeminatum"
+    "congelo" "avi" "tum"
+    "congemino" "avi" "tum"
     "congemisco" "" ""
-    "congemo" "congemui" "congemitum"
-    "congenero" "congeneravi" "congeneratum"
-    "congeniclo" "congeniclavi" "congeniclatum"
-    "congenuclo" "congenuclavi" "congenuclatum"
+    "congemo" "ui" "itum"
+    "congenero" "avi" "tum"
+    "congeniclo" "avi" "tum"
+    "congenuclo" "avi" "tum"
     "congermanesco" "" ""
-    "congermino" "congerminavi" "congerminatum"
-    "congero" "congessi" "congestum"
-    "congesto" "congestavi" "congestatum"
-    "conglacio" "conglaciavi" "conglaciatum"
-    "conglacior" "" "conglaciatus"
+    "congermino" "avi" "tum"
+    "congero" "ssi" "tum"
+    "congesto" "avi" "tum"
+    "conglacio" "avi" "tum"
+    "conglacior" "" "atus"
     "conglisco" "" ""
-    "conglobo" "conglobavi" "conglobatum"
-    "conglomero" "conglomeravi" "conglomeratum"
-    "conglorifico" "conglorificavi" "conglorificatum"
-    "conglutino" "conglutinavi" "conglutinatum"
-    "conglutinor" "" "conglutinatus"
-    "congraeco" "congraecavi" "congraecatum"
-    "congratulor" "" "congratulatus"
-    "congredior" "" "congressus"
-    "congredior" "" "congressus"
-    "congrego" "congregavi" "congregatum"
-    "congruo" "congrui" ""
-    "congyro" "congyravi" "congyratum"
-    "coniaceo" "coniacui" "coniacitum"
-    "conicio" "conieci" "coniectum"
-    "coniecto" "coniectavi" "coniectatum"
-    "coniicio" "conieci" "coniectum"
-    "coninquino" "coninquinavi" "coninquinatum"
+    "conglobo" "avi" "tum"
+    "conglomero" "avi" "tum"
+    "conglorifico" "avi" "tum"
+    "conglutino" "avi" "tum"
+    "conglutinor" "" "atus"
+    "congraeco" "avi" "tum"
+    "congratulor" "" "atus"
+    "congredior" "" "ssus"
+    "congredior" "" "ssus"
+    "congrego" "avi" "tum"
+    "congruo" "i" ""
+    "congyro" "avi" "tum"
+    "coniaceo" "ui" "itum"
+    "conicio" "eci" "tum"
+    "coniecto" "avi" "tum"
+    "coniicio" "eci" "tum"
+    "coninquino" "avi" "tum"
     "coninquo" "" ""
-    "conisco" "coniscavi" "coniscatum"
-    "conitor" "" "conisus"
-    "conitor" "" "conixus"
+    "conisco" "avi" "tum"
+    "conitor" "" "sus"
+    "conitor" "" "xus"
     "coniubeo" "" ""
-    "coniucundor" "" "coniucundatus"
-    "coniveo" "conivi" ""
-    "coniveo" "conixi" ""
-    "coniugo" "coniugavi" "coniugatum"
-    "coniungo" "coniunxi" "coniunctum"
-    "coniuro" "coniuravi" "coniuratum"
+    "coniucundor" "" "atus"
+    "coniveo" "i" ""
+    "coniveo" "xi" ""
+    "coniugo" "avi" "tum"
+    "coniungo" "xi" "ctum"
+    "coniuro" "avi" "tum"
     "conlabasco" "" ""
-    "conlabefacto" "conlabefactavi" "conlabefactatum"
-    "conlabefio" "" "conlabefactus"
-    "conlabello" "conlabellavi" "conlabellatum"
-    "conlabo" "conlabavi" "conlabatum"
-    "conlabor" "" "conlabsus"
-    "conlabor" "" "conlapsus"
-    "conlacero" "conlaceravi" "conlaceratum"
-    "conlacrimo" "conlacrimavi" "conlacrimatum"
-    "conlacrumo" "conlacrumavi" "conlacrumatum"
-    "conlaetor" "" "conlaetatus"
-    "conlatero" "conlateravi" "conlateratum"
-    "conlatro" "conlatravi" "conlatratum"
-    "conlaudo" "conlaudavi" "conlaudatum"
-    "conlaxo" "conlaxavi" "conlaxatum"
-    "conlesco" "conluxi" ""
-    "conlevo" "conlevavi" "conlevatum"
-    "conlibro" "conlibravi" "conlibratum"
-    "conlido" "conlisi" "conlisum"
-    "conligo" "conlegi" "conlectum"
-    "conligo" "conlexi" "conlectum"
-    "conligo" "conligavi" "conligatum"
-    "conlimito" "conlimitavi" "conlimitatum"
+    "conlabefacto" "avi" "tum"
+    "conlabefio" "" "actus"
+    "conlabello" "avi" "tum"
+    "conlabo" "avi" "tum"
+    "conlabor" "" "sus"
+    "conlabor" "" "psus"
+    "conlacero" "avi" "tum"
+    "conlacrimo" "avi" "tum"
+    "conlacrumo" "avi" "tum"
+    "conlaetor" "" "atus"
+    "conlatero" "avi" "tum"
+    "conlatro" "avi" "tum"
+    "conlaudo" "avi" "tum"
+    "conlaxo" "avi" "tum"
+    "conlesco" "uxi" ""
+    "conlevo" "avi" "tum"
+    "conlibro" "avi" "tum"
+    "conlido" "si" "um"
+    "conligo" "egi" "ctum"
+    "conligo" "exi" "ctum"
+    "conligo" "avi" "tum"
+    "conlimito" "avi" "tum"
     "conlimitor" "" ""
-    "conlimo" "conlimavi" "conlimatum"
-    "conlineo" "conlineavi" "conlineatum"
-    "conlinio" "conliniavi" "conliniatum"
-    "conlino" "conlevi" "conlitum"
-    "conliquefacio" "conliquefeci" "conliquefactum"
-    "conliquefio" "" "conliquefactus"
-    "conliquesco" "conliqui" ""
-    "conloco" "conlocavi" "conlocatum"
-    "conlocupleto" "conlocupletavi" "conlocupletatum"
-    "conloquor" "" "conlocutus"
-    "conluceo" "conluxi" ""
-    "conluco" "conlucavi" "conlucatum"
-    "conluctor" "" "conluctatus"
-    "conludo" "conlusi" "conlusum"
-    "conlugeo" "conluxi" ""
-    "conlumino" "conluminavi" "conluminatum"
-    "conluo" "conlui" "conlutum"
-    "conlustro" "conlustravi" "conlustratum"
-    "conlutito" "conlutitavi" "conlutitatum"
-    "conlutlento" "conlutlentavi" "conlutlentatum"
-    "conmemoro" "conmemoravi" "conmemoratum"
-    "conmercor" "" "conmercatus"
-    "conmereo" "conmerui" "conmeritum"
-    "conmereor" "" "conmeritus"
-    "conmetior" "" "conmensus"
-    "conmitigo" "conmitigavi" "conmitigatum"
-    "conmitto" "conmisi" "conmissum"
-    "conmolior" "" "conmolitus"
-    "conmonefacio" "conmonefeci" "conmonefactum"
-    "conmonefio" "" "conmonefactus"
-    "conmoneo" "conmonui" "conmonitum"
-    "conmonstro" "conmonstravi" "conmonstratum"
-    "conmorior" "" "conmortuus"
-    "conmoro" "conmoravi" "conmoratum"
-    "conmoror" "" "conmoratus"
-    "conmostro" "conmostravi" "conmostratum"
-    "conmoveo" "conmovi" "conmotum"
-    "conmunico" "conmunicavi" "conmunicatum"
-    "conmunicor" "" "conmunicatus"
-    "conmuro" "conmussi" "conmustum"
-    "connascor" "" "connatus"
-    "connecto" "connexi" "connexum"
-    "connitor" "" "connisus"
-    "connitor" "" "connixus"
-    "conniveo" "connivi" ""
-    "conniveo" "connixi" ""
-    "connumero" "connumeravi" "connumeratum"
-    "conor" "" "conatus"
-    "conpaciscor" "" "conpactus"
-    "conparco" "conparcui" "conparsum"
-    "conparco" "conparsi" "conparsum"
-    "conparco" "conpeperci" "conparsum"
-    "conpareo" "conparui" ""
-    "conparo" "conparavi" "conparatum"
+    "conlimo" "avi" "tum"
+    "conlineo" "avi" "tum"
+    "conlinio" "avi" "tum"
+    "conlino" "evi" "itum"
+    "conliquefacio" "eci" "actum"
+    "conliquefio" "" "actus"
+    "conliquesco" "i" ""
+    "conloco" "avi" "tum"
+    "conlocupleto" "avi" "tum"
+    "conloquor" "" "cutus"
+    "conluceo" "xi" ""
+    "conluco" "avi" "tum"
+    "conluctor" "" "atus"
+    "conludo" "si" "um"
+    "conlugeo" "xi" ""
+    "conlumino" "avi" "tum"
+    "conluo" "i" "tum"
+    "conlustro" "avi" "tum"
+    "conlutito" "avi" "tum"
+    "conlutlento" "avi" "tum"
+    "conmemoro" "avi" "tum"
+    "conmercor" "" "atus"
+    "conmereo" "ui" "itum"
+    "conmereor" "" "itus"
+    "conmetior" "" "nsus"
+    "conmitigo" "avi" "tum"
+    "conmitto" "si" "sum"
+    "conmolior" "" "tus"
+    "conmonefacio" "eci" "actum"
+    "conmonefio" "" "actus"
+    "conmoneo" "ui" "itum"
+    "conmonstro" "avi" "tum"
+    "conmorior" "" "tuus"
+    "conmoro" "avi" "tum"
+    "conmoror" "" "atus"
+    "conmostro" "avi" "tum"
+    "conmoveo" "i" "tum"
+    "conmunico" "avi" "tum"
+    "conmunicor" "" "atus"
+    "conmuro" "ssi" "tum"
+    "connascor" "" "tus"
+    "connecto" "xi" "um"
+    "connitor" "" "sus"
+    "connitor" "" "xus"
+    "conniveo" "i" ""
+    "conniveo" "xi" ""
+    "connumero" "avi" "tum"
+    "conor" "" "atus"
+    "conpaciscor" "" "tus"
+    "conparco" "ui" "sum"
+    "conparco" "si" "um"
+    "conparco" "eperci" "arsum"
+    "conpareo" "ui" ""
+    "conparo" "avi" "tum"
     "conpartior" "" ""
-    "conpasco" "conpavi" "conpastum"
+    "conpasco" "vi" "stum"
     "conpavesco" "" ""
-    "conpavio" "" "conpavitum"
-    "conpeciscor" "" "conpectus"
-    "conpedio" "conpedivi" "conpeditum"
-    "conpello" "conpellavi" "conpellatum"
-    "conpello" "conpuli" "conpulsum"
-    "conpendo" "conpependi" "conpensum"
-    "conpenso" "conpensavi" "conpensatum"
-    "conperco" "conpercui" "conpersum"
-    "conperco" "conpersi" "conpersum"
-    "conperendino" "conperendinavi" "conperendinatum"
-    "conperio" "conperi" "conpertum"
-    "conperior" "" "conpertus"
-    "conpesco" "conpescui" ""
-    "conpeto" "conpetivi" "conpetitum"
-    "conpilo" "conpilavi" "conpilatum"
-    "conpingo" "conpegi" "conpactum"
-    "conpingo" "conpinxi" "conpictum"
-    "conplaceo" "conplacui" "conplacitum"
-    "conplaco" "conplacavi" "conplacatum"
-    "conplano" "conplanavi" "conplanatum"
-    "conplector" "" "conplexus"
-    "conpleo" "conplevi" "conpletum"
-    "conplico" "conplicavi" "conplicatum"
-    "conplico" "conplicui" "conplicitum"
-    "conplodo" "conplosi" "conplosum"
-    "conploro" "conploravi" "conploratum"
+    "conpavio" "" "tum"
+    "conpeciscor" "" "tus"
+    "conpedio" "vi" "tum"
+    "conpello" "avi" "tum"
+    "conpello" "uli" "sum"
+    "conpendo" "pendi" "nsum"
+    "conpenso" "avi" "tum"
+    "conperco" "ui" "sum"
+    "conperco" "si" "um"
+    "conperendino" "avi" "tum"
+    "conperio" "" "tum"
+    "conperior" "" "tus"
+    "conpesco" "ui" ""
+    "conpeto" "ivi" "tum"
+    "conpilo" "avi" "tum"
+    "conpingo" "egi" "actum"
+    "conpingo" "xi" "ctum"
+    "conplaceo" "ui" "itum"
+    "conplaco" "avi" "tum"
+    "conplano" "avi" "tum"
+    "conplector" "" "xus"
+    "conpleo" "vi" "tum"
+    "conplico" "avi" "tum"
+    "conplico" "ui" "itum"
+    "conplodo" "si" "um"
+    "conploro" "avi" "tum"
     "conpluo" "" ""
-    "conpluor" "" "conplutus"
-    "conpono" "conposui" "conpositum"
-    "conporto" "conportavi" "conportatum"
-    "conpotio" "conpotivi" "conpotitum"
-    "conpoto" "conpotavi" "conpotatum"
-    "conpraecido" "conpraecidi" "conpraecisum"
-    "conprecor" "" "conprecatus"
-    "conprehendo" "conprehendi" "conprehensum"
-    "conprehenso" "conprehensavi" "conprehensatum"
-    "conprendo" "conprendi" "conprensum"
-    "conprimo" "conpressi" "conpressum"
-    "conprobo" "conprobavi" "conprobatum"
-    "conpromitto" "conpromisi" "conpromissum"
-    "conpulso" "conpulsavi" "conpulsatum"
-    "conpungo" "conpunxi" "conpunctum"
-    "conpurgo" "conpurgavi" "conpurgatum"
-    "conputesco" "conputui" ""
-    "conputo" "conputavi" "conputatum"
-    "conputresco" "conputrui" ""
-    "conquadro" "conquadravi" "conquadratum"
-    "conquaero" "conquaesivi" "conquaesitum"
-    "conquasso" "conquassavi" "conquassatum"
-    "conqueror" "" "conquestus"
-    "conquiesco" "conquievi" "conquietum"
-    "conquinisco" "conquexi" ""
-    "conquino" "conquinavi" "conquinatum"
-    "conquiro" "conquisivi" "conquisitum"
-    "conrado" "conrasi" "conrasum"
-    "conregno" "conregnavi" "conregnatum"
-    "conrepo" "conrepsi" "conreptum"
-    "conrepto" "conreptavi" "conreptatum"
-    "conresuscito" "conresuscitavi" "conresuscitatum"
-    "conrideo" "conrisi" "conrisum"
-    "conrigo" "conrexi" "conrectum"
-    "conripio" "conripui" "conreptum"
-    "conrivo" "conrivavi" "conrivatum"
-    "conroboro" "conroboravi" "conroboratum"
-    "conrodo" "conrosi" "conrosum"
-    "conrogo" "conrogavi" "conrogatum"
-    "conrotundo" "conrotundavi" "conrotundatum"
-    "conrugo" "conrugavi" "conrugatum"
-    "conrumpo" "conrupi" "conruptum"
-    "conruo" "conrui" "conrutum"
-    "conruspor" "" "conruspatus"
-    "conrutundo" "conrutundavi" "conrutundatum"
-    "consacro" "consacravi" "consacratum"
-    "consaepio" "consaepsi" "consaeptum"
-    "consaepto" "consaeptavi" "consaeptatum"
-    "consaluto" "consalutavi" "consalutatum"
-    "consanesco" "consanui" "consanitum"
-    "consano" "consanavi" "consanatum"
-    "consarcino" "consarcinavi" "consarcinatum"
-    "consario" "consarivi" "consaritum"
-    "consario" "consarui" "consaritum"
-    "consarrio" "consarrivi" "consarritum"
-    "consarrio" "consarrui" "consarritum"
-    "consaucio" "consauciavi" "consauciatum"
-    "consavio" "consaviavi" "consaviatum"
-    "consavior" "" "consaviatus"
-    "conscelero" "consceleravi" "consceleratum"
-    "conscendo" "conscendi" "conscensum"
-    "conscindo" "conscidi" "conscissum"
-    "conscio" "conscivi" ""
-    "conscisco" "conscivi" "conscitum"
-    "conscreor" "" "conscreatus"
-    "conscribillo" "conscribillavi" "conscribillatum"
-    "conscribo" "conscripsi" "conscriptum"
-    "conseco" "consecui" "consectum"
+    "conpluor" "" "tus"
+    "conpono" "sui" "itum"
+    "conporto" "avi" "tum"
+    "conpotio" "vi" "tum"
+    "conpoto" "avi" "tum"
+    "conpraecido" "i" "sum"
+    "conprecor" "" "atus"
+    "conprehendo" "i" "sum"
+    "conprehenso" "avi" "tum"
+    "conprendo" "i" "sum"
+    "conprimo" "essi" "um"
+    "conprobo" "avi" "tum"
+    "conpromitto" "si" "sum"
+    "conpulso" "avi" "tum"
+    "conpungo" "xi" "ctum"
+    "conpurgo" "avi" "tum"
+    "conputesco" "ui" ""
+    "conputo" "avi" "tum"
+    "conputresco" "ui" ""
+    "conquadro" "avi" "tum"
+    "conquaero" "sivi" "tum"
+    "conquasso" "avi" "tum"
+    "conqueror" "" "stus"
+    "conquiesco" "vi" "tum"
+    "conquinisco" "exi" ""
+    "conquino" "avi" "tum"
+    "conquiro" "sivi" "tum"
+    "conrado" "si" "um"
+    "conregno" "avi" "tum"
+    "conrepo" "si" "tum"
+    "conrepto" "avi" "tum"
+    "conresuscito" "avi" "tum"
+    "conrideo" "si" "um"
+    "conrigo" "exi" "ctum"
+    "conripio" "ui" "eptum"
+    "conrivo" "avi" "tum"
+    "conroboro" "avi" "tum"
+    "conrodo" "si" "um"
+    "conrogo" "avi" "tum"
+    "conrotundo" "avi" "tum"
+    "conrugo" "avi" "tum"
+    "conrumpo" "pi" "tum"
+    "conruo" "i" "tum"
+    "conruspor" "" "atus"
+    "conrutundo" "avi" "tum"
+    "consacro" "avi" "tum"
+    "consaepio" "si" "tum"
+    "consaepto" "avi" "tum"
+    "consaluto" "avi" "tum"
+    "consanesco" "ui" "itum"
+    "consano" "avi" "tum"
+    "consarcino" "avi" "tum"
+    "consario" "vi" "tum"
+    "consario" "ui" "itum"
+    "consarrio" "vi" "tum"
+    "consarrio" "ui" "itum"
+    "consaucio" "avi" "tum"
+    "consavio" "avi" "tum"
+    "consavior" "" "atus"
+    "conscelero" "avi" "tum"
+    "conscendo" "i" "sum"
+    "conscindo" "di" "ssum"
+    "conscio" "vi" ""
+    "conscisco" "vi" "tum"
+    "conscreor" "" "atus"
+    "conscribillo" "avi" "tum"
+    "conscribo" "psi" "tum"
+    "conseco" "ui" "tum"
     "consecor" "" ""
-    "consecro" "consecravi" "consecratum"
-    "consector" "" "consectatus"
-    "consedo" "consedavi" "consedatum"
-    "consenesco" "consenui" ""
-    "consentio" "consensi" "consensum"
-    "consepelio" "conseplivi" "consepultum"
-    "consepio" "consepsi" "conseptum"
-    "consepto" "conseptavi" "conseptatum"
-    "consequor" "" "consecutus"
-    "consermonor" "" "consermonatus"
-    "consero" "conserui" "consertum"
-    "consero" "conservi" "consertum"
-    "consero" "consevi" "consatum"
-    "consero" "consevi" "consitum"
-    "conservo" "conservavi" "conservatum"
-    "considero" "consideravi" "consideratum"
-    "consido" "consedi" "consessum"
-    "consido" "considi" "consessum"
-    "consignifico" "consignificavi" "consignificatum"
-    "consigno" "consignavi" "consignatum"
-    "consilesco" "consilui" ""
-    "consilior" "" "consiliatus"
-    "consimilo" "consimilavi" "consimilatum"
+    "consecro" "avi" "tum"
+    "consector" "" "atus"
+    "consedo" "avi" "tum"
+    "consenesco" "ui" ""
+    "consentio" "si" "um"
+    "consepelio" "livi" "ultum"
+    "consepio" "si" "tum"
+    "consepto" "avi" "tum"
+    "consequor" "" "cutus"
+    "consermonor" "" "atus"
+    "consero" "ui" "tum"
+    "consero" "vi" "tum"
+    "consero" "vi" "atum"
+    "consero" "vi" "itum"
+    "conservo" "avi" "tum"
+    "considero" "avi" "tum"
+    "consido" "edi" "ssum"
+    "consido" "i" "essum"
+    "consignifico" "avi" "tum"
+    "consigno" "avi" "tum"
+    "consilesco" "ui" ""
+    "consilior" "" "atus"
+    "consimilo" "avi" "tum"
     "consipio" "" ""
-    "consipio" "consipsi" "consiptum"
-    "consisto" "constiti" "constitum"
-    "consocio" "consociavi" "consociatum"
-    "consolido" "consolidavi" "consolidatum"
-    "consolo" "consolavi" "consolatum"
-    "consolor" "" "consolatus"
-    "consomnio" "consomniavi" "consomniatum"
-    "consono" "consonui" ""
-    "consopio" "consopivi" "consopitum"
-    "conspargo" "consparsi" "consparsum"
-    "conspelio" "" "conspultum"
-    "conspergo" "conspersi" "conspersum"
-    "conspicio" "conspexi" "conspectum"
-    "conspicor" "" "conspicatus"
-    "conspiro" "conspiravi" "conspiratum"
-    "conspisso" "conspissavi" "conspissatum"
+    "consipio" "si" "tum"
+    "consisto" "titi" "um"
+    "consocio" "avi" "tum"
+    "consolido" "avi" "tum"
+    "consolo" "avi" "tum"
+    "consolor" "" "atus"
+    "consomnio" "avi" "tum"
+    "consono" "ui" ""
+    "consopio" "vi" "tum"
+    "conspargo" "si" "um"
+    "conspelio" "" "ultum"
+    "conspergo" "si" "um"
+    "conspicio" "exi" "ctum"
+    "conspicor" "" "atus"
+    "conspiro" "avi" "tum"
+    "conspisso" "avi" "tum"
     "consplendesco" "" ""
-    "conspolio" "conspoliavi" "conspoliatum"
-    "conspondeo" "conspondi" "consponsum"
-    "conspuo" "conspui" "consputum"
-    "conspurco" "conspurcavi" "conspurcatum"
-    "consputo" "consputavi" "consputatum"
-    "constabilio" "constabilivi" "constabilitum"
-    "constagno" "constagnavi" "constagnatum"
-    "consterno" "consternavi" "consternatum"
-    "consterno" "constravi" "constratum"
-    "constipo" "constipavi" "constipatum"
-    "constituo" "constitui" "constitutum"
-    "consto" "constiti" "constatum"
-    "consto" "constiti" "constatum"
-    "constrepo" "constrepui" "constrepitum"
-    "constricto" "constrictavi" "constrictatum"
-    "constringo" "constrinxi" "constrictum"
-    "construo" "construxi" "constructum"
-    "constupeo" "constupui" ""
-    "constupro" "constupravi" "constupratum"
-    "consuadeo" "consuasi" "consuasum"
-    "consuavio" "consuaviavi" "consuaviatum"
-    "consuavior" "" "consuaviatus"
-    "consubigo" "consubegi" "consubactum"
+    "conspolio" "avi" "tum"
+    "conspondeo" "i" "sum"
+    "conspuo" "i" "tum"
+    "conspurco" "avi" "tum"
+    "consputo" "avi" "tum"
+    "constabilio" "vi" "tum"
+    "constagno" "avi" "tum"
+    "consterno" "avi" "tum"
+    "consterno" "ravi" "tum"
+    "constipo" "avi" "tum"
+    "constituo" "i" "tum"
+    "consto" "iti" "atum"
+    "consto" "iti" "atum"
+    "constrepo" "ui" "itum"
+    "constricto" "avi" "tum"
+    "constringo" "xi" "ctum"
+    "construo" "xi" "ctum"
+    "constupeo" "ui" ""
+    "constupro" "avi" "tum"
+    "consuadeo" "si" "um"
+    "consuavio" "avi" "tum"
+    "consuavior" "" "atus"
+    "consubigo" "egi" "actum"
     "consudasco" "" ""
     "consudesco" "" ""
-    "consudo" "consudavi" "consudatum"
-    "consuefacio" "consuefeci" "consuefactum"
-    "consuefio" "" "consuefactus"
-    "consueo" "consuevi" "consuetum"
-    "consuesco" "consuevi" "consuetum"
-    "consulo" "consului" "consultum"
-    "consulto" "consultavi" "consultatum"
-    "consultor" "" "consultatus"
-    "consum" "confui" "confuturus"
-    "consummo" "consummavi" "consummatum"
-    "consumo" "consumpsi" "consumptum"
-    "consuo" "consui" "consutum"
-    "consurgo" "consurrexi" "consurrectum"
-    "consusrro" "consusrravi" "consusrratum"
-    "contabefacio" "contabefeci" "contabefactum"
-    "contabesco" "contabui" ""
-    "contabulo" "contabulavi" "contabulatum"
-    "contamino" "contaminavi" "contaminatum"
-    "contechnor" "" "contechnatus"
-    "contego" "contexi" "contectum"
-    "contemero" "contemeravi" "contemeratum"
-    "contemno" "contempsi" "contemptum"
-    "contemno" "contemsi" "contemtum"
-    "contempero" "contemperavi" "contemperatum"
-    "contemplo" "contemplavi" "contemplatum"
-    "contemplor" "" "contemplatus"
-    "contempno" "contempsi" "contemptum"
-    "contemporo" "contemporavi" "contemporatum"
-    "contendo" "contendi" "contentum"
-    "contenebrasco" "contenebravi" ""
-    "contenebro" "contenebravi" "contenebratum"
-    "contentor" "" "contentatus"
-    "conterebro" "conterebravi" "conterebratum"
-    "contereo" "conterui" "conteritum"
+    "consudo" "avi" "tum"
+    "consuefacio" "eci" "actum"
+    "consuefio" "" "actus"
+    "consueo" "vi" "tum"
+    "consuesco" "vi" "tum"
+    "consulo" "ui" "tum"
+    "consulto" "avi" "tum"
+    "consultor" "" "atus"
+    "consum" "fui" "turus"
+    "consummo" "avi" "tum"
+    "consumo" "psi" "tum"
+    "consuo" "i" "tum"
+    "consurgo" "rexi" "ctum"
+    "consusrro" "avi" "tum"
+    "contabefacio" "eci" "actum"
+    "contabesco" "ui" ""
+    "contabulo" "avi" "tum"
+    "contamino" "avi" "tum"
+    "contechnor" "" "atus"
+    "contego" "xi" "ctum"
+    "contemero" "avi" "tum"
+    "contemno" "psi" "tum"
+    "contemno" "si" "tum"
+    "contempero" "avi" "tum"
+    "contemplo" "avi" "tum"
+    "contemplor" "" "atus"
+    "contempno" "si" "tum"
+    "contemporo" "avi" "tum"
+    "contendo" "i" "tum"
+    "contenebrasco" "vi" ""
+    "contenebro" "avi" "tum"
+    "contentor" "" "atus"
+    "conterebro" "avi" "tum"
+    "contereo" "ui" "itum"
     "conterito" "" ""
-    "contermino" "conterminavi" "conterminatum"
-    "conterno" "conternavi" "conternatum"
-    "contero" "contrivi" "contritum"
-    "conterreo" "conterrui" "conterritum"
+    "contermino" "avi" "tum"
+    "conterno" "avi" "tum"
+    "contero" "rivi" "tum"
+    "conterreo" "ui" "itum"
     "conterrito" "" ""
-    "contessero" "contesseravi" "contesseratum"
-    "contestor" "" "contestatus"
-    "contexo" "contexui" "contextum"
-    "conticeo" "conticui" ""
-    "conticesco" "conticui" ""
-    "conticisco" "conticui" ""
-    "contigno" "contignavi" "contignatum"
-    "contineo" "continui" "contentum"
-    "contingo" "contigi" "contactum"
-    "contingo" "contigi" "contactum"
-    "continor" "" "continatus"
-    "continuo" "continuavi" "continuatum"
-    "continuor" "" "continuatus"
-    "contionor" "" "contionatus"
+    "contessero" "avi" "tum"
+    "contestor" "" "atus"
+    "contexo" "ui" "tum"
+    "conticeo" "ui" ""
+    "conticesco" "ui" ""
+    "conticisco" "ui" ""
+    "contigno" "avi" "tum"
+    "contineo" "ui" "entum"
+    "contingo" "gi" "actum"
+    "contingo" "gi" "actum"
+    "continor" "" "atus"
+    "continuo" "avi" "tum"
+    "continuor" "" "atus"
+    "contionor" "" "atus"
     "contollo" "" ""
-    "contono" "contonavi" ""
-    "contor" "" "contatus"
-    "contor" "" "cunctatus"
-    "contorqueo" "contorsi" "contortum"
-    "contorreo" "contorrui" "contostum"
-    "contracto" "contractavi" "contractatum"
-    "contradico" "contradixi" "contradictum"
-    "contrado" "contradidi" "contraditum"
-    "contraeo" "contraivi" "contraitum"
-    "contrafacio" "contrafeci" "contrafactum"
-    "contrafaco" "contrafeci" "contrafactum"
-    "contraho" "contraxi" "contractum"
-    "contrapono" "contraposui" "contrapositum"
-    "contrarior" "" "contrariatus"
-    "contrascribo" "contrascripsi" "contrascriptum"
-    "contravenio" "contraveni" "contraventum"
-    "contrecto" "contrectavi" "contrectatum"
-    "contremesco" "contremui" ""
-    "contremisco" "contremui" ""
+    "contono" "avi" ""
+    "contor" "" "atus"
+    "contor" "" "unctatus"
+    "contorqueo" "si" "tum"
+    "contorreo" "ui" "stum"
+    "contracto" "avi" "tum"
+    "contradico" "xi" "ctum"
+    "contrado" "idi" "tum"
+    "contraeo" "ivi" "tum"
+    "contrafacio" "eci" "actum"
+    "contrafaco" "eci" "actum"
+    "contraho" "xi" "ctum"
+    "contrapono" "sui" "itum"
+    "contrarior" "" "atus"
+    "contrascribo" "psi" "tum"
+    "contravenio" "" "tum"
+    "contrecto" "avi" "tum"
+    "contremesco" "ui" ""
+    "contremisco" "ui" ""
     "contremo" "" ""
-    "contreo" "contrivi" "contritum"
-    "contribulo" "contribulavi" "contribulatum"
-    "contribuo" "contribui" "contributum"
-    "contrico" "contricavi" "contricatum"
+    "contreo" "ivi" "tum"
+    "contribulo" "avi" "tum"
+    "contribuo" "i" "tum"
+    "contrico" "avi" "tum"
     "contrio" "" ""
-    "contristo" "contristavi" "contristatum"
-    "controversor" "" "controversatus"
-    "controverto" "controverti" "controversum"
-    "contrucido" "contrucidavi" "contrucidatum"
-    "contrudo" "contrusi" "contrusum"
-    "contrunco" "contruncavi" "contruncatum"
-    "contueor" "" "contuitus"
-    "contumelio" "contumeliavi" "contumeliatum"
-    "contumesco" "contumi" ""
-    "contumulo" "contumulavi" "contumulatum"
-    "contundo" "contudi" "contusum"
+    "contristo" "avi" "tum"
+    "controversor" "" "atus"
+    "controverto" "i" "sum"
+    "contrucido" "avi" "tum"
+    "contrudo" "si" "um"
+    "contrunco" "avi" "tum"
+    "contueor" "" "itus"
+    "contumelio" "avi" "tum"
+    "contumesco" "i" ""
+    "contumulo" "avi" "tum"
+    "contundo" "di" "sum"
     "contuo" "" ""
     "contuor" "" ""
-    "conturbo" "conturbavi" "conturbatum"
-    "conturmo" "conturmavi" "conturmatum"
-    "contutor" "" "contutatus"
-    "convador" "" "convadatus"
-    "convalesco" "convalui" "convalitum"
-    "convalido" "convalidavi" "convalidatum"
-    "convallo" "convallavi" "convallatum"
-    "convalo" "convalui" "convalitum"
-    "convario" "convariavi" "convariatum"
-    "convaso" "convasavi" "convasatum"
-    "convecto" "convectavi" "convectatum"
-    "conveho" "convexi" "convectum"
-    "convello" "convelli" "convulsum"
-    "convelo" "convelavi" "convelatum"
-    "convenio" "conveni" "conventum"
-    "convenio" "conveni" "conventum"
-    "convenusto" "convenustavi" "convenustatum"
-    "converbero" "converberavi" "converberatum"
+    "conturbo" "avi" "tum"
+    "conturmo" "avi" "tum"
+    "contutor" "" "atus"
+    "convador" "" "atus"
+    "convalesco" "ui" "itum"
+    "convalido" "avi" "tum"
+    "convallo" "avi" "tum"
+    "convalo" "ui" "itum"
+    "convario" "avi" "tum"
+    "convaso" "avi" "tum"
+    "convecto" "avi" "tum"
+    "conveho" "xi" "ctum"
+    "convello" "i" "ulsum"
+    "convelo" "avi" "tum"
+    "convenio" "" "tum"
+    "convenio" "" "tum"
+    "convenusto" "avi" "tum"
+    "converbero" "avi" "tum"
     "convergo" "" ""
-    "converro" "converri" "conversum"
-    "converso" "conversavi" "conversatum"
-    "conversor" "" "conversatus"
-    "converto" "converti" "conversum"
-    "convertor" "" "conversus"
+    "converro" "i" "sum"
+    "converso" "avi" "tum"
+    "conversor" "" "atus"
+    "converto" "i" "sum"
+    "convertor" "" "sus"
     "convescor" "" ""
-    "convestio" "convestivi" "convestitum"
-    "convexo" "convexavi" "convexatum"
-    "convibro" "convibravi" "convibratum"
-    "convicior" "" "conviciatus"
-    "convinco" "convici" "convictum"
-    "conviolo" "conviolavi" "conviolatum"
+    "convestio" "vi" "tum"
+    "convexo" "avi" "tum"
+    "convibro" "avi" "tum"
+    "convicior" "" "atus"
+    "convinco" "ci" "tum"
+    "conviolo" "avi" "tum"
     "conviresco" "" ""
-    "convisero" "conviseravi" "conviseratum"
-    "conviso" "convisi" "convisum"
-    "convitio" "convitiavi" "convitiatum"
-    "convitior" "" "convitiatus"
-    "convivifico" "convivificavi" "convivificatum"
-    "convivo" "convivavi" "convivatum"
-    "convivo" "convixi" "convictum"
-    "convivor" "" "convivatus"
-    "convoco" "convocavi" "convocatum"
-    "convolnero" "convolneravi" "convolneratum"
-    "convolo" "convolavi" "convolatum"
-    "convolvo" "convolvi" "convolutum"
-    "convoluto" "" "convolutatum"
-    "convoluto" "convolutavi" "convolutatum"
-    "convomo" "convomui" "convomitum"
-    "convoro" "convoravi" "convoratum"
-    "convorro" "convorri" "convorsum"
-    "convoveo" "convovi" "convotum"
-    "convulnero" "convulneravi" "convulneratum"
-    "cooperio" "cooperui" "coopertum"
-    "cooperior" "" "coopertus"
-    "coopero" "cooperavi" "cooperatum"
-    "cooperor" "" "cooperatus"
-    "coopto" "cooptavi" "cooptatum"
-    "coordino" "coordinavi" "coordinatum"
-    "coorior" "" "coortus"
-    "coperio" "coperui" "copertum"
-    "coperor" "" "coperatus"
-    "copior" "" "copiatus"
-    "copto" "coptavi" "coptatum"
-    "copulo" "copulavi" "copulatum"
-    "copulor" "" "copulatus"
-    "coquino" "coquinavi" "coquinatum"
-    "coquito" "coquitavi" "coquitatum"
-    "coquo" "coxi" "coctum"
-    "coracino" "coracinavi" "coracinatum"
-    "corior" "" "cortus"
+    "convisero" "avi" "tum"
+    "conviso" "i" "um"
+    "convitio" "avi" "tum"
+    "convitior" "" "atus"
+    "convivifico" "avi" "tum"
+    "convivo" "avi" "tum"
+    "convivo" "xi" "ctum"
+    "convivor" "" "atus"
+    "convoco" "avi" "tum"
+    "convolnero" "avi" "tum"
+    "convolo" "avi" "tum"
+    "convolvo" "i" "utum"
+    "convoluto" "" "atum"
+    "convoluto" "avi" "tum"
+    "convomo" "ui" "itum"
+    "convoro" "avi" "tum"
+    "convorro" "i" "sum"
+    "convoveo" "i" "tum"
+    "convulnero" "avi" "tum"
+    "cooperio" "ui" "tum"
+    "cooperior" "" "tus"
+    "coopero" "avi" "tum"
+    "cooperor" "" "atus"
+    "coopto" "avi" "tum"
+    "coordino" "avi" "tum"
+    "coorior" "" "tus"
+    "coperio" "ui" "tum"
+    "coperor" "" "atus"
+    "copior" "" "atus"
+    "copto" "avi" "tum"
+    "copulo" "avi" "tum"
+    "copulor" "" "atus"
+    "coquino" "avi" "tum"
+    "coquito" "avi" "tum"
+    "coquo" "xi" "ctum"
+    "coracino" "avi" "tum"
+    "corior" "" "tus"
     "cornesco" "" ""
-    "cornicor" "" "cornicatus"
-    "corono" "coronavi" "coronatum"
+    "cornicor" "" "atus"
+    "corono" "avi" "tum"
     "corporasco" "" ""
-    "corporo" "corporavi" "corporatum"
-    "corrado" "corrasi" "corrasum"
-    "corregno" "corregnavi" "corregnatum"
-    "correpo" "correpsi" "correptum"
-    "correpto" "correptavi" "correptatum"
-    "correspondeo" "correspondi" "corresponsum"
-    "corresuscito" "corresuscitavi" "corresuscitatum"
-    "corrideo" "corrisi" "corrisum"
-    "corrigo" "correxi" "correctum"
-    "corripio" "corripui" "correptum"
-    "corrivo" "corrivavi" "corrivatum"
-    "corroboro" "corroboravi" "corroboratum"
-    "corrodo" "corrosi" "corrosum"
-    "corrogo" "corrogavi" "corrogatum"
-    "corrotundo" "corrotundavi" "corrotundatum"
-    "corrugo" "corrugavi" "corrugatum"
-    "corrumpo" "corrupi" "corruptum"
-    "corruo" "corrui" "corrutum"
-    "corruspor" "" "corruspatus"
-    "corrutundo" "corrutundavi" "corrutundatum"
-    "corusco" "coruscavi" "coruscatum"
-    "cosentio" "cosensi" "cosensum"
-    "cosidero" "cosideravi" "cosideratum"
-    "cosigno" "cosignavi" "cosignatum"
-    "cosmitto" "cosmisi" "cosmissum"
-    "coutor" "" "cousus"
+    "corporo" "avi" "tum"
+    "corrado" "si" "um"
+    "corregno" "avi" "tum"
+    "correpo" "si" "tum"
+    "correpto" "avi" "tum"
+    "correspondeo" "i" "sum"
+    "corresuscito" "avi" "tum"
+    "corrideo" "si" "um"
+    "corrigo" "exi" "ctum"
+    "corripio" "ui" "eptum"
+    "corrivo" "avi" "tum"
+    "corroboro" "avi" "tum"
+    "corrodo" "si" "um"
+    "corrogo" "avi" "tum"
+    "corrotundo" "avi" "tum"
+    "corrugo" "avi" "tum"
+    "corrumpo" "pi" "tum"
+    "corruo" "i" "tum"
+    "corruspor" "" "atus"
+    "corrutundo" "avi" "tum"
+    "corusco" "avi" "tum"
+    "cosentio" "si" "um"
+    "cosidero" "avi" "tum"
+    "cosigno" "avi" "tum"
+    "cosmitto" "si" "sum"
+    "coutor" "" "sus"
     "crassesco" "" ""
-    "crasso" "crassavi" "crassatum"
-    "cratio" "crativi" "cratitum"
-    "crebesco" "crebui" ""
-    "crebresco" "crebrui" ""
-    "credito" "creditavi" "creditatum"
-    "credo" "credidi" "creditum"
+    "crasso" "avi" "tum"
+    "cratio" "vi" "tum"
+    "crebesco" "ui" ""
+    "crebresco" "ui" ""
+    "credito" "avi" "tum"
+    "credo" "idi" "tum"
     "creduo" "" ""
-    "cremito" "cremitavi" "cremitatum"
-    "cremo" "cremavi" "crematum"
-    "creo" "creavi" "creatum"
-    "crepito" "crepitavi" "crepitatum"
-    "crepo" "crepui" "crepitum"
-    "cresco" "crevi" "cretum"
-    "cresso" "cressavi" "cressatum"
-    "cribello" "cribellavi" "cribellatum"
-    "cribro" "cribravi" "cribratum"
-    "crimino" "criminavi" "criminatum"
-    "criminor" "" "criminatus"
-    "crinio" "" "crinitum"
-    "criso" "crisavi" "crisatum"
-    "crispico" "crispicavi" "crispicatum"
-    "crispo" "crispavi" "crispatum"
-    "crisso" "crissavi" "crissatum"
+    "cremito" "avi" "tum"
+    "cremo" "avi" "tum"
+    "creo" "avi" "tum"
+    "crepito" "avi" "tum"
+    "crepo" "ui" "itum"
+    "cresco" "vi" "tum"
+    "cresso" "avi" "tum"
+    "cribello" "avi" "tum"
+    "cribro" "avi" "tum"
+    "crimino" "avi" "tum"
+    "criminor" "" "atus"
+    "crinio" "" "tum"
+    "criso" "avi" "tum"
+    "crispico" "avi" "tum"
+    "crispo" "avi" "tum"
+    "crisso" "avi" "tum"
     "croccio" "" ""
-    "crocino" "crocinavi" "crocinatum"
+    "crocino" "avi" "tum"
     "crocio" "" ""
-    "crocito" "crocitavi" "crocitatum"
-    "croco" "crocavi" "crocatum"
-    "crotalisso" "crotalissavi" "crotalissatum"
-    "crotolo" "crotolavi" "crotolatum"
-    "crucifigo" "crucifixi" "crucifixum"
-    "crucio" "cruciavi" "cruciatum"
-    "crudesco" "crudui" ""
-    "crudito" "cruditavi" "cruditatum"
-    "cruento" "cruentavi" "cruentatum"
-    "crumino" "cruminavi" "cruminatum"
-    "crusto" "crustavi" "crustatum"
-    "crystallizo" "crystallizavi" "crystallizatum"
-    "cubito" "cubitavi" "cubitatum"
-    "cubo" "cubui" "cubitum"
+    "crocito" "avi" "tum"
+    "croco" "avi" "tum"
+    "crotalisso" "avi" "tum"
+    "crotolo" "avi" "tum"
+    "crucifigo" "xi" "um"
+    "crucio" "avi" "tum"
+    "crudesco" "ui" ""
+    "crudito" "avi" "tum"
+    "cruento" "avi" "tum"
+    "crumino" "avi" "tum"
+    "crusto" "avi" "tum"
+    "crystallizo" "avi" "tum"
+    "cubito" "avi" "tum"
+    "cubo" "ui" "itum"
     "cuccubio" "" ""
-    "cucubo" "cucubavi" "cucubatum"
-    "cuculo" "cuculavi" "cuculatum"
+    "cucubo" "avi" "tum"
+    "cuculo" "avi" "tum"
     "cucurrio" "" ""
-    "cudo" "cudi" "cusum"
-    "culo" "culavi" "culatum"
-    "culpito" "culpitavi" "culpitatum"
-    "culpo" "culpavi" "culpatum"
-    "cultello" "cultellavi" "cultellatum"
-    "cumulo" "cumulavi" "cumulatum"
-    "cuncto" "cunctavi" "cunctatum"
-    "cunctor" "" "cunctatus"
-    "cuneo" "cuneavi" "cuneatum"
+    "cudo" "i" "sum"
+    "culo" "avi" "tum"
+    "culpito" "avi" "tum"
+    "culpo" "avi" "tum"
+    "cultello" "avi" "tum"
+    "cumulo" "avi" "tum"
+    "cuncto" "avi" "tum"
+    "cunctor" "" "atus"
+    "cuneo" "avi" "tum"
     "cunio" "" ""
-    "cupio" "cupivi" "cupitum"
+    "cupio" "vi" "tum"
     "cupisco" "" ""
-    "curago" "curegi" "curactum"
-    "curito" "curitavi" "curitatum"
-    "curo" "curavi" "curatum"
-    "curro" "cucurri" "cursum"
-    "cursito" "cursitavi" "cursitatum"
-    "curso" "cursavi" "cursatum"
-    "curto" "curtavi" "curtatum"
+    "curago" "egi" "actum"
+    "curito" "avi" "tum"
+    "curo" "avi" "tum"
+    "curro" "curri" "rsum"
+    "cursito" "avi" "tum"
+    "curso" "avi" "tum"
+    "curto" "avi" "tum"
     "curvesco" "" ""
-    "curvo" "curvavi" "curvatum"
-    "cuso" "cusavi" "cusatum"
-    "cuspido" "cuspidavi" "cuspidatum"
-    "custodio" "custodivi" "custoditum"
-    "cyathisso" "cyathissavi" "cyathissatum"
-    "cymbalisso" "cymbalissavi" "cymbalissatum"
-    "damnifico" "damnificavi" "damnificatum"
-    "damno" "damnavi" "damnatum"
-    "dampno" "dampnavi" "dampnatum"
-    "dapino" "dapinavi" "dapinatum"
-    "dato" "datavi" "datatum"
-    "deacino" "deacinavi" "deacinatum"
-    "deaduoco" "deaduocavi" "deaduocatum"
-    "deago" "deegi" "deactum"
-    "dealbo" "dealbavi" "dealbatum"
-    "deambulo" "deambulavi" "deambulatum"
-    "deamo" "deamavi" "deamatum"
-    "deargento" "deargentavi" "deargentatum"
-    "deargumentor" "" "deargumentatus"
-    "dearmo" "dearmavi" "dearmatum"
-    "deartuo" "deartuavi" "deartuatum"
-    "deasceo" "deasceavi" "deasceatum"
-    "deascio" "deasciavi" "deasciatum"
-    "deauro" "deauravi" "deauratum"
-    "debacchor" "" "debacchatus"
+    "curvo" "avi" "tum"
+    "cuso" "avi" "tum"
+    "cuspido" "avi" "tum"
+    "custodio" "vi" "tum"
+    "cyathisso" "avi" "tum"
+    "cymbalisso" "avi" "tum"
+    "damnifico" "avi" "tum"
+    "damno" "avi" "tum"
+    "dampno" "avi" "tum"
+    "dapino" "avi" "tum"
+    "dato" "avi" "tum"
+    "deacino" "avi" "tum"
+    "deaduoco" "avi" "tum"
+    "deago" "egi" "actum"
+    "dealbo" "avi" "tum"
+    "deambulo" "avi" "tum"
+    "deamo" "avi" "tum"
+    "deargento" "avi" "tum"
+    "deargumentor" "" "atus"
+    "dearmo" "avi" "tum"
+    "deartuo" "avi" "tum"
+    "deasceo" "avi" "tum"
+    "deascio" "avi" "tum"
+    "deauro" "avi" "tum"
+    "debacchor" "" "atus"
     "debattuo" "" ""
     "debatuo" "" ""
-    "debello" "debellavi" "debellatum"
-    "debeo" "debui" "debitum"
-    "debibo" "debibi" ""
-    "debilito" "debilitavi" "debilitatum"
-    "deblatero" "deblateravi" "deblateratum"
-    "debrio" "debriavi" "debriatum"
-    "debuccino" "debuccinavi" "debuccinatum"
-    "debucino" "debucinavi" "debucinatum"
-    "decachinno" "decachinnavi" "decachinnatum"
-    "decacro" "decacravi" "decacratum"
-    "decacumino" "decacuminavi" "decacuminatum"
-    "decalautico" "decalauticavi" "decalauticatum"
-    "decalco" "decalcavi" "decalcatum"
+    "debello" "avi" "tum"
+    "debeo" "ui" "itum"
+    "debibo" "i" ""
+    "debilito" "avi" "tum"
+    "deblatero" "avi" "tum"
+    "debrio" "avi" "tum"
+    "debuccino" "avi" "tum"
+    "debucino" "avi" "tum"
+    "decachinno" "avi" "tum"
+    "decacro" "avi" "tum"
+    "decacumino" "avi" "tum"
+    "decalautico" "avi" "tum"
+    "decalco" "avi" "tum"
     "decalesco" "" ""
-    "decalifacio" "decalifeci" "decalifactum"
-    "decalifio" "" "decalifactus"
-    "decalvo" "decalvavi" "decalvatum"
-    "decano" "dececini" "decantum"
-    "decanto" "decantavi" "decantatum"
-    "decapito" "decapitavi" "decapitatum"
-    "decarmino" "decarminavi" "decarminatum"
-    "decarno" "decarnavi" "decarnatum"
-    "decarpo" "decarpsi" "decarptum"
+    "decalifacio" "eci" "actum"
+    "decalifio" "" "actus"
+    "decalvo" "avi" "tum"
+    "decano" "ecini" "antum"
+    "decanto" "avi" "tum"
+    "decapito" "avi" "tum"
+    "decarmino" "avi" "tum"
+    "decarno" "avi" "tum"
+    "decarpo" "si" "tum"
     "decaulesco" "" ""
-    "dececro" "dececravi" "dececratum"
-    "decedo" "decessi" "decessum"
+    "dececro" "avi" "tum"
+    "decedo" "ssi" "um"
     "decello" "" ""
-    "decemplico" "decemplicavi" "decemplicatum"
-    "deceo" "decui" ""
-    "decerno" "decrevi" "decretum"
-    "decerpo" "decerpsi" "decerptum"
-    "decerto" "decertavi" "decertatum"
-    "decharmido" "decharmidavi" "decharmidatum"
-    "decido" "decidi" ""
-    "decido" "decidi" "decisum"
-    "decimo" "decimavi" "decimatum"
+    "decemplico" "avi" "tum"
+    "deceo" "ui" ""
+    "decerno" "revi" "tum"
+    "decerpo" "si" "tum"
+    "decerto" "avi" "tum"
+    "decharmido" "avi" "tum"
+    "decido" "i" ""
+    "decido" "i" "sum"
+    "decimo" "avi" "tum"
     "decineresco" "" ""
-    "decipio" "decepi" "deceptum"
-    "decircino" "decircinavi" "decircinatum"
-    "declamito" "declamitavi" "declamitatum"
-    "declamo" "declamavi" "declamatum"
-    "declaro" "declaravi" "declaratum"
-    "declino" "declinavi" "declinatum"
-    "decludo" "declusi" "declusum"
-    "decoco" "decoxi" "decoctum"
-    "decollo" "decollavi" "decollatum"
-    "decolo" "decolavi" "decolatum"
-    "decoloro" "decoloravi" "decoloratum"
-    "deconcilio" "deconciliavi" "deconciliatum"
-    "deconctor" "" "deconctatus"
-    "decondo" "decondidi" "deconditum"
-    "decontor" "" "decontatus"
-    "decoquo" "decoxi" "decoctum"
-    "decorio" "decoriavi" "decoriatum"
-    "decoro" "decoravi" "decoratum"
-    "decortico" "decorticavi" "decorticatum"
-    "decremo" "decremavi" "decrematum"
-    "decresco" "decrevi" "decretum"
-    "decrimino" "decriminavi" "decriminatum"
-    "decrusto" "decrustavi" "decrustatum"
-    "decubo" "decubavi" "decubatum"
-    "deculco" "deculcavi" "deculcatum"
-    "deculto" "decultavi" "decultatum"
-    "decumbo" "decumbui" ""
-    "decumo" "decumavi" "decumatum"
-    "decunctor" "" "decunctatus"
-    "decurio" "decuriavi" "decuriatum"
-    "decurro" "decucurri" "decursum"
-    "decurro" "decurri" "decursum"
-    "decurto" "decurtavi" "decurtatum"
-    "decusso" "decussavi" "decussatum"
+    "decipio" "epi" "tum"
+    "decircino" "avi" "tum"
+    "declamito" "avi" "tum"
+    "declamo" "avi" "tum"
+    "declaro" "avi" "tum"
+    "declino" "avi" "tum"
+    "decludo" "si" "um"
+    "decoco" "xi" "ctum"
+    "decollo" "avi" "tum"
+    "decolo" "avi" "tum"
+    "decoloro" "avi" "tum"
+    "deconcilio" "avi" "tum"
+    "deconctor" "" "atus"
+    "decondo" "idi" "tum"
+    "decontor" "" "atus"
+    "decoquo" "xi" "ctum"
+    "decorio" "avi" "tum"
+    "decoro" "avi" "tum"
+    "decortico" "avi" "tum"
+    "decremo" "avi" "tum"
+    "decresco" "vi" "tum"
+    "decrimino" "avi" "tum"
+    "decrusto" "avi" "tum"
+    "decubo" "avi" "tum"
+    "deculco" "avi" "tum"
+    "deculto" "avi" "tum"
+    "decumbo" "ui" ""
+    "decumo" "avi" "tum"
+    "decunctor" "" "atus"
+    "decurio" "avi" "tum"
+    "decurro" "curri" "rsum"
+    "decurro" "i" "sum"
+    "decurto" "avi" "tum"
+    "decusso" "avi" "tum"
     "decutio" "" ""
-    "decutio" "decussi" "decussum"
-    "dedeco" "dedecui" ""
-    "dedecoro" "dedecoravi" "dedecoratum"
-    "dedico" "dedicavi" "dedicatum"
-    "dedico" "dedixi" "dedictum"
-    "dedigno" "dedignavi" "dedignatum"
-    "dedignor" "" "dedignatus"
-    "dedisco" "dedidici" ""
-    "dedo" "dedidi" "deditum"
-    "dedoceo" "dedocui" "dedoctum"
-    "dedoleo" "dedolui" ""
-    "dedolo" "dedolavi" "dedolatum"
-    "dedomo" "dedomavi" "dedomatum"
-    "deduco" "deduxi" "deductum"
-    "deerro" "deerravi" "deerratum"
-    "defaeco" "defaecavi" "defaecatum"
-    "defaenero" "defaeneravi" "defaeneratum"
-    "defatigo" "defatigavi" "defatigatum"
-    "defatiscor" "" "defassus"
-    "defeco" "defecavi" "defecatum"
-    "defendito" "defenditavi" "defenditatum"
-    "defendo" "defendi" "defensum"
-    "defenero" "defeneravi" "defeneratum"
-    "defenso" "defensavi" "defensatum"
-    "defero" "detuli" "delatum"
-    "defervefacio" "defervefeci" "defervefactum"
-    "defervefio" "" "defervefactus"
-    "deferveo" "deferbui" ""
-    "defervesco" "deferbui" ""
-    "defervesco" "defervi" ""
-    "defervesco" "defervui" ""
-    "defetigo" "defetigavi" "defetigatum"
-    "defetiscor" "" "defessus"
-    "deficio" "defeci" "defectum"
-    "defico" "deficavi" "deficatum"
-    "defigo" "defixi" "defixum"
-    "defindo" "defidi" "defissum"
-    "defingo" "definxi" "defictum"
-    "definio" "definivi" "definitum"
-    "defio" "" "defactus"
-    "deflaglo" "deflaglavi" "deflaglatum"
-    "deflagro" "deflagravi" "deflagratum"
-    "deflammo" "deflammavi" "deflammatum"
-    "deflecto" "deflexi" "deflexum"
-    "defleo" "deflevi" "defletum"
-    "deflo" "deflavi" "deflatum"
-    "deflocco" "defloccavi" "defloccatum"
-    "defloreo" "deflorui" ""
-    "defloresco" "deflorui" ""
+    "decutio" "ssi" "um"
+    "dedeco" "ui" ""
+    "dedecoro" "avi" "tum"
+    "dedico" "avi" "tum"
+    "dedico" "xi" "ctum"
+    "dedigno" "avi" "tum"
+    "dedignor" "" "atus"
+    "dedisco" "dici" ""
+    "dedo" "idi" "tum"
+    "dedoceo" "ui" "tum"
+    "dedoleo" "ui" ""
+    "dedolo" "avi" "tum"
+    "dedomo" "avi" "tum"
+    "deduco" "xi" "ctum"
+    "deerro" "avi" "tum"
+    "defaeco" "avi" "tum"
+    "defaenero" "avi" "tum"
+    "defatigo" "avi" "tum"
+    "defatiscor" "" "ssus"
+    "defeco" "avi" "tum"
+    "defendito" "avi" "tum"
+    "defendo" "i" "sum"
+    "defenero" "avi" "tum"
+    "defenso" "avi" "tum"
+    "defero" "tuli" "latum"
+    "defervefacio" "eci" "actum"
+    "defervefio" "" "actus"
+    "deferveo" "bui" ""
+    "defervesco" "bui" ""
+    "defervesco" "i" ""
+    "defervesco" "ui" ""
+    "defetigo" "avi" "tum"
+    "defetiscor" "" "ssus"
+    "deficio" "eci" "tum"
+    "defico" "avi" "tum"
+    "defigo" "xi" "um"
+    "defindo" "di" "ssum"
+    "defingo" "xi" "ctum"
+    "definio" "vi" "tum"
+    "defio" "" "actus"
+    "deflaglo" "avi" "tum"
+    "deflagro" "avi" "tum"
+    "deflammo" "avi" "tum"
+    "deflecto" "xi" "um"
+    "defleo" "vi" "tum"
+    "deflo" "avi" "tum"
+    "deflocco" "avi" "tum"
+    "defloreo" "ui" ""
+    "defloresco" "ui" ""
     "deflorio" "" ""
-    "defloro" "defloravi" "defloratum"
-    "defluo" "defluxi" "defluxum"
-    "defodio" "defodi" "defossum"
-    "defoedo" "defoedavi" "defoedatum"
-    "deforcio" "deforciavi" "deforciatum"
-    "deformo" "deformavi" "deformatum"
-    "defraudo" "defraudavi" "defraudatum"
-    "defremo" "defremui" "defremitum"
-    "defrico" "defricui" "defricatum"
-    "defrico" "defricui" "defrictum"
-    "defrigesco" "defrixi" ""
-    "defringo" "defrengi" "defractum"
-    "defrudo" "defrudavi" "defrudatum"
-    "defrugo" "defrugavi" "defrugatum"
+    "defloro" "avi" "tum"
+    "defluo" "xi" "um"
+    "defodio" "" "ssum"
+    "defoedo" "avi" "tum"
+    "deforcio" "avi" "tum"
+    "deformo" "avi" "tum"
+    "defraudo" "avi" "tum"
+    "defremo" "ui" "itum"
+    "defrico" "ui" "atum"
+    "defrico" "ui" "tum"
+    "defrigesco" "xi" ""
+    "defringo" "engi" "actum"
+    "defrudo" "avi" "tum"
+    "defrugo" "avi" "tum"
     "defruor" "" ""
-    "defrusto" "defrustavi" "defrustatum"
-    "defrustror" "" "defrustratus"
-    "defruto" "defrutavi" "defrutatum"
-    "defugio" "defugi" ""
-    "defugo" "defugavi" "defugatum"
-    "defulguro" "defulguravi" "defulguratum"
-    "defundo" "defudi" "defusum"
-    "defungor" "" "defunctus"
-    "defutuo" "defutui" "defututum"
-    "degenero" "degeneravi" "degeneratum"
-    "degero" "degessi" "degestum"
-    "deglabro" "deglabravi" "deglabratum"
-    "deglubo" "deglupsi" "degluptum"
-    "deglutino" "deglutinavi" "deglutinatum"
-    "deglutio" "deglutivi" "deglutitum"
-    "degluttio" "degluttivi" "degluttitum"
-    "dego" "degi" ""
-    "degrado" "degradavi" "degradatum"
-    "degrandino" "degrandinavi" "degrandinatum"
-    "degrassor" "" "degrassatus"
-    "degravo" "" "degravatum"
-    "degredior" "" "degressus"
-    "degrumo" "degrumavi" "degrumatum"
-    ;
-constexpr char kText1[] =
-    "degrumor" "" "degrumatus"
+    "defrusto" "avi" "tum"
+    "defrustror" "" "atus"
+    "defruto" "avi" "tum"
+    "defugio" "" ""
+    "defugo" "avi" "tum"
+    "defulguro" "avi" "tum"
+    "defundo" "di" "sum"
+    "defungor" "" "ctus"
+    "defutuo" "i" "tum"
+    "degenero" "avi" "tum"
+    "degero" "ssi" "tum"
+    "deglabro" "avi" "tum"
+    "deglubo" "psi" "tum"
+    "deglutino" "avi" "tum"
+    "deglutio" "vi" "tum"
+    "degluttio" "vi" "tum"
+    "dego" "i" ""
+    "degrado" "avi" "tum"
+    "degrandino" "avi" "tum"
+    "degrassor" "" "atus"
+    "degravo" "" "atum"
+    "degredior" "" "ssus"
+    "degrumo" "avi" "tum"
+    "degrumor" "" "atus"
     "degrunnio" "" ""
-    "degulo" "degulavi" "degulatum"
+    "degulo" "avi" "tum"
     "deguno" "" ""
     "deguno" "" ""
-    "degusto" "degustavi" "degustatum"
-    "dehabeo" "dehabui" "dehabitum"
-    "dehaurio" "dehausi" "dehaustum"
-    "dehibeo" "dehibui" "dehibitum"
-    "dehisco" "dehivi" ""
-    "dehonesto" "dehonestavi" "dehonestatum"
-    "dehonoro" "dehonoravi" "dehonoratum"
+    "degusto" "avi" "tum"
+    "dehabeo" "ui" "itum"
+    "dehaurio" "si" "tum"
+    "dehibeo" "ui" "itum"
+    "dehisco" "vi" ""
+    "dehonesto" "avi" "tum"
+    "dehonoro" "avi" "tum"
     "dehorio" "" ""
-    "dehortor" "" "dehortatus"
-    "deicio" "deieci" "deiectum"
-    "deiecto" "deiectavi" "deiectatum"
-    "deiero" "deieravi" "deieratum"
-    "deifico" "deificavi" "deificatum"
-    "deiicio" "deieci" "deiectum"
-    "deintegro" "deintegravi" "deintegratum"
-    "deiudico" "deiudicavi" "deiudicatum"
-    "deiugo" "deiugavi" "deiugatum"
-    "deiungo" "deiunxi" "deiunctum"
-    "deiuro" "deiuravi" "deiuratum"
-    "deiuvo" "deiuvavi" "deiuvatum"
-    "delabor" "" "delapsus"
-    "delaboro" "delaboravi" "delaboratum"
-    "delacero" "delaceravi" "delaceratum"
-    "delacrimo" "delacrimavi" "delacrimatum"
-    "delacrumo" "delacrumavi" "delacrumatum"
-    "delaevo" "delaevavi" "delaevatum"
-    "delambo" "delambi" ""
-    "delamentor" "" "delamentatus"
-    "delapido" "delapidavi" "delapidatum"
-    "delargior" "" "delargitus"
-    "delasso" "delassavi" "delassatum"
-    "delavo" "delavi" "delotum"
-    "delecto" "delectavi" "delectatum"
-    "delector" "" "delectatus"
-    "delego" "delegavi" "delegatum"
-    "delenio" "delenivi" "delenitum"
-    "deleo" "delevi" "deletum"
-    "delero" "deleravi" "deleratum"
-    "delevo" "delevavi" "delevatum"
-    "delibero" "deliberavi" "deliberatum"
-    "delibo" "delibavi" "delibatum"
-    "delibro" "delibravi" "delibratum"
-    "delibuo" "delibui" "delibutum"
+    "dehortor" "" "atus"
+    "deicio" "eci" "tum"
+    "deiecto" "avi" "tum"
+    "deiero" "avi" "tum"
+    "deifico" "avi" "tum"
+    "deiicio" "eci" "tum"
+    "deintegro" "avi" "tum"
+    "deiudico" "avi" "tum"
+    "deiugo" "avi" "tum"
+    "deiungo" "xi" "ctum"
+    "deiuro" "avi" "tum"
+    "deiuvo" "avi" "tum"
+    "delabor" "" "psus"
+    "delaboro" "avi" "tum"
+    "delacero" "avi" "tum"
+    "delacrimo" "avi" "tum"
+    "delacrumo" "avi" "tum"
+    "delaevo" "avi" "tum"
+    "delambo" "i" ""
+    "delamentor" "" "atus"
+    "delapido" "avi" "tum"
+    "delargior" "" "tus"
+    "delasso" "avi" "tum"
+    "delavo" "i" "otum"
+    "delecto" "avi" "tum"
+    "delector" "" "atus"
+    "delego" "avi" "tum"
+    "delenio" "vi" "tum"
+    "deleo" "vi" "tum"
+    "delero" "avi" "tum"
+    "delevo" "avi" "tum"
+    "delibero" "avi" "tum"
+    "delibo" "avi" "tum"
+    "delibro" "avi" "tum"
+    "delibuo" "i" "tum"
     "delicio" "" ""
-    "delico" "delicavi" "delicatum"
-    "deligo" "delegi" "delectum"
-    "deligo" "deligavi" "deligatum"
-    "delimito" "delimitavi" "delimitatum"
-    "delimo" "delimavi" "delimatum"
-    "delineo" "delineavi" "delineatum"
+    "delico" "avi" "tum"
+    "deligo" "egi" "ctum"
+    "deligo" "avi" "tum"
+    "delimito" "avi" "tum"
+    "delimo" "avi" "tum"
+    "delineo" "avi" "tum"
     "delingo" "" ""
     "delinguo" "" ""
-    "delinio" "deliniavi" "deliniatum"
-    "delinio" "delinivi" "delinitum"
-    "delino" "delivi" "delitum"
-    "delinquo" "deliqui" "delictum"
-    "deliquesco" "delicui" ""
-    "deliquo" "deliquavi" "deliquatum"
-    "deliro" "deliravi" "deliratum"
-    "delitesco" "delitui" ""
-    "delitigo" "delitigavi" "delitigatum"
-    "delitisco" "delitui" ""
-    "delito" "delitui" ""
-    "delucto" "deluctavi" "deluctatum"
-    "deluctor" "" "deluctatus"
-    "deludifico" "deludificavi" "deludificatum"
-    "deludificor" "" "deludificatus"
-    "deludo" "delusi" "delusum"
-    "delumbo" "delumbavi" "delumbatum"
+    "delinio" "avi" "tum"
+    "delinio" "vi" "tum"
+    "delino" "vi" "tum"
+    "delinquo" "qui" "ctum"
+    "deliquesco" "cui" ""
+    "deliquo" "avi" "tum"
+    "deliro" "avi" "tum"
+    "delitesco" "ui" ""
+    "delitigo" "avi" "tum"
+    "delitisco" "ui" ""
+    "delito" "ui" ""
+    "delucto" "avi" "tum"
+    "deluctor" "" "atus"
+    "deludifico" "avi" "tum"
+    "deludificor" "" "atus"
+    "deludo" "si" "um"
+    "delumbo" "avi" "tum"
     "deluo" "" ""
-    "delustro" "delustravi" "delustratum"
-    "deluto" "delutavi" "delutatum"
+    "delustro" "avi" "tum"
+    "deluto" "avi" "tum"
     "demadesco" "" ""
-    "demando" "demandavi" "demandatum"
-    "demano" "demanavi" "demanatum"
+    "demando" "avi" "tum"
+    "demano" "avi" "tum"
     "demarcesco" "" ""
     "demelior" "" ""
     "dementio" "" ""
-    "demento" "dementavi" "dementatum"
-    "demeo" "demeavi" "demeatum"
-    "demereo" "demeri" "demeritum"
-    "demereor" "" "demeritus"
-    "demergo" "demersi" "demersum"
-    "demetior" "" "demensus"
-    "demeto" "demessui" "demessum"
-    "demeto" "demetavi" "demetatum"
-    "demetor" "" "demetatus"
-    "demigro" "demigravi" "demigratum"
-    "deminoro" "deminoravi" "deminoratum"
-    "deminuo" "deminui" "deminutum"
-    "demiror" "" "demiratus"
-    "demitigo" "demitigavi" "demitigatum"
-    "demitto" "demisi" "demissum"
-    "demo" "dempsi" "demptum"
-    "demolio" "demolivi" "demolitum"
-    "demolior" "" "demolitus"
-    "demonstro" "demonstravi" "demonstratum"
-    "demordeo" "" "demorsum"
-    "demorior" "" "demortuus"
-    "demoror" "" "demoratus"
-    "demorsico" "demorsicavi" "demorsicatum"
-    "demorsito" "demorsitavi" "demorsitatum"
-    "demoveo" "demovi" "demotum"
-    "demugio" "demugivi" "demugitum"
-    "demulceo" "demulsi" "demulctum"
-    "demuneror" "" "demuneratus"
-    "demurmuro" "demurmuravi" "demurmuratum"
-    "demusso" "demussavi" "demussatum"
-    "demutilo" "demutilavi" "demutilatum"
-    "demuto" "demutavi" "demutatum"
+    "demento" "avi" "tum"
+    "demeo" "avi" "tum"
+    "demereo" "i" "tum"
+    "demereor" "" "itus"
+    "demergo" "si" "um"
+    "demetior" "" "nsus"
+    "demeto" "ssui" "m"
+    "demeto" "avi" "tum"
+    "demetor" "" "atus"
+    "demigro" "avi" "tum"
+    "deminoro" "avi" "tum"
+    "deminuo" "i" "tum"
+    "demiror" "" "atus"
+    "demitigo" "avi" "tum"
+    "demitto" "si" "sum"
+    "demo" "psi" "tum"
+    "demolio" "vi" "tum"
+    "demolior" "" "tus"
+    "demonstro" "avi" "tum"
+    "demordeo" "" "sum"
+    "demorior" "" "tuus"
+    "demoror" "" "atus"
+    "demorsico" "avi" "tum"
+    "demorsito" "avi" "tum"
+    "demoveo" "i" "tum"
+    "demugio" "vi" "tum"
+    "demulceo" "si" "ctum"
+    "demuneror" "" "atus"
+    "demurmuro" "avi" "tum"
+    "demusso" "avi" "tum"
+    "demutilo" "avi" "tum"
+    "demuto" "avi" "tum"
     "demuttio" "" ""
-    "denarro" "denarravi" "denarratum"
+    "denarro" "avi" "tum"
     "denascor" "" ""
-    "denaso" "denasavi" "denasatum"
-    "denato" "denatavi" "denatatum"
-    "denavigo" "denavigavi" "denavigatum"
-    "denego" "denegavi" "denegatum"
-    "denigro" "denigravi" "denigratum"
-    "denomino" "denominavi" "denominatum"
-    "denormo" "denormavi" "denormatum"
-    "denoto" "denotavi" "denotatum"
-    "denseo" "" "densetum"
-    "denso" "densavi" "densatum"
+    "denaso" "avi" "tum"
+    "denato" "avi" "tum"
+    "denavigo" "avi" "tum"
+    "denego" "avi" "tum"
+    "denigro" "avi" "tum"
+    "denomino" "avi" "tum"
+    "denormo" "avi" "tum"
+    "denoto" "avi" "tum"
+    "denseo" "" "tum"
+    "denso" "avi" "tum"
     "dentio" "" ""
-    "denubo" "denupsi" "denubtum"
-    "denubo" "denupsi" "denuptum"
-    "denudo" "denudavi" "denudatum"
-    "denumero" "denumeravi" "denumeratum"
-    "denuntio" "denuntiavi" "denuntiatum"
-    "deocco" "deoccavi" "deoccatum"
-    "deonero" "deoneravi" "deoneratum"
-    "deoperio" "deoperui" "deopertum"
-    "deopto" "deoptavi" "deoptatum"
+    "denubo" "psi" "btum"
+    "denubo" "psi" "tum"
+    "denudo" "avi" "tum"
+    "denumero" "avi" "tum"
+    "denuntio" "avi" "tum"
+    "deocco" "avi" "tum"
+    "deonero" "avi" "tum"
+    "deoperio" "ui" "tum"
+    "deopto" "avi" "tum"
     "deorio" "" ""
-    "deosculor" "" "deosculatus"
-    "depaciscor" "" "depactus"
-    "depalmo" "depalmavi" "depalmatum"
-    "depalo" "depalavi" "depalatum"
-    "depango" "depegi" "depactum"
-    "depasco" "depavi" "depastum"
-    "depascor" "" "depastus"
-    "depaupero" "depauperavi" "depauperatum"
-    "depeciscor" "" "depectus"
-    "depecto" "" "depexum"
-    "depeculo" "depeculavi" "depeculatum"
-    "depeculor" "" "depeculatus"
-    "depello" "depuli" "depulsum"
-    "dependeo" "dependi" ""
-    "dependo" "dependi" "depensum"
-    "deperdo" "deperdidi" "deperditum"
-    "depereo" "deperivi" "deperitum"
-    "depilo" "depilavi" "depilatum"
-    "depingo" "depinxi" "depictum"
-    "deplaco" "deplacavi" "deplacatum"
-    "deplango" "deplanxi" ""
-    "deplano" "deplanavi" "deplanatum"
-    "deplanto" "deplantavi" "deplantatum"
-    "deplector" "" "deplexus"
-    "depleo" "deplevi" "depletum"
-    "deploro" "deploravi" "deploratum"
-    "depluo" "deplui" "deplutum"
-    "depoclo" "depoclavi" "depoclatum"
-    "depoculo" "depoculavi" "depoculatum"
-    "depolio" "depolivi" "depolitum"
-    "depompo" "depompavi" "depompatum"
-    "depondero" "deponderavi" "deponderatum"
-    "deponefacio" "deponefeci" "deponefactum"
-    "deponefio" "" "deponefactus"
-    "depono" "deposivi" "depositum"
-    "depono" "deposui" "depostum"
-    "deponto" "depontavi" "depontatum"
-    "depopulo" "depopulavi" "depopulatum"
-    "depopulor" "" "depopulatus"
-    "deporto" "deportavi" "deportatum"
-    "deposco" "depoposci" ""
-    "depostulo" "depostulavi" "depostulatum"
-    "depraedico" "depraedicavi" "depraedicatum"
-    "depraedo" "depraedavi" "depraedatum"
-    "depraedor" "" "depraedatus"
-    "depravo" "depravavi" "depravatum"
-    "deprecio" "depreciavi" "depreciatum"
-    "depreco" "deprecavi" "deprecatum"
-    "deprecor" "" "deprecatus"
-    "deprehendo" "deprehendi" "deprehensum"
-    "deprendo" "deprendi" "deprensum"
-    "depretio" "depretiavi" "depretiatum"
-    "deprimo" "depressi" "depressum"
-    "deproelior" "" "deproeliatus"
-    "depromo" "deprompsi" "depromptum"
-    "depropero" "deproperavi" "deproperatum"
-    "depso" "depsui" "depstum"
-    "depudesco" "depudui" ""
-    "depudico" "depudicavi" "depudicatum"
+    "deosculor" "" "atus"
+    "depaciscor" "" "tus"
+    "depalmo" "avi" "tum"
+    "depalo" "avi" "tum"
+    "depango" "egi" "actum"
+    "depasco" "vi" "stum"
+    "depascor" "" "tus"
+    "depaupero" "avi" "tum"
+    "depeciscor" "" "tus"
+    "depecto" "" "xum"
+    "depeculo" "avi" "tum"
+    "depeculor" "" "atus"
+    "depello" "uli" "sum"
+    "dependeo" "i" ""
+    "dependo" "i" "sum"
+    "deperdo" "idi" "tum"
+    "depereo" "ivi" "tum"
+    "depilo" "avi" "tum"
+    "depingo" "xi" "ctum"
+    "deplaco" "avi" "tum"
+    "deplango" "xi" ""
+    "deplano" "avi" "tum"
+    "deplanto" "avi" "tum"
+    "deplector" "" "xus"
+    "depleo" "vi" "tum"
+    "deploro" "avi" "tum"
+    "depluo" "i" "tum"
+    "depoclo" "avi" "tum"
+    "depoculo" "avi" "tum"
+    "depolio" "vi" "tum"
+    "depompo" "avi" "tum"
+    "depondero" "avi" "tum"
+    "deponefacio" "eci" "actum"
+    "deponefio" "" "actus"
+    "depono" "sivi" "tum"
+    "depono" "sui" "tum"
+    "deponto" "avi" "tum"
+    "depopulo" "avi" "tum"
+    "depopulor" "" "atus"
+    "deporto" "avi" "tum"
+    "deposco" "posci" ""
+    "depostulo" "avi" "tum"
+    "depraedico" "avi" "tum"
+    "depraedo" "avi" "tum"
+    "depraedor" "" "atus"
+    "depravo" "avi" "tum"
+    "deprecio" "avi" "tum"
+    "depreco" "avi" "tum"
+    "deprecor" "" "atus"
+    "deprehendo" "i" "sum"
+    "deprendo" "i" "sum"
+    "depretio" "avi" "tum"
+    "deprimo" "essi" "um"
+    "deproelior" "" "atus"
+    "depromo" "psi" "tum"
+    "depropero" "avi" "tum"
+    "depso" "ui" "tum"
+    "depudesco" "ui" ""
+    "depudico" "avi" "tum"
     "depudo" "" ""
-    "depugno" "depugnavi" "depugnatum"
-    "depuio" "depuivi" ""
-    "depulpo" "depulpavi" "depulpatum"
-    "depulso" "depulsavi" "depulsatum"
-    "depungo" "depupugi" "depunctum"
-    "depurgo" "depurgavi" "depurgatum"
-    "depuro" "depuravi" "depuratum"
-    "deputo" "deputavi" "deputatum"
-    "depuvio" "depuvivi" ""
-    "dequeror" "" "dequestus"
-    "derado" "derasi" "derasum"
-    "deraino" "derainavi" "derainatum"
-    "derationo" "derationavi" "derationatum"
-    "derelinquo" "dereliqui" "derelictum"
-    "derepo" "derepsi" ""
-    "derideo" "derisi" "derisum"
+    "depugno" "avi" "tum"
+    "depuio" "vi" ""
+    "depulpo" "avi" "tum"
+    "depulso" "avi" "tum"
+    "depungo" "pugi" "nctum"
+    "depurgo" "avi" "tum"
+    "depuro" "avi" "tum"
+    "deputo" "avi" "tum"
+    "depuvio" "vi" ""
+    "dequeror" "" "stus"
+    "derado" "si" "um"
+    "deraino" "avi" "tum"
+    "derationo" "avi" "tum"
+    "derelinquo" "qui" "ctum"
+    "derepo" "si" ""
+    "derideo" "si" "um"
     "derigeo" "" ""
-    "derigesco" "derigui" ""
-    "derigo" "derexi" "derectum"
-    "deripio" "deripui" "dereptum"
-    "derivo" "derivavi" "derivatum"
-    "derodo" "derosi" "derosum"
-    "derogito" "derogitavi" "derogitatum"
-    "derogo" "derogavi" "derogatum"
-    "deruncino" "deruncinavi" "deruncinatum"
-    "deruo" "derui" "derutum"
-    "derupio" "derupui" "dereptum"
-    "desacrifico" "desacrificavi" "desacrificatum"
-    "desaevio" "desaevi" "desaevitum"
-    "desaevio" "desaevivi" "desaevitum"
-    "desalto" "desaltavi" "desaltatum"
-    "descendo" "descendi" "descensum"
-    "descindo" "descidi" "descissum"
-    "descisco" "descivi" "descitum"
-    "descobino" "descobinavi" "descobinatum"
-    "describo" "descripsi" "descriptum"
-    "descrobo" "descrobavi" "descrobatum"
-    "desculpo" "desculpi" "desculptum"
-    "deseco" "desecui" "desectum"
-    "desenesco" "desenui" ""
-    "desero" "deserui" "desertum"
-    "desero" "desevi" "desatum"
-    "deserpo" "deserpsi" "deserptum"
-    "deservio" "deservivi" "deservitum"
-    "desicco" "desiccavi" "desiccatum"
-    "desico" "desicui" "desictum"
-    "desideo" "desedi" "desessum"
-    "desidero" "desideravi" "desideratum"
-    "desido" "desedi" ""
-    "desido" "desidi" ""
-    "designo" "designavi" "designatum"
-    "desilio" "desilivi" "desultum"
-    "desilio" "desilui" "desultum"
-    "desilio" "desului" "desultum"
-    "desino" "desavi" "desatum"
-    "desino" "desivi" "desitum"
-    "desipio" "desipui" ""
-    "desisto" "destiti" "destitum"
-    "desolo" "desolavi" "desolatum"
-    "desolvo" "desolvi" "desolutum"
+    "derigesco" "ui" ""
+    "derigo" "exi" "ctum"
+    "deripio" "ui" "eptum"
+    "derivo" "avi" "tum"
+    "derodo" "si" "um"
+    "derogito" "avi" "tum"
+    "derogo" "avi" "tum"
+    "deruncino" "avi" "tum"
+    "deruo" "i" "tum"
+    "derupio" "ui" "eptum"
+    "desacrifico" "avi" "tum"
+    "desaevio" "" "tum"
+    "desaevio" "vi" "tum"
+    "desalto" "avi" "tum"
+    "descendo" "i" "sum"
+    "descindo" "di" "ssum"
+    "descisco" "vi" "tum"
+    "descobino" "avi" "tum"
+    "describo" "psi" "tum"
+    "descrobo" "avi" "tum"
+    "desculpo" "i" "tum"
+    "deseco" "ui" "tum"
+    "desenesco" "ui" ""
+    "desero" "ui" "tum"
+    "desero" "vi" "atum"
+    "deserpo" "si" "tum"
+    "deservio" "vi" "tum"
+    "desicco" "avi" "tum"
+    "desico" "ui" "tum"
+    "desideo" "edi" "ssum"
+    "desidero" "avi" "tum"
+    "desido" "edi" ""
+    "desido" "i" ""
+    "designo" "avi" "tum"
+    "desilio" "vi" "ultum"
+    "desilio" "ui" "ultum"
+    "desilio" "ului" "tum"
+    "desino" "avi" "tum"
+    "desino" "vi" "tum"
+    "desipio" "ui" ""
+    "desisto" "titi" "um"
+    "desolo" "avi" "tum"
+    "desolvo" "i" "utum"
     "desorbeo" "" ""
-    "despecto" "despectavi" "despectatum"
-    "despeculo" "despeculavi" "despeculatum"
-    "desperno" "desprevi" "despretum"
-    "despero" "desperavi" "desperatum"
-    "despicio" "despexi" "despectum"
-    "despicor" "" "despicatus"
+    "despecto" "avi" "tum"
+    "despeculo" "avi" "tum"
+    "desperno" "revi" "tum"
+    "despero" "avi" "tum"
+    "despicio" "exi" "ctum"
+    "despicor" "" "atus"
     "desplendesco" "" ""
-    "despolio" "despoliavi" "despoliatum"
-    "despolior" "" "despoliatus"
-    "despondeo" "despepondi" "desponsum"
-    "despondeo" "despondi" "desponsum"
-    "despondeo" "despopondi" "desponsum"
-    "desponso" "desponsavi" "desponsatum"
-    "desposco" "" "desposctum"
-    "despumo" "despumavi" "despumatum"
+    "despolio" "avi" "tum"
+    "despolior" "" "atus"
+    "despondeo" "epondi" "onsum"
+    "despondeo" "i" "sum"
+    "despondeo" "pondi" "nsum"
+    "desponso" "avi" "tum"
+    "desposco" "" "tum"
+    "despumo" "avi" "tum"
     "despuo" "" ""
-    "desquamo" "desquamavi" "desquamatum"
-    "dessico" "" "dessectum"
-    "desterno" "destravi" "destratum"
-    "desterto" "destertui" ""
-    "destico" "desticavi" "desticatum"
-    "destillo" "destillavi" "destillatum"
-    "destimulo" "destimulavi" "destimulatum"
-    "destino" "destinavi" "destinatum"
-    "destituo" "destitui" "destitutum"
-    "destrangulo" "destrangulavi" "destrangulatum"
-    "destringo" "destrinxi" "destrictum"
-    "destruo" "destruxi" "destructum"
-    "desubulo" "desubulavi" "desubulatum"
+    "desquamo" "avi" "tum"
+    "dessico" "" "ectum"
+    "desterno" "ravi" "tum"
+    "desterto" "ui" ""
+    "destico" "avi" "tum"
+    "destillo" "avi" "tum"
+    "destimulo" "avi" "tum"
+    "destino" "avi" "tum"
+    "destituo" "i" "tum"
+    "destrangulo" "avi" "tum"
+    "destringo" "xi" "ctum"
+    "destruo" "xi" "ctum"
+    "desubulo" "avi" "tum"
     "desudasco" "" ""
-    "desudo" "desudavi" "desudatum"
-    "desuefacio" "" "desuefactus"
-    "desuefio" "" "desuefactus"
-    "desuesco" "desuevi" "desuetum"
-    "desugo" "desuxi" "desuctum"
-    "desulco" "desulcavi" "desulcatum"
-    "desulto" "desultavi" "desultatum"
-    "desum" "defui" "defuturus"
-    "desumo" "desumpsi" "desumptum"
-    "desuo" "desui" "desutum"
-    "desurgo" "desurexi" "desurectum"
-    "desurgo" "desurrexi" "desurrectum"
-    "detego" "detexi" "detectum"
-    "detendo" "detendi" "detensum"
-    "detenso" "detensavi" "detensatum"
-    "detento" "detentavi" "detentatum"
-    "detepesco" "detepui" ""
-    "detergeo" "detersi" "detersum"
-    "deterioro" "deterioravi" "deterioratum"
-    "determino" "determinavi" "determinatum"
-    "detero" "detrivi" "detritum"
-    "deterreo" "deterrui" "deterritum"
-    "detesto" "" "detestatum"
-    "detestor" "" "detestatus"
-    "detexo" "detexui" "detextum"
-    "detineo" "detinui" "detentum"
-    "detondeo" "detondi" "detonsum"
-    "detondeo" "detotondi" "detonsum"
-    "detono" "detonui" "detonitum"
-    "detonso" "detonsavi" "detonsatum"
-    "detorno" "detornavi" "detornatum"
-    "detorqueo" "detorsi" "detortum"
-    "detorreo" "detorrui" "detostum"
-    "detorso" "detorsavi" "detorsatum"
-    "detracto" "detractavi" "detractatum"
-    "detraho" "detraxi" "detractum"
-    "detrecto" "detrectavi" "detrectatum"
-    "detriumpho" "detriumphavi" "detriumphatum"
-    "detrudo" "detrusi" "detrusum"
-    "detrunco" "detruncavi" "detruncatum"
-    "detumesco" "detumui" ""
-    "detundo" "detundi" "detunsum"
-    "deturbo" "deturbavi" "deturbatum"
-    "deturpo" "deturpavi" "deturpatum"
-    "devagor" "" "devagatus"
-    "devasto" "devastavi" "devastatum"
-    "devecto" "devectavi" "devectatum"
-    "deveho" "devexi" "devectum"
-    "devello" "develli" "devolsum"
-    "develo" "develavi" "develatum"
-    "deveneror" "" "deveneratus"
-    "devenio" "deveni" "deventum"
-    "devenusto" "devenustavi" "devenustatum"
-    "deverbero" "deverberavi" "deverberatum"
+    "desudo" "avi" "tum"
+    "desuefacio" "" "tus"
+    "desuefio" "" "actus"
+    "desuesco" "vi" "tum"
+    "desugo" "xi" "ctum"
+    "desulco" "avi" "tum"
+    "desulto" "avi" "tum"
+    "desum" "fui" "turus"
+    "desumo" "psi" "tum"
+    "desuo" "i" "tum"
+    "desurgo" "exi" "ctum"
+    "desurgo" "rexi" "ctum"
+    "detego" "xi" "ctum"
+    "detendo" "i" "sum"
+    "detenso" "avi" "tum"
+    "detento" "avi" "tum"
+    "detepesco" "ui" ""
+    "detergeo" "si" "um"
+    "deterioro" "avi" "tum"
+    "determino" "avi" "tum"
+    "detero" "rivi" "tum"
+    "deterreo" "ui" "itum"
+    "detesto" "" "atum"
+    "detestor" "" "atus"
+    "detexo" "ui" "tum"
+    "detineo" "ui" "entum"
+    "detondeo" "i" "sum"
+    "detondeo" "tondi" "nsum"
+    "detono" "ui" "itum"
+    "detonso" "avi" "tum"
+    "detorno" "avi" "tum"
+    "detorqueo" "si" "tum"
+    "detorreo" "ui" "stum"
+    "detorso" "avi" "tum"
+    "detracto" "avi" "tum"
+    "detraho" "xi" "ctum"
+    "detrecto" "avi" "tum"
+    "detriumpho" "avi" "tum"
+    "detrudo" "si" "um"
+    "detrunco" "avi" "tum"
+    "detumesco" "ui" ""
+    "detundo" "i" "sum"
+    "deturbo" "avi" "tum"
+    "deturpo" "avi" "tum"
+    "devagor" "" "atus"
+    "devasto" "avi" "tum"
+    "devecto" "avi" "tum"
+    "deveho" "xi" "ctum"
+    "devello" "i" "olsum"
+    "develo" "avi" "tum"
+    "deveneror" "" "atus"
+    "devenio" "" "tum"
+    "devenusto" "avi" "tum"
+    "deverbero" "avi" "tum"
     "devergo" "" ""
-    "deverro" "deverri" "deversum"
-    "deversito" "deversitavi" "deversitatum"
-    "deversor" "" "deversatus"
-    "deverto" "deverti" "deversum"
+    "deverro" "i" "sum"
+    "deversito" "avi" "tum"
+    "deversor" "" "atus"
+    "deverto" "i" "sum"
     "devescor" "" ""
-    "devestio" "devestivi" "devestitum"
-    "devexo" "devexavi" "devexatum"
+    "devestio" "vi" "tum"
+    "devexo" "avi" "tum"
     "devigeo" "" ""
     "devigesco" "" ""
-    "devincio" "devinxi" "devinctum"
-    "devinco" "devici" "devictum"
-    "devio" "deviavi" "deviatum"
-    "devirgino" "devirginavi" "devirginatum"
-    "devito" "devitavi" "devitatum"
-    "devoco" "devocavi" "devocatum"
-    "devolo" "devolavi" "devolatum"
-    "devolvo" "devolvi" "devolutum"
-    "devolvor" "" "devolutus"
-    "devomo" "devomui" "devomitum"
-    "devoro" "devoravi" "devoratum"
-    "devorto" "deverti" "deversum"
-    "devorto" "devorti" "devorsum"
-    "devoto" "devotavi" "devotatum"
-    "devoveo" "devovi" "devotum"
-    "deuro" "deussi" "deustum"
-    "deutor" "" "deusus"
-    "dibalo" "dibalavi" "dibalatum"
-    "dibucino" "dibucavi" "dibucatum"
-    "dico" "dicavi" "dicatum"
-    "dico" "dixi" "dictum"
-    "dictito" "dictitavi" "dictitatum"
-    "dicto" "dictavi" "dictatum"
+    "devincio" "xi" "ctum"
+    "devinco" "ci" "tum"
+    "devio" "avi" "tum"
+    "devirgino" "avi" "tum"
+    "devito" "avi" "tum"
+    "devoco" "avi" "tum"
+    "devolo" "avi" "tum"
+    "devolvo" "i" "utum"
+    "devolvor" "" "utus"
+    "devomo" "ui" "itum"
+    "devoro" "avi" "tum"
+    "devorto" "erti" "sum"
+    "devorto" "i" "sum"
+    "devoto" "avi" "tum"
+    "devoveo" "i" "tum"
+    "deuro" "ssi" "tum"
+    "deutor" "" "sus"
+    "dibalo" "avi" "tum"
+    "dibucino" "avi" "tum"
+    "dico" "avi" "tum"
+    "dico" "xi" "ctum"
+    "dictito" "avi" "tum"
+    "dicto" "avi" "tum"
     "dicturio" "" ""
-    "didasculo" "didasculavi" "didasculatum"
-    "dido" "dididi" "diditum"
-    "diduco" "diduxi" "diductum"
-    "diffamo" "diffamavi" "diffamatum"
-    "differo" "distuli" "dilatum"
-    "diffibulo" "diffibulavi" "diffibulatum"
-    "diffido" "" "diffisus"
-    "diffindo" "diffidi" "diffissum"
-    "diffingo" "diffinxi" "diffictum"
-    "diffinio" "diffinivi" "diffinitum"
+    "didasculo" "avi" "tum"
+    "dido" "idi" "tum"
+    "diduco" "xi" "ctum"
+    "diffamo" "avi" "tum"
+    "differo" "stuli" "latum"
+    "diffibulo" "avi" "tum"
+    "diffido" "" "sus"
+    "diffindo" "di" "ssum"
+    "diffingo" "xi" "ctum"
+    "diffinio" "vi" "tum"
     "diffiteor" "" ""
-    "difflagito" "difflagitavi" "difflagitatum"
-    "diffleo" "difflevi" "diffletum"
-    "difflo" "difflavi" "difflatum"
-    "diffluo" "diffluxi" "diffluctum"
-    "diffluvio" "diffluviavi" "diffluviatum"
-    "diffringo" "diffregi" "diffractum"
-    "diffugio" "diffugi" "diffugitum"
-    "diffugo" "diffugavi" "diffugatum"
-    "diffulguro" "diffulguravi" "diffulguratum"
-    "diffulmino" "diffulminavi" "diffulminatum"
-    "diffumigo" "diffumigavi" "diffumigatum"
-    "diffundito" "diffunditavi" "diffunditatum"
-    "diffundo" "diffundi" "diffusum"
-    "diffutuo" "diffutui" "diffututum"
-    "difringo" "difregi" "difractum"
-    "digero" "digessi" "digestum"
-    "digladior" "" "digladiatus"
-    "digno" "dignavi" "dignatum"
-    "dignor" "" "dignatus"
-    "dignoro" "dignoravi" "dignoratum"
-    "dignosco" "dignovi" "dignotum"
-    "digrassor" "" "digrassatus"
-    "digredior" "" "digressus"
+    "difflagito" "avi" "tum"
+    "diffleo" "vi" "tum"
+    "difflo" "avi" "tum"
+    "diffluo" "xi" "ctum"
+    "diffluvio" "avi" "tum"
+    "diffringo" "egi" "actum"
+    "diffugio" "" "tum"
+    "diffugo" "avi" "tum"
+    "diffulguro" "avi" "tum"
+    "diffulmino" "avi" "tum"
+    "diffumigo" "avi" "tum"
+    "diffundito" "avi" "tum"
+    "diffundo" "i" "sum"
+    "diffutuo" "i" "tum"
+    "difringo" "egi" "actum"
+    "digero" "ssi" "tum"
+    "digladior" "" "atus"
+    "digno" "avi" "tum"
+    "dignor" "" "atus"
+    "dignoro" "avi" "tum"
+    "dignosco" "vi" "tum"
+    "digrassor" "" "atus"
+    "digredior" "" "ssus"
     "digrunnio" "" ""
-    "diiudico" "diiudicavi" "diiudicatum"
-    "diiugo" "diiugavi" "diiugatum"
-    "diiungo" "diiunxi" "diiunctum"
-    "dilabor" "" "dilapsus"
-    "dilacero" "dilaceravi" "dilaceratum"
-    "dilamino" "dilaminavi" "dilaminatum"
-    "dilanio" "dilaniavi" "dilaniatum"
-    "dilapido" "dilapidavi" "dilapidatum"
-    "dilargio" "dilargivi" "dilargitum"
-    "dilargior" "" "dilargitus"
-    "dilato" "dilatavi" "dilatatum"
-    "dilaudo" "dilaudavi" "dilaudatum"
-    "dilaxo" "dilaxavi" "dilaxatum"
-    "dilibuo" "dilibui" "dilibutum"
+    "diiudico" "avi" "tum"
+    "diiugo" "avi" "tum"
+    "diiungo" "xi" "ctum"
+    "dilabor" "" "psus"
+    "dilacero" "avi" "tum"
+    "dilamino" "avi" "tum"
+    "dilanio" "avi" "tum"
+    "dilapido" "avi" "tum"
+    "dilargio" "vi" "tum"
+    "dilargior" "" "tus"
+    "dilato" "avi" "tum"
+    "dilaudo" "avi" "tum"
+    "dilaxo" "avi" "tum"
+    "dilibuo" "i" "tum"
     "dilido" "" ""
-    "diligo" "dilexi" "dilectum"
-    "diligo" "diligavi" "diligatum"
-    "dilinio" "dilinavi" "dilinatum"
-    "dilorico" "diloricavi" "diloricatum"
-    "diluceo" "diluxi" ""
-    "dilucesco" "diluxi" ""
-    "diluculo" "diluculavi" "diluculatum"
-    "diluo" "dilui" "dilutum"
-    "diluvio" "diluviavi" "diluviatum"
-    "dimadesco" "dimadui" ""
-    "dimano" "dimanavi" "dimanatum"
-    "dimetior" "" "dimensus"
-    "dimeto" "dimetavi" "dimetatum"
-    "dimetor" "" "dimetatus"
-    "dimico" "dimicavi" "dimicatum"
-    "dimico" "dimicui" "dimicatum"
-    "dimidio" "dimidiavi" "dimidiatum"
-    "diminuo" "diminui" "diminutum"
-    "dimitto" "dimisi" "dimissum"
-    "dimminuo" "dimminui" "dimminutum"
-    "dimolio" "dimolivi" "dimolitum"
-    "dimolior" "" "dimolitus"
-    "dimoveo" "dimovi" "dimotum"
-    "dinosco" "dinovi" "dinotum"
-    "dinoto" "dinotavi" "dinotatum"
-    "dinumero" "dinumeravi" "dinumeratum"
-    "dirado" "dirasi" "dirasum"
-    "diraro" "diraravi" "diraratum"
-    "dirationo" "dirationavi" "dirationatum"
-    "diribeo" "" "diribitum"
-    "dirigo" "direxi" "directum"
-    "dirimo" "diremi" "diremptum"
-    "diripio" "diripui" "direptum"
-    "dirivo" "dirivavi" "dirivatum"
-    "dirrumpo" "dirrupi" "dirruptum"
-    "dirumpo" "dirupi" "diruptum"
-    "diruo" "dirui" "dirutum"
-    "disamo" "disamavi" "disamatum"
-    "discapedino" "discapedinavi" "discapedinatum"
-    "discaveo" "discavi" "discautum"
-    "discedo" "discessi" "discessum"
-    "discepto" "disceptavi" "disceptatum"
-    "discerno" "discrevi" "discretum"
-    "discerpo" "discerpsi" "discerptum"
+    "diligo" "exi" "ctum"
+    "diligo" "avi" "tum"
+    "dilinio" "avi" "tum"
+    "dilorico" "avi" "tum"
+    "diluceo" "xi" ""
+    "dilucesco" "xi" ""
+    "diluculo" "avi" "tum"
+    "diluo" "i" "tum"
+    "diluvio" "avi" "tum"
+    "dimadesco" "ui" ""
+    "dimano" "avi" "tum"
+    "dimetior" "" "nsus"
+    "dimeto" "avi" "tum"
+    "dimetor" "" "atus"
+    "dimico" "avi" "tum"
+    "dimico" "ui" "atum"
+    "dimidio" "avi" "tum"
+    "diminuo" "i" "tum"
+    "dimitto" "si" "sum"
+    "dimminuo" "i" "tum"
+    "dimolio" "vi" "tum"
+    "dimolior" "" "tus"
+    "dimoveo" "i" "tum"
+    "dinosco" "vi" "tum"
+    "dinoto" "avi" "tum"
+    "dinumero" "avi" "tum"
+    "dirado" "si" "um"
+    "diraro" "avi" "tum"
+    "dirationo" "avi" "tum"
+    "diribeo" "" "itum"
+    "dirigo" "exi" "ctum"
+    "dirimo" "emi" "ptum"
+    "diripio" "ui" "eptum"
+    "dirivo" "avi" "tum"
+    "dirrumpo" "pi" "tum"
+    "dirumpo" "pi" "tum"
+    "diruo" "i" "tum"
+    "disamo" "avi" "tum"
+    "discapedino" "avi" "tum"
+    "discaveo" "i" "utum"
+    "discedo" "ssi" "um"
+    "discepto" "avi" "tum"
+    "discerno" "revi" "tum"
+    "discerpo" "si" "tum"
     "discido" "" ""
-    "discindo" "discidi" "discissum"
-    "discludo" "disclusi" "disclusum"
-    "disco" "didici" "discitum"
+    "discindo" "di" "ssum"
+    "discludo" "si" "um"
+    "disco" "dici" "scitum"
     "disconvenio" "" ""
-    "discooperio" "discooperui" "discoopertum"
-    "discoperio" "discoperui" "discopertum"
-    "discoquo" "discoxi" "discoctum"
-    "discordo" "discordavi" "discordatum"
-    "discrepo" "discrepavi" "discrepatum"
-    "discrepo" "discrepavi" "discrepatum"
-    "discrepo" "discrepui" "discrepatum"
-    "discrepo" "discrepui" "discrepatum"
-    "discribo" "discripsi" "discriptum"
-    "discrimino" "discriminavi" "discriminatum"
-    "discrucio" "discruciavi" "discruciatum"
-    "disculcio" "disculciavi" "disculciatum"
-    "discumbo" "discubui" "discubitum"
-    "discurro" "discucurri" "discursum"
-    "discurro" "discurri" "discursum"
-    "discutio" "discussi" "discussum"
+    "discooperio" "ui" "tum"
+    "discoperio" "ui" "tum"
+    "discoquo" "xi" "ctum"
+    "discordo" "avi" "tum"
+    "discrepo" "avi" "tum"
+    "discrepo" "avi" "tum"
+    "discrepo" "ui" "atum"
+    "discrepo" "ui" "atum"
+    "discribo" "psi" "tum"
+    "discrimino" "avi" "tum"
+    "discrucio" "avi" "tum"
+    "disculcio" "avi" "tum"
+    "discumbo" "bui" "itum"
+    "discurro" "curri" "rsum"
+    "discurro" "i" "sum"
+    "discutio" "ssi" "um"
     "discuto" "" ""
-    "disdo" "disdidi" "disditum"
-    "disgrego" "disgregavi" "disgregatum"
-    "disicio" "disieci" "disiectum"
-    "disiicio" "disieci" "disiectum"
-    "disilio" "disilivi" "disilitum"
-    "disiugo" "disiugavi" "disiugatum"
-    "disiungo" "disiunxi" "disiunctum"
-    "dismembro" "dismembravi" "dismembratum"
-    "dispando" "" "dispansus"
-    "dispareo" "disparui" "disparitum"
-    "disparo" "disparavi" "disparatum"
-    "dispartio" "dispartivi" "dispartitum"
-    "dispartior" "" "dispartitus"
-    "dispello" "dispuli" "dispulsum"
-    "dispendo" "" "dispensus"
-    "dispenso" "dispensavi" "dispensatum"
-    "disperdo" "disperdi" "disperditum"
-    "disperdo" "disperdidi" "disperditum"
-    "dispereo" "disperivi" "disperitum"
-    "dispergo" "dispersi" "dispersum"
-    "dispertio" "dispertivi" "dispertitum"
-    "dispertior" "" "dispertitus"
-    "dispesco" "dispescui" "dispestum"
-    "dispicio" "dispexi" "dispectum"
-    "displiceo" "displicui" "displicitum"
-    "displodeo" "displodui" "disploditum"
-    "displodo" "displosi" "displosum"
-    "dispolio" "dispoliavi" "dispoliatum"
-    "dispono" "disposui" "dispositum"
-    "disponso" "disponsavi" "disponsatum"
-    "dispungo" "dispunxi" "dispunctum"
-    "disputo" "disputavi" "disputatum"
+    "disdo" "idi" "tum"
+    "disgrego" "avi" "tum"
+    "disicio" "eci" "tum"
+    "disiicio" "eci" "tum"
+    "disilio" "vi" "tum"
+    "disiugo" "avi" "tum"
+    "disiungo" "xi" "ctum"
+    "dismembro" "avi" "tum"
+    "dispando" "" "sus"
+    "dispareo" "ui" "itum"
+    "disparo" "avi" "tum"
+    "dispartio" "vi" "tum"
+    "dispartior" "" "tus"
+    "dispello" "uli" "sum"
+    "dispendo" "" "sus"
+    "dispenso" "avi" "tum"
+    "disperdo" "i" "tum"
+    "disperdo" "idi" "tum"
+    "dispereo" "ivi" "tum"
+    "dispergo" "si" "um"
+    "dispertio" "vi" "tum"
+    "dispertior" "" "tus"
+    "dispesco" "ui" "tum"
+    "dispicio" "exi" "ctum"
+    "displiceo" "ui" "itum"
+    "displodeo" "ui" "itum"
+    "displodo" "si" "um"
+    "dispolio" "avi" "tum"
+    "dispono" "sui" "itum"
+    "disponso" "avi" "tum"
+    "dispungo" "xi" "ctum"
+    "disputo" "avi" "tum"
     "disquiro" "" ""
-    "disraro" "disraravi" "disraratum"
-    "disrationo" "disrationavi" "disrationatum"
-    "disrumpo" "disrupi" "disruptum"
-    "dissaepio" "dissaepsi" "dissaeptum"
-    "disseco" "" "dissectum"
-    "disseco" "dissecavi" "dissecatum"
-    "disseisio" "disseisivi" "disseisitum"
-    "dissemino" "disseminavi" "disseminatum"
-    "dissentio" "dissensi" "dissensum"
+    "disraro" "avi" "tum"
+    "disrationo" "avi" "tum"
+    "disrumpo" "pi" "tum"
+    "dissaepio" "si" "tum"
+    "disseco" "" "tum"
+    "disseco" "avi" "tum"
+    "disseisio" "vi" "tum"
+    "dissemino" "avi" "tum"
+    "dissentio" "si" "um"
     "dissereno" "" ""
-    "dissero" "disseravi" "disseratum"
-    "dissero" "disserui" "disseritum"
-    "dissero" "disserui" "dissertum"
-    "dissero" "dissevi" "dissitum"
-    "disserto" "dissertavi" "dissertatum"
-    "dissicio" "dissieci" "dissiectum"
-    "dissico" "dissicavi" "dissicatum"
-    "dissideo" "dissedi" "dissessum"
-    "dissigno" "dissignavi" "dissignatum"
-    "dissilio" "dissilui" ""
-    "dissilo" "dissilavi" "dissilatum"
-    "dissimulo" "dissimulavi" "dissimulatum"
-    "dissipo" "dissipavi" "dissipatum"
-    "dissocio" "dissociavi" "dissociatum"
-    "dissolvo" "dissolvi" "dissolutum"
-    "dissuadeo" "dissuasi" "dissuasum"
-    "dissuesco" "dissuevi" "dissuetum"
-    "dissulto" "dissultavi" "dissultatum"
-    "dissuo" "dissui" "dissutum"
-    "dissupo" "dissupavi" "dissupatum"
-    "distabesco" "distabui" ""
-    "distendo" "distendi" "distentum"
-    "distenno" "" "distensum"
-    "distermino" "disterminavi" "disterminatum"
-    "distillo" "distillavi" "distillatum"
-    "distimulo" "distimulavi" "distimulatum"
-    "distineo" "distinui" "distentum"
-    "distinguo" "distinxi" "distinctum"
+    "dissero" "avi" "tum"
+    "dissero" "ui" "itum"
+    "dissero" "ui" "tum"
+    "dissero" "vi" "itum"
+    "disserto" "avi" "tum"
+    "dissicio" "eci" "tum"
+    "dissico" "avi" "tum"
+    "dissideo" "edi" "ssum"
+    "dissigno" "avi" "tum"
+    "dissilio" "ui" ""
+    "dissilo" "avi" "tum"
+    "dissimulo" "avi" "tum"
+    "dissipo" "avi" "tum"
+    "dissocio" "avi" "tum"
+    "dissolvo" "i" "utum"
+    "dissuadeo" "si" "um"
+    "dissuesco" "vi" "tum"
+    "dissulto" "avi" "tum"
+    "dissuo" "i" "tum"
+    "dissupo" "avi" "tum"
+    "distabesco" "ui" ""
+    "distendo" "i" "tum"
+    "distenno" "" "sum"
+    "distermino" "avi" "tum"
+    "distillo" "avi" "tum"
+    "distimulo" "avi" "tum"
+    "distineo" "ui" "entum"
+    "distinguo" "xi" "ctum"
     "disto" "" ""
-    "distorqueo" "distorsi" "distortum"
-    "distraho" "distraxi" "distractum"
-    "distribuo" "distribui" "distributum"
-    "distringo" "distrinxi" "districtum"
-    "disturbo" "disturbavi" "disturbatum"
+    "distorqueo" "si" "tum"
+    "distraho" "xi" "ctum"
+    "distribuo" "i" "tum"
+    "distringo" "xi" "ctum"
+    "disturbo" "avi" "tum"
     "ditesco" "" ""
-    "dito" "ditavi" "ditatum"
-    "ditto" "dittavi" "dittatum"
-    "divarico" "divaricavi" "divaricatum"
-    "divello" "divelli" "divulsum"
-    "divello" "divolsi" "divolsum"
-    "divello" "divulsi" "divulsum"
-    "divendo" "" "divenditum"
-    "diverbero" "diverberavi" "diverberatum"
-    "divergeo" "divergui" "divergitum"
-    "diverro" "diverri" "diversum"
-    "diversifico" "diversificavi" "diversificatum"
-    "diverso" "diversavi" "diversatum"
-    "diverto" "diverti" "diversum"
-    "divexo" "divexavi" "divexatum"
-    "divido" "divisi" "divisum"
-    "divino" "divinavi" "divinatum"
-    "divorto" "divorti" "divorsum"
-    "divulgo" "divulgavi" "divulgatum"
-    "do" "dedi" "datum"
-    "doceo" "docui" "doctum"
-    "dogmatizo" "dogmatizavi" "dogmatizatum"
-    "doleo" "dolui" "dolitum"
-    "dolo" "dolavi" "dolatum"
-    "domino" "dominavi" "dominatum"
-    "dominor" "" "dominatus"
-    "domito" "domitavi" "domitatum"
-    "domo" "domui" "domitum"
-    "dono" "donavi" "donatum"
-    "dormio" "dormivi" "dormitum"
-    "dormito" "dormitavi" "dormitatum"
-    "doto" "dotavi" "dotatum"
-    "dubito" "dubitavi" "dubitatum"
-    "duco" "duxi" "ductum"
-    "ducto" "ductavi" "ductatum"
-    "duello" "duellavi" "duellatum"
+    "dito" "avi" "tum"
+    "ditto" "avi" "tum"
+    "divarico" "avi" "tum"
+    "divello" "i" "ulsum"
+    "divello" "olsi" "um"
+    "divello" "ulsi" "um"
+    "divendo" "" "itum"
+    "diverbero" "avi" "tum"
+    "divergeo" "ui" "itum"
+    "diverro" "i" "sum"
+    "diversifico" "avi" "tum"
+    "diverso" "avi" "tum"
+    "diverto" "i" "sum"
+    "divexo" "avi" "tum"
+    "divido" "si" "um"
+    "divino" "avi" "tum"
+    "divorto" "i" "sum"
+    "divulgo" "avi" "tum"
+    "do" "edi" "atum"
+    "doceo" "ui" "tum"
+    "dogmatizo" "avi" "tum"
+    "doleo" "ui" "itum"
+    "dolo" "avi" "tum"
+    "domino" "avi" "tum"
+    "dominor" "" "atus"
+    "domito" "avi" "tum"
+    "domo" "ui" "itum"
+    "dono" "avi" "tum"
+    "dormio" "vi" "tum"
+    "dormito" "avi" "tum"
+    "doto" "avi" "tum"
+    "dubito" "avi" "tum"
+    "duco" "xi" "ctum"
+    "ducto" "avi" "tum"
+    "duello" "avi" "tum"
     "dulcesco" "" ""
-    "dulco" "dulcavi" "dulcatum"
-    "dulcoro" "dulcoravi" "dulcoratum"
-    "duplico" "duplicavi" "duplicatum"
-    "duro" "duravi" "duratum"
-    "ebibo" "ebibi" "ebibitum"
-    "eblandior" "" "eblanditus"
-    "ebullio" "ebullivi" "ebullitum"
-    "ebullo" "ebullavi" "ebullatum"
-    "ecfio" "" "ecfactus"
-    "ecfloresco" "ecflorui" ""
-    "ecfloro" "ecflorui" ""
-    "ecfo" "ecfavi" "ecfatum"
-    "ecfor" "" "ecfatus"
-    "ecfugio" "ecfugi" "ecfugitum"
-    "ecfundo" "ecfudi" "ecfusum"
-    "edico" "edixi" "edictum"
-    "edisco" "edidici" ""
-    "edissero" "edisserui" "edissertum"
-    "edisserto" "edissertavi" "edissertatum"
+    "dulco" "avi" "tum"
+    "dulcoro" "avi" "tum"
+    "duplico" "avi" "tum"
+    "duro" "avi" "tum"
+    "ebibo" "i" "tum"
+    "eblandior" "" "tus"
+    "ebullio" "vi" "tum"
+    "ebullo" "avi" "tum"
+    "ecfio" "" "actus"
+    "ecfloresco" "ui" ""
+    "ecfloro" "ui" ""
+    "ecfo" "avi" "tum"
+    "ecfor" "" "atus"
+    "ecfugio" "" "tum"
+    "ecfundo" "di" "sum"
+    "edico" "xi" "ctum"
+    "edisco" "dici" ""
+    "edissero" "ui" "tum"
+    "edisserto" "avi" "tum"
     "edo" "" ""
-    "edo" "edi" "essum"
-    "edo" "edi" "esum"
-    "edo" "edidi" "editum"
-    "edoceo" "edocui" "edoctum"
-    "edolo" "edolavi" "edolatum"
-    "edomo" "edomui" "edomitum"
-    "edormio" "edormivi" ""
+    "edo" "i" "ssum"
+    "edo" "i" "sum"
+    "edo" "idi" "tum"
+    "edoceo" "ui" "tum"
+    "edolo" "avi" "tum"
+    "edomo" "ui" "itum"
+    "edormio" "vi" ""
     "edormisco" "" ""
-    "educo" "educavi" "educatum"
-    "educo" "eduxi" "eductum"
-    "edulcoro" "edulcoravi" "edulcoratum"
-    "effarcio" "" "effartum"
-    "effemino" "effeminavi" "effeminatum"
-    "effercio" "" "effertum"
-    "effero" "efferavi" "efferatum"
-    "effero" "extuli" "elatum"
-    "effervesco" "efferbui" ""
+    "educo" "avi" "tum"
+    "educo" "xi" "ctum"
+    "edulcoro" "avi" "tum"
+    "effarcio" "" "tum"
+    "effemino" "avi" "tum"
+    "effercio" "" "tum"
+    "effero" "avi" "tum"
+    "effero" "xtuli" "latum"
+    "effervesco" "bui" ""
     "effervo" "" ""
-    "efficio" "effeci" "effectum"
-    "effigio" "effigiavi" "effigiatum"
-    "effingo" "effinxi" "effictum"
-    "effio" "" "effactus"
-    "efflagito" "efflagitavi" "efflagitatum"
-    "effligo" "efflixi" "efflictum"
-    "efflo" "efflavi" "efflatum"
-    "effloresco" "efflorui" ""
-    "effloro" "efflorui" ""
-    "effluo" "effluxi" ""
-    "effo" "effavi" "effatum"
-    "effodio" "effodi" "effossum"
-    "effor" "" "effatus"
-    "efformo" "efformavi" "efformatum"
-    "effreno" "effrenavi" "effrenatum"
-    "effringo" "effregi" "effractum"
-    "effugio" "effugi" "effugitum"
-    "effugo" "effugavi" "effugatum"
-    "effulgeo" "effulsi" ""
-    "effundo" "effudi" "effusum"
-    "effutio" "effutivi" "effutitum"
-    "effuttio" "effuttivi" "effuttitum"
-    "effutuo" "effutui" "effututum"
-    "egeo" "egui" ""
-    "egero" "egessi" "egestum"
-    "egredior" "" "egressus"
-    "eiaculor" "" "eiaculatus"
-    "eicio" "eici" "eictum"
-    "eicio" "eieci" "eiectum"
-    "eiecto" "eiectavi" "eiectatum"
-    "eiero" "eieravi" "eieratum"
-    "eiicio" "eieci" "eiectum"
-    "eiulo" "eiulavi" "eiulatum"
-    "eiuro" "eiuravi" "eiuratum"
-    "elabor" "" "elapsus"
-    "elaboro" "elaboravi" "elaboratum"
-    "elanguesco" "elangui" ""
-    "elargio" "" "elargitum"
-    "electrifico" "electrificavi" "electrificatum"
-    "electriso" "electrisavi" "electrisatum"
-    "elevo" "elevavi" "elevatum"
-    "elicio" "elicui" "elicitum"
-    "elido" "elisi" "elisum"
-    "eligo" "elegi" "electum"
-    "elimino" "eliminavi" "eliminatum"
-    "elimo" "elimavi" "elimatum"
-    "elingo" "elinxi" "elinctum"
-    "eliquo" "eliquavi" "eliquatum"
-    "elluor" "" "elluatus"
-    "elonginquo" "elonginquavi" "elonginquatum"
-    "elongo" "elongavi" "elongatum"
-    "eloquor" "" "elocutus"
-    "eluceo" "eluxi" ""
+    "efficio" "eci" "tum"
+    "effigio" "avi" "tum"
+    "effingo" "xi" "ctum"
+    "effio" "" "actus"
+    "efflagito" "avi" "tum"
+    "effligo" "xi" "ctum"
+    "efflo" "avi" "tum"
+    "effloresco" "ui" ""
+    "effloro" "ui" ""
+    "effluo" "xi" ""
+    "effo" "avi" "tum"
+    "effodio" "" "ssum"
+    "effor" "" "atus"
+    "efformo" "avi" "tum"
+    "effreno" "avi" "tum"
+    "effringo" "egi" "actum"
+    "effugio" "" "tum"
+    "effugo" "avi" "tum"
+    "effulgeo" "si" ""
+    "effundo" "di" "sum"
+    "effutio" "vi" "tum"
+    "effuttio" "vi" "tum"
+    "effutuo" "i" "tum"
+    "egeo" "ui" ""
+    "egero" "ssi" "tum"
+    "egredior" "" "ssus"
+    "eiaculor" "" "atus"
+    "eicio" "" "tum"
+    "eicio" "eci" "tum"
+    "eiecto" "avi" "tum"
+    "eiero" "avi" "tum"
+    "eiicio" "eci" "tum"
+    "eiulo" "avi" "tum"
+    "eiuro" "avi" "tum"
+    "elabor" "" "psus"
+    "elaboro" "avi" "tum"
+    "elanguesco" "i" ""
+    "elargio" "" "tum"
+    "electrifico" "avi" "tum"
+    "electriso" "avi" "tum"
+    "elevo" "avi" "tum"
+    "elicio" "ui" "itum"
+    "elido" "si" "um"
+    "eligo" "egi" "ctum"
+    "elimino" "avi" "tum"
+    "elimo" "avi" "tum"
+    "elingo" "xi" "ctum"
+    "eliquo" "avi" "tum"
+    "elluor" "" "atus"
+    "elonginquo" "avi" "tum"
+    "elongo" "avi" "tum"
+    "eloquor" "" "cutus"
+    "eluceo" "xi" ""
     "elucesco" "" ""
-    "elucido" "elucidavi" "elucidatum"
-    "eluctor" "" "eluctatus"
-    "elucubro" "elucubravi" "elucubratum"
-    "elucubror" "" "elucubratus"
-    "eludo" "elusi" "elusum"
-    "eluo" "elui" "elutum"
-    "emaculo" "emaculavi" "emaculatum"
-    "emancipo" "emancipavi" "emancipatum"
-    "emaneo" "emansi" "emansum"
-    "emano" "emanavi" "emanatum"
-    "emarceo" "emarcui" ""
-    "emarcesco" "emarcui" ""
-    "emendico" "emendicavi" "emendicatum"
-    "emendo" "emendavi" "emendatum"
-    "ementior" "" "ementitus"
-    "emercor" "" "emercatus"
-    "emereo" "emerui" "emeritum"
-    "emereor" "" "emeritus"
-    "emergo" "emersi" "emersum"
-    "emetior" "" "emensus"
-    "emico" "emicui" "emicatum"
-    "emigro" "emigravi" "emigratum"
-    "emineo" "eminui" ""
-    "emiror" "" "emiratus"
-    "emitto" "emisi" "emissum"
-    "emo" "emi" "emptum"
-    "emoderor" "" "emoderatus"
-    "emodulor" "" "emodulatus"
-    "emolior" "" "emolitus"
-    "emollio" "emollivi" "emollitum"
-    "emoneo" "emonui" "emonitum"
-    "emorior" "" "emortuus"
-    "emoveo" "emovi" "emotum"
-    "emplastro" "emplastravi" "emplastratum"
-    "emundo" "emundavi" "emundatum"
-    "emungo" "emunxi" "emunctum"
-    "emunio" "emunivi" "emunitum"
-    "enarro" "enarravi" "enarratum"
-    "enascor" "" "enatus"
-    "enato" "enatavi" "enatatum"
-    "enavigo" "enavigavi" "enavigatum"
-    "encaenio" "encaeniavi" "encaeniatum"
-    "eneco" "enecavi" "enecatum"
-    "eneco" "enecui" "enectum"
-    "enervo" "enervavi" "enervatum"
-    "enico" "enicavi" "enicatum"
-    "enico" "enicui" "enictum"
-    "eniteo" "enitui" ""
-    "enitesco" "enitui" ""
-    "enitor" "" "enisus"
-    "enitor" "" "enixus"
-    "eno" "enavi" "enatum"
-    "enodo" "enodavi" "enodatum"
-    "enubilo" "enubilavi" "enubilatum"
-    "enubo" "enupsi" "enuptum"
-    "enucleo" "enucleavi" "enucleatum"
-    "enumero" "enumeravi" "enumeratum"
-    "enuntio" "enuntiavi" "enuntiatum"
-    "enutrio" "enutrivi" "enutritum"
-    "eo" "evi" "etum"
-    "eo" "ivi" "itum"
-    "epitomo" "epitomavi" "epitomatum"
-    "epoto" "epotavi" "epotatum"
-    "epoto" "epotavi" "epotum"
-    "epulor" "" "epulatus"
-    "equito" "equitavi" "equitatum"
-    "eradico" "eradicavi" "eradicatum"
-    "erado" "erasi" "erasum"
+    "elucido" "avi" "tum"
+    "eluctor" "" "atus"
+    "elucubro" "avi" "tum"
+    "elucubror" "" "atus"
+    "eludo" "si" "um"
+    "eluo" "i" "tum"
+    "emaculo" "avi" "tum"
+    "emancipo" "avi" "tum"
+    "emaneo" "si" "um"
+    "emano" "avi" "tum"
+    "emarceo" "ui" ""
+    "emarcesco" "ui" ""
+    "emendico" "avi" "tum"
+    "emendo" "avi" "tum"
+    "ementior" "" "tus"
+    "emercor" "" "atus"
+    "emereo" "ui" "itum"
+    "emereor" "" "itus"
+    "emergo" "si" "um"
+    "emetior" "" "nsus"
+    "emico" "ui" "atum"
+    "emigro" "avi" "tum"
+    "emineo" "ui" ""
+    "emiror" "" "atus"
+    "emitto" "si" "sum"
+    "emo" "i" "ptum"
+    "emoderor" "" "atus"
+    "emodulor" "" "atus"
+    "emolior" "" "tus"
+    "emollio" "vi" "tum"
+    "emoneo" "ui" "itum"
+    "emorior" "" "tuus"
+    "emoveo" "i" "tum"
+    "emplastro" "avi" "tum"
+    "emundo" "avi" "tum"
+    "emungo" "xi" "ctum"
+    "emunio" "vi" "tum"
+    "enarro" "avi" "tum"
+    "enascor" "" "tus"
+    "enato" "avi" "tum"
+    "enavigo" "avi" "tum"
+    "encaenio" "avi" "tum"
+    "eneco" "avi" "tum"
+    "eneco" "ui" "tum"
+    "enervo" "avi" "tum"
+    "enico" "avi" "tum"
+    "enico" "ui" "tum"
+    "eniteo" "ui" ""
+    "enitesco" "ui" ""
+    "enitor" "" "sus"
+    "enitor" "" "xus"
+    "eno" "avi" "tum"
+    "enodo" "avi" "tum"
+    "enubilo" "avi" "tum"
+    "enubo" "psi" "tum"
+    "enucleo" "avi" "tum"
+    "enumero" "avi" "tum"
+    "enuntio" "avi" "tum"
+    "enutrio" "vi" "tum"
+    "eo" "vi" "tum"
+    "eo" "ivi" "tum"
+    "epitomo" "avi" "tum"
+    "epoto" "avi" "tum"
+    "epoto" "avi" "um"
+    "epulor" "" "atus"
+    "equito" "avi" "tum"
+    "eradico" "avi" "tum"
+    "erado" "si" "um"
     "ercisco" "" ""
-    "erigo" "erexi" "erectum"
-    "eripio" "eripui" "ereptum"
-    "erogo" "erogavi" "erogatum"
-    "erro" "erravi" "erratum"
-    "erubesco" "erubui" ""
-    "eructo" "eructavi" "eructatum"
+    "erigo" "exi" "ctum"
+    "eripio" "ui" "eptum"
+    "erogo" "avi" "tum"
+    "erro" "avi" "tum"
+    "erubesco" "ui" ""
+    "eructo" "avi" "tum"
     "eructuo" "" ""
-    "erudero" "" "eruderatum"
-    "erudio" "erudivi" "eruditum"
-    "erugo" "" "eructum"
-    "erugo" "erugavi" "erugatum"
-    "erumpo" "erupi" "eruptum"
-    "eruo" "erui" "erutum"
-    "escendo" "escendi" "escensum"
+    "erudero" "" "atum"
+    "erudio" "vi" "tum"
+    "erugo" "" "ctum"
+    "erugo" "avi" "tum"
+    "erumpo" "pi" "tum"
+    "eruo" "i" "tum"
+    "escendo" "i" "sum"
     "essendio" "" ""
-    "essentifico" "essentificavi" "essentificatum"
-    "essentio" "essensi" "essensum"
-    "essonio" "essoniavi" "essoniatum"
-    "estimo" "estimavi" "estimatum"
-    "esurio" "esurivi" "esuritum"
-    "evacuo" "evacuavi" "evacuatum"
-    "evado" "evasi" "evasum"
-    "evagino" "evaginavi" "evaginatum"
-    "evagor" "" "evagatus"
-    "evalesco" "evalui" ""
-    "evanesco" "evanui" ""
-    "evangelizo" "evangelizavi" "evangelizatum"
+    "essentifico" "avi" "tum"
+    "essentio" "si" "um"
+    "essonio" "avi" "tum"
+    "estimo" "avi" "tum"
+    "esurio" "vi" "tum"
+    "evacuo" "avi" "tum"
+    "evado" "si" "um"
+    "evagino" "avi" "tum"
+    "evagor" "" "atus"
+    "evalesco" "ui" ""
+    "evanesco" "ui" ""
+    "evangelizo" "avi" "tum"
     "evanno" "" ""
     "evanuo" "" ""
-    "evasto" "evastavi" "evastatum"
-    "eveho" "evexi" "evectum"
-    "evello" "evelli" "evulsum"
-    "evenio" "eveni" "eventum"
-    "evenio" "eveni" "eventum"
-    "eventilo" "eventilavi" "eventilatum"
-    "everbero" "everberavi" "everberatum"
-    "everro" "everri" "eversum"
-    "everto" "everti" "eversum"
-    "evigilo" "evigilavi" "evigilatum"
-    "evilesco" "evilui" ""
-    "evincio" "evinxi" "evinctum"
-    "evinco" "evici" "evictum"
-    "eviro" "eviravi" "eviratum"
-    "eviscero" "" "evisceratum"
-    "evito" "evitavi" "evitatum"
-    "evoco" "evocavi" "evocatum"
-    "evolo" "evolavi" "evolatum"
-    "evolvo" "evolvi" "evolutum"
-    "evomo" "evomui" "evomitum"
-    "evulgo" "evulgavi" "evulgatum"
+    "evasto" "avi" "tum"
+    "eveho" "xi" "ctum"
+    "evello" "i" "ulsum"
+    "evenio" "" "tum"
+    "evenio" "" "tum"
+    "eventilo" "avi" "tum"
+    "everbero" "avi" "tum"
+    "everro" "i" "sum"
+    "everto" "i" "sum"
+    "evigilo" "avi" "tum"
+    "evilesco" "ui" ""
+    "evincio" "xi" "ctum"
+    "evinco" "ci" "tum"
+    "eviro" "avi" "tum"
+    "eviscero" "" "atum"
+    "evito" "avi" "tum"
+    "evoco" "avi" "tum"
+    "evolo" "avi" "tum"
+    "evolvo" "i" "utum"
+    "evomo" "ui" "itum"
+    "evulgo" "avi" "tum"
     "exacerbesco" "" ""
-    "exacerbo" "exacerbavi" "exacerbatum"
-    "exacuo" "exacui" "exacutum"
-    "exaedifico" "exaedificavi" "exaedificatum"
-    "exaequo" "exaequavi" "exaequatum"
-    "exaestuo" "exaestuavi" "exaestuatum"
-    "exaggero" "exaggeravi" "exaggeratum"
-    "exagito" "exagitavi" "exagitatum"
-    "exalto" "exaltavi" "exaltatum"
-    "examino" "examinavi" "examinatum"
-    "exanimo" "exanimavi" "exanimatum"
-    "exantlo" "exantlavi" "exantlatum"
-    "exaperio" "exaperui" "exapertum"
-    "exardesco" "exarsi" "exarsum"
-    "exardo" "exarsi" "exarsum"
-    "exaresco" "exarui" ""
-    "exarmo" "exarmavi" "exarmatum"
-    "exaro" "exaravi" "exaratum"
-    "exaspero" "exasperavi" "exasperatum"
-    "exatio" "exatiavi" "exatiatum"
-    "exauctoro" "exauctoravi" "exauctoratum"
-    "exaudio" "exaudivi" "exauditum"
-    "excaeco" "excaecavi" "excaecatum"
-    "excalceo" "excalceavi" "excalceatum"
-    "excalceor" "" "excalceatus"
-    "excalcio" "excalciavi" "excalciatum"
-    "excandesco" "excandui" ""
-    "excardino" "excardinavi" "excardinatum"
-    "excarnifico" "excarnificavi" "excarnificatum"
-    "excavo" "excavavi" "excavatum"
-    "excedo" "excessi" "excessum"
-    "excello" "" "excelsum"
-    "excepto" "exceptavi" "exceptatum"
-    "excerebro" "excerebravi" "excerebratum"
-    "excerpo" "excerpsi" "excerptum"
-    "excido" "excidi" ""
-    "excido" "excidi" "excisum"
+    "exacerbo" "avi" "tum"
+    "exacuo" "i" "tum"
+    "exaedifico" "avi" "tum"
+    "exaequo" "avi" "tum"
+    "exaestuo" "avi" "tum"
+    "exaggero" "avi" "tum"
+    "exagito" "avi" "tum"
+    "exalto" "avi" "tum"
+    "examino" "avi" "tum"
+    "exanimo" "avi" "tum"
+    "exantlo" "avi" "tum"
+    "exaperio" "ui" "tum"
+    "exardesco" "si" "um"
+    "exardo" "si" "um"
+    "exaresco" "ui" ""
+    "exarmo" "avi" "tum"
+    "exaro" "avi" "tum"
+    "exaspero" "avi" "tum"
+    "exatio" "avi" "tum"
+    "exauctoro" "avi" "tum"
+    "exaudio" "vi" "tum"
+    "excaeco" "avi" "tum"
+    "excalceo" "avi" "tum"
+    "excalceor" "" "atus"
+    "excalcio" "avi" "tum"
+    "excandesco" "ui" ""
+    "excardino" "avi" "tum"
+    "excarnifico" "avi" "tum"
+    "excavo" "avi" "tum"
+    "excedo" "ssi" "um"
+    "excello" "" "sum"
+    "excepto" "avi" "tum"
+    "excerebro" "avi" "tum"
+    "excerpo" "si" "tum"
+    "excido" "i" ""
+    "excido" "i" "sum"
     "excieo" "" ""
-    "excindo" "excidi" "excissum"
-    "excio" "excivi" "excitum"
-    "excipio" "excepi" "exceptum"
-    "excito" "excitavi" "excitatum"
-    "exclamo" "exclamavi" "exclamatum"
-    "excludo" "exclusi" "exclusum"
-    "excogito" "excogitavi" "excogitatum"
-    "excolo" "excolui" "excultum"
-    "excommunico" "excommunicavi" "excommunicatum"
-    "excoquo" "excoxi" "excoctum"
-    "excorio" "excoriavi" "excoriatum"
-    "excresco" "excrevi" "excretum"
-    "excrucio" "excruciavi" "excruciatum"
-    "excubo" "excubui" "excubitum"
-    "excudo" "excudi" "excusum"
-    "exculco" "exculcavi" "exculcatum"
-    "exculpo" "exculpsi" "exculptum"
-    "excurro" "excucurri" "excursum"
-    "excurro" "excurri" "excursum"
-    "excuso" "excusavi" "excusatum"
-    "excusso" "excussavi" "excussatum"
-    "excutio" "excussi" "excussum"
-    "execo" "execui" "exectum"
-    "execror" "" "execratus"
-    "executo" "execui" "executum"
+    "excindo" "di" "ssum"
+    "excio" "vi" "tum"
+    "excipio" "epi" "tum"
+    "excito" "avi" "tum"
+    "exclamo" "avi" "tum"
+    "excludo" "si" "um"
+    "excogito" "avi" "tum"
+    "excolo" "ui" "ultum"
+    "excommunico" "avi" "tum"
+    "excoquo" "xi" "ctum"
+    "excorio" "avi" "tum"
+    "excresco" "vi" "tum"
+    "excrucio" "avi" "tum"
+    "excubo" "ui" "itum"
+    "excudo" "i" "sum"
+    "exculco" "avi" "tum"
+    "exculpo" "si" "tum"
+    "excurro" "curri" "rsum"
+    "excurro" "i" "sum"
+    "excuso" "avi" "tum"
+    "excusso" "avi" "tum"
+    "excutio" "ssi" "um"
+    "execo" "ui" "tum"
+    "execror" "" "atus"
+    "executo" "i" "tum"
     "exedo" "" ""
-    "exedo" "exedi" "exesum"
-    "exemplo" "exemplavi" "exemplatum"
-    "exentero" "exenteravi" "exenteratum"
-    "exeo" "exivi" "exitum"
-    "exequior" "" "exequiatus"
-    "exequor" "" "executus"
-    "exerceo" "exercui" "exercitum"
-    "exercito" "exercitavi" "exercitatum"
-    "exero" "exerui" "exertum"
-    "exerro" "exerravi" "exerratum"
-    "exerto" "exertavi" "exertatum"
-    "exfugio" "exfugi" "exfugitum"
-    "exhalo" "exhalavi" "exhalatum"
-    "exhaurio" "exhausi" "exhaustum"
-    "exheredito" "exhereditavi" "exhereditatum"
-    "exheredo" "exheredavi" "exheredatum"
-    "exhibeo" "exhibui" "exhibitum"
-    "exhilaro" "exhilaravi" "exhilaratum"
-    "exhonoro" "exhonoravi" "exhonoratum"
-    "exhorreo" "exhorrui" ""
-    "exhorresco" "exhorrui" ""
-    "exhorto" "exhortavi" "exhortatum"
-    "exhortor" "" "exhortatus"
-    "exicco" "exiccavi" "exiccatum"
-    "exico" "exicui" "exictum"
-    "exigo" "exegi" "exactum"
-    "exilio" "exilivi" ""
-    "exilio" "exilui" ""
-    "eximo" "exemi" "exemptum"
-    "exinanio" "exinanivi" "exinanitum"
-    "existimo" "existimavi" "existimatum"
-    "existo" "existiti" "existitum"
-    "existumo" "existumavi" "existumatum"
-    "exoculo" "exoculavi" "exoculatum"
-    "exolesco" "exolevi" "exoletum"
-    "exolvo" "exolvi" "exolutum"
-    "exonero" "exoneravi" "exoneratum"
-    "exopto" "exoptavi" "exoptatum"
-    "exorbito" "exorbitavi" "exorbitatum"
-    "exorcizo" "exorcizavi" "exorcizatum"
-    "exordior" "" "exorsus"
-    "exorior" "" "exortus"
-    "exorno" "exornavi" "exornatum"
-    "exoro" "exoravi" "exoratum"
-    "exosculo" "exosculavi" "exosculatum"
-    "exosculor" "" "exosculatus"
-    "exosso" "exossavi" "exossatum"
-    "expallesco" "expallui" ""
-    "expalpo" "expalpavi" "expalpatum"
-    "expando" "expandi" "expansum"
-    "expando" "expandi" "expassum"
-    "expatior" "" "expatiatus"
-    "expavesco" "expavi" ""
-    "expecto" "expectavi" "expectatum"
-    "expectoro" "expectoravi" "expectoratum"
-    "expedio" "expedivi" "expeditum"
-    "expello" "expuli" "expulsum"
-    "expendo" "expendi" "expensum"
-    "expergefacio" "expergefeci" "expergefactum"
-    "expergefio" "" "expergefactus"
-    "expergiscor" "" "experrectus"
-    "experior" "" "expertus"
+    "exedo" "i" "sum"
+    "exemplo" "avi" "tum"
+    "exentero" "avi" "tum"
+    "exeo" "ivi" "tum"
+    "exequior" "" "atus"
+    "exequor" "" "cutus"
+    "exerceo" "ui" "itum"
+    "exercito" "avi" "tum"
+    "exero" "ui" "tum"
+    "exerro" "avi" "tum"
+    "exerto" "avi" "tum"
+    "exfugio" "" "tum"
+    "exhalo" "avi" "tum"
+    "exhaurio" "si" "tum"
+    "exheredito" "avi" "tum"
+    "exheredo" "avi" "tum"
+    "exhibeo" "ui" "itum"
+    "exhilaro" "avi" "tum"
+    "exhonoro" "avi" "tum"
+    "exhorreo" "ui" ""
+    "exhorresco" "ui" ""
+    "exhorto" "avi" "tum"
+    "exhortor" "" "atus"
+    "exicco" "avi" "tum"
+    "exico" "ui" "tum"
+    "exigo" "egi" "actum"
+    "exilio" "vi" ""
+    "exilio" "ui" ""
+    "eximo" "emi" "ptum"
+    "exinanio" "vi" "tum"
+    "existimo" "avi" "tum"
+    "existo" "iti" "um"
+    "existumo" "avi" "tum"
+    "exoculo" "avi" "tum"
+    "exolesco" "vi" "tum"
+    "exolvo" "i" "utum"
+    "exonero" "avi" "tum"
+    "exopto" "avi" "tum"
+    "exorbito" "avi" "tum"
+    "exorcizo" "avi" "tum"
+    "exordior" "" "sus"
+    "exorior" "" "tus"
+    "exorno" "avi" "tum"
+    "exoro" "avi" "tum"
+    "exosculo" "avi" "tum"
+    "exosculor" "" "atus"
+    "exosso" "avi" "tum"
+    "expallesco" "ui" ""
+    "expalpo" "avi" "tum"
+    "expando" "i" "sum"
+    "expando" "i" "ssum"
+    "expatior" "" "atus"
+    "expavesco" "i" ""
+    "expecto" "avi" "tum"
+    "expectoro" "avi" "tum"
+    "expedio" "vi" "tum"
+    "expello" "uli" "sum"
+    "expendo" "i" "sum"
+    "expergefacio" "eci" "actum"
+    "expergefio" "" "actus"
+    "expergiscor" "" "rectus"
+    "experior" "" "tus"
     "expetesso" "" ""
-    "expeto" "expeti" "expetitum"
-    "expeto" "expetivi" "expetitum"
-    "expilo" "expilavi" "expilatum"
-    "expio" "expiavi" "expiatum"
-    "expiro" "expiravi" "expiratum"
-    "expiscor" "" "expiscatus"
-    "explano" "explanavi" "explanatum"
-    "explanto" "explantavi" "explantatum"
-    "explaudo" "explausi" "explausum"
-    "expleo" "explevi" "expletum"
-    "explico" "explicavi" "explicatum"
-    "explico" "explicui" "explicitum"
-    "explodeo" "explodui" "exploditum"
-    "explodo" "explosi" "explosum"
-    "exploro" "exploravi" "exploratum"
-    "expolio" "expoliavi" "expoliatum"
-    "expolio" "expolivi" "expolitum"
-    "expono" "exposui" "expositum"
-    "exporrigo" "exporrexi" "exporrectum"
-    "exporto" "exportavi" "exportatum"
-    "exposco" "expoposci" ""
-    "expostulo" "expostulavi" "expostulatum"
-    "exprimo" "expressi" "expressum"
-    "exprobro" "exprobravi" "exprobratum"
-    "expromo" "exprompsi" "expromptum"
-    "expugno" "expugnavi" "expugnatum"
-    "expuo" "expui" "exputum"
-    "expurgo" "expurgavi" "expurgatum"
-    "exquiro" "exquisivi" "exquisitum"
-    "exsatio" "exsatiavi" "exsatiatum"
-    "exsaturo" "exsaturavi" "exsaturatum"
-    "exscindo" "exscidi" "exscissum"
-    "exscreo" "exscreavi" "exscreatum"
-    "exscribo" "exscripsi" "exscriptum"
-    "exsculpo" "exsculpsi" "exsculptum"
-    "exseco" "exsecui" "exsectum"
-    "exsecror" "" "exsecratus"
-    "exsecuto" "exsecui" "exsecutum"
-    "exsequior" "" "exsequiatus"
-    "exsequor" "" "exsecutus"
-    "exsero" "exserui" "exsertum"
-    "exserto" "exsertavi" "exsertatum"
-    "exsicco" "exsiccavi" "exsiccatum"
-    "exsico" "exsicui" "exsictum"
-    "exsilio" "exsilivi" ""
-    "exsilio" "exsilui" ""
-    "exsisto" "exstiti" ""
-    "exsolvo" "exsolvi" "exsolutum"
-    "exspatior" "" "exspatiatus"
-    "exspecto" "exspectavi" "exspectatum"
-    "exspergo" "" "exspersum"
-    "exspiro" "exspiravi" "exspiratum"
-    "exsplendesco" "exsplendui" ""
-    "exspolio" "exspoliavi" "exspoliatum"
-    "exspuo" "exspui" "exsputum"
-    "exsterno" "exsternavi" "exsternatum"
-    "exstimulo" "exstimulavi" "exstimulatum"
-    "exstinguo" "exstinxi" "exstinctum"
-    "exstirpo" "exstirpavi" "exstirpatum"
+    "expeto" "i" "tum"
+    "expeto" "ivi" "tum"
+    "expilo" "avi" "tum"
+    "expio" "avi" "tum"
+    "expiro" "avi" "tum"
+    "expiscor" "" "atus"
+    "explano" "avi" "tum"
+    "explanto" "avi" "tum"
+    "explaudo" "si" "um"
+    "expleo" "vi" "tum"
+    "explico" "avi" "tum"
+    "explico" "ui" "itum"
+    "explodeo" "ui" "itum"
+    "explodo" "si" "um"
+    "exploro" "avi" "tum"
+    "expolio" "avi" "tum"
+    "expolio" "vi" "tum"
+    "expono" "sui" "itum"
+    "exporrigo" "exi" "ctum"
+    "exporto" "avi" "tum"
+    "exposco" "posci" ""
+    "expostulo" "avi" "tum"
+    "exprimo" "essi" "um"
+    "exprobro" "avi" "tum"
+    "expromo" "psi" "tum"
+    "expugno" "avi" "tum"
+    "expuo" "i" "tum"
+    "expurgo" "avi" "tum"
+    "exquiro" "sivi" "tum"
+    "exsatio" "avi" "tum"
+    "exsaturo" "avi" "tum"
+    "exscindo" "di" "ssum"
+    "exscreo" "avi" "tum"
+    "exscribo" "psi" "tum"
+    "exsculpo" "si" "tum"
+    "exseco" "ui" "tum"
+    "exsecror" "" "atus"
+    "exsecuto" "i" "tum"
+    "exsequior" "" "atus"
+    "exsequor" "" "cutus"
+    "exsero" "ui" "tum"
+    "exserto" "avi" "tum"
+    "exsicco" "avi" "tum"
+    "exsico" "ui" "tum"
+    "exsilio" "vi" ""
+    "exsilio" "ui" ""
+    "exsisto" "titi" ""
+    "exsolvo" "i" "utum"
+    "exspatior" "" "atus"
+    "exspecto" "avi" "tum"
+    "exspergo" "" "sum"
+    "exspiro" "avi" "tum"
+    "exsplendesco" "ui" ""
+    "exspolio" "avi" "tum"
+    "exspuo" "i" "tum"
+    "exsterno" "avi" "tum"
+    "exstimulo" "avi" "tum"
+    "exstinguo" "xi" "ctum"
+    "exstirpo" "avi" "tum"
     "exsto" "" ""
-    "exstruo" "exstruxi" "exstructum"
-    "exsudo" "exsudavi" "exsudatum"
-    "exsufflo" "exsufflavi" "exsufflatum"
-    "exsuflo" "exsuflavi" "exsuflatum"
-    "exsulo" "exsulavi" "exsulatum"
-    "exsulto" "exsultavi" "exsultatum"
-    "exsupero" "exsuperavi" "exsuperatum"
-    "exsurdo" "exsurdavi" "exsurdatum"
-    "exsurgo" "exsurrexi" "exsurrectum"
-    "exsuscito" "exsuscitavi" "exsuscitatum"
-    "extendo" "extendi" "extensum"
-    "extendo" "extendi" "extentum"
-    "extentero" "extenteravi" "extenteratum"
-    "extenuo" "extenuavi" "extenuatum"
-    "extergeo" "extersi" "extersum"
-    "extergo" "extersi" "extersum"
-    "extermino" "exterminavi" "exterminatum"
-    "externo" "externavi" "externatum"
-    "exterreo" "exterrui" "exterritum"
-    "extimesco" "extimui" ""
-    "extimulo" "extimulavi" "extimulatum"
-    "extinguo" "extinxi" "extinctum"
-    "extispicio" "extipexi" ""
-    "exto" "extiti" ""
+    "exstruo" "xi" "ctum"
+    "exsudo" "avi" "tum"
+    "exsufflo" "avi" "tum"
+    "exsuflo" "avi" "tum"
+    "exsulo" "avi" "tum"
+    "exsulto" "avi" "tum"
+    "exsupero" "avi" "tum"
+    "exsurdo" "avi" "tum"
+    "exsurgo" "rexi" "ctum"
+    "exsuscito" "avi" "tum"
+    "extendo" "i" "sum"
+    "extendo" "i" "tum"
+    "extentero" "avi" "tum"
+    "extenuo" "avi" "tum"
+    "extergeo" "si" "um"
+    "extergo" "si" "um"
+    "extermino" "avi" "tum"
+    "externo" "avi" "tum"
+    "exterreo" "ui" "itum"
+    "extimesco" "ui" ""
+    "extimulo" "avi" "tum"
+    "extinguo" "xi" "ctum"
+    "extispicio" "pexi" ""
+    "exto" "iti" ""
     "extollo" "" ""
-    "extorqueo" "extorsi" "extortum"
-    "extraho" "extraxi" "extractum"
-    "extrico" "extricavi" "extricatum"
-    "extrudo" "extrusi" "extrusum"
-    "extruo" "extruxi" "extructum"
-    "extundo" "extudi" "extusum"
-    "exturbo" "exturbavi" "exturbatum"
-    "exubero" "exuberavi" "exuberatum"
-    "exudo" "exudavi" "exudatum"
-    "exulo" "exulavi" "exulatum"
-    "exulto" "exultavi" "exultatum"
-    "exululo" "exululavi" "exululatum"
-    "exundo" "exundavi" "exundatum"
-    "exuo" "exui" "exutum"
-    "exupero" "exuperavi" "exuperatum"
-    "exurgeo" "exursi" ""
-    "exurgo" "exurrexi" "exurrectum"
-    "exuro" "exussi" "exustum"
-    "fabrefacio" "fabrefeci" "fabrefactum"
-    "fabrefio" "" "fabrefactus"
-    "fabrico" "fabricavi" "fabricatum"
-    "fabricor" "" "fabricatus"
-    "fabulo" "fabulavi" "fabulatum"
-    "fabulor" "" "fabulatus"
-    "facesso" "facessi" "facessitum"
-    "facio" "feci" "factum"
-    "factito" "factitavi" "factitatum"
-    "faenero" "faeneravi" "faeneratum"
-    "faeneror" "" "faeneratus"
+    "extorqueo" "si" "tum"
+    "extraho" "xi" "ctum"
+    "extrico" "avi" "tum"
+    "extrudo" "si" "um"
+    "extruo" "xi" "ctum"
+    "extundo" "di" "sum"
+    "exturbo" "avi" "tum"
+    "exubero" "avi" "tum"
+    "exudo" "avi" "tum"
+    "exulo" "avi" "tum"
+    "exulto" "avi" "tum"
+    "exululo" "avi" "tum"
+    "exundo" "avi" "tum"
+    "exuo" "i" "tum"
+    "exupero" "avi" "tum"
+    "exurgeo" "si" ""
+    "exurgo" "rexi" "ctum"
+    "exuro" "ssi" "tum"
+    "fabrefacio" "eci" "actum"
+    "fabrefio" "" "actus"
+    "fabrico" "avi" "tum"
+    "fabricor" "" "atus"
+    "fabulo" "avi" "tum"
+    "fabulor" "" "atus"
+    "facesso" "i" "tum"
+    "facio" "eci" "actum"
+    "factito" "avi" "tum"
+    "faenero" "avi" "tum"
+    "faeneror" "" "atus"
     "faeteo" "" ""
-    "fallo" "fefelli" "falsum"
-    "falsifico" "falsificavi" "falsificatum"
-    "falso" "falsavi" "falsatum"
-    "famulor" "" "famulatus"
-    "fano" "fanavi" "fanatum"
-    "farcio" "farsi" "fartum"
-    "fascino" "fascinavi" "fascinatum"
-    "fastidio" "fastidivi" "fastiditum"
-    "fastigo" "fastigavi" "fastigatum"
-    "fateor" "" "fassus"
-    "fatigo" "fatigavi" "fatigatum"
+    "fallo" "efelli" "alsum"
+    "falsifico" "avi" "tum"
+    "falso" "avi" "tum"
+    "famulor" "" "atus"
+    "fano" "avi" "tum"
+    "farcio" "si" "tum"
+    "fascino" "avi" "tum"
+    "fastidio" "vi" "tum"
+    "fastigo" "avi" "tum"
+    "fateor" "" "ssus"
+    "fatigo" "avi" "tum"
     "fatisco" "" ""
     "fatiscor" "" ""
-    "faveo" "favi" "fautum"
-    "favillesco" "favillescui" ""
-    "febricito" "febricitavi" "febricitatum"
-    "fecundo" "fecundavi" "fecundatum"
-    "fefello" "fefellavi" "fefellatum"
-    "felio" "felivi" "felitum"
-    "fellato" "fellatavi" "fellatatum"
-    "fellico" "fellicavi" "fellicatum"
-    "fellito" "fellitavi" "fellitatum"
-    "fello" "fellavi" "fellatum"
-    "felo" "felavi" "felatum"
-    "fenero" "feneravi" "feneratum"
-    "feneror" "" "feneratus"
-    "feoffo" "feoffavi" "feoffatum"
+    "faveo" "i" "utum"
+    "favillesco" "ui" ""
+    "febricito" "avi" "tum"
+    "fecundo" "avi" "tum"
+    "fefello" "avi" "tum"
+    "felio" "vi" "tum"
+    "fellato" "avi" "tum"
+    "fellico" "avi" "tum"
+    "fellito" "avi" "tum"
+    "fello" "avi" "tum"
+    "felo" "avi" "tum"
+    "fenero" "avi" "tum"
+    "feneror" "" "atus"
+    "feoffo" "avi" "tum"
     "ferio" "" ""
-    "ferio" "feriavi" "feriatum"
-    "ferior" "" "feriatus"
-    "ferito" "feritavi" "feritatum"
-    "fermento" "fermentavi" "fermentatum"
+    "ferio" "avi" "tum"
+    "ferior" "" "atus"
+    "ferito" "avi" "tum"
+    "fermento" "avi" "tum"
     "fero" "tuli" "latum"
     "ferocio" "" ""
-    "ferrumino" "ferruminavi" "ferruminatum"
-    "fervefacio" "fervefeci" "fervefactum"
-    "ferveo" "ferbui" ""
+    "ferrumino" "avi" "tum"
+    "fervefacio" "eci" "actum"
+    "ferveo" "bui" ""
     "fervesco" "" ""
-    "ferumino" "feruminavi" "feruminatum"
-    "fervo" "fervi" ""
-    "festino" "festinavi" "festinatum"
+    "ferumino" "avi" "tum"
+    "fervo" "i" ""
+    "festino" "avi" "tum"
     "feteo" "" ""
-    "fetifico" "fetificavi" "fetificatum"
-    "feto" "fetavi" "fetatum"
-    "fibulo" "fibulavi" "fibulatum"
-    "fideicommitto" "fideicommisi" "fideicommissum"
-    "fideiubeo" "fideiussi" "fideiussum"
-    "fido" "" "fisus"
-    "figo" "fixi" "fixum"
-    "figuro" "figuravi" "figuratum"
-    "findo" "fidi" "fissum"
-    "fingo" "finxi" "fictum"
-    "fingo" "fixi" "finctum"
-    "finio" "finivi" "finitum"
-    "fio" "" "factus"
-    "firmo" "firmavi" "firmatum"
-    "flacceo" "flaccui" ""
-    "flaccesco" "flaccui" ""
-    "flagello" "flagellavi" "flagellatum"
-    "flagito" "flagitavi" "flagitatum"
-    "flagro" "flagravi" "flagratum"
+    "fetifico" "avi" "tum"
+    "feto" "avi" "tum"
+    "fibulo" "avi" "tum"
+    "fideicommitto" "si" "sum"
+    "fideiubeo" "ssi" "um"
+    "fido" "" "sus"
+    "figo" "xi" "um"
+    "figuro" "avi" "tum"
+    "findo" "di" "ssum"
+    "fingo" "xi" "ctum"
+    "fingo" "xi" "nctum"
+    "finio" "vi" "tum"
+    "fio" "" "actus"
+    "firmo" "avi" "tum"
+    "flacceo" "ui" ""
+    "flaccesco" "ui" ""
+    "flagello" "avi" "tum"
+    "flagito" "avi" "tum"
+    "flagro" "avi" "tum"
     "flammigero" "" ""
-    "flammigero" "flammigeravi" "flammigeratum"
-    "flammo" "flammavi" "flammatum"
+    "flammigero" "avi" "tum"
+    "flammo" "avi" "tum"
     "flaveo" "" ""
     "flavesco" "" ""
-    "flecto" "flexi" "flexum"
-    "fleo" "flevi" "fletum"
+    "flecto" "xi" "um"
+    "fleo" "vi" "tum"
     "fligo" "" ""
-    "flo" "flavi" "flatum"
-    "floccifacio" "floccifeci" "floccifactum"
-    "floccipendo" "floccipependi" "floccipensum"
-    "floreo" "florui" ""
+    "flo" "avi" "tum"
+    "floccifacio" "eci" "actum"
+    "floccipendo" "pendi" "nsum"
+    "floreo" "ui" ""
     "floresco" "" ""
-    "fluctuo" "fluctuavi" "fluctuatum"
-    "fluctuor" "" "fluctuatus"
-    "fluito" "fluitavi" "fluitatum"
-    "fluo" "fluxi" "fluxum"
-    "focillo" "focillavi" "focillatum"
-    "focilo" "focilavi" "focilatum"
-    "fodico" "fodicavi" "fodicatum"
-    "fodio" "fodi" "fossum"
-    "foedero" "foederavi" "foederatum"
-    "foedo" "foedavi" "foedatum"
+    "fluctuo" "avi" "tum"
+    "fluctuor" "" "atus"
+    "fluito" "avi" "tum"
+    "fluo" "xi" "um"
+    "focillo" "avi" "tum"
+    "focilo" "avi" "tum"
+    "fodico" "avi" "tum"
+    "fodio" "" "ssum"
+    "foedero" "avi" "tum"
+    "foedo" "avi" "tum"
     "foeteo" "" ""
-    "foetifico" "foetificavi" "foetificatum"
-    "foeto" "foetavi" "foetatum"
-    "for" "" "fatus"
-    "forisfacio" "forisfeci" "forisfactum"
-    "formido" "formidavi" "formidatum"
-    "formo" "formavi" "formatum"
-    "fornico" "fornicavi" "fornicatum"
-    "fornicor" "" "fornicatus"
-    "fortifico" "fortificavi" "fortificatum"
-    "fortuno" "fortunavi" "fortunatum"
-    "foveo" "fovi" "fotum"
-    "fracesco" "fracui" ""
-    "fragro" "fragravi" "fragratum"
-    "frango" "fregi" "fractum"
-    "fraudo" "fraudavi" "fraudatum"
-    "fremo" "fremui" "fremitum"
+    "foetifico" "avi" "tum"
+    "foeto" "avi" "tum"
+    "for" "" "atus"
+    "forisfacio" "eci" "actum"
+    "formido" "avi" "tum"
+    "formo" "avi" "tum"
+    "fornico" "avi" "tum"
+    "fornicor" "" "atus"
+    "fortifico" "avi" "tum"
+    "fortuno" "avi" "tum"
+    "foveo" "i" "tum"
+    "fracesco" "ui" ""
+    "fragro" "avi" "tum"
+    "frango" "egi" "actum"
+    "fraudo" "avi" "tum"
+    "fremo" "ui" "itum"
     "frendeo" "" ""
-    "frendo" "frendui" "fresum"
-    "freno" "frenavi" "frenatum"
-    "frequento" "frequentavi" "frequentatum"
-    "frico" "fricui" "frictum"
-    "frigeo" "frixi" ""
-    "frigesco" "frixi" ""
-    "frigo" "frixi" "frictum"
+    "frendo" "ui" "sum"
+    "freno" "avi" "tum"
+    "frequento" "avi" "tum"
+    "frico" "ui" "tum"
+    "frigeo" "xi" ""
+    "frigesco" "xi" ""
+    "frigo" "xi" "ctum"
     "friguttio" "" ""
     "fringulio" "" ""
     "fringultio" "" ""
-    "frio" "friavi" "friatum"
-    "frixo" "frixavi" "frixatum"
-    "fromo" "fromavi" "fromatum"
-    "frondeo" "frondui" "fronditum"
+    "frio" "avi" "tum"
+    "frixo" "avi" "tum"
+    "fromo" "avi" "tum"
+    "frondeo" "ui" "itum"
     "frondesco" "" ""
-    "fructifero" "fructiferavi" "fructiferatum"
-    "fructifico" "fructificavi" "fructificatum"
-    "frumentor" "" "frumentatus"
+    "fructifero" "avi" "tum"
+    "fructifico" "avi" "tum"
+    "frumentor" "" "atus"
     "frunesco" "" ""
-    "fruniscor" "" "frunitus"
-    "fruor" "" "fructus"
-    "fruor" "" "fruitus"
-    "frustro" "frustravi" "frustratum"
-    "frustror" "" "frustratus"
-    "frutico" "fruticavi" "fruticatum"
-    "fruticor" "" "fruticatus"
-    "fuco" "fucavi" "fucatum"
-    "fugio" "fugi" "fugitum"
-    "fugo" "fugavi" "fugatum"
-    "fulcio" "fulsi" "fultum"
-    "fulgeo" "fulsi" ""
+    "fruniscor" "" "tus"
+    "fruor" "" "ctus"
+    "fruor" "" "itus"
+    "frustro" "avi" "tum"
+    "frustror" "" "atus"
+    "frutico" "avi" "tum"
+    "fruticor" "" "atus"
+    "fuco" "avi" "tum"
+    "fugio" "" "tum"
+    "fugo" "avi" "tum"
+    "fulcio" "si" "tum"
+    "fulgeo" "si" ""
     "fulgesco" "" ""
-    "fulgueo" "fulgsi" ""
-    "fulguo" "fulgsi" ""
-    "fulguro" "fulguravi" "fulguratum"
-    "fulmino" "fulminavi" "fulminatum"
-    "fumifico" "fumificavi" "fumificatum"
-    "fumigo" "fumigavi" "fumigatum"
-    "fumo" "fumavi" ""
-    "fundo" "fudi" "fusum"
-    "fundo" "fundavi" "fundatum"
-    "funero" "funeravi" "funeratum"
-    "funesto" "funestavi" "funestatum"
-    "fungor" "" "functus"
-    "furcillo" "furcillavi" "furcillatum"
-    "furio" "furiavi" "furiatum"
+    "fulgueo" "si" ""
+    "fulguo" "si" ""
+    "fulguro" "avi" "tum"
+    "fulmino" "avi" "tum"
+    "fumifico" "avi" "tum"
+    "fumigo" "avi" "tum"
+    "fumo" "avi" ""
+    "fundo" "di" "sum"
+    "fundo" "avi" "tum"
+    "funero" "avi" "tum"
+    "funesto" "avi" "tum"
+    "fungor" "" "ctus"
+    "furcillo" "avi" "tum"
+    "furio" "avi" "tum"
     "furo" "" ""
-    "furor" "" "furatus"
-    "fusco" "fuscavi" "fuscatum"
-    "futuo" "futui" "fututum"
-    "galeo" "galeavi" "galeatum"
+    "furor" "" "atus"
+    "fusco" "avi" "tum"
+    "futuo" "i" "tum"
+    "galeo" "avi" "tum"
     "gannio" "" ""
-    "gargarisso" "gargarissavi" "gargarissatum"
-    "gargarizo" "gargarizavi" "gargarizatum"
-    "garrio" "garrivi" "garritum"
-    "gaudeo" "" "gavisus"
-    "gelo" "gelavi" "gelatum"
-    "gemino" "geminavi" "geminatum"
-    "gemmo" "gemmavi" "gemmatum"
-    "gemo" "gemui" "gemitum"
+    "gargarisso" "avi" "tum"
+    "gargarizo" "avi" "tum"
+    "garrio" "vi" "tum"
+    "gaudeo" "" "visus"
+    "gelo" "avi" "tum"
+    "gemino" "avi" "tum"
+    "gemmo" "avi" "tum"
+    "gemo" "ui" "itum"
     "generasco" "" ""
-    "genero" "generavi" "generatum"
+    "genero" "avi" "tum"
     "geno" "" ""
-    "genuflecto" "genuflexi" "genuflexum"
-    "germino" "germinavi" "germinatum"
-    "gero" "gessi" "gestum"
-    "gesticulor" "" "gesticulatus"
-    "gestio" "gestivi" "gestitum"
-    "gestito" "gestitavi" "gestitatum"
-    "gesto" "gestavi" "gestatum"
-    "gigno" "genui" "genitum"
-    "glacio" "glaciavi" "glaciatum"
+    "genuflecto" "xi" "um"
+    "germino" "avi" "tum"
+    "gero" "ssi" "tum"
+    "gesticulor" "" "atus"
+    "gestio" "vi" "tum"
+    "gestito" "avi" "tum"
+    "gesto" "avi" "tum"
+    "gigno" "enui" "itum"
+    "glacio" "avi" "tum"
     "glisco" "" ""
-    "glomero" "glomeravi" "glomeratum"
-    "glorifico" "glorificavi" "glorificatum"
-    "glorior" "" "gloriatus"
+    "glomero" "avi" "tum"
+    "glorifico" "avi" "tum"
+    "glorior" "" "atus"
     "glubeo" "" ""
-    "glubo" "glupsi" "gluptum"
-    "glutino" "glutinavi" "glutinatum"
+    "glubo" "psi" "tum"
+    "glutino" "avi" "tum"
     "glutio" "" ""
     "gluttio" "" ""
-    "gnascor" "" "gnatus"
-    "gnosco" "gnovi" "gnotum"
-    "gradior" "" "gressus"
-    "graecisso" "graecissavi" "graecissatum"
-    "graecor" "" "graecatus"
+    "gnascor" "" "tus"
+    "gnosco" "vi" "tum"
+    "gradior" "" "essus"
+    "graecisso" "avi" "tum"
+    "graecor" "" "atus"
     "grandesco" "" ""
-    "grandino" "grandinavi" "grandinatum"
+    "grandino" "avi" "tum"
     "grandio" "" ""
-    "grassor" "" "grassatus"
-    "gratifico" "gratificavi" "gratificatum"
-    "gratificor" "" "gratificatus"
-    "grator" "" "gratatus"
-    "gratulor" "" "gratulatus"
-    "gravido" "gravidavi" "gravidatum"
-    "gravidor" "" "gravidatus"
-    "gravito" "gravitavi" "gravitatum"
-    "gravo" "gravavi" "gravatum"
-    "gravor" "" "gravatus"
-    "grego" "gregavi" "gregatum"
+    "grassor" "" "atus"
+    "gratifico" "avi" "tum"
+    "gratificor" "" "atus"
+    "grator" "" "atus"
+    "gratulor" "" "atus"
+    "gravido" "avi" "tum"
+    "gravidor" "" "atus"
+    "gravito" "avi" "tum"
+    "gravo" "avi" "tum"
+    "gravor" "" "atus"
+    "grego" "avi" "tum"
     "groccio" "" ""
     "grundio" "" ""
     "grunnio" "" ""
-    "guberno" "gubernavi" "gubernatum"
-    "gusto" "gustavi" "gustatum"
-    "gypso" "gypsavi" "gypsatum"
-    "gyro" "gyravi" "gyratum"
-    "habeo" "habui" "habitum"
-    "habilito" "habilitavi" "habilitatum"
-    "habito" "habitavi" "habitatum"
-    "habituo" "habituavi" "habituatum"
-    "haereo" "haesi" "haesum"
-    "haesito" "haesitavi" "haesitatum"
-    "halito" "halitavi" "halitatum"
-    "halo" "halavi" "halatum"
-    "halucinor" "" "halucinatus"
-    "haricolor" "" "haricolatus"
-    "hariolor" "" "hariolatus"
+    "guberno" "avi" "tum"
+    "gusto" "avi" "tum"
+    "gypso" "avi" "tum"
+    "gyro" "avi" "tum"
+    "habeo" "ui" "itum"
+    "habilito" "avi" "tum"
+    "habito" "avi" "tum"
+    "habituo" "avi" "tum"
+    "haereo" "si" "um"
+    "haesito" "avi" "tum"
+    "halito" "avi" "tum"
+    "halo" "avi" "tum"
+    "halucinor" "" "atus"
+    "haricolor" "" "atus"
+    "hariolor" "" "atus"
     "haveo" "" ""
-    "haurio" "hausi" "haustum"
+    "haurio" "si" "tum"
     "hebeo" "" ""
     "hebesco" "" ""
-    "hebeto" "hebetavi" "hebetatum"
-    "heiulor" "" "heiulatus"
-    "helluor" "" "helluatus"
-    "heluor" "" "heluatus"
+    "hebeto" "avi" "tum"
+    "heiulor" "" "atus"
+    "helluor" "" "atus"
+    "heluor" "" "atus"
     "herbesco" "" ""
     "hercisco" "" ""
-    "heredito" "hereditavi" "hereditatum"
-    "hereo" "hesi" "hesum"
-    "hiberno" "hibernavi" "hibernatum"
-    "hiemo" "hiemavi" "hiematum"
+    "heredito" "avi" "tum"
+    "hereo" "si" "um"
+    "hiberno" "avi" "tum"
+    "hiemo" "avi" "tum"
     "hilaresco" "" ""
     "hilarisco" "" ""
-    "hilaro" "hilaravi" "hilaratum"
-    "hinnio" "hinnivi" "hinnitum"
-    "hio" "hiavi" "hiatum"
+    "hilaro" "avi" "tum"
+    "hinnio" "vi" "tum"
+    "hio" "avi" "tum"
     "hisco" "" ""
-    "honesto" "honestavi" "honestatum"
-    "honestor" "" "honestatus"
-    "honorifico" "honorificavi" "honorificatum"
-    "honoro" "honoravi" "honoratum"
-    "horreo" "horrui" ""
-    "horresco" "horrui" ""
-    "horripilo" "horripilavi" "horripilatum"
-    "hortor" "" "hortatus"
-    "hospito" "hospitavi" "hospitatum"
-    "hospitor" "" "hospitatus"
+    "honesto" "avi" "tum"
+    "honestor" "" "atus"
+    "honorifico" "avi" "tum"
+    "honoro" "avi" "tum"
+    "horreo" "ui" ""
+    "horresco" "ui" ""
+    "horripilo" "avi" "tum"
+    "hortor" "" "atus"
+    "hospito" "avi" "tum"
+    "hospitor" "" "atus"
     "hostio" "" ""
-    "humano" "humanavi" "humanatum"
-    "humecto" "humectavi" "humectatum"
-    "humilio" "humiliavi" "humiliatum"
-    "humo" "humavi" "humatum"
-    "hymnizo" "hymnizavi" "hymnizatum"
-    "hypnotizo" "hypnotizavi" "hypnotizatum"
-    "hypotheco" "hypothecavi" "hypothecatum"
-    "iaceo" "iacui" "iacitum"
-    "iacio" "ieci" "iactum"
-    "iactito" "iactitavi" "iactitatum"
-    "iacto" "iactavi" "iactatum"
-    "iaculor" "" "iaculatus"
-    "icio" "ici" "ictum"
-    "ico" "ici" "ictum"
-    "identifico" "identificavi" "identificatum"
-    "idololatrio" "idololatriavi" "idololatriatum"
-    "ieiuno" "ieiunavi" "ieiunatum"
-    "iento" "ientavi" "ientatum"
+    "humano" "avi" "tum"
+    "humecto" "avi" "tum"
+    "humilio" "avi" "tum"
+    "humo" "avi" "tum"
+    "hymnizo" "avi" "tum"
+    "hypnotizo" "avi" "tum"
+    "hypotheco" "avi" "tum"
+    "iaceo" "ui" "itum"
+    "iacio" "eci" "actum"
+    "iactito" "avi" "tum"
+    "iacto" "avi" "tum"
+    "iaculor" "" "atus"
+    "icio" "" "tum"
+    "ico" "i" "tum"
+    "identifico" "avi" "tum"
+    "idololatrio" "avi" "tum"
+    "ieiuno" "avi" "tum"
+    "iento" "avi" "tum"
     "ignesco" "" ""
-    "ignio" "ignivi" "ignitum"
-    "ignoro" "ignoravi" "ignoratum"
-    "ignosco" "ignovi" "ignotum"
-    "illabor" "" "illapsus"
-    "illaboro" "illaboravi" "illaboratum"
-    "illacrimo" "illacrimavi" "illacrimatum"
-    "illacrimor" "" "illacrimatus"
-    "illaqueo" "illaqueavi" "illaqueatum"
+    "ignio" "vi" "tum"
+    "ignoro" "avi" "tum"
+    "ignosco" "vi" "tum"
+    "illabor" "" "psus"
+    "illaboro" "avi" "tum"
+    "illacrimo" "avi" "tum"
+    "illacrimor" "" "atus"
+    "illaqueo" "avi" "tum"
     "illatebro" "" ""
     "illatro" "" ""
-    "illecto" "illectavi" "illectatum"
-    "illicio" "illexi" "illectum"
-    "illido" "illisi" "illisum"
-    "illigo" "illigavi" "illigatum"
-    "illinio" "illinevi" "illinitum"
-    "illino" "illevi" "illitum"
-    "illuceo" "illuxi" ""
-    "illucesco" "illuxi" ""
-    "illudo" "illusi" "illusum"
-    "illumino" "illuminavi" "illuminatum"
-    "illustro" "illustravi" "illustratum"
-    "imaginor" "" "imaginatus"
-    "imbibo" "imbibi" "imbitum"
+    "illecto" "avi" "tum"
+    "illicio" "exi" "ctum"
+    "illido" "si" "um"
+    "illigo" "avi" "tum"
+    "illinio" "evi" "itum"
+    "illino" "evi" "itum"
+    "illuceo" "xi" ""
+    "illucesco" "xi" ""
+    "illudo" "si" "um"
+    "illumino" "avi" "tum"
+    "illustro" "avi" "tum"
+    "imaginor" "" "atus"
+    "imbibo" "i" "tum"
     "imbito" "" ""
-    "imbuo" "imbui" "imbutum"
-    "imito" "imitavi" "imitatum"
-    "imitor" "" "imitatus"
-    "immadesco" "immadui" ""
-    "immergo" "immersi" "immersum"
-    "immigro" "immigravi" "immigratum"
+    "imbuo" "i" "tum"
+    "imito" "avi" "tum"
+    "imitor" "" "atus"
+    "immadesco" "ui" ""
+    "immergo" "si" "um"
+    "immigro" "avi" "tum"
     "immineo" "" ""
-    "imminuo" "imminui" "imminutum"
-    "immisceo" "immiscui" "immixtum"
-    "immitto" "immisi" "immissum"
-    "immolo" "immolavi" "immolatum"
-    "immorior" "" "immortuus"
-    "immortalifico" "immortalificavi" "immortalificatum"
-    "immugio" "immugivi" "immugitum"
-    "immunio" "immunivi" "immunitum"
-    "immurmuro" "immurmuravi" "immurmuratum"
-    "immuto" "immutavi" "immutatum"
-    "impartio" "impartivi" "impartitum"
-    "impedio" "impedivi" "impeditum"
-    "impello" "impuli" "impulsum"
+    "imminuo" "i" "tum"
+    "immisceo" "ui" "xtum"
+    "immitto" "si" "sum"
+    "immolo" "avi" "tum"
+    "immorior" "" "tuus"
+    "immortalifico" "avi" "tum"
+    "immugio" "vi" "tum"
+    "immunio" "vi" "tum"
+    "immurmuro" "avi" "tum"
+    "immuto" "avi" "tum"
+    "impartio" "vi" "tum"
+    "impedio" "vi" "tum"
+    "impello" "uli" "sum"
     "impendeo" "" ""
-    "impendo" "impendi" "impensum"
-    "imperito" "imperitavi" "imperitatum"
-    "impero" "imperavi" "imperatum"
-    "impertio" "impertivi" "impertitum"
-    "impeto" "impetivi" "impetitum"
-    "impetrio" "impetrivi" "impetritum"
-    "impetro" "impetravi" "impetratum"
-    "impingo" "impegi" "impactum"
-    "impinguo" "impinguavi" "impinguatum"
-    "impio" "impiavi" "impiatum"
-    "implacito" "implacitavi" "implacitatum"
-    "implano" "implanavi" "implanatum"
-    "implanto" "implantavi" "implantatum"
-    "impleo" "implevi" "impletum"
-    "implico" "implicavi" "implicatum"
-    "implico" "implicui" "implicitum"
-    "imploro" "imploravi" "imploratum"
-    "impluo" "implui" "implutum"
-    "impono" "imposui" "impositum"
-    "importo" "importavi" "importatum"
-    "impraegno" "" "impraegnatum"
-    "imprecor" "" "imprecatus"
-    "imprimeo" "imprimui" "imprimitum"
-    "imprimo" "impressi" "impressum"
-    "imprisono" "imprisonavi" "imprisonatum"
-    "improbo" "improbavi" "improbatum"
-    "impropero" "improperavi" "improperatum"
-    "impugno" "impugnavi" "impugnatum"
-    "imputo" "imputavi" "imputatum"
-    "inaedifico" "inaedificavi" "inaedificatum"
-    "inaequo" "inaequavi" "inaequatum"
-    "inaestuo" "inaestuavi" "inaestuatum"
+    "impendo" "i" "sum"
+    "imperito" "avi" "tum"
+    "impero" "avi" "tum"
+    "impertio" "vi" "tum"
+    "impeto" "ivi" "tum"
+    "impetrio" "vi" "tum"
+    "impetro" "avi" "tum"
+    "impingo" "egi" "actum"
+    "impinguo" "avi" "tum"
+    "impio" "avi" "tum"
+    "implacito" "avi" "tum"
+    "implano" "avi" "tum"
+    "implanto" "avi" "tum"
+    "impleo" "vi" "tum"
+    "implico" "avi" "tum"
+    "implico" "ui" "itum"
+    "imploro" "avi" "tum"
+    "impluo" "i" "tum"
+    "impono" "sui" "itum"
+    "importo" "avi" "tum"
+    "impraegno" "" "atum"
+    "imprecor" "" "atus"
+    "imprimeo" "ui" "itum"
+    "imprimo" "essi" "um"
+    "imprisono" "avi" "tum"
+    "improbo" "avi" "tum"
+    "impropero" "avi" "tum"
+    "impugno" "avi" "tum"
+    "imputo" "avi" "tum"
+    "inaedifico" "avi" "tum"
+    "inaequo" "avi" "tum"
+    "inaestuo" "avi" "tum"
     "inalbesco" "" ""
-    "inalbo" "inalbavi" "inalbatum"
+    "inalbo" "avi" "tum"
     "inamaresco" "" ""
-    "inamarico" "inamaricavi" "inamaricatum"
-    "inambulo" "inambulavi" "inambulatum"
-    "inanio" "inanivi" "inanitum"
-    "inardesco" "inarsi" ""
-    "inargento" "inargentavi" "inargentatum"
-    "inaro" "inaravi" "inaratum"
-    "inaudio" "inaudivi" "inauditum"
-    "inauguro" "inauguravi" "inauguratum"
-    "inauro" "inauravi" "inauratum"
-    "inbibo" "inbibi" "inbitum"
+    "inamarico" "avi" "tum"
+    "inambulo" "avi" "tum"
+    "inanio" "vi" "tum"
+    "inardesco" "si" ""
+    "inargento" "avi" "tum"
+    "inaro" "avi" "tum"
+    "inaudio" "vi" "tum"
+    "inauguro" "avi" "tum"
+    "inauro" "avi" "tum"
+    "inbibo" "i" "tum"
     "inbito" "" ""
-    "incalesco" "incalui" ""
-    "incandesco" "incandui" ""
-    "incanesco" "incanui" ""
-    "incanto" "incantavi" "incantatum"
-    "incapacito" "incapacitavi" "incapacitatum"
-    "incarcero" "incarceravi" "incarceratum"
-    "incardino" "incardinavi" "incardinatum"
-    "incarno" "incarnavi" "incarnatum"
-    "incaro" "incaravi" "incaratum"
-    "incedo" "incessi" "incessum"
-    "incendo" "incendi" "incensum"
-    "incenso" "incensavi" "incensatum"
-    "incepto" "inceptavi" "inceptatum"
+    "incalesco" "ui" ""
+    "incandesco" "ui" ""
+    "incanesco" "ui" ""
+    "incanto" "avi" "tum"
+    "incapacito" "avi" "tum"
+    "incarcero" "avi" "tum"
+    "incardino" "avi" "tum"
+    "incarno" "avi" "tum"
+    "incaro" "avi" "tum"
+    "incedo" "ssi" "um"
+    "incendo" "i" "sum"
+    "incenso" "avi" "tum"
+    "incepto" "avi" "tum"
     "incerno" "" ""
-    "incero" "inceravi" "inceratum"
-    "incerto" "incertavi" "incertatum"
-    "incesso" "incesivi" "incessum"
-    "incesto" "incestavi" "incestatum"
-    "inchoo" "inchoavi" "inchoatum"
-    "incido" "incidi" "incasum"
-    "incido" "incidi" "incisum"
-    "incilo" "incilavi" "incilatum"
-    "incinero" "incineravi" "incineratum"
-    "incingo" "incinxi" "incinctum"
+    "incero" "avi" "tum"
+    "incerto" "avi" "tum"
+    "incesso" "ivi" "sum"
+    "incesto" "avi" "tum"
+    "inchoo" "avi" "tum"
+    "incido" "i" "asum"
+    "incido" "i" "sum"
+    "incilo" "avi" "tum"
+    "incinero" "avi" "tum"
+    "incingo" "xi" "ctum"
     "incino" "" ""
-    "incipio" "incepi" "inceptum"
+    "incipio" "epi" "tum"
     "incipisso" "" ""
-    "incito" "incitavi" "incitatum"
-    "inclamito" "inclamitavi" "inclamitatum"
-    "inclamo" "inclamavi" "inclamatum"
-    "inclino" "inclinavi" "inclinatum"
-    "includo" "inclusi" "inclusum"
-    "incoho" "incohavi" "incohatum"
-    "incolo" "incolavi" "incolatum"
-    "incolo" "incolui" ""
-    "incommodo" "incommodavi" "incommodatum"
-    "inconcilio" "inconciliavi" "inconciliatum"
-    "incoquo" "incoxi" "incoctum"
-    "incrasso" "incrassavi" "incrassatum"
-    "increbresco" "increbrui" ""
-    "increpito" "increpitavi" "increpitatum"
-    "increpo" "increpavi" "increpatum"
-    "increpo" "increpui" "increpitum"
-    "incresco" "increvi" ""
-    "incrusto" "incrustavi" "incrustatum"
-    "incubito" "incubitavi" "incubitatum"
-    "incubo" "incubavi" "incubatum"
-    "incubo" "incubui" "incubitum"
-    "incudo" "incudi" "incusum"
-    "inculco" "inculcavi" "inculcatum"
-    "incumbero" "incumberavi" "incumberatum"
-    "incumbo" "incumbui" "incumbitum"
-    "incumbro" "incumbravi" "incumbratum"
-    "incurro" "incucurri" "incursum"
-    "incurro" "incurri" "incursum"
-    "incursito" "incursitavi" "incursitatum"
-    "incurso" "incursavi" "incursatum"
+    "incito" "avi" "tum"
+    "inclamito" "avi" "tum"
+    "inclamo" "avi" "tum"
+    "inclino" "avi" "tum"
+    "includo" "si" "um"
+    "incoho" "avi" "tum"
+    "incolo" "avi" "tum"
+    "incolo" "ui" ""
+    "incommodo" "avi" "tum"
+    "inconcilio" "avi" "tum"
+    "incoquo" "xi" "ctum"
+    "incrasso" "avi" "tum"
+    "increbresco" "ui" ""
+    "increpito" "avi" "tum"
+    "increpo" "avi" "tum"
+    "increpo" "ui" "itum"
+    "incresco" "vi" ""
+    "incrusto" "avi" "tum"
+    "incubito" "avi" "tum"
+    "incubo" "avi" "tum"
+    "incubo" "ui" "itum"
+    "incudo" "i" "sum"
+    "inculco" "avi" "tum"
+    "incumbero" "avi" "tum"
+    "incumbo" "ui" "itum"
+    "incumbro" "avi" "tum"
+    "incurro" "curri" "rsum"
+    "incurro" "i" "sum"
+    "incursito" "avi" "tum"
+    "incurso" "avi" "tum"
     "incurvesco" "" ""
-    "incurvo" "incurvavi" "incurvatum"
-    "incuso" "incusavi" "incusatum"
-    "incutio" "incussi" "incussum"
-    "indago" "indagavi" "indagatum"
-    "indaudio" "indaudivi" "indauditum"
-    "indecoro" "indecoravi" "indecoratum"
-    "indico" "indicavi" "indicatum"
-    "indico" "indixi" "indictum"
-    "indigeo" "indigui" ""
-    "indignor" "" "indignatus"
-    "indipiscor" "" "indeptus"
-    "indo" "indedi" "inditum"
-    "indolesco" "indolui" ""
-    "indormio" "indormivi" "indormitum"
-    "indubito" "indubitavi" "indubitatum"
-    "induco" "induxi" "inductum"
-    "indulgeo" "indulsi" "indultum"
-    "induo" "indui" "indutum"
-    "induresco" "indurui" ""
-    "induro" "induravi" "induratum"
-    "indutio" "indutiavi" "indutiatum"
-    "inebrio" "inebriavi" "inebriatum"
-    "inemorior" "" "inemortuus"
-    "ineo" "inivi" "initum"
+    "incurvo" "avi" "tum"
+    "incuso" "avi" "tum"
+    "incutio" "ssi" "um"
+    "indago" "avi" "tum"
+    "indaudio" "vi" "tum"
+    "indecoro" "avi" "tum"
+    "indico" "avi" "tum"
+    "indico" "xi" "ctum"
+    "indigeo" "ui" ""
+    "indignor" "" "atus"
+    "indipiscor" "" "eptus"
+    "indo" "edi" "itum"
+    "indolesco" "ui" ""
+    "indormio" "vi" "tum"
+    "indubito" "avi" "tum"
+    "induco" "xi" "ctum"
+    "indulgeo" "si" "tum"
+    "induo" "i" "tum"
+    "induresco" "ui" ""
+    "induro" "avi" "tum"
+    "indutio" "avi" "tum"
+    "inebrio" "avi" "tum"
+    "inemorior" "" "tuus"
+    "ineo" "ivi" "tum"
     "ineptio" "" ""
     "inequito" "" ""
-    "inerro" "inerravi" "inerratum"
-    "inesco" "inescavi" "inescatum"
-    "infamo" "infamavi" "infamatum"
-    "infatuo" "infatuavi" "infatuatum"
-    "infelicito" "infelicitavi" "infelicitatum"
-    "infelico" "infelicavi" "infelicatum"
-    "infenso" "infensavi" "infensatum"
-    "infercio" "infersi" "infertum"
-    "infero" "intuli" "illatum"
-    "infero" "intuli" "inlatum"
-    "infervefacio" "infervefeci" "infervefactum"
-    "infervesco" "infervui" ""
-    "infesto" "infestavi" "infestatum"
-    "inficio" "infeci" "infectum"
-    "inficior" "" "inficiatus"
-    "infigo" "infixi" "infixum"
-    "infimo" "infimavi" "infimatum"
-    "infindo" "infidi" "infissum"
-    "infio" "" "infactus"
-    "infirmo" "infirmavi" "infirmatum"
-    "infitior" "" "infitiatus"
-    "inflammo" "inflammavi" "inflammatum"
-    "inflecto" "inflexi" "inflexum"
-    "infligo" "inflixi" "inflictum"
-    "inflo" "inflavi" "inflatum"
-    "influo" "influxi" "influxum"
-    "infodio" "infodi" "infossum"
-    "informo" "informavi" "informatum"
-    "infremo" "infremui" ""
+    "inerro" "avi" "tum"
+    "inesco" "avi" "tum"
+    "infamo" "avi" "tum"
+    "infatuo" "avi" "tum"
+    "infelicito" "avi" "tum"
+    "infelico" "avi" "tum"
+    "infenso" "avi" "tum"
+    "infercio" "si" "tum"
+    "infero" "tuli" "llatum"
+    "infero" "tuli" "latum"
+    "infervefacio" "eci" "actum"
+    "infervesco" "ui" ""
+    "infesto" "avi" "tum"
+    "inficio" "eci" "tum"
+    "inficior" "" "atus"
+    "infigo" "xi" "um"
+    "infimo" "avi" "tum"
+    "infindo" "di" "ssum"
+    "infio" "" "actus"
+    "infirmo" "avi" "tum"
+    "infitior" "" "atus"
+    "inflammo" "avi" "tum"
+    "inflecto" "xi" "um"
+    "infligo" "xi" "ctum"
+    "inflo" "avi" "tum"
+    "influo" "xi" "um"
+    "infodio" "" "ssum"
+    "informo" "avi" "tum"
+    "infremo" "ui" ""
     "infrendo" "" ""
-    "infreno" "infrenavi" "infrenatum"
-    "infrico" "infricui" "infrictum"
-    "infrigido" "infrigidavi" "infrigidatum"
-    "infringo" "infregi" "infractum"
-    "infrio" "infriavi" "infriatum"
-    "infulcio" "infulsi" "infultum"
-    "infulgeo" "infulsi" ""
-    "infulo" "infulavi" "infulatum"
-    "infundo" "infudi" "infusum"
-    "infusco" "infuscavi" "infuscatum"
-    "ingemesco" "ingemui" "ingemitum"
-    "ingemino" "ingeminavi" "ingeminatum"
-    "ingemisco" "ingemui" "ingemitum"
-    "ingemo" "ingemui" "ingemitum"
-    "ingenero" "ingeneravi" "ingeneratum"
-    "ingeniculo" "ingeniculavi" "ingeniculatum"
+    "infreno" "avi" "tum"
+    "infrico" "ui" "tum"
+    "infrigido" "avi" "tum"
+    "infringo" "egi" "actum"
+    "infrio" "avi" "tum"
+    "infulcio" "si" "tum"
+    "infulgeo" "si" ""
+    "infulo" "avi" "tum"
+    "infundo" "di" "sum"
+    "infusco" "avi" "tum"
+    "ingemesco" "ui" "itum"
+    "ingemino" "avi" "tum"
+    "ingemisco" "ui" "itum"
+    "ingemo" "ui" "itum"
+    "ingenero" "avi" "tum"
+    "ingeniculo" "avi" "tum"
     "ingeno" "" ""
-    "ingero" "ingessi" "ingestum"
-    "ingigno" "ingenui" "ingenitum"
+    "ingero" "ssi" "tum"
+    "ingigno" "enui" "itum"
     "ingravesco" "" ""
-    "ingravo" "ingravavi" "ingravatum"
-    "ingredior" "" "ingressus"
-    "ingruo" "ingrui" ""
-    "ingurgito" "ingurgitavi" "ingurgitatum"
-    "inhabilito" "inhabilitavi" "inhabilitatum"
-    "inhabito" "inhabitavi" "inhabitatum"
-    "inhaeredito" "inhaereditavi" "inhaereditatum"
-    "inhaeredo" "inhaeredavi" "inhaeredatum"
-    "inhaereo" "inhaesi" "inhaesum"
+    "ingravo" "avi" "tum"
+    "ingredior" "" "ssus"
+    "ingruo" "i" ""
+    "ingurgito" "avi" "tum"
+    "inhabilito" "avi" "tum"
+    "inhabito" "avi" "tum"
+    "inhaeredito" "avi" "tum"
+    "inhaeredo" "avi" "tum"
+    "inhaereo" "si" "um"
     "inhaeresco" "" ""
-    "inhalo" "inhalavi" "inhalatum"
-    "inheredito" "inhereditavi" "inhereditatum"
-    "inheredo" "inheredavi" "inheredatum"
-    "inhibeo" "inhibui" "inhibitum"
-    "inhio" "inhiavi" "inhiatum"
-    "inhonesto" "inhonestavi" "inhonestatum"
-    "inhonoro" "inhonoravi" "inhonoratum"
-    "inhorreo" "inhorrui" "inhorritum"
-    "inhorresco" "inhorrui" ""
-    "inicio" "inieci" "iniectum"
-    "iniecto" "iniectavi" "iniectatum"
-    "iniicio" "inieci" "iniectum"
-    "inimico" "inimicavi" "inimicatum"
-    "ininnascor" "" "ininnatus"
-    "initio" "initiavi" "initiatum"
-    "iniungo" "iniunxi" "iniunctum"
-    "iniurio" "iniuriavi" "iniuriatum"
-    "iniurior" "" "iniuriatus"
-    "iniuro" "iniuravi" "iniuratum"
-    "inlabor" "" "inlapsus"
-    "inlaboro" "inlaboravi" "inlaboratum"
-    "inlacrimo" "inlacrimavi" "inlacrimatum"
-    "inlacrimor" "" "inlacrimatus"
-    "inlago" "inlagavi" "inlagatum"
-    "inlido" "inlisi" "inlisum"
-    "inlino" "inlevi" "inlitum"
-    "inluceo" "inluxi" ""
-    "inlumino" "inluminavi" "inluminatum"
-    "inlustro" "inlustravi" "inlustratum"
-    "inmitto" "inmisi" "inmissum"
-    "innascor" "" "innatus"
-    "innato" "innatavi" "innatatum"
-    "innecto" "innexui" "innexum"
-    "innitor" "" "innisus"
-    "innitor" "" "innixus"
-    "inno" "innavi" "innatum"
-    "innoco" "innocavi" "innocatum"
-    "innotesco" "innotui" ""
-    "innovo" "innovavi" "innovatum"
-    "innubo" "innupsi" "innuptum"
-    "innuo" "innui" "innutum"
-    "innutrio" "innutrivi" "innutritum"
-    "inobaudio" "inobaudivi" "inobauditum"
-    "inobedio" "inboedivi" "inboeditum"
-    "inoboedio" "inoboedivi" "inoboeditum"
-    "inolesco" "inolevi" "inolitum"
-    "inpedio" "inpedivi" "inpeditum"
-    "inpello" "inpuli" "inpulsum"
-    "inpeto" "inpetivi" "inpetitum"
-    "inpetro" "inpetravi" "inpetratum"
-    "inpinguo" "inpinguavi" "inpinguatum"
-    "inplano" "inplanavi" "inplanatum"
-    "inplico" "inplicavi" "inplicatum"
-    "inplico" "inplicui" "inplicitum"
-    "inpono" "inposui" "inpositum"
-    "inprimo" "inpressi" "inpressum"
-    "inprobo" "inprobavi" "inprobatum"
-    "inpropero" "inproperavi" "inproperatum"
+    "inhalo" "avi" "tum"
+    "inheredito" "avi" "tum"
+    "inheredo" "avi" "tum"
+    "inhibeo" "ui" "itum"
+    "inhio" "avi" "tum"
+    "inhonesto" "avi" "tum"
+    "inhonoro" "avi" "tum"
+    "inhorreo" "ui" "itum"
+    "inhorresco" "ui" ""
+    "inicio" "eci" "tum"
+    "iniecto" "avi" "tum"
+    "iniicio" "eci" "tum"
+    "inimico" "avi" "tum"
+    "ininnascor" "" "tus"
+    "initio" "avi" "tum"
+    "iniungo" "xi" "ctum"
+    "iniurio" "avi" "tum"
+    "iniurior" "" "atus"
+    "iniuro" "avi" "tum"
+    "inlabor" "" "psus"
+    "inlaboro" "avi" "tum"
+    "inlacrimo" "avi" "tum"
+    "inlacrimor" "" "atus"
+    "inlago" "avi" "tum"
+    "inlido" "si" "um"
+    "inlino" "evi" "itum"
+    "inluceo" "xi" ""
+    "inlumino" "avi" "tum"
+    "inlustro" "avi" "tum"
+    "inmitto" "si" "sum"
+    "innascor" "" "tus"
+    "innato" "avi" "tum"
+    "innecto" "xui" "m"
+    "innitor" "" "sus"
+    "innitor" "" "xus"
+    "inno" "avi" "tum"
+    "innoco" "avi" "tum"
+    "innotesco" "ui" ""
+    "innovo" "avi" "tum"
+    "innubo" "psi" "tum"
+    "innuo" "i" "tum"
+    "innutrio" "vi" "tum"
+    "inobaudio" "vi" "tum"
+    "inobedio" "boedivi" "tum"
+    "inoboedio" "vi" "tum"
+    "inolesco" "vi" "itum"
+    "inpedio" "vi" "tum"
+    "inpello" "uli" "sum"
+    "inpeto" "ivi" "tum"
+    "inpetro" "avi" "tum"
+    "inpinguo" "avi" "tum"
+    "inplano" "avi" "tum"
+    "inplico" "avi" "tum"
+    "inplico" "ui" "itum"
+    "inpono" "sui" "itum"
+    "inprimo" "essi" "um"
+    "inprobo" "avi" "tum"
+    "inpropero" "avi" "tum"
     "inquam" "" ""
-    "inquieto" "inquietavi" "inquietatum"
-    "inquino" "inquinavi" "inquinatum"
-    "inquiro" "inquisivi" "inquisitum"
-    "inraucesco" "inrausi" ""
-    "inrideo" "inrisi" "inrisum"
-    "inrigo" "inrigavi" "inrigatum"
-    "inrogo" "inrogavi" "inrogatum"
-    "inrumo" "inrumavi" "inrumatum"
-    "inrumpo" "inrupi" "inruptum"
-    "inruo" "inrui" "inrutum"
-    "insanio" "insanivi" "insanitum"
-    "inscendo" "inscendi" "inscensum"
-    "inscribo" "inscripsi" "inscriptum"
-    "insculpo" "insculpsi" "insculptum"
-    "inseco" "insecui" "insectum"
-    "inseco" "insexi" ""
-    "insecto" "insectavi" "insectatum"
-    "insector" "" "insectatus"
-    "insenesco" "insenui" ""
+    "inquieto" "avi" "tum"
+    "inquino" "avi" "tum"
+    "inquiro" "sivi" "tum"
+    "inraucesco" "si" ""
+    "inrideo" "si" "um"
+    "inrigo" "avi" "tum"
+    "inrogo" "avi" "tum"
+    "inrumo" "avi" "tum"
+    "inrumpo" "pi" "tum"
+    "inruo" "i" "tum"
+    "insanio" "vi" "tum"
+    "inscendo" "i" "sum"
+    "inscribo" "psi" "tum"
+    "insculpo" "si" "tum"
+    "inseco" "ui" "tum"
+    "inseco" "xi" ""
+    "insecto" "avi" "tum"
+    "insector" "" "atus"
+    "insenesco" "ui" ""
     "insequo" "" ""
-    "insequor" "" "insecutus"
-    "insero" "inserui" "insertum"
-    "inserto" "insertavi" "insertatum"
-    "inservio" "inservivi" "inservitum"
-    "inservo" "inservavi" "inservatum"
-    "insibilo" "insibilavi" "insibilatum"
-    "insideo" "insidi" "insessum"
-    "insidio" "insidiavi" "insidiatum"
-    "insidior" "" "insidiatus"
-    "insido" "insedi" "insessum"
-    "insido" "insidi" "insessum"
-    "insignio" "insignivi" "insignitum"
-    "insilio" "insilivi" ""
-    "insilio" "insilui" ""
-    "insillo" "insillui" ""
-    "insimulo" "insimulavi" "insimulatum"
-    "insinuo" "insinuavi" "insinuatum"
-    "insipio" "insipui" "insipitum"
-    "insipo" "insipavi" "insipatum"
-    "insisto" "institi" ""
-    "insito" "insitavi" "insitatum"
-    "insolesco" "insolevi" ""
-    "insolo" "insolavi" "insolatum"
-    "insono" "insonui" "insonitum"
-    "insordesco" "insordui" ""
-    "inspargo" "insparsi" "insparsum"
-    "inspecto" "inspectavi" "inspectatum"
-    "inspergo" "inspersi" "inspersum"
-    "inspicio" "inspexi" "inspectum"
-    "inspico" "inspicavi" "inspicatum"
-    "inspiro" "inspiravi" "inspiratum"
-    "inspuo" "inspui" ""
-    "instauro" "instauravi" "instauratum"
-    "insterno" "instravi" "instratum"
-    "instigo" "instigavi" "instigatum"
-    "instillo" "instillavi" "instillatum"
-    "instimulo" "instimulavi" "instimulatum"
-    "instituo" "institui" "institutum"
-    "insto" "institi" ""
-    "instrepo" "instrepui" "instrepitum"
-    "instruo" "instruxi" "instructum"
-    "insudo" "insudavi" "insudatum"
-    "insuesco" "insuevi" "insuetum"
-    "insufflo" "insufflavi" "insufflatum"
-    "insuflo" "insuflavi" "insuflatum"
-    "insulio" "insului" ""
-    "insulto" "insultavi" "insultatum"
-    "insum" "infui" "infuturus"
-    "insumo" "insumpsi" "insumptum"
-    "insuo" "insui" "insutum"
-    "insupo" "insupavi" "insupatum"
-    "insurgo" "insurrexi" "insurrectum"
-    "insusurro" "insusurravi" "insusurratum"
-    "intabesco" "intabui" ""
-    "intego" "intexi" "intectum"
+    "insequor" "" "cutus"
+    "insero" "ui" "tum"
+    "inserto" "avi" "tum"
+    "inservio" "vi" "tum"
+    "inservo" "avi" "tum"
+    "insibilo" "avi" "tum"
+    "insideo" "i" "essum"
+    "insidio" "avi" "tum"
+    "insidior" "" "atus"
+    "insido" "edi" "ssum"
+    "insido" "i" "essum"
+    "insignio" "vi" "tum"
+    "insilio" "vi" ""
+    "insilio" "ui" ""
+    "insillo" "ui" ""
+    "insimulo" "avi" "tum"
+    "insinuo" "avi" "tum"
+    "insipio" "ui" "itum"
+    "insipo" "avi" "tum"
+    "insisto" "titi" ""
+    "insito" "avi" "tum"
+    "insolesco" "vi" ""
+    "insolo" "avi" "tum"
+    "insono" "ui" "itum"
+    "insordesco" "ui" ""
+    "inspargo" "si" "um"
+    "inspecto" "avi" "tum"
+    "inspergo" "si" "um"
+    "inspicio" "exi" "ctum"
+    "inspico" "avi" "tum"
+    "inspiro" "avi" "tum"
+    "inspuo" "i" ""
+    "instauro" "avi" "tum"
+    "insterno" "ravi" "tum"
+    "instigo" "avi" "tum"
+    "instillo" "avi" "tum"
+    "instimulo" "avi" "tum"
+    "instituo" "i" "tum"
+    "insto" "iti" ""
+    "instrepo" "ui" "itum"
+    "instruo" "xi" "ctum"
+    "insudo" "avi" "tum"
+    "insuesco" "vi" "tum"
+    "insufflo" "avi" "tum"
+    "insuflo" "avi" "tum"
+    "insulio" "ui" ""
+    "insulto" "avi" "tum"
+    "insum" "fui" "turus"
+    "insumo" "psi" "tum"
+    "insuo" "i" "tum"
+    "insupo" "avi" "tum"
+    "insurgo" "rexi" "ctum"
+    "insusurro" "avi" "tum"
+    "intabesco" "ui" ""
+    "intego" "xi" "ctum"
     "integrasco" "" ""
-    "integro" "integravi" "integratum"
-    "intellego" "intellexi" "intellectum"
+    "integro" "avi" "tum"
+    "intellego" "xi" "ctum"
     "intelligo" "" ""
-    "intendo" "intendi" "intentum"
-    "intento" "intentavi" "intentatum"
-    "intepeo" "intepui" ""
-    "intepesco" "intepui" ""
-    "intercalo" "intercalavi" "intercalatum"
-    "intercedo" "intercessi" "intercessum"
-    "intercido" "intercidi" ""
-    "intercido" "intercidi" "intercisum"
+    "intendo" "i" "tum"
+    "intento" "avi" "tum"
+    "intepeo" "ui" ""
+    "intepesco" "ui" ""
+    "intercalo" "avi" "tum"
+    "intercedo" "ssi" "um"
+    "intercido" "i" ""
+    "intercido" "i" "sum"
     "intercino" "" ""
-    "intercipio" "intercepi" "interceptum"
-    "intercludo" "interclusi" "interclusum"
-    "intercurso" "intercursavi" "intercursatum"
-    "interdico" "interdixi" "interdictum"
-    "interemo" "interemi" "interemptum"
-    "intereo" "interivi" "interitum"
-    "interequito" "interequitavi" "interequitatum"
-    "interficio" "interfeci" "interfectum"
-    "interfio" "" "interfactus"
-    "interfluo" "interfluxi" ""
-    "interfor" "" "interfatus"
-    "interiaceo" "interiacui" "interiacitum"
-    "interiacio" "interiaeci" "interiaectum"
-    "intericio" "interieci" "interiectum"
-    "interiicio" "interieci" "interiectum"
-    "interimo" "interimi" "interemptum"
-    "interlabor" "" "interlapsus"
-    "interlino" "interlevi" "interlitum"
-    "interloquor" "" "interlocutus"
-    "interluceo" "interluxi" "interluctum"
-    "interludo" "interlusi" "interlusum"
-    "interluo" "interluxi" ""
-    "intermeo" "intermeavi" "intermeatum"
-    "intermico" "intermicui" ""
-    "interminor" "" "interminatus"
-    "intermisceo" "intermiscui" "intermixtum"
-    "intermitto" "intermisi" "intermissum"
-    "intermorior" "" "intermortuus"
-    "internascor" "" "internatus"
+    "intercipio" "epi" "tum"
+    "intercludo" "si" "um"
+    "intercurso" "avi" "tum"
+    "interdico" "xi" "ctum"
+    "interemo" "i" "ptum"
+    "intereo" "ivi" "tum"
+    "interequito" "avi" "tum"
+    "interficio" "eci" "tum"
+    "interfio" "" "actus"
+    "interfluo" "xi" ""
+    "interfor" "" "atus"
+    "interiaceo" "ui" "itum"
+    "interiacio" "eci" "tum"
+    "intericio" "eci" "tum"
+    "interiicio" "eci" "tum"
+    "interimo" "i" "emptum"
+    "interlabor" "" "psus"
+    "interlino" "evi" "itum"
+    "interloquor" "" "cutus"
+    "interluceo" "xi" "ctum"
+    "interludo" "si" "um"
+    "interluo" "xi" ""
+    "intermeo" "avi" "tum"
+    "intermico" "ui" ""
+    "interminor" "" "atus"
+    "intermisceo" "ui" "xtum"
+    "intermitto" "si" "sum"
+    "intermorior" "" "tuus"
+    "internascor" "" "tus"
     "interniteo" "" ""
-    "internosco" "internovi" "internotum"
-    "interpello" "interpellavi" "interpellatum"
-    "interpolo" "interpolavi" "interpolatum"
-    "interpono" "interposui" "interpositum"
-    "interpreto" "interpretavi" "interpretatum"
-    "interpretor" "" "interpretatus"
-    "interquiesco" "interquievi" "interquietum"
-    "interrado" "interrasi" "interrasum"
-    "interrogo" "interrogavi" "interrogatum"
-    "interrumpo" "interrupi" "interruptum"
-    "intersaepio" "intersaepsi" "intersaeptum"
-    "interscindo" "interscidi" "interscissum"
-    "interseco" "intersecui" "intersectum"
-    "intersero" "intersevi" "intersitum"
-    "interspiro" "interspiravi" "interspiratum"
-    "interstinguo" "interstinxi" "interstinctum"
-    "intersum" "interfui" "interfuturus"
-    "intervallo" "intervallavi" "intervallatum"
-    "intervenio" "interveni" "interventum"
-    "interverto" "interverti" "interversum"
-    "interviso" "intervisi" "intervisum"
-    "intervolo" "intervolavi" "intervolatum"
-    "intexo" "intexui" "intextum"
-    "inthronizo" "inthronizavi" "inthronizatum"
-    "intimo" "intimavi" "intimatum"
-    "intingo" "intinxi" "intinctum"
-    "intinguo" "intinxi" "intinctum"
-    "intitulo" "intitulavi" "intitulatum"
-    "intono" "intonavi" "intonatum"
-    "intono" "intonui" "intonitum"
-    "intorqueo" "intorsi" "intortum"
-    "intremisco" "intremui" ""
+    "internosco" "vi" "tum"
+    "interpello" "avi" "tum"
+    "interpolo" "avi" "tum"
+    "interpono" "sui" "itum"
+    "interpreto" "avi" "tum"
+    "interpretor" "" "atus"
+    "interquiesco" "vi" "tum"
+    "interrado" "si" "um"
+    "interrogo" "avi" "tum"
+    "interrumpo" "pi" "tum"
+    "intersaepio" "si" "tum"
+    "interscindo" "di" "ssum"
+    "interseco" "ui" "tum"
+    "intersero" "vi" "itum"
+    "interspiro" "avi" "tum"
+    "interstinguo" "xi" "ctum"
+    "intersum" "fui" "turus"
+    "intervallo" "avi" "tum"
+    "intervenio" "" "tum"
+    "interverto" "i" "sum"
+    "interviso" "i" "um"
+    "intervolo" "avi" "tum"
+    "intexo" "ui" "tum"
+    "inthronizo" "avi" "tum"
+    "intimo" "avi" "tum"
+    "intingo" "xi" "ctum"
+    "intinguo" "xi" "ctum"
+    "intitulo" "avi" "tum"
+    "intono" "avi" "tum"
+    "intono" "ui" "itum"
+    "intorqueo" "si" "tum"
+    "intremisco" "ui" ""
     "intremo" "" ""
-    "intrico" "intricavi" "intricatum"
-    "intro" "intravi" "intratum"
-    "introcedo" "introcessi" "introcessum"
-    "introduco" "introduxi" "introductum"
-    "introeo" "introivi" "introitum"
-    "introgredior" "" "introgressus"
-    "intromitto" "intromisi" "intromissum"
-    "introrumpo" "introrupi" "introruptum"
-    "introspicio" "introspexi" "introspectum"
-    "intueor" "" "intuitus"
-    "intumesco" "intumui" ""
-    "intuor" "" "intuitus"
-    "invado" "invasi" "invasum"
-    "invalesco" "invalui" ""
-    "inveho" "invexi" "invectum"
-    "invenio" "inveni" "inventum"
+    "intrico" "avi" "tum"
+    "intro" "avi" "tum"
+    "introcedo" "ssi" "um"
+    "introduco" "xi" "ctum"
+    "introeo" "ivi" "tum"
+    "introgredior" "" "ssus"
+    "intromitto" "si" "sum"
+    "introrumpo" "pi" "tum"
+    "introspicio" "exi" "ctum"
+    "intueor" "" "itus"
+    "intumesco" "ui" ""
+    "intuor" "" "itus"
+    "invado" "si" "um"
+    "invalesco" "ui" ""
+    "inveho" "xi" "ctum"
+    "invenio" "" "tum"
     "invergo" "" ""
-    "inverto" "inverti" "inversum"
-    "investigo" "investigavi" "investigatum"
-    "investio" "investivi" "investitum"
-    "inveterasco" "inveteravi" ""
-    "invetero" "inveteravi" "inveteratum"
-    "invicto" "invictavi" "invictatum"
-    "invideo" "invidi" "invisum"
-    "invigilo" "invigilavi" "invigilatum"
-    "inviso" "invisi" "invisum"
-    "invito" "invitavi" "invitatum"
-    "inumbro" "inumbravi" "inumbratum"
-    "inundo" "inundavi" "inundatum"
-    "inungo" "inunxi" "inunctum"
-    "inunguo" "inunxi" "inunctum"
-    "invoco" "invocavi" "invocatum"
-    "involgo" "involgavi" "involgatum"
-    "involo" "involavi" "involatum"
-    "involvo" "involvi" "involutum"
-    "invorto" "invorti" "invorsum"
-    "inuro" "inussi" "inustum"
-    "invulgo" "invulgavi" "invulgatum"
-    "ioco" "iocavi" "iocatum"
-    "iocor" "" "iocatus"
-    "ioculor" "" "ioculatus"
-    "iocundo" "iocundavi" "iocundatum"
-    "irascor" "" "iratus"
-    "iro" "iravi" "iratum"
-    "irradio" "irradiavi" "irradiatum"
-    "irrepo" "irrepsi" ""
-    "irretio" "irretivi" "irretitum"
-    "irrideo" "irrisi" "irrisum"
-    "irrigo" "irrigavi" "irrigatum"
-    "irrimo" "irrimavi" "irrimatum"
-    "irrito" "irritavi" "irritatum"
-    "irrogo" "irrogavi" "irrogatum"
-    "irroro" "irroravi" "irroratum"
-    "irrotulo" "irrotulavi" "irrotulatum"
-    "irrugio" "irrugivi" "irrugitum"
-    "irrumo" "irrumavi" "irrumatum"
-    "irrumpo" "irrupi" "irruptum"
-    "irruo" "irrui" ""
-    "irruo" "irrui" "irrutum"
-    "itero" "iteravi" "iteratum"
-    "itinero" "itineravi" "itineratum"
-    "iubeo" "iussi" "iussum"
-    "iubilo" "iubilavi" "iubilatum"
-    "iucundo" "iucundavi" "iucundatum"
-    "iudico" "iudicavi" "iudicatum"
-    "iugo" "iugavi" "iugatum"
-    "iugulo" "iugulavi" "iugulatum"
-    "iungo" "iunxi" "iunctum"
-    "iureiuro" "iureiuravi" "iureiuratum"
-    "iurgo" "iurgavi" "iurgatum"
-    "iuro" "iuravi" "iuratum"
-    "iustico" "iusticavi" "iusticatum"
-    "iustifico" "iustificavi" "iustificatum"
-    "iuvenesco" "iuvenui" ""
-    "iuvenor" "" "iuvenatus"
-    "iuvo" "iuvi" "iutum"
-    "iuvo" "iuvi" "iutum"
-    "kalo" "kalavi" "kalatum"
+    "inverto" "i" "sum"
+    "investigo" "avi" "tum"
+    "investio" "vi" "tum"
+    "inveterasco" "vi" ""
+    "invetero" "avi" "tum"
+    "invicto" "avi" "tum"
+    "invideo" "i" "sum"
+    "invigilo" "avi" "tum"
+    "inviso" "i" "um"
+    "invito" "avi" "tum"
+    "inumbro" "avi" "tum"
+    "inundo" "avi" "tum"
+    "inungo" "xi" "ctum"
+    "inunguo" "xi" "ctum"
+    "invoco" "avi" "tum"
+    "involgo" "avi" "tum"
+    "involo" "avi" "tum"
+    "involvo" "i" "utum"
+    "invorto" "i" "sum"
+    "inuro" "ssi" "tum"
+    "invulgo" "avi" "tum"
+    "ioco" "avi" "tum"
+    "iocor" "" "atus"
+    "ioculor" "" "atus"
+    "iocundo" "avi" "tum"
+    "irascor" "" "tus"
+    "iro" "avi" "tum"
+    "irradio" "avi" "tum"
+    "irrepo" "si" ""
+    "irretio" "vi" "tum"
+    "irrideo" "si" "um"
+    "irrigo" "avi" "tum"
+    "irrimo" "avi" "tum"
+    "irrito" "avi" "tum"
+    "irrogo" "avi" "tum"
+    "irroro" "avi" "tum"
+    "irrotulo" "avi" "tum"
+    "irrugio" "vi" "tum"
+    "irrumo" "avi" "tum"
+    "irrumpo" "pi" "tum"
+    "irruo" "i" ""
+    "irruo" "i" "tum"
+    "itero" "avi" "tum"
+    "itinero" "avi" "tum"
+    "iubeo" "ssi" "um"
+    "iubilo" "avi" "tum"
+    "iucundo" "avi" "tum"
+    "iudico" "avi" "tum"
+    "iugo" "avi" "tum"
+    "iugulo" "avi" "tum"
+    "iungo" "xi" "ctum"
+    "iureiuro" "avi" "tum"
+    "iurgo" "avi" "tum"
+    "iuro" "avi" "tum"
+    "iustico" "avi" "tum"
+    "iustifico" "avi" "tum"
+    "iuvenesco" "ui" ""
+    "iuvenor" "" "atus"
+    "iuvo" "i" "tum"
+    "iuvo" "i" "tum"
+    "kalo" "avi" "tum"
     "labasco" "" ""
-    "labefacio" "labefeci" "labefactum"
-    "labefacto" "labefactavi" "labefactatum"
-    "labefio" "" "labefactus"
-    "labo" "labavi" "labatum"
-    "labor" "" "lapsus"
-    "laboro" "laboravi" "laboratum"
-    "lacero" "laceravi" "laceratum"
-    "lacesso" "lacessivi" "lacessitum"
-    "lacrimo" "lacrimavi" "lacrimatum"
-    "lacrimor" "" "lacrimatus"
+    "labefacio" "eci" "actum"
+    "labefacto" "avi" "tum"
+    "labefio" "" "actus"
+    "labo" "avi" "tum"
+    "labor" "" "psus"
+    "laboro" "avi" "tum"
+    "lacero" "avi" "tum"
+    "lacesso" "ivi" "tum"
+    "lacrimo" "avi" "tum"
+    "lacrimor" "" "atus"
     "lactesco" "" ""
-    "lacto" "lactavi" "lactatum"
-    "lacuno" "lacunavi" "lacunatum"
-    "laedo" "laesi" "laesum"
-    "laetifico" "laetificavi" "laetificatum"
-    "laeto" "laetavi" "laetatum"
-    "laetor" "" "laetatus"
-    "laiciso" "laicisavi" "laicisatum"
-    "lambo" "lambi" ""
-    "lambo" "lambui" "lambitum"
-    "lamento" "lamentavi" "lamentatum"
-    "lamentor" "" "lamentatus"
-    "lancino" "lancinavi" "lancinatum"
-    "languefacio" "languefeci" "languefactum"
-    "langueo" "langui" ""
-    "languesco" "langui" ""
-    "lanio" "laniavi" "laniatum"
+    "lacto" "avi" "tum"
+    "lacuno" "avi" "tum"
+    "laedo" "si" "um"
+    "laetifico" "avi" "tum"
+    "laeto" "avi" "tum"
+    "laetor" "" "atus"
+    "laiciso" "avi" "tum"
+    "lambo" "i" ""
+    "lambo" "ui" "itum"
+    "lamento" "avi" "tum"
+    "lamentor" "" "atus"
+    "lancino" "avi" "tum"
+    "languefacio" "eci" "actum"
+    "langueo" "i" ""
+    "languesco" "i" ""
+    "lanio" "avi" "tum"
     "lapidesco" "" ""
-    "lapido" "lapidavi" "lapidatum"
-    "lapso" "lapsavi" "lapsatum"
-    "largio" "largivi" "largitum"
-    "largior" "" "largitus"
-    "largo" "largavi" "largatum"
-    "larvo" "" "laruatum"
-    "lascivio" "lascivi" "lascivitum"
-    "lassesco" "lassescavi" "lassescatum"
-    "lasso" "lassavi" "lassatum"
-    "lateo" "latui" ""
-    "latesco" "latui" ""
-    "latinizo" "latinizavi" "latinizatum"
-    "latino" "latinavi" "latinatum"
-    "latito" "latitavi" "latitatum"
-    "latro" "latravi" "latratum"
-    "latrocinor" "" "latrocinatus"
-    "laudo" "laudavi" "laudatum"
-    "lavo" "lavi" "lautum"
-    "lavo" "lavi" "lavatum"
-    "lavo" "lavi" "lotum"
-    "laxo" "laxavi" "laxatum"
-    "lectito" "lectitavi" "lectitatum"
-    "legitimo" "legitimavi" "legitimatum"
-    "lego" "legavi" "legatum"
-    "lego" "legi" "lectum"
-    "lenio" "lenivi" "lenitum"
-    "lenocinor" "" "lenocinatus"
+    "lapido" "avi" "tum"
+    "lapso" "avi" "tum"
+    "largio" "vi" "tum"
+    "largior" "" "tus"
+    "largo" "avi" "tum"
+    "larvo" "" "uatum"
+    "lascivio" "" "tum"
+    "lassesco" "avi" "tum"
+    "lasso" "avi" "tum"
+    "lateo" "ui" ""
+    "latesco" "ui" ""
+    "latinizo" "avi" "tum"
+    "latino" "avi" "tum"
+    "latito" "avi" "tum"
+    "latro" "avi" "tum"
+    "latrocinor" "" "atus"
+    "laudo" "avi" "tum"
+    "lavo" "i" "utum"
+    "lavo" "i" "atum"
+    "lavo" "i" "otum"
+    "laxo" "avi" "tum"
+    "lectito" "avi" "tum"
+    "legitimo" "avi" "tum"
+    "lego" "avi" "tum"
+    "lego" "i" "ctum"
+    "lenio" "vi" "tum"
+    "lenocinor" "" "atus"
     "lentesco" "" ""
-    "lento" "lentavi" "lentatum"
-    "leto" "letavi" "letatum"
-    "levifico" "levificavi" "levificatum"
-    "levigo" "levigavi" "levigatum"
-    "levo" "levavi" "levatum"
-    "libeo" "libui" "libitum"
-    "libero" "liberavi" "liberatum"
-    "liberto" "libertavi" "libertatum"
-    "libidinor" "" "libidinatus"
-    "libo" "libavi" "libatum"
-    "libro" "libravi" "libratum"
-    "licentio" "licentiavi" "licentiatum"
-    "liceo" "licui" ""
-    "liceo" "licui" "licitum"
-    "liceor" "" "licitus"
-    "lignor" "" "lignatus"
-    "ligo" "ligavi" "ligatum"
-    "ligurio" "ligurivi" "liguritum"
-    "ligurrio" "ligurrivi" "ligurritum"
-    "limino" "liminavi" "liminatum"
-    "limito" "limitavi" "limitatum"
-    "limo" "limavi" "limatum"
-    "lineo" "linui" "linitum"
-    "lingo" "linxi" "linctum"
-    "linio" "linivi" "linitum"
-    "lino" "levi" "litum"
-    "linquo" "liqui" "lictum"
+    "lento" "avi" "tum"
+    "leto" "avi" "tum"
+    "levifico" "avi" "tum"
+    "levigo" "avi" "tum"
+    "levo" "avi" "tum"
+    "libeo" "ui" "itum"
+    "libero" "avi" "tum"
+    "liberto" "avi" "tum"
+    "libidinor" "" "atus"
+    "libo" "avi" "tum"
+    "libro" "avi" "tum"
+    "licentio" "avi" "tum"
+    "liceo" "ui" ""
+    "liceo" "ui" "itum"
+    "liceor" "" "itus"
+    "lignor" "" "atus"
+    "ligo" "avi" "tum"
+    "ligurio" "vi" "tum"
+    "ligurrio" "vi" "tum"
+    "limino" "avi" "tum"
+    "limito" "avi" "tum"
+    "limo" "avi" "tum"
+    "lineo" "ui" "itum"
+    "lingo" "xi" "ctum"
+    "linio" "vi" "tum"
+    "lino" "evi" "itum"
+    "linquo" "qui" "ctum"
     "lippio" "" ""
-    "liquefacio" "liquefeci" "liquefactum"
-    "liquefio" "" "liquefactus"
+    "liquefacio" "eci" "actum"
+    "liquefio" "" "actus"
     "liqueo" "" ""
-    "liqueo" "licui" ""
-    "liqueo" "liqui" ""
+    "liqueo" "cui" ""
+    "liqueo" "i" ""
     "liquesco" "" ""
-    "liquo" "liquavi" "liquatum"
+    "liquo" "avi" "tum"
     "liquor" "" ""
-    "litigo" "litigavi" "litigatum"
-    "lito" "litavi" "litatum"
-    "liveo" "livui" ""
-    "livesco" "livui" ""
-    "loco" "locavi" "locatum"
-    "locupleto" "locupletavi" "locupletatum"
-    "longinquo" "longinquavi" "longinquatum"
-    "loquor" "" "locutus"
-    "lubeo" "lubui" "lubitum"
-    "lubidinor" "" "lubidinatus"
-    "lubrico" "lubricavi" "lubricatum"
-    "lubricor" "" "lubricatus"
-    "luceo" "luxi" ""
-    "lucesco" "luxi" ""
-    "lucesco" "luxi" ""
-    "lucido" "lucidavi" "lucidatum"
-    "lucisco" "luxi" ""
-    "lucisco" "luxi" ""
+    "litigo" "avi" "tum"
+    "lito" "avi" "tum"
+    "liveo" "ui" ""
+    "livesco" "ui" ""
+    "loco" "avi" "tum"
+    "locupleto" "avi" "tum"
+    "longinquo" "avi" "tum"
+    "loquor" "" "cutus"
+    "lubeo" "ui" "itum"
+    "lubidinor" "" "atus"
+    "lubrico" "avi" "tum"
+    "lubricor" "" "atus"
+    "luceo" "xi" ""
+    "lucesco" "xi" ""
+    "lucesco" "xi" ""
+    "lucido" "avi" "tum"
+    "lucisco" "xi" ""
+    "lucisco" "xi" ""
     "lucrifacio" "" ""
-    "lucrifio" "" "lucrifactum"
-    "lucror" "" "lucratus"
-    "luctor" "" "luctatus"
-    "lucubro" "lucubravi" "lucubratum"
-    "ludifico" "ludificavi" "ludificatum"
-    "ludificor" "" "ludificatus"
-    "ludo" "lusi" "lusum"
-    "lugeo" "luxi" "luctum"
-    "lumino" "luminavi" "luminatum"
-    "luno" "lunavi" "lunatum"
+    "lucrifio" "" "actum"
+    "lucror" "" "atus"
+    "luctor" "" "atus"
+    "lucubro" "avi" "tum"
+    "ludifico" "avi" "tum"
+    "ludificor" "" "atus"
+    "ludo" "si" "um"
+    "lugeo" "xi" "ctum"
+    "lumino" "avi" "tum"
+    "luno" "avi" "tum"
     "luo" "" ""
-    "luo" "lui" "lutum"
-    "lupio" "lupivi" "lupitum"
-    "lurcho" "lurchavi" "lurchatum"
-    "lurchor" "" "lurchatus"
-    "lurco" "lurcavi" "lurcatum"
-    "lurcor" "" "lurcatus"
-    "lusito" "lusitavi" "lusitatum"
-    "lustro" "lustravi" "lustratum"
-    "lustror" "" "lustratus"
+    "luo" "i" "tum"
+    "lupio" "vi" "tum"
+    "lurcho" "avi" "tum"
+    "lurchor" "" "atus"
+    "lurco" "avi" "tum"
+    "lurcor" "" "atus"
+    "lusito" "avi" "tum"
+    "lustro" "avi" "tum"
+    "lustror" "" "atus"
     "lutesco" "" ""
-    "lutito" "lutitavi" "lutitatum"
-    "luxo" "luxavi" "luxatum"
-    "luxurio" "luxuriavi" "luxuriatum"
-    "luxurior" "" "luxuriatus"
-    "lympho" "lymphavi" "lymphatum"
-    "macero" "maceravi" "maceratum"
+    "lutito" "avi" "tum"
+    "luxo" "avi" "tum"
+    "luxurio" "avi" "tum"
+    "luxurior" "" "atus"
+    "lympho" "avi" "tum"
+    "macero" "avi" "tum"
     "macesco" "" ""
-    "machinor" "" "machinatus"
+    "machinor" "" "atus"
     "macresco" "" ""
-    "macto" "mactavi" "mactatum"
-    "maculo" "maculavi" "maculatum"
-    "madefacio" "madefeci" "madefactum"
-    "madefio" "" "madefactus"
-    "madeo" "madui" ""
-    "madesco" "madui" ""
+    "macto" "avi" "tum"
+    "maculo" "avi" "tum"
+    "madefacio" "eci" "actum"
+    "madefio" "" "actus"
+    "madeo" "ui" ""
+    "madesco" "ui" ""
     "maereo" "" ""
-    "maestifico" "maestificavi" "maestificatum"
-    "maesto" "maestavi" "maestatum"
-    "magnetizo" "magnetizavi" "magnetizatum"
-    "magnifico" "magnificavi" "magnificatum"
-    "magnufico" "magnuficavi" "magnuficatum"
-    "maledico" "maledixi" "maledictum"
-    "malefacio" "malefeci" "malefactum"
+    "maestifico" "avi" "tum"
+    "maesto" "avi" "tum"
+    "magnetizo" "avi" "tum"
+    "magnifico" "avi" "tum"
+    "magnufico" "avi" "tum"
+    "maledico" "xi" "ctum"
+    "malefacio" "eci" "actum"
     "maleficio" "" ""
-    "malefio" "" "malefactus"
-    "maligno" "malignavi" "malignatum"
-    "malignor" "" "malignatus"
-    "malo" "malui" ""
-    "mancipo" "mancipavi" "mancipatum"
-    "mando" "mandavi" "mandatum"
-    "mando" "mandi" "mansum"
-    "manduco" "manducavi" "manducatum"
-    "manducor" "" "manducatus"
-    "maneo" "mansi" "mansum"
-    "manico" "manicavi" "manicatum"
-    "manifesto" "manifestavi" "manifestatum"
-    "mano" "manavi" "manatum"
-    "mansito" "mansitavi" "mansitatum"
-    "mansuefacio" "mansuefeci" "mansuefactum"
-    "mansuefio" "" "mansuefactus"
-    "mansuesco" "mansuevi" "mansuetum"
-    "mansueto" "mansuetavi" "mansuetatum"
-    "manucapio" "manucepi" "manucaptum"
-    "manufesto" "manufestavi" "manufestatum"
-    "manumitto" "manumisi" "manumissum"
-    "marceo" "marcui" ""
-    "marcesco" "marcui" ""
-    "marco" "marcui" "marcitum"
-    "margino" "marginavi" "marginatum"
-    "marito" "maritavi" "maritatum"
-    "marlo" "marlavi" "marlatum"
-    "masterbor" "" "masterbatus"
-    "mastigo" "mastigavi" "mastigatum"
-    "masturbor" "" "masturbatus"
-    "materior" "" "materiatus"
-    "maturesco" "maturui" ""
-    "maturo" "maturavi" "maturatum"
-    "maumo" "maumavi" "maumatum"
+    "malefio" "" "actus"
+    "maligno" "avi" "tum"
+    "malignor" "" "atus"
+    "malo" "ui" ""
+    "mancipo" "avi" "tum"
+    "mando" "avi" "tum"
+    "mando" "i" "sum"
+    "manduco" "avi" "tum"
+    "manducor" "" "atus"
+    "maneo" "si" "um"
+    "manico" "avi" "tum"
+    "manifesto" "avi" "tum"
+    "mano" "avi" "tum"
+    "mansito" "avi" "tum"
+    "mansuefacio" "eci" "actum"
+    "mansuefio" "" "actus"
+    "mansuesco" "vi" "tum"
+    "mansueto" "avi" "tum"
+    "manucapio" "epi" "aptum"
+    "manufesto" "avi" "tum"
+    "manumitto" "si" "sum"
+    "marceo" "ui" ""
+    "marcesco" "ui" ""
+    "marco" "ui" "itum"
+    "margino" "avi" "tum"
+    "marito" "avi" "tum"
+    "marlo" "avi" "tum"
+    "masterbor" "" "atus"
+    "mastigo" "avi" "tum"
+    "masturbor" "" "atus"
+    "materior" "" "atus"
+    "maturesco" "ui" ""
+    "maturo" "avi" "tum"
+    "maumo" "avi" "tum"
     "medeor" "" ""
-    "medico" "medicavi" "medicatum"
-    "medicor" "" "medicatus"
-    "medio" "mediavi" "mediatum"
-    "medito" "meditavi" "meditatum"
-    "meditor" "" "meditatus"
-    "meio" "mixi" "mictum"
-    "melioro" "" "melioratum"
+    "medico" "avi" "tum"
+    "medicor" "" "atus"
+    "medio" "avi" "tum"
+    "medito" "avi" "tum"
+    "meditor" "" "atus"
+    "meio" "ixi" "ctum"
+    "melioro" "" "atum"
     "mello" "" ""
-    "memoro" "memoravi" "memoratum"
-    "mendico" "mendicavi" "mendicatum"
-    "mendicor" "" "mendicatus"
-    "menstruo" "menstruavi" "menstruatum"
-    "mensuro" "mensuravi" "mensuratum"
-    "mentior" "" "mentitus"
-    "meo" "meavi" "meatum"
-    "mercor" "" "mercatus"
-    "mereo" "merui" "meritum"
-    "mereor" "" "meritus"
-    "mergo" "mersi" "mersum"
-    "meridio" "meridiavi" "meridiatum"
-    "merso" "mersavi" "mersatum"
-    "metior" "" "mensus"
-    "meto" "messui" "messum"
-    "metor" "" "metatus"
-    "metuo" "metui" ""
-    "mico" "micui" ""
-    "migro" "migravi" "migratum"
-    "milito" "militavi" "militatum"
+    "memoro" "avi" "tum"
+    "mendico" "avi" "tum"
+    "mendicor" "" "atus"
+    "menstruo" "avi" "tum"
+    "mensuro" "avi" "tum"
+    "mentior" "" "tus"
+    "meo" "avi" "tum"
+    "mercor" "" "atus"
+    "mereo" "ui" "itum"
+    "mereor" "" "itus"
+    "mergo" "si" "um"
+    "meridio" "avi" "tum"
+    "merso" "avi" "tum"
+    "metior" "" "nsus"
+    "meto" "ssui" "m"
+    "metor" "" "atus"
+    "metuo" "i" ""
+    "mico" "ui" ""
+    "migro" "avi" "tum"
+    "milito" "avi" "tum"
     "mineo" "" ""
-    "mingo" "minxi" "minctum"
-    "mingo" "mixi" "mictum"
-    "ministro" "ministravi" "ministratum"
-    "minito" "minitavi" "minitatum"
-    "minitor" "" "minitatus"
-    "mino" "minavi" "minatum"
-    "minor" "" "minatus"
-    "minoro" "minoravi" "minoratum"
-    "minuo" "minui" "minutum"
+    "mingo" "xi" "ctum"
+    "mingo" "xi" "ctum"
+    "ministro" "avi" "tum"
+    "minito" "avi" "tum"
+    "minitor" "" "atus"
+    "mino" "avi" "tum"
+    "minor" "" "atus"
+    "minoro" "avi" "tum"
+    "minuo" "i" "tum"
     "minurrio" "" ""
-    "mio" "miavi" "miatum"
-    "mirifico" "mirificavi" "mirificatum"
-    "miro" "miravi" "miratum"
-    "miror" "" "miratus"
-    "misceo" "miscui" "mixtum"
-    "misereo" "miserui" ""
-    "misereo" "miserui" "miseritum"
-    "misereo" "miserui" "misertum"
-    "misereor" "" "miseritus"
-    "misereor" "" "misertus"
+    "mio" "avi" "tum"
+    "mirifico" "avi" "tum"
+    "miro" "avi" "tum"
+    "miror" "" "atus"
+    "misceo" "ui" "xtum"
+    "misereo" "ui" ""
+    "misereo" "ui" "itum"
+    "misereo" "ui" "tum"
+    "misereor" "" "itus"
+    "misereor" "" "tus"
     "miseresco" "" ""
-    "misero" "miseravi" "miseratum"
-    "miseror" "" "miseratus"
-    "misfacio" "misfeci" "misfactum"
-    "missito" "missitavi" "missitatum"
+    "misero" "avi" "tum"
+    "miseror" "" "atus"
+    "misfacio" "eci" "actum"
+    "missito" "avi" "tum"
     "mitesco" "" ""
-    "mitigo" "mitigavi" "mitigatum"
-    "mitto" "misi" "missum"
-    "mobilito" "mobilitavi" "mobilitatum"
-    "modero" "" "moderatum"
-    "moderor" "" "moderatus"
-    "modifico" "modificavi" "modificatum"
-    "modulor" "" "modulatus"
-    "moechor" "" "moechatus"
+    "mitigo" "avi" "tum"
+    "mitto" "si" "sum"
+    "mobilito" "avi" "tum"
+    "modero" "" "atum"
+    "moderor" "" "atus"
+    "modifico" "avi" "tum"
+    "modulor" "" "atus"
+    "moechor" "" "atus"
     "moereo" "" ""
-    "moestifico" "moestificavi" "moestificatum"
-    "moesto" "moestavi" "moestatum"
-    "molesto" "molestavi" "molestatum"
-    "molior" "" "molitus"
+    "moestifico" "avi" "tum"
+    "moesto" "avi" "tum"
+    "molesto" "avi" "tum"
+    "molior" "" "tus"
     "mollesco" "" ""
-    "mollio" "mollivi" "mollitum"
-    "molo" "molui" "molitum"
-    "molto" "moltavi" "moltatum"
-    "moneo" "monui" "monitum"
-    "moneto" "monetavi" "monetatum"
-    "monstro" "monstravi" "monstratum"
-    "mordeo" "momordi" "morsum"
-    "morigero" "morigeravi" "morigeratum"
-    "morigeror" "" "morigeratus"
-    "morior" "" "moritus"
-    "morior" "" "mortuus"
-    "moror" "" "moratus"
-    "mortifico" "mortificavi" "mortificatum"
-    "moto" "motavi" "motatum"
-    "moveo" "movi" "motum"
-    "muginor" "" "muginatus"
-    "mugio" "mugivi" "mugitum"
-    "mulceo" "mulsi" "mulsum"
-    "mulco" "mulcavi" "mulcatum"
-    "mulcto" "mulctavi" "mulctatum"
-    "mulgeo" "mulsi" "mulctum"
-    "mulgeo" "mulsi" "mulsum"
-    "multiplico" "multiplicavi" "multiplicatum"
-    "multo" "multavi" "multatum"
-    "mundo" "mundavi" "mundatum"
-    "munero" "muneravi" "muneratum"
-    "muneror" "" "muneratus"
-    "munio" "munivi" "munitum"
-    "murmuro" "murmuravi" "murmuratum"
-    "musinor" "" "musinatus"
-    "mussito" "mussitavi" "mussitatum"
-    "musso" "mussavi" "mussatum"
-    "mutilo" "mutilavi" "mutilatum"
-    "muto" "mutavi" "mutatum"
-    "muttio" "muttivi" "muttitum"
-    "mutuo" "mutuavi" "mutuatum"
-    "mutuor" "" "mutuatus"
-    "nanciscor" "" "nactus"
-    "nanciscor" "" "nanctus"
-    "narro" "narravi" "narratum"
-    "narto" "nartavi" "nartatum"
-    "nascor" "" "natus"
-    "nato" "natavi" "natatum"
-    "naturo" "naturavi" "naturatum"
-    "naufrago" "naufragavi" "naufragatum"
-    "navigo" "navigavi" "navigatum"
-    "navo" "navavi" "navatum"
-    "nauseo" "nauseavi" "nauseatum"
-    "nausio" "nausiavi" "nausiatum"
-    "necesso" "necessavi" "necessatum"
-    "neclego" "neclexi" "neclectum"
-    "neco" "necavi" "necatum"
-    "neco" "necui" "nectum"
-    "necto" "nexui" "nexum"
-    "negito" "negitavi" "negitatum"
-    "neglego" "neglexi" "neglectum"
-    "negligo" "neglixi" "neglictum"
-    "nego" "negavi" "negatum"
-    "negotio" "negotiavi" "negotiatum"
-    "negotior" "" "negotiatus"
-    "neo" "nevi" "netum"
-    "nequeo" "nequivi" "nequitum"
-    "nescio" "nescivi" "nescitum"
-    "neutralizo" "neutralizavi" "neutralizatum"
-    "nexo" "nexi" ""
-    "nicto" "nictavi" "nictatum"
-    "nidifico" "nidificavi" "nidificatum"
-    "nigreo" "nigrui" ""
-    "nigresco" "nigrui" ""
-    "nigro" "nigravi" "nigratum"
-    "ningo" "ninxi" ""
-    "ningo" "ninxi" ""
-    "ninguo" "ninxi" ""
-    "niteo" "nitui" ""
-    "nitesco" "nitui" ""
-    "nitor" "" "nisus"
-    "nitor" "" "nixus"
-    "nixor" "" "nixatus"
-    "no" "navi" ""
-    "nobilito" "nobilitavi" "nobilitatum"
-    "noceo" "nocui" "nocitum"
+    "mollio" "vi" "tum"
+    "molo" "ui" "itum"
+    "molto" "avi" "tum"
+    "moneo" "ui" "itum"
+    "moneto" "avi" "tum"
+    "monstro" "avi" "tum"
+    "mordeo" "mordi" "rsum"
+    "morigero" "avi" "tum"
+    "morigeror" "" "atus"
+    "morior" "" "tus"
+    "morior" "" "tuus"
+    "moror" "" "atus"
+    "mortifico" "avi" "tum"
+    "moto" "avi" "tum"
+    "moveo" "i" "tum"
+    "muginor" "" "atus"
+    "mugio" "vi" "tum"
+    "mulceo" "si" "um"
+    "mulco" "avi" "tum"
+    "mulcto" "avi" "tum"
+    "mulgeo" "si" "ctum"
+    "mulgeo" "si" "um"
+    "multiplico" "avi" "tum"
+    "multo" "avi" "tum"
+    "mundo" "avi" "tum"
+    "munero" "avi" "tum"
+    "muneror" "" "atus"
+    "munio" "vi" "tum"
+    "murmuro" "avi" "tum"
+    "musinor" "" "atus"
+    "mussito" "avi" "tum"
+    "musso" "avi" "tum"
+    "mutilo" "avi" "tum"
+    "muto" "avi" "tum"
+    "muttio" "vi" "tum"
+    "mutuo" "avi" "tum"
+    "mutuor" "" "atus"
+    "nanciscor" "" "ctus"
+    "nanciscor" "" "tus"
+    "narro" "avi" "tum"
+    "narto" "avi" "tum"
+    "nascor" "" "tus"
+    "nato" "avi" "tum"
+    "naturo" "avi" "tum"
+    "naufrago" "avi" "tum"
+    "navigo" "avi" "tum"
+    "navo" "avi" "tum"
+    "nauseo" "avi" "tum"
+    "nausio" "avi" "tum"
+    "necesso" "avi" "tum"
+    "neclego" "xi" "ctum"
+    "neco" "avi" "tum"
+    "neco" "ui" "tum"
+    "necto" "xui" "m"
+    "negito" "avi" "tum"
+    "neglego" "xi" "ctum"
+    "negligo" "xi" "ctum"
+    "nego" "avi" "tum"
+    "negotio" "avi" "tum"
+    "negotior" "" "atus"
+    "neo" "vi" "tum"
+    "nequeo" "ivi" "tum"
+    "nescio" "vi" "tum"
+    "neutralizo" "avi" "tum"
+    "nexo" "i" ""
+    "nicto" "avi" "tum"
+    "nidifico" "avi" "tum"
+    "nigreo" "ui" ""
+    "nigresco" "ui" ""
+    "nigro" "avi" "tum"
+    "ningo" "xi" ""
+    "ningo" "xi" ""
+    "ninguo" "xi" ""
+    "niteo" "ui" ""
+    "nitesco" "ui" ""
+    "nitor" "" "sus"
+    "nitor" "" "xus"
+    "nixor" "" "atus"
+    "no" "avi" ""
+    "nobilito" "avi" "tum"
+    "noceo" "ui" "itum"
     "noctesco" "" ""
-    "nodo" "nodavi" "nodatum"
-    "nolo" "nolui" ""
-    "nominito" "nominitavi" "nominitatum"
-    "nomino" "nominavi" "nominatum"
-    "noscito" "noscitavi" "noscitatum"
-    "nosco" "novi" "notum"
-    "noteo" "notui" "notitum"
-    "notesco" "notui" ""
-    "noto" "notavi" "notatum"
-    "novello" "novellavi" "novellatum"
-    "novo" "novavi" "novatum"
-    "nubo" "nupsi" "nuptum"
-    "nudo" "nudavi" "nudatum"
-    "nugor" "" "nugatus"
-    "numero" "numeravi" "numeratum"
-    "nuncio" "nunciavi" "nunciatum"
-    "nuncupo" "nuncupavi" "nuncupatum"
-    "nundinor" "" "nundinatus"
-    "nuntio" "nuntiavi" "nuntiatum"
-    "nuo" "nui" "nuitum"
-    "nuo" "nui" "nutum"
-    "nuto" "nutavi" "nutatum"
-    "nutrico" "nutricavi" "nutricatum"
-    "nutricor" "" "nutricatus"
-    "nutrio" "nutrivi" "nutritum"
-    "nutrior" "" "nutritus"
-    "obambulo" "obambulavi" "obambulatum"
-    "obarmo" "obarmavi" "obarmatum"
-    "obaro" "obaravi" "obaratum"
-    "obaudio" "obaudivi" "obauditum"
-    "obdo" "obdidi" "obditum"
-    "obdormio" "obdormivi" "obdormitum"
+    "nodo" "avi" "tum"
+    "nolo" "ui" ""
+    "nominito" "avi" "tum"
+    "nomino" "avi" "tum"
+    "noscito" "avi" "tum"
+    "nosco" "vi" "tum"
+    "noteo" "ui" "itum"
+    "notesco" "ui" ""
+    "noto" "avi" "tum"
+    "novello" "avi" "tum"
+    "novo" "avi" "tum"
+    "nubo" "psi" "tum"
+    "nudo" "avi" "tum"
+    "nugor" "" "atus"
+    "numero" "avi" "tum"
+    "nuncio" "avi" "tum"
+    "nuncupo" "avi" "tum"
+    "nundinor" "" "atus"
+    "nuntio" "avi" "tum"
+    "nuo" "i" "tum"
+    "nuo" "i" "tum"
+    "nuto" "avi" "tum"
+    "nutrico" "avi" "tum"
+    "nutricor" "" "atus"
+    "nutrio" "vi" "tum"
+    "nutrior" "" "tus"
+    "obambulo" "avi" "tum"
+    "obarmo" "avi" "tum"
+    "obaro" "avi" "tum"
+    "obaudio" "vi" "tum"
+    "obdo" "idi" "tum"
+    "obdormio" "vi" "tum"
     "obdormisco" "" ""
-    "obduco" "obduxi" "obductum"
-    "obducto" "obductavi" "obductatum"
-    "obduresco" "obdurui" ""
-    "obduro" "obduravi" "obduratum"
-    "obedio" "obedivi" "obeditum"
-    "obeo" "obivi" "obitum"
-    "obequito" "obequitavi" "obequitatum"
-    "obfendo" "obfendi" "obfensum"
-    "obfirmo" "obfirmavi" "obfirmatum"
-    "obfringo" "obfregi" "obfractum"
-    "obfusco" "obfuscavi" "obfuscatum"
-    "obhaeresco" "obhaesi" ""
-    "obiaceo" "obiacui" "obiacitum"
-    "obicio" "obieci" "obiectum"
-    "obiecto" "obiectavi" "obiectatum"
-    "obiicio" "obieci" "obiectum"
-    "obirascor" "" "obiratus"
-    "obiurgo" "obiurgavi" "obiurgatum"
-    "oblanguesco" "oblangui" ""
-    "oblaqueo" "oblaqueavi" "oblaqueatum"
-    "oblatro" "oblatravi" "oblatratum"
-    "oblecto" "oblectavi" "oblectatum"
-    "oblido" "oblisi" "oblisum"
-    "obligo" "obligavi" "obligatum"
-    "oblimo" "oblimavi" "oblimatum"
-    "oblino" "oblinavi" "oblinatum"
-    "oblitero" "obliteravi" "obliteratum"
-    "oblitesco" "oblitui" ""
-    "oblittero" "oblitteravi" "oblitteratum"
-    "obliviscor" "" "oblitus"
-    "obloquor" "" "oblocutus"
-    "obluctor" "" "obluctatus"
-    "obmolior" "" "obmolitus"
-    "obmurmuro" "obmurmuravi" "obmurmuratum"
-    "obmutesco" "obmutui" ""
-    "obnitor" "" "obnixus"
-    "obnubilo" "obnubilavi" "obnubilatum"
-    "obnubo" "obnupsi" "obnuptum"
-    "obnuntio" "obnuntiavi" "obnuntiatum"
-    "oboedio" "oboedivi" "oboeditum"
-    "oboleo" "obolui" ""
-    "oborior" "" "obortus"
-    "obrepo" "obrepsi" "obreptum"
-    "obrepto" "obreptavi" "obreptatum"
+    "obduco" "xi" "ctum"
+    "obducto" "avi" "tum"
+    "obduresco" "ui" ""
+    "obduro" "avi" "tum"
+    "obedio" "vi" "tum"
+    "obeo" "ivi" "tum"
+    "obequito" "avi" "tum"
+    "obfendo" "i" "sum"
+    "obfirmo" "avi" "tum"
+    "obfringo" "egi" "actum"
+    "obfusco" "avi" "tum"
+    "obhaeresco" "si" ""
+    "obiaceo" "ui" "itum"
+    "obicio" "eci" "tum"
+    "obiecto" "avi" "tum"
+    "obiicio" "eci" "tum"
+    "obirascor" "" "tus"
+    "obiurgo" "avi" "tum"
+    "oblanguesco" "i" ""
+    "oblaqueo" "avi" "tum"
+    "oblatro" "avi" "tum"
+    "oblecto" "avi" "tum"
+    "oblido" "si" "um"
+    "obligo" "avi" "tum"
+    "oblimo" "avi" "tum"
+    "oblino" "avi" "tum"
+    "oblitero" "avi" "tum"
+    "oblitesco" "ui" ""
+    "oblittero" "avi" "tum"
+    "obliviscor" "" "tus"
+    "obloquor" "" "cutus"
+    "obluctor" "" "atus"
+    "obmolior" "" "tus"
+    "obmurmuro" "avi" "tum"
+    "obmutesco" "ui" ""
+    "obnitor" "" "xus"
+    "obnubilo" "avi" "tum"
+    "obnubo" "psi" "tum"
+    "obnuntio" "avi" "tum"
+    "oboedio" "vi" "tum"
+    "oboleo" "ui" ""
+    "oborior" "" "tus"
+    "obrepo" "si" "tum"
+    "obrepto" "avi" "tum"
     "obretio" "" ""
-    "obrigesco" "obrigui" ""
-    "obrogo" "obrogavi" "obrogatum"
-    "obruo" "obrui" "obrutum"
-    "obsaepio" "obsaepsi" "obsaeptum"
-    "obsaturo" "obsaturavi" "obsaturatum"
-    "obscuro" "obscuravi" "obscuratum"
-    "obsecro" "obsecravi" "obsecratum"
-    "obsecundo" "obsecundavi" "obsecundatum"
-    "obsequor" "" "obsecutus"
-    "obsero" "obseravi" "obseratum"
-    "obsero" "obsevi" "obsitum"
-    "observito" "observitavi" "observitatum"
-    "observo" "observavi" "observatum"
-    "obsetrico" "obsetricavi" "obsetricatum"
-    "obsideo" "obsedi" "obsessum"
+    "obrigesco" "ui" ""
+    "obrogo" "avi" "tum"
+    "obruo" "i" "tum"
+    "obsaepio" "si" "tum"
+    "obsaturo" "avi" "tum"
+    "obscuro" "avi" "tum"
+    "obsecro" "avi" "tum"
+    "obsecundo" "avi" "tum"
+    "obsequor" "" "cutus"
+    "obsero" "avi" "tum"
+    "obsero" "vi" "itum"
+    "observito" "avi" "tum"
+    "observo" "avi" "tum"
+    "obsetrico" "avi" "tum"
+    "obsideo" "edi" "ssum"
     "obsido" "" ""
-    "obsigno" "obsignavi" "obsignatum"
-    "obsisto" "obstiti" "obstitum"
-    "obsolefacio" "obsolefeci" "obsolefactum"
-    "obsolefio" "" "obsolefactus"
-    "obsolesco" "obsolevi" "obsoletum"
-    "obsono" "obsonavi" "obsonatum"
-    "obsonor" "" "obsonatus"
-    "obsorbeo" "obsorbui" "obsorbitum"
-    "obstetrico" "obstetricavi" "obstetricatum"
-    "obstino" "obstinavi" "obstinatum"
-    "obstipesco" "obstipui" ""
-    "obsto" "obstiti" ""
-    "obstrepo" "obstrepui" "obstrepitum"
-    "obstringo" "obstrinxi" "obstrictum"
-    "obstruo" "obstruxi" "obstructum"
-    "obstupefacio" "obstupefeci" "obstupefactum"
-    "obstupefio" "" "obstupefactus"
-    "obstupesco" "obstupui" ""
-    "obsum" "obfui" "obfuturus"
-    "obsum" "offui" "offuturus"
-    "obsuo" "obsui" "obsutum"
-    "obsurdesco" "obsurdui" ""
-    "obtego" "obtexi" "obtectum"
-    "obtempero" "obtemperavi" "obtemperatum"
-    "obtendo" "obtendi" "obtentum"
+    "obsigno" "avi" "tum"
+    "obsisto" "titi" "um"
+    "obsolefacio" "eci" "actum"
+    "obsolefio" "" "actus"
+    "obsolesco" "vi" "tum"
+    "obsono" "avi" "tum"
+    "obsonor" "" "atus"
+    "obsorbeo" "ui" "itum"
+    "obstetrico" "avi" "tum"
+    "obstino" "avi" "tum"
+    "obstipesco" "ui" ""
+    "obsto" "iti" ""
+    "obstrepo" "ui" "itum"
+    "obstringo" "xi" "ctum"
+    "obstruo" "xi" "ctum"
+    "obstupefacio" "eci" "actum"
+    "obstupefio" "" "actus"
+    "obstupesco" "ui" ""
+    "obsum" "fui" "turus"
+    "obsum" "ffui" "turus"
+    "obsuo" "i" "tum"
+    "obsurdesco" "ui" ""
+    "obtego" "xi" "ctum"
+    "obtempero" "avi" "tum"
+    "obtendo" "i" "tum"
     "obtenebresco" "" ""
-    "obtenebro" "obtenebravi" "obtenebratum"
-    "obtero" "obtrivi" "obtritum"
-    "obtestor" "" "obtestatus"
+    "obtenebro" "avi" "tum"
+    "obtero" "rivi" "tum"
+    "obtestor" "" "atus"
     "obtexo" "" ""
-    "obticeo" "obticui" ""
-    "obticesco" "obticui" ""
-    "obtineo" "obtinui" "obtentum"
-    "obtingo" "obtigi" ""
-    "obtorpesco" "obtorpui" ""
-    "obtorqueo" "obtorsi" "obtortum"
-    "obtrecto" "obtrectavi" "obtrectatum"
-    "obtrunco" "obtruncavi" "obtruncatum"
-    "obtueeor" "" "obtueitus"
-    "obtundo" "obtudi" "obtunsum"
-    "obtundo" "obtudi" "obtusum"
-    "obturgesco" "obtursi" ""
-    "obturo" "obturavi" "obturatum"
-    "obvenio" "obveni" "obventum"
-    "obversor" "" "obversatus"
-    "obverto" "obverti" "obversum"
-    "obvio" "obviavi" "obviatum"
-    "obumbro" "obumbravi" "obumbratum"
-    "obvolvo" "obvolvi" "obvolutum"
-    "occaeco" "occaecavi" "occaecatum"
-    "occallesco" "occallui" ""
-    "occano" "occanui" ""
-    "occedo" "occessi" "occessum"
-    "occento" "occentavi" "occentatum"
-    "occido" "occidi" "occasum"
-    "occido" "occidi" "occisum"
-    "occino" "occinui" ""
-    "occipio" "occepi" "occeptum"
+    "obticeo" "ui" ""
+    "obticesco" "ui" ""
+    "obtineo" "ui" "entum"
+    "obtingo" "gi" ""
+    "obtorpesco" "ui" ""
+    "obtorqueo" "si" "tum"
+    "obtrecto" "avi" "tum"
+    "obtrunco" "avi" "tum"
+    "obtueeor" "" "itus"
+    "obtundo" "di" "nsum"
+    "obtundo" "di" "sum"
+    "obturgesco" "si" ""
+    "obturo" "avi" "tum"
+    "obvenio" "" "tum"
+    "obversor" "" "atus"
+    "obverto" "i" "sum"
+    "obvio" "avi" "tum"
+    "obumbro" "avi" "tum"
+    "obvolvo" "i" "utum"
+    "occaeco" "avi" "tum"
+    "occallesco" "ui" ""
+    "occano" "ui" ""
+    "occedo" "ssi" "um"
+    "occento" "avi" "tum"
+    "occido" "i" "asum"
+    "occido" "i" "sum"
+    "occino" "ui" ""
+    "occipio" "epi" "tum"
     "occlamito" "" ""
-    "occludo" "occlusi" "occlusum"
-    "occo" "occavi" "occatum"
-    "occubo" "occubui" "occubitum"
-    "occulco" "occulcavi" "occulcatum"
-    "occulo" "occului" "occultum"
-    "occulto" "occultavi" "occultatum"
-    "occumbo" "occumbui" "occumbitum"
-    "occupo" "occupavi" "occupatum"
-    "occuro" "occuravi" "occuratum"
-    "occurro" "occucurri" "occursum"
-    "occurro" "occurri" "occursum"
-    "occurso" "occursavi" "occursatum"
-    "odeo" "odivi" ""
-    "odio" "odivi" ""
-    "odoro" "odoravi" "odoratum"
-    "odoror" "" "odoratus"
-    "offendo" "offendi" "offensum"
-    "offenso" "offensavi" "offensatum"
-    "offero" "obtuli" "oblatum"
-    "offero" "offeravi" "offeratum"
-    "officio" "offeci" "offectum"
-    "offigo" "offixi" "offixum"
-    "offirmo" "offirmavi" "offirmatum"
+    "occludo" "si" "um"
+    "occo" "avi" "tum"
+    "occubo" "ui" "itum"
+    "occulco" "avi" "tum"
+    "occulo" "ui" "tum"
+    "occulto" "avi" "tum"
+    "occumbo" "ui" "itum"
+    "occupo" "avi" "tum"
+    "occuro" "avi" "tum"
+    "occurro" "curri" "rsum"
+    "occurro" "i" "sum"
+    "occurso" "avi" "tum"
+    "odeo" "ivi" ""
+    "odio" "vi" ""
+    "odoro" "avi" "tum"
+    "odoror" "" "atus"
+    "offendo" "i" "sum"
+    "offenso" "avi" "tum"
+    "offero" "btuli" "latum"
+    "offero" "avi" "tum"
+    "officio" "eci" "tum"
+    "offigo" "xi" "um"
+    "offirmo" "avi" "tum"
     "offlecto" "" ""
-    "offoco" "offocavi" "offocatum"
-    "offringo" "offregi" "offractum"
-    "offuco" "offucavi" "offucatum"
-    "offulgeo" "offulsi" ""
-    "offundo" "offudi" "offusum"
+    "offoco" "avi" "tum"
+    "offringo" "egi" "actum"
+    "offuco" "avi" "tum"
+    "offulgeo" "si" ""
+    "offundo" "di" "sum"
     "ogganio" "" ""
     "oggannio" "" ""
     "oggero" "" ""
-    "olefacio" "olefeci" "olefactum"
-    "olefacto" "olefactavi" "olefactatum"
-    "oleo" "olui" ""
-    "olfacio" "olfeci" "olfactum"
-    "olfacto" "olfactavi" "olfactatum"
-    "ominor" "" "ominatus"
-    "omitto" "omisi" "omissum"
-    "onero" "oneravi" "oneratum"
-    "opaco" "opacavi" "opacatum"
-    "operio" "operui" "opertum"
-    "opero" "operavi" "operatum"
-    "operor" "" "operatus"
-    "opinor" "" "opinatus"
-    "opitulor" "" "opitulatus"
-    "oporteo" "oportui" ""
-    "oporteo" "oportui" "oportuitum"
-    "oppando" "oppandi" "oppansum"
-    "oppando" "oppandi" "oppassum"
+    "olefacio" "eci" "actum"
+    "olefacto" "avi" "tum"
+    "oleo" "ui" ""
+    "olfacio" "eci" "actum"
+    "olfacto" "avi" "tum"
+    "ominor" "" "atus"
+    "omitto" "si" "sum"
+    "onero" "avi" "tum"
+    "opaco" "avi" "tum"
+    "operio" "ui" "tum"
+    "opero" "avi" "tum"
+    "operor" "" "atus"
+    "opinor" "" "atus"
+    "opitulor" "" "atus"
+    "oporteo" "ui" ""
+    "oporteo" "ui" "tum"
+    "oppando" "i" "sum"
+    "oppando" "i" "ssum"
     "oppedo" "" ""
-    "opperior" "" "opperitus"
-    "oppeto" "oppetivi" "oppetitum"
-    "oppilo" "oppilavi" "oppilatum"
-    "oppleo" "opplevi" "oppletum"
-    "oppono" "opposui" "oppositum"
-    "opprimo" "oppressi" "oppressum"
-    "opprobro" "opprobravi" "opprobratum"
-    "oppugno" "oppugnavi" "oppugnatum"
-    "oprepo" "oprepsi" "opreptum"
-    "oprepto" "opreptavi" "opreptatum"
-    "opsecro" "opsecravi" "opsecratum"
-    "opsecundo" "opsecundavi" "opsecundatum"
-    "opsono" "opsonavi" "opsonatum"
-    "opsonor" "" "opsonatus"
-    "opstetrico" "opstetricavi" "opstetricatum"
-    "optempero" "optemperavi" "optemperatum"
-    "optineo" "optinui" "optentum"
-    "optingo" "optigi" ""
-    "opto" "optavi" "optatum"
-    "orbo" "orbavi" "orbatum"
-    "ordino" "ordinavi" "ordinatum"
-    "ordior" "" "orsus"
-    "organizo" "organizavi" "organizatum"
-    "orior" "" "oritus"
-    "orior" "" "ortus"
-    "orno" "ornavi" "ornatum"
+    "opperior" "" "tus"
+    "oppeto" "ivi" "tum"
+    "oppilo" "avi" "tum"
+    "oppleo" "vi" "tum"
+    "oppono" "sui" "itum"
+    "opprimo" "essi" "um"
+    "opprobro" "avi" "tum"
+    "oppugno" "avi" "tum"
+    "oprepo" "si" "tum"
+    "oprepto" "avi" "tum"
+    "opsecro" "avi" "tum"
+    "opsecundo" "avi" "tum"
+    "opsono" "avi" "tum"
+    "opsonor" "" "atus"
+    "opstetrico" "avi" "tum"
+    "optempero" "avi" "tum"
+    "optineo" "ui" "entum"
+    "optingo" "gi" ""
+    "opto" "avi" "tum"
+    "orbo" "avi" "tum"
+    "ordino" "avi" "tum"
+    "ordior" "" "sus"
+    "organizo" "avi" "tum"
+    "orior" "" "tus"
+    "orior" "" "tus"
+    "orno" "avi" "tum"
     "oro" "" ""
-    "oro" "oravi" "oratum"
-    "orto" "ortavi" "ortatum"
-    "ortor" "" "ortatus"
+    "oro" "avi" "tum"
+    "orto" "avi" "tum"
+    "ortor" "" "atus"
     "oscito" "" ""
-    "osculor" "" "osculatus"
-    "ostendeo" "ostendi" ""
-    "ostendo" "ostendi" "ostensum"
-    "ostendo" "ostendi" "ostentum"
-    "ostento" "ostentavi" "ostentatum"
-    "otior" "" "otiatus"
-    "ovo" "ovavi" "ovatum"
-    "oxydo" "oxydavi" "oxydatum"
-    "pabulor" "" "pabulatus"
-    "pacifico" "pacificavi" "pacificatum"
-    "pacisco" "" "pactum"
-    "paciscor" "" "pactus"
-    "paco" "pacavi" "pacatum"
-    "paedico" "paedicavi" "paedicatum"
-    "paeniteo" "paenitui" ""
-    "paeniteo" "paenitui" ""
-    "palifico" "palificavi" "palificatum"
-    "palleo" "pallui" ""
-    "pallesco" "pallui" ""
-    "pallio" "palliavi" "palliatum"
-    "palor" "" "palatus"
-    "palpito" "palpitavi" "palpitatum"
-    "palpo" "palpavi" "palpatum"
-    "palpor" "" "palpatus"
-    "pampino" "pampinavi" "pampinatum"
-    "pandiculor" "" "pandiculatus"
-    "pando" "pandi" "passum"
-    "pango" "panxi" "panctum"
-    "pango" "pegi" "pactum"
-    "pango" "pepigi" "pactum"
-    "pappo" "pappavi" "pappatum"
-    "paratragoedo" "paratragoedavi" "paratragoedatum"
-    "parco" "parcui" "parsum"
-    "parco" "parsi" "parsum"
-    "parco" "peperci" "parsum"
-    "parento" "parentavi" "parentatum"
-    "pareo" "parui" "paritum"
-    "pario" "pariavi" "pariatum"
-    "pario" "peperi" "paritum"
-    "pario" "peperi" "partum"
-    "parito" "paritavi" "paritatum"
-    "paro" "paravi" "paratum"
-    "participo" "participavi" "participatum"
-    "partio" "partivi" "partitum"
-    "partior" "" "partitus"
-    "parturio" "parturivi" ""
-    "parvipendo" "parvipependi" "parvipensum"
-    "pasco" "pavi" "pastum"
-    "pastino" "pastinavi" "pastinatum"
-    "patefacio" "patefeci" "patefactum"
-    "patefio" "" "patefactus"
-    "pateo" "patui" ""
-    "patesco" "patui" ""
-    "patino" "patinavi" "patinatum"
-    "patior" "" "passus"
-    "patrizo" "patrizavi" "patrizatum"
-    "patro" "patravi" "patratum"
-    "patrocinor" "" "patrocinatus"
-    "pavefacio" "pavefeci" "pavefactum"
-    "pavefio" "" "pavefactus"
-    "paveo" "pavi" ""
+    "osculor" "" "atus"
+    "ostendeo" "i" ""
+    "ostendo" "i" "sum"
+    "ostendo" "i" "tum"
+    "ostento" "avi" "tum"
+    "otior" "" "atus"
+    "ovo" "avi" "tum"
+    "oxydo" "avi" "tum"
+    "pabulor" "" "atus"
+    "pacifico" "avi" "tum"
+    "pacisco" "" "tum"
+    "paciscor" "" "tus"
+    "paco" "avi" "tum"
+    "paedico" "avi" "tum"
+    "paeniteo" "ui" ""
+    "paeniteo" "ui" ""
+    "palifico" "avi" "tum"
+    "palleo" "ui" ""
+    "pallesco" "ui" ""
+    "pallio" "avi" "tum"
+    "palor" "" "atus"
+    "palpito" "avi" "tum"
+    "palpo" "avi" "tum"
+    "palpor" "" "atus"
+    "pampino" "avi" "tum"
+    "pandiculor" "" "atus"
+    "pando" "i" "ssum"
+    "pango" "xi" "ctum"
+    "pango" "egi" "actum"
+    "pango" "epigi" "actum"
+    "pappo" "avi" "tum"
+    "paratragoedo" "avi" "tum"
+    "parco" "ui" "sum"
+    "parco" "si" "um"
+    "parco" "eperci" "arsum"
+    "parento" "avi" "tum"
+    "pareo" "ui" "itum"
+    "pario" "avi" "tum"
+    "pario" "eperi" "aritum"
+    "pario" "eperi" "artum"
+    "parito" "avi" "tum"
+    "paro" "avi" "tum"
+    "participo" "avi" "tum"
+    "partio" "vi" "tum"
+    "partior" "" "tus"
+    "parturio" "vi" ""
+    "parvipendo" "pendi" "nsum"
+    "pasco" "vi" "stum"
+    "pastino" "avi" "tum"
+    "patefacio" "eci" "actum"
+    "patefio" "" "actus"
+    "pateo" "ui" ""
+    "patesco" "ui" ""
+    "patino" "avi" "tum"
+    "patior" "" "ssus"
+    "patrizo" "avi" "tum"
+    "patro" "avi" "tum"
+    "patrocinor" "" "atus"
+    "pavefacio" "eci" "actum"
+    "pavefio" "" "actus"
+    "paveo" "i" ""
     "pavesco" "" ""
-    "pavio" "pavivi" "pavitum"
+    "pavio" "vi" "tum"
     "pavito" "" ""
-    "paupero" "pauperavi" "pauperatum"
-    "pauso" "pausavi" "pausatum"
-    "pecco" "peccavi" "peccatum"
-    "pecto" "pexi" "pectitum"
-    "pecto" "pexi" "pexum"
-    "pedico" "pedicavi" "pedicatum"
-    "peiero" "peieravi" "peieratum"
-    "peioresceo" "peiorescui" "peiorescitum"
-    "peioro" "peioravi" "peioratum"
-    "peiuro" "peiuravi" "peiuratum"
-    "pellego" "pellegi" "pellectum"
-    "pellicio" "pellexi" "pellectum"
-    "pellicio" "pellicui" "pellectum"
+    "paupero" "avi" "tum"
+    "pauso" "avi" "tum"
+    "pecco" "avi" "tum"
+    "pecto" "xi" "ctitum"
+    "pecto" "xi" "um"
+    "pedico" "avi" "tum"
+    "peiero" "avi" "tum"
+    ;
+constexpr char kText1[] =
+    "peioresceo" "ui" "itum"
+    "peioro" "avi" "tum"
+    "peiuro" "avi" "tum"
+    "pellego" "i" "ctum"
+    "pellicio" "exi" "ctum"
+    "pellicio" "ui" "ectum"
     "pellico" "" ""
-    "pello" "pepuli" "pulsum"
-    "pelluceeo" "pelluxi" ""
-    "pendeo" "pependi" ""
-    "pendo" "pependi" "pensum"
-    "penetro" "penetravi" "penetratum"
-    "peniteo" "penitui" ""
-    "peniteo" "penitui" ""
-    "pensito" "pensitavi" "pensitatum"
-    "penso" "pensavi" "pensatum"
-    "peraccedo" "peraccessi" "peraccessum"
-    "peracesco" "peracui" ""
-    "peraequo" "peraequavi" "peraequatum"
-    "peragito" "peragitavi" "peragitatum"
-    "perago" "peregi" "peractum"
-    "peragro" "peragravi" "peragratum"
-    "perambulo" "perambulavi" "perambulatum"
-    "peramo" "peramavi" "peramatum"
-    "peraro" "peraravi" "peraratum"
-    "perbacchor" "" "perbacchatus"
-    "perbibo" "perbibi" ""
+    "pello" "puli" "ulsum"
+    "pelluceeo" "xi" ""
+    "pendeo" "pendi" ""
+    "pendo" "pendi" "nsum"
+    "penetro" "avi" "tum"
+    "peniteo" "ui" ""
+    "peniteo" "ui" ""
+    "pensito" "avi" "tum"
+    "penso" "avi" "tum"
+    "peraccedo" "ssi" "um"
+    "peracesco" "ui" ""
+    "peraequo" "avi" "tum"
+    "peragito" "avi" "tum"
+    "perago" "egi" "actum"
+    "peragro" "avi" "tum"
+    "perambulo" "avi" "tum"
+    "peramo" "avi" "tum"
+    "peraro" "avi" "tum"
+    "perbacchor" "" "atus"
+    "perbibo" "i" ""
     "perbito" "" ""
-    "percalesco" "percalui" ""
-    "percallesco" "percallui" ""
-    "percelebro" "percelebravi" "percelebratum"
-    "percello" "perculi" "perculsum"
-    "percenseo" "percensui" "percensitum"
-    "percido" "percidi" "percisum"
+    "percalesco" "ui" ""
+    "percallesco" "ui" ""
+    "percelebro" "avi" "tum"
+    "percello" "uli" "sum"
+    "percenseo" "ui" "itum"
+    "percido" "i" "sum"
     "percieo" "" ""
-    "percio" "percivi" "percitum"
-    "percipio" "percepi" "perceptum"
-    "percontor" "" "percontatus"
-    "percoquo" "percoxi" "percoctum"
-    "percrebesco" "percrebui" ""
-    "percrebresco" "percrebrui" ""
-    "percrepo" "percrepui" ""
+    "percio" "vi" "tum"
+    "percipio" "epi" "tum"
+    "percontor" "" "atus"
+    "percoquo" "xi" "ctum"
+    "percrebesco" "ui" ""
+    "percrebresco" "ui" ""
+    "percrepo" "ui" ""
     "percupio" "" ""
-    "percuro" "percuravi" "percuratum"
-    "percurro" "percucurri" "percursum"
-    "percurro" "percurri" "percursum"
-    "percurso" "percursavi" "percursatum"
-    "percutio" "percussi" "percussum"
-    "percuto" "percutavi" "percutatum"
-    "perdepso" "perdepsui" "perdepstum"
-    "perdisco" "perdidici" ""
-    "perdo" "perdidi" "perditum"
-    "perdoceo" "perdocui" "perdoctum"
-    "perdoco" "perdocui" "perdoctum"
-    "perdoleo" "perdolui" "perdolitum"
-    "perdolesco" "perdolui" ""
-    "perdolo" "perdolavi" "perdolatum"
-    "perdomo" "perdomui" "perdomitum"
+    "percuro" "avi" "tum"
+    "percurro" "curri" "rsum"
+    "percurro" "i" "sum"
+    "percurso" "avi" "tum"
+    "percutio" "ssi" "um"
+    "percuto" "avi" "tum"
+    "perdepso" "ui" "tum"
+    "perdisco" "dici" ""
+    "perdo" "idi" "tum"
+    "perdoceo" "ui" "tum"
+    "perdoco" "ui" "tum"
+    "perdoleo" "ui" "itum"
+    "perdolesco" "ui" ""
+    "perdolo" "avi" "tum"
+    "perdomo" "ui" "itum"
     "perdormisco" "" ""
-    "perduco" "perduxi" "perductum"
-    "perducto" "perductavi" "perductatum"
-    "perduro" "perduravi" "perduratum"
+    "perduco" "xi" "ctum"
+    "perducto" "avi" "tum"
+    "perduro" "avi" "tum"
     "peredo" "" ""
-    "peredo" "peredi" "peresum"
-    "peregrinor" "" "peregrinatus"
-    "perenno" "perennavi" "perennatum"
-    "pereo" "perivi" "peritum"
-    "perequito" "perequitavi" "perequitatum"
-    "pererro" "pererravi" "pererratum"
-    "perfero" "pertuli" "perlatum"
-    "perficio" "perfeci" "perfectum"
-    "perfigo" "perfixi" "perfixum"
-    "perfinio" "perfinivi" "perfinitum"
-    "perflo" "perflavi" "perflatum"
-    "perfluctuo" "perfluctuavi" "perfluctuatum"
-    "perfluo" "perfluxi" "perfluxum"
-    "perfodio" "perfodi" "perfossum"
-    "perfodio" "perfodivi" "perfoditum"
-    "perforo" "perforavi" "perforatum"
-    "perfremo" "perfremui" ""
-    "perfrico" "perfricavi" "perfrictum"
-    "perfrico" "perfricui" "perfricatum"
+    "peredo" "i" "sum"
+    "peregrinor" "" "atus"
+    "perenno" "avi" "tum"
+    "pereo" "ivi" "tum"
+    "perequito" "avi" "tum"
+    "pererro" "avi" "tum"
+    "perfero" "tuli" "latum"
+    "perficio" "eci" "tum"
+    "perfigo" "xi" "um"
+    "perfinio" "vi" "tum"
+    "perflo" "avi" "tum"
+    "perfluctuo" "avi" "tum"
+    "perfluo" "xi" "um"
+    "perfodio" "" "ssum"
+    "perfodio" "vi" "tum"
+    "perforo" "avi" "tum"
+    "perfremo" "ui" ""
+    "perfrico" "avi" "tum"
+    "perfrico" "ui" "atum"
     "perfrigefacio" "" ""
-    "perfrigesco" "perfrixi" ""
-    "perfringo" "perfregi" "perfractum"
-    "perfruor" "" "perfructus"
-    "perfugio" "perfugi" ""
-    "perfundo" "perfudi" "perfusum"
-    "perfungor" "" "perfunctus"
+    "perfrigesco" "xi" ""
+    "perfringo" "egi" "actum"
+    "perfruor" "" "ctus"
+    "perfugio" "" ""
+    "perfundo" "di" "sum"
+    "perfungor" "" "ctus"
     "perfuro" "" ""
     "pergaudeo" "" ""
-    "pergo" "perrexi" "perrectum"
-    "pergraecor" "" "pergraecatus"
-    "perhibeo" "perhibui" "perhibitum"
-    "perhorreo" "perhorrui" "perhorritum"
-    "perhorresco" "perhorrui" ""
-    "periclitor" "" "periclitatus"
-    "perimo" "peremi" "peremptum"
-    "periuro" "periuravi" "periuratum"
-    "perlabor" "" "perlapsus"
-    "perlateo" "perlatui" "perlatitum"
-    "perlego" "perlegi" "perlectum"
-    "perlibeo" "perlibui" "perlibitum"
-    "perlibro" "perlibravi" "perlibratum"
-    "perlicio" "perlexi" "perlectum"
-    "perlicio" "perlicui" "perlectum"
-    "perligo" "perligi" "perlictum"
-    "perlito" "perlitavi" "perlitatum"
-    "perluceo" "perluxi" ""
-    "perluo" "perlui" "perlutum"
-    "perlustro" "perlustravi" "perlustratum"
-    "permadesco" "permadui" ""
+    "pergo" "rexi" "ctum"
+    "pergraecor" "" "atus"
+    "perhibeo" "ui" "itum"
+    "perhorreo" "ui" "itum"
+    "perhorresco" "ui" ""
+    "periclitor" "" "atus"
+    "perimo" "emi" "ptum"
+    "periuro" "avi" "tum"
+    "perlabor" "" "psus"
+    "perlateo" "ui" "itum"
+    "perlego" "i" "ctum"
+    "perlibeo" "ui" "itum"
+    "perlibro" "avi" "tum"
+    "perlicio" "exi" "ctum"
+    "perlicio" "ui" "ectum"
+    "perligo" "i" "ctum"
+    "perlito" "avi" "tum"
+    "perluceo" "xi" ""
+    "perluo" "i" "tum"
+    "perlustro" "avi" "tum"
+    "permadesco" "ui" ""
     "permanasco" "" ""
-    "permaneo" "permansi" "permansum"
-    "permano" "permanavi" "permanatum"
+    "permaneo" "si" "um"
+    "permano" "avi" "tum"
     "permaturesco" "" ""
-    "permaturo" "permaturavi" "permaturatum"
-    "permeo" "permeavi" "permeatum"
-    "permetior" "" "permensus"
-    "permisceo" "permiscui" "permixtum"
-    "permitto" "permisi" "permissum"
-    "permoveo" "permovi" "permotum"
-    "permulceo" "permulsi" "permulsum"
-    "permunio" "permunivi" "permunitum"
-    "permuto" "permutavi" "permutatum"
-    "pernego" "pernegavi" "pernegatum"
-    "pernocto" "pernoctavi" "pernoctatum"
-    "pernosco" "pernovi" "pernotum"
-    "pernotesco" "pernotui" ""
-    "pernotesco" "pernotui" ""
-    "pernumero" "pernumeravi" "pernumeratum"
-    "peroleo" "perolui" "perolitum"
-    "perorno" "perornavi" "perornatum"
-    "peroro" "peroravi" "peroratum"
-    "perpaco" "perpacavi" "perpacatum"
-    "perpello" "perpuli" "perpulsum"
-    "perpendo" "perpendi" "perpensum"
-    "perpetior" "" "perpessus"
-    "perpetro" "perpetravi" "perpetratum"
-    "perplexor" "" "perplexatus"
+    "permaturo" "avi" "tum"
+    "permeo" "avi" "tum"
+    "permetior" "" "nsus"
+    "permisceo" "ui" "xtum"
+    "permitto" "si" "sum"
+    "permoveo" "i" "tum"
+    "permulceo" "si" "um"
+    "permunio" "vi" "tum"
+    "permuto" "avi" "tum"
+    "pernego" "avi" "tum"
+    "pernocto" "avi" "tum"
+    "pernosco" "vi" "tum"
+    "pernotesco" "ui" ""
+    "pernotesco" "ui" ""
+    "pernumero" "avi" "tum"
+    "peroleo" "ui" "itum"
+    "perorno" "avi" "tum"
+    "peroro" "avi" "tum"
+    "perpaco" "avi" "tum"
+    "perpello" "uli" "sum"
+    "perpendo" "i" "sum"
+    "perpetior" "" "ssus"
+    "perpetro" "avi" "tum"
+    "perplexor" "" "atus"
     "perpluo" "" ""
-    "perpolio" "perpolivi" "perpolitum"
-    "perpopulor" "" "perpopulatus"
-    "perpotior" "" "perpotitus"
-    "perpoto" "perpotavi" "perpotatum"
-    "perprimo" "perpressi" "perpressum"
-    "perpurgo" "perpurgavi" "perpurgatum"
-    "perquiro" "perquisivi" "perquisitum"
-    "perrepo" "perrepsi" "perreptum"
-    "perrepto" "perreptavi" "perreptatum"
-    "perrogo" "perrogavi" "perrogatum"
-    "perrumpo" "perrupi" "perruptum"
-    "persaluto" "persalutavi" "persalutatum"
-    "persano" "persanavi" "persanatum"
-    "perscindo" "perscidi" "perscissum"
-    "perscribo" "perscripsi" "perscriptum"
-    "perscrutor" "" "perscrutatus"
-    "perseco" "persecavi" "persecatum"
-    "persector" "" "persectatus"
-    "persedeo" "persedi" "persessum"
+    "perpolio" "vi" "tum"
+    "perpopulor" "" "atus"
+    "perpotior" "" "tus"
+    "perpoto" "avi" "tum"
+    "perprimo" "essi" "um"
+    "perpurgo" "avi" "tum"
+    "perquiro" "sivi" "tum"
+    "perrepo" "si" "tum"
+    "perrepto" "avi" "tum"
+    "perrogo" "avi" "tum"
+    "perrumpo" "pi" "tum"
+    "persaluto" "avi" "tum"
+    "persano" "avi" "tum"
+    "perscindo" "di" "ssum"
+    "perscribo" "psi" "tum"
+    "perscrutor" "" "atus"
+    "perseco" "avi" "tum"
+    "persector" "" "atus"
+    "persedeo" "i" "ssum"
     "persentisco" "" ""
-    "persequor" "" "persecutus"
-    "persevero" "perseveravi" "perseveratum"
-    "persido" "persedi" "persessum"
-    "persigno" "persignavi" "persignatum"
-    "persolvo" "persolvi" "persolutum"
-    "personifico" "personificavi" "personificatum"
-    "persono" "personavi" "personatum"
-    "persono" "personui" "personitum"
-    "perspecto" "perspectavi" "perspectatum"
-    "perspeculor" "" "perspeculatus"
+    "persequor" "" "cutus"
+    "persevero" "avi" "tum"
+    "persido" "edi" "ssum"
+    "persigno" "avi" "tum"
+    "persolvo" "i" "utum"
+    "personifico" "avi" "tum"
+    "persono" "avi" "tum"
+    "persono" "ui" "itum"
+    "perspecto" "avi" "tum"
+    "perspeculor" "" "atus"
     "perspergo" "" ""
-    "perspicio" "perspexi" "perspectum"
-    "persterno" "perstervi" "perstratum"
-    "perstimulo" "perstimulavi" "perstimulatum"
-    "persto" "perstiti" "perstatum"
-    "perstringo" "perstrinxi" "perstrictum"
-    "persuadeo" "persuasi" "persuasum"
-    "persulto" "persultavi" "persultatum"
-    "pertaedeo" "pertaedui" "pertaesum"
-    "pertego" "pertexi" "pertectum"
-    "pertempto" "pertemptavi" "pertemptatum"
-    "pertendo" "pertendi" "pertensum"
-    "pertento" "pertentavi" "pertentatum"
-    "perterebro" "perterebravi" "perterebratum"
-    "pertergo" "pertersi" "pertersum"
-    "perterrefacio" "perterrefeci" "perterrefactum"
-    "perterreo" "perterrui" "perterritum"
-    "perterrito" "perterritavi" "perterritatum"
-    "pertexo" "pertexui" "pertextum"
-    "pertimesco" "pertimui" ""
-    "pertineo" "pertinui" "pertentum"
+    "perspicio" "exi" "ctum"
+    "persterno" "vi" "ratum"
+    "perstimulo" "avi" "tum"
+    "persto" "iti" "atum"
+    "perstringo" "xi" "ctum"
+    "persuadeo" "si" "um"
+    "persulto" "avi" "tum"
+    "pertaedeo" "ui" "sum"
+    "pertego" "xi" "ctum"
+    "pertempto" "avi" "tum"
+    "pertendo" "i" "sum"
+    "pertento" "avi" "tum"
+    "perterebro" "avi" "tum"
+    "pertergo" "si" "um"
+    "perterrefacio" "eci" "actum"
+    "perterreo" "ui" "itum"
+    "perterrito" "avi" "tum"
+    "pertexo" "ui" "tum"
+    "pertimesco" "ui" ""
+    "pertineo" "ui" "entum"
     "pertingo" "" ""
-    "pertolero" "pertoleravi" "pertoleratum"
+    "pertolero" "avi" "tum"
     "pertorqueo" "" ""
-    "pertraho" "pertraxi" "pertractum"
-    "pertranseo" "pertransivi" "pertransitum"
-    "pertundo" "pertudi" "pertusum"
-    "perturbo" "perturbavi" "perturbatum"
-    "pervado" "pervasi" "pervasum"
-    "pervagor" "" "pervagatus"
-    "pervasto" "pervastavi" "pervastatum"
-    "perveho" "pervexi" "pervectum"
-    "pervenio" "perveni" "perventum"
-    "pervenor" "" "pervenatus"
-    "perverto" "perverti" "perversum"
-    "pervestigo" "pervestigavi" "pervestigatum"
-    "pervideo" "pervidi" "pervisum"
-    "pervigeo" "pervigui" ""
-    "pervigilo" "pervigilavi" "pervigilatum"
-    "pervinco" "pervici" "pervictum"
-    "pervolgo" "pervolgavi" "pervolgatum"
-    "pervolito" "pervolitavi" "pervolitatum"
-    "pervolo" "pervolavi" "pervolatum"
-    "pervoluto" "pervolutavi" "pervolutatum"
+    "pertraho" "xi" "ctum"
+    "pertranseo" "ivi" "tum"
+    "pertundo" "di" "sum"
+    "perturbo" "avi" "tum"
+    "pervado" "si" "um"
+    "pervagor" "" "atus"
+    "pervasto" "avi" "tum"
+    "perveho" "xi" "ctum"
+    "pervenio" "" "tum"
+    "pervenor" "" "atus"
+    "perverto" "i" "sum"
+    "pervestigo" "avi" "tum"
+    "pervideo" "i" "sum"
+    "pervigeo" "ui" ""
+    "pervigilo" "avi" "tum"
+    "pervinco" "ci" "tum"
+    "pervolgo" "avi" "tum"
+    "pervolito" "avi" "tum"
+    "pervolo" "avi" "tum"
+    "pervoluto" "avi" "tum"
     "perurgueo" "" ""
-    "peruro" "perussi" "perusum"
-    "pervulgo" "pervulgavi" "pervulgatum"
-    "pessimo" "pessimavi" "pessimatum"
-    "pessumdo" "pessumdedi" "possumdatum"
-    "pessundo" "pessundedi" "possundatum"
+    "peruro" "ssi" "um"
+    "pervulgo" "avi" "tum"
+    "pessimo" "avi" "tum"
+    "pessumdo" "edi" "ossumdatum"
+    "pessundo" "edi" "ossundatum"
     "petesso" "" ""
     "petisso" "" ""
     "petiturio" "" ""
-    "peto" "petivi" "petitum"
-    "phantasio" "phantasiavi" "phantasiatum"
-    "phantasior" "" "phantasiatus"
-    "philosophor" "" "philosophatus"
-    "phlebotomo" "phlebotomavi" "phlebotomatum"
-    "photocopio" "photocopiavi" "photocopiatum"
-    "photographo" "photographavi" "photographatum"
-    "physiculo" "physiculavi" "physiculatum"
-    "pico" "picavi" "picatum"
-    "pigeo" "" "pigitum"
-    "pignero" "pigneravi" "pigneratum"
-    "pigneror" "" "pigneratus"
-    "pignoro" "pignoravi" "pignoratum"
-    "pignoror" "" "pignoratus"
-    "pigo" "pigi" ""
+    "peto" "ivi" "tum"
+    "phantasio" "avi" "tum"
+    "phantasior" "" "atus"
+    "philosophor" "" "atus"
+    "phlebotomo" "avi" "tum"
+    "photocopio" "avi" "tum"
+    "photographo" "avi" "tum"
+    "physiculo" "avi" "tum"
+    "pico" "avi" "tum"
+    "pigeo" "" "itum"
+    "pignero" "avi" "tum"
+    "pigneror" "" "atus"
+    "pignoro" "avi" "tum"
+    "pignoror" "" "atus"
+    "pigo" "i" ""
     "pigresco" "" ""
-    "pigro" "pigravi" "pigratum"
-    "pigror" "" "pigratus"
-    "pilo" "pilavi" "pilatum"
-    "pingo" "pinxi" "pictum"
+    "pigro" "avi" "tum"
+    "pigror" "" "atus"
+    "pilo" "avi" "tum"
+    "pingo" "xi" "ctum"
     "pinguesco" "" ""
-    "pinso" "pinsi" "pinsum"
-    "pinso" "pinsi" "pistum"
-    "pinso" "pinsui" "pinsitum"
-    "pio" "piavi" "piatum"
-    "pipilo" "pipilavi" "pipilatum"
-    "pipio" "pipiavi" "pipiatum"
-    "piscor" "" "piscatus"
-    "placeo" "" "placitum"
-    "placeo" "placui" "placitum"
-    "placito" "placitavi" "placitatum"
-    "placo" "placavi" "placatum"
-    "plago" "plagavi" ""
-    "plango" "planxi" "planctum"
-    "planto" "plantavi" "plantatum"
-    "plascisco" "plascivi" "plascitum"
-    "plasmo" "plasmavi" "plasmatum"
-    "plaudeo" "plausi" "plausum"
-    "plaudo" "plausi" "plausum"
+    "pinso" "i" "um"
+    "pinso" "i" "stum"
+    "pinso" "ui" "itum"
+    "pio" "avi" "tum"
+    "pipilo" "avi" "tum"
+    "pipio" "avi" "tum"
+    "piscor" "" "atus"
+    "placeo" "" "itum"
+    "placeo" "ui" "itum"
+    "placito" "avi" "tum"
+    "placo" "avi" "tum"
+    "plago" "avi" ""
+    "plango" "xi" "ctum"
+    "planto" "avi" "tum"
+    "plascisco" "vi" "tum"
+    "plasmo" "avi" "tum"
+    "plaudeo" "si" "um"
+    "plaudo" "si" "um"
     "plebesco" "" ""
     "plecto" "" ""
-    "plecto" "plexi" "plectum"
-    "plegio" "plegiavi" "plegiatum"
-    "plico" "plicavi" "plicatum"
-    "plico" "plicui" "plicitum"
-    "plipio" "plipiavi" "plipiatum"
-    "plo" "plavi" "platum"
-    "plodo" "plosi" "plosum"
-    "ploro" "ploravi" "ploratum"
-    "plumbo" "plumbavi" "plumbatum"
+    "plecto" "xi" "ctum"
+    "plegio" "avi" "tum"
+    "plico" "avi" "tum"
+    "plico" "ui" "itum"
+    "plipio" "avi" "tum"
+    "plo" "avi" "tum"
+    "plodo" "si" "um"
+    "ploro" "avi" "tum"
+    "plumbo" "avi" "tum"
     "plumesco" "" ""
-    "pluo" "plui" ""
-    "pluo" "pluvi" ""
-    "pluo" "pluvi" "pluvitum"
-    "poenio" "poenivi" "poenitum"
-    "poenior" "" "poenitus"
-    "poeniteo" "poenitui" ""
-    "poeniteo" "poenitui" ""
-    "polio" "polivi" "politum"
+    "pluo" "i" ""
+    "pluo" "vi" ""
+    "pluo" "vi" "tum"
+    "poenio" "vi" "tum"
+    "poenior" "" "tus"
+    "poeniteo" "ui" ""
+    "poeniteo" "ui" ""
+    "polio" "vi" "tum"
     "polleo" "" ""
-    "polliceor" "" "pollicitus"
-    "pollicitor" "" "pollicitatus"
-    "pollingo" "pollinxi" "pollinctum"
-    "polluceo" "polluxi" "polluctum"
-    "pollueo" "polluui" "polluitum"
-    "polluo" "pollui" "pollutum"
-    "pompo" "" "pompatum"
-    "pondero" "ponderavi" "ponderatum"
-    "pono" "posivi" "postum"
-    "pono" "posui" "positum"
-    "populo" "populavi" "populatum"
-    "populor" "" "populatus"
+    "polliceor" "" "itus"
+    "pollicitor" "" "atus"
+    "pollingo" "xi" "ctum"
+    "polluceo" "xi" "ctum"
+    "pollueo" "ui" "itum"
+    "polluo" "i" "tum"
+    "pompo" "" "atum"
+    "pondero" "avi" "tum"
+    "pono" "sivi" "tum"
+    "pono" "sui" "itum"
+    "populo" "avi" "tum"
+    "populor" "" "atus"
     "porceo" "" ""
-    "porricio" "porreci" "porrectum"
-    "porrigo" "porrexi" "porrectum"
-    "portendo" "portendi" "portentum"
-    "porto" "portavi" "portatum"
-    "posco" "poposci" ""
-    "possideo" "possedi" "possessum"
+    "porricio" "eci" "tum"
+    "porrigo" "exi" "ctum"
+    "portendo" "i" "tum"
+    "porto" "avi" "tum"
+    "posco" "posci" ""
+    "possideo" "edi" "ssum"
     "possido" "" ""
-    "possum" "potui" ""
-    "postfero" "posttuli" "postlatum"
-    "posthabeo" "posthabui" "posthabitum"
-    "postpono" "postposui" "postpositum"
-    "postputo" "postputavi" "postputatum"
-    "postscribo" "postscripsi" "postscriptum"
-    "postulo" "postulavi" "postulatum"
-    "potiono" "potionavi" "potionatum"
-    "potior" "" "potitus"
-    "potior" "" "potitus"
-    "potito" "potitavi" "potitatum"
-    "poto" "potavi" "potatum"
-    "poto" "potavi" "potum"
-    "praeambulo" "praeambulavi" "praeambulatum"
-    "praebeo" "praebui" "praebitum"
-    "praebibo" "praebibi" ""
-    "praecaveo" "praecavi" "praecautum"
-    "praecedo" "praecessi" "praecessum"
-    "praecelero" "praeceleravi" "praeceleratum"
+    "possum" "tui" ""
+    "postfero" "tuli" "latum"
+    "posthabeo" "ui" "itum"
+    "postpono" "sui" "itum"
+    "postputo" "avi" "tum"
+    "postscribo" "psi" "tum"
+    "postulo" "avi" "tum"
+    "potiono" "avi" "tum"
+    "potior" "" "tus"
+    "potior" "" "tus"
+    "potito" "avi" "tum"
+    "poto" "avi" "tum"
+    "poto" "avi" "um"
+    "praeambulo" "avi" "tum"
+    "praebeo" "ui" "itum"
+    "praebibo" "i" ""
+    "praecaveo" "i" "utum"
+    "praecedo" "ssi" "um"
+    "praecelero" "avi" "tum"
     "praecello" "" ""
-    "praecello" "praecellavi" "praecellatum"
-    "praecento" "praecentavi" "praecentatum"
-    "praecerpo" "praecerpsi" "praecerptum"
-    "praecido" "praecidi" "praecisum"
-    "praecingo" "praecinxi" "praecinctum"
-    "praecino" "praecinui" "praecentum"
-    "praecipio" "praecepi" "praeceptum"
-    "praecipito" "praecipitavi" "praecipitatum"
-    "praecludo" "praeclusi" "praeclusum"
-    "praecognosco" "praecognovi" "praecognitum"
-    "praeconor" "" "praeconatus"
-    "praeconsumo" "praeconsumpi" "praeconsumptum"
-    "praecontrecto" "praecontrectavi" "praecontrectatum"
-    "praecorrumpo" "praecorrupi" "praecorruptum"
-    "praecurro" "praecucurri" "praecursum"
-    "praecurro" "praecurri" "praecursum"
-    "praecutio" "praecussi" "praecussum"
-    "praedelasso" "praedelassavi" "praedelassatum"
-    "praedestino" "praedestinavi" "praedestinatum"
-    "praedetermino" "praedeterminavi" "praedeterminatum"
-    "praedico" "praedicavi" "praedicatum"
-    "praedico" "praedixi" "praedictum"
+    "praecello" "avi" "tum"
+    "praecento" "avi" "tum"
+    "praecerpo" "si" "tum"
+    "praecido" "i" "sum"
+    "praecingo" "xi" "ctum"
+    "praecino" "ui" "entum"
+    "praecipio" "epi" "tum"
+    "praecipito" "avi" "tum"
+    "praecludo" "si" "um"
+    "praecognosco" "vi" "itum"
+    "praeconor" "" "atus"
+    "praeconsumo" "pi" "tum"
+    "praecontrecto" "avi" "tum"
+    "praecorrumpo" "pi" "tum"
+    "praecurro" "curri" "rsum"
+    "praecurro" "i" "sum"
+    "praecutio" "ssi" "um"
+    "praedelasso" "avi" "tum"
+    "praedestino" "avi" "tum"
+    "praedetermino" "avi" "tum"
+    "praedico" "avi" "tum"
+    "praedico" "xi" "ctum"
     "praedisco" "" ""
-    "praedisponeo" "praedisponui" "praedisponitum"
-    "praedivino" "praedivinavi" "praedivinatum"
-    "praedo" "praedavi" "praedatum"
-    "praedor" "" "praedatus"
-    "praeduco" "praeduxi" "praeductum"
-    "praeduro" "praeduravi" "praeduratum"
-    "praeeo" "praeivi" "praeitum"
-    "praefero" "praetuli" "praelatum"
-    "praefestino" "praefestinavi" "praefestinatum"
-    "praeficio" "praefeci" "praefectum"
-    "praefigo" "praefixi" "praefixum"
-    "praefinio" "praefinivi" "praefinitum"
-    "praefloro" "praefloravi" "praefloratum"
-    "praefluo" "praefluxi" "praefluxum"
-    "praefoco" "praefocavi" "praefocatum"
-    "praefodio" "praefodi" "praefosum"
-    "praefor" "" "praefatus"
-    "praefringo" "praefregi" "praefractum"
-    "praefulcio" "praefulsi" "praefultum"
-    "praefulgeo" "praefulsi" "praefultum"
+    "praedisponeo" "ui" "itum"
+    "praedivino" "avi" "tum"
+    "praedo" "avi" "tum"
+    "praedor" "" "atus"
+    "praeduco" "xi" "ctum"
+    "praeduro" "avi" "tum"
+    "praeeo" "ivi" "tum"
+    "praefero" "tuli" "latum"
+    "praefestino" "avi" "tum"
+    "praeficio" "eci" "tum"
+    "praefigo" "xi" "um"
+    "praefinio" "vi" "tum"
+    "praefloro" "avi" "tum"
+    "praefluo" "xi" "um"
+    "praefoco" "avi" "tum"
+    "praefodio" "" "sum"
+    "praefor" "" "atus"
+    "praefringo" "egi" "actum"
+    "praefulcio" "si" "tum"
+    "praefulgeo" "si" "tum"
     "praegestio" "" ""
-    "praegravo" "praegravavi" "praegravatum"
-    "praegredior" "" "praegressus"
-    "praegusto" "praegustavi" "praegustatum"
-    "praehendo" "praehendi" "praehensum"
-    "praeiaceo" "praeiacui" "praeiacitum"
-    "praeiacio" "praeieci" "praeiectum"
-    "praeicio" "praeieci" "praeiectum"
-    "praeiicio" "praeieci" "praeiactum"
-    "praeintelligo" "praeintellexi" "praeintellectum"
-    "praeiudico" "praeiudicavi" "praeiudicatum"
-    "praeiuvo" "praeiuvavi" "praeiuvatum"
-    "praelabor" "" "praelapsus"
+    "praegravo" "avi" "tum"
+    "praegredior" "" "ssus"
+    "praegusto" "avi" "tum"
+    "praehendo" "i" "sum"
+    "praeiaceo" "ui" "itum"
+    "praeiacio" "eci" "tum"
+    "praeicio" "eci" "tum"
+    "praeiicio" "eci" "actum"
+    "praeintelligo" "exi" "ctum"
+    "praeiudico" "avi" "tum"
+    "praeiuvo" "avi" "tum"
+    "praelabor" "" "psus"
     "praelambo" "" ""
-    "praelego" "praelegavi" "praelegatum"
-    "praelego" "praelegi" "praelectum"
-    "praeligo" "praeligavi" "praeligatum"
-    "praelior" "" "praeliatus"
-    "praeloquor" "" "praelocutus"
-    "praeluceo" "praeluxi" ""
-    "praemando" "praemandavi" "praemandatum"
-    "praemeditor" "" "praemeditatus"
-    "praememoro" "praememoravi" "praememoratum"
+    "praelego" "avi" "tum"
+    "praelego" "i" "ctum"
+    "praeligo" "avi" "tum"
+    "praelior" "" "atus"
+    "praeloquor" "" "cutus"
+    "praeluceo" "xi" ""
+    "praemando" "avi" "tum"
+    "praemeditor" "" "atus"
+    "praememoro" "avi" "tum"
     "praemetuo" "" ""
-    "praemico" "praemicavi" "praemicatum"
+    "praemico" "avi" "tum"
     "praemineo" "" ""
-    "praeministro" "praeministravi" "praeministratum"
-    "praemitto" "praemisi" "praemissum"
-    "praemolior" "" "praemolitus"
-    "praemoneo" "praemonui" "praemonitum"
-    "praemordeo" "praemorsi" "praemorsum"
-    "praemorior" "" "praemortuus"
-    "praemoveo" "praemovi" "praemotum"
-    "praemunio" "praemunivi" "praemunitum"
-    "praenarro" "praenarravi" "praenarratum"
-    "praenato" "praenatavi" "praenatatum"
-    "praenavigo" "praenavigavi" "praenavigatum"
-    "praendo" "praendi" "praensum"
-    "praeniteo" "praenitui" "praenititum"
+    "praeministro" "avi" "tum"
+    "praemitto" "si" "sum"
+    "praemolior" "" "tus"
+    "praemoneo" "ui" "itum"
+    "praemordeo" "si" "um"
+    "praemorior" "" "tuus"
+    "praemoveo" "i" "tum"
+    "praemunio" "vi" "tum"
+    "praenarro" "avi" "tum"
+    "praenato" "avi" "tum"
+    "praenavigo" "avi" "tum"
+    "praendo" "i" "sum"
+    "praeniteo" "ui" "itum"
     "praenosco" "" ""
-    "praenoto" "praenotavi" "praenotatum"
-    "praenuntio" "praenuntiavi" "praenuntiatum"
-    "praeoccupo" "praeoccupavi" "praeoccupatum"
+    "praenoto" "avi" "tum"
+    "praenuntio" "avi" "tum"
+    "praeoccupo" "avi" "tum"
     "praeolio" "" ""
-    "praeopto" "praeoptavi" "praeoptatum"
-    "praepando" "praepandi" "praepassum"
-    "praeparo" "praeparavi" "praeparatum"
-    "praepedio" "praepedivi" "praepeditum"
+    "praeopto" "avi" "tum"
+    "praepando" "i" "ssum"
+    "praeparo" "avi" "tum"
+    "praepedio" "vi" "tum"
     "praependeo" "" ""
     "praepolleo" "" ""
-    "praepondero" "praeponderavi" "praeponderatum"
-    "praepono" "praeposui" "praepositum"
-    "praeporto" "praeportavi" "praeportatum"
-    "praepossum" "praepotui" ""
-    "praeputio" "praeputiavi" "praeputiatum"
-    "praequeror" "" "praequestus"
-    "praeradio" "praeradiavi" "praeradiatum"
-    "praerigesco" "praerigui" ""
-    "praeripio" "praeripui" "praereptum"
-    "praerodo" "praerosi" "praerosum"
-    "praerogo" "praerogavi" "praerogatum"
-    "praerumpo" "praerupi" "praeruptum"
-    "praesaepio" "praesaepsi" "praesaeptum"
-    "praesagio" "praesagivi" ""
-    "praescio" "praescivi" "praescitum"
-    "praescio" "praescivi" "praescitum"
-    "praescisco" "praesci" "praescitum"
-    "praescribo" "praescripsi" "praescriptum"
-    "praeseco" "praesecui" "praesectum"
-    "praesentio" "praesensi" "praesensum"
-    "praesento" "praesentavi" "praesentatum"
-    "praesepio" "praesepsi" "praeseptum"
-    "praeservio" "praeservivi" "praeservitum"
-    "praesideo" "praesedi" ""
+    "praepondero" "avi" "tum"
+    "praepono" "sui" "itum"
+    "praeporto" "avi" "tum"
+    "praepossum" "tui" ""
+    "praeputio" "avi" "tum"
+    "praequeror" "" "stus"
+    "praeradio" "avi" "tum"
+    "praerigesco" "ui" ""
+    "praeripio" "ui" "eptum"
+    "praerodo" "si" "um"
+    "praerogo" "avi" "tum"
+    "praerumpo" "pi" "tum"
+    "praesaepio" "si" "tum"
+    "praesagio" "vi" ""
+    "praescio" "vi" "tum"
+    "praescio" "vi" "tum"
+    "praescisco" "" "tum"
+    "praescribo" "psi" "tum"
+    "praeseco" "ui" "tum"
+    "praesentio" "si" "um"
+    "praesento" "avi" "tum"
+    "praesepio" "si" "tum"
+    "praeservio" "vi" "tum"
+    "praesideo" "edi" ""
     "praespargo" "" ""
     "praesterno" "" ""
-    "praestino" "praestinavi" "praestinatum"
-    "praestituo" "praestitui" "praestitutum"
-    "praesto" "praestavi" "praestatum"
-    "praesto" "praestiti" "praestitum"
-    "praesto" "praestiti" "praestitum"
-    "praestolor" "" "praestolatus"
-    "praestringo" "praestrinxi" "praestrictum"
-    "praestruo" "praestruxi" "praestructum"
-    "praesulto" "praesultavi" "praesultatum"
-    "praesum" "praefui" "praefuturus"
-    "praesumo" "praesumpsi" "praesumptum"
-    "praesumo" "praesumsi" "praesumptum"
-    "praesupponeo" "praesupponui" "praesupponitum"
-    "praetempto" "praetemptavi" "praetemptatum"
-    "praetendo" "praetendi" "praetentum"
-    "praetento" "praetentavi" "praetentatum"
-    "praetepeo" "praetepui" "praetepitum"
-    "praeterago" "" "praeteractum"
+    "praestino" "avi" "tum"
+    "praestituo" "i" "tum"
+    "praesto" "avi" "tum"
+    "praesto" "iti" "um"
+    "praesto" "iti" "um"
+    "praestolor" "" "atus"
+    "praestringo" "xi" "ctum"
+    "praestruo" "xi" "ctum"
+    "praesulto" "avi" "tum"
+    "praesum" "fui" "turus"
+    "praesumo" "psi" "tum"
+    "praesumo" "si" "ptum"
+    "praesupponeo" "ui" "itum"
+    "praetempto" "avi" "tum"
+    "praetendo" "i" "tum"
+    "praetento" "avi" "tum"
+    "praetepeo" "ui" "itum"
+    "praeterago" "" "ctum"
     "praeterbito" "" ""
-    "praeterduco" "praeterduxi" "praeterductum"
-    "praetereo" "praeterivi" "praeteritum"
+    "praeterduco" "xi" "ctum"
+    "praetereo" "ivi" "tum"
     "praeterfluo" "" ""
-    "praetergredior" "" "praetergressus"
-    "praeterlabor" "" "praeterlapsus"
-    "praetermitto" "praetermisi" "praetermissum"
-    "praeternavigo" "praeternavigavi" "praeternavigatum"
-    "praetervehor" "" "praetervectus"
-    "praetervolo" "praetervolavi" "praetervolatum"
-    "praetexo" "praetexui" "praetextum"
-    "praetimeo" "praetimui" ""
-    "praetorqueo" "praetorsi" "praetortum"
-    "praetrepido" "praetrepidavi" "praetrepidatum"
-    "praetrunco" "praetruncavi" "praetruncatum"
-    "praevaleo" "praevalui" ""
-    "praevarico" "praevaricavi" "praevaricatum"
-    "praevaricor" "" "praevaricatus"
-    "praevehor" "" "praevectus"
-    "praevenio" "praeveni" "praeventum"
+    "praetergredior" "" "ssus"
+    "praeterlabor" "" "psus"
+    "praetermitto" "si" "sum"
+    "praeternavigo" "avi" "tum"
+    "praetervehor" "" "ctus"
+    "praetervolo" "avi" "tum"
+    "praetexo" "ui" "tum"
+    "praetimeo" "ui" ""
+    "praetorqueo" "si" "tum"
+    "praetrepido" "avi" "tum"
+    "praetrunco" "avi" "tum"
+    "praevaleo" "ui" ""
+    "praevarico" "avi" "tum"
+    "praevaricor" "" "atus"
+    "praevehor" "" "ctus"
+    "praevenio" "" "tum"
     "praeverro" "" ""
-    "praeverto" "praeverti" ""
-    "praevideo" "praevidi" "praevisum"
-    "praevitio" "praevitiavi" "praevitiatum"
-    "praevolo" "praevolavi" "praevolatum"
-    "praevorto" "praevorti" ""
-    "praeuro" "praeussi" "praeustum"
-    "prandeo" "prandi" "pransum"
-    "pravo" "pravavi" "pravatum"
-    "prebeo" "prebui" "prebitum"
-    "preconcipio" "preconcepi" "preconceptum"
-    "precor" "" "precatus"
-    "preexisto" "preexistavi" "preexistatum"
-    "prehendo" "prehendi" "prehensum"
-    "prehendo" "prehendidi" "prehenditum"
-    "prehenso" "prehensavi" "prehensatum"
-    "premo" "pressi" "pressum"
-    "prendo" "prendi" "prensum"
-    "prendo" "prendidi" "prenditum"
-    "prenso" "prensavi" "prensatum"
-    "presignio" "presignivi" "presignitum"
-    "presso" "pressavi" "pressatum"
-    "principio" "principiavi" "principiatum"
-    "principor" "" "principatus"
-    "privo" "privavi" "privatum"
-    "probo" "probavi" "probatum"
-    "procedo" "processi" "processum"
-    "procido" "procidi" ""
-    "prociedo" "processi" "processum"
-    ;
-constexpr char kText2[] =
-    "procingo" "procinxi" "procinctum"
-    "proclamo" "proclamavi" "proclamatum"
-    "proclino" "proclinavi" "proclinatum"
-    "proco" "procoravi" "procoratum"
-    "procor" "" "procoratus"
-    "procrastino" "procrastinavi" "procrastinatum"
-    "procreo" "procreavi" "procreatum"
+    "praeverto" "i" ""
+    "praevideo" "i" "sum"
+    "praevitio" "avi" "tum"
+    "praevolo" "avi" "tum"
+    "praevorto" "i" ""
+    "praeuro" "ssi" "tum"
+    "prandeo" "i" "sum"
+    "pravo" "avi" "tum"
+    "prebeo" "ui" "itum"
+    "preconcipio" "epi" "tum"
+    "precor" "" "atus"
+    "preexisto" "avi" "tum"
+    "prehendo" "i" "sum"
+    "prehendo" "idi" "tum"
+    "prehenso" "avi" "tum"
+    "premo" "ssi" "um"
+    "prendo" "i" "sum"
+    "prendo" "idi" "tum"
+    "prenso" "avi" "tum"
+    "presignio" "vi" "tum"
+    "presso" "avi" "tum"
+    "principio" "avi" "tum"
+    "principor" "" "atus"
+    "privo" "avi" "tum"
+    "probo" "avi" "tum"
+    "procedo" "ssi" "um"
+    "procido" "i" ""
+    "prociedo" "essi" "um"
+    "procingo" "xi" "ctum"
+    "proclamo" "avi" "tum"
+    "proclino" "avi" "tum"
+    "proco" "ravi" "tum"
+    "procor" "" "atus"
+    "procrastino" "avi" "tum"
+    "procreo" "avi" "tum"
     "procresco" "" ""
-    "procubo" "procubui" "procubitum"
-    "procudo" "procudi" "procusum"
-    "proculco" "proculcavi" "proculcatum"
-    "procumbo" "procubui" "procubitum"
-    "procuro" "procuravi" "procuratum"
-    "procurro" "procucurri" "procursum"
-    "procurro" "procurri" "procursum"
-    "procurso" "procursavi" "procursatum"
-    "prodeambulo" "prodeambulavi" "prodeambulatum"
-    "prodeo" "prodivi" "proditum"
-    "prodico" "prodixi" "prodictum"
-    "prodigo" "prodegi" "prodactum"
+    "procubo" "ui" "itum"
+    "procudo" "i" "sum"
+    "proculco" "avi" "tum"
+    "procumbo" "bui" "itum"
+    "procuro" "avi" "tum"
+    "procurro" "curri" "rsum"
+    "procurro" "i" "sum"
+    "procurso" "avi" "tum"
+    "prodeambulo" "avi" "tum"
+    "prodeo" "ivi" "tum"
+    "prodico" "xi" "ctum"
+    "prodigo" "egi" "actum"
     "prodio" "" ""
-    "prodio" "prodivi" "proditum"
-    "prodo" "prodidi" "proditum"
-    "prodoceo" "prodocui" "prodoctum"
-    "produco" "produxi" "productum"
+    "prodio" "vi" "tum"
+    "prodo" "idi" "tum"
+    "prodoceo" "ui" "tum"
+    "produco" "xi" "ctum"
     "producto" "" ""
-    "proelior" "" "proeliatus"
-    "profano" "profanavi" "profanatum"
-    "profero" "protuli" "prolatum"
-    "proficio" "profeci" "profectum"
-    "proficiscor" "" "profectus"
-    "profisceo" "profiscui" "profiscitum"
-    "profiteor" "" "professus"
-    "profligo" "profligavi" "profligatum"
-    "proflo" "proflavi" "proflatum"
-    "profluo" "profluxi" "profluctum"
-    "profor" "" "profatus"
-    "profugio" "profugi" ""
-    "profundo" "profudi" "profusum"
-    "progenero" "progeneravi" "progeneratum"
-    "progero" "progessi" "progestum"
-    "progigno" "progignui" "progignitum"
-    "programmo" "programmavi" "programmatum"
-    "progredior" "" "progressus"
-    "prohibeo" "prohibui" "prohibitum"
+    "proelior" "" "atus"
+    "profano" "avi" "tum"
+    "profero" "tuli" "latum"
+    "proficio" "eci" "tum"
+    "proficiscor" "" "ectus"
+    "profisceo" "ui" "itum"
+    "profiteor" "" "essus"
+    "profligo" "avi" "tum"
+    "proflo" "avi" "tum"
+    "profluo" "xi" "ctum"
+    "profor" "" "atus"
+    "profugio" "" ""
+    "profundo" "di" "sum"
+    "progenero" "avi" "tum"
+    "progero" "ssi" "tum"
+    "progigno" "ui" "itum"
+    "programmo" "avi" "tum"
+    "progredior" "" "ssus"
+    "prohibeo" "ui" "itum"
     "prohibesseo" "" ""
-    "proicio" "proieci" "proiectum"
-    "proiicio" "proieci" "proiectum"
-    "prolabor" "" "prolapsus"
-    "prolato" "prolatavi" "prolatatum"
-    "prolecto" "prolectavi" "prolectatum"
+    "proicio" "eci" "tum"
+    "proiicio" "eci" "tum"
+    "prolabor" "" "psus"
+    "prolato" "avi" "tum"
+    "prolecto" "avi" "tum"
     "prolicio" "" ""
     "prolixo" "" ""
-    "prolongo" "prolongavi" "prolongatum"
-    "proloquor" "" "prolocutus"
-    "proludo" "prolusi" "prolusum"
-    "proluo" "prolui" "prolutum"
-    "promereo" "promerui" "promeritum"
-    "promereor" "" "promeritus"
-    "promineo" "prominui" ""
-    "promitto" "promisi" "promissum"
-    "promo" "prompsi" "promptum"
-    "promo" "promsi" "promptum"
-    "promono" "promonavi" "promonatum"
-    "promoveo" "promovi" "promotum"
-    "prompto" "promptavi" "promptatum"
-    "promulgo" "promulgavi" "promulgatum"
-    "pronuntio" "pronuntiavi" "pronuntiatum"
+    "prolongo" "avi" "tum"
+    "proloquor" "" "cutus"
+    "proludo" "si" "um"
+    "proluo" "i" "tum"
+    "promereo" "ui" "itum"
+    "promereor" "" "itus"
+    "promineo" "ui" ""
+    "promitto" "si" "sum"
+    "promo" "psi" "tum"
+    "promo" "si" "ptum"
+    "promono" "avi" "tum"
+    "promoveo" "i" "tum"
+    "prompto" "avi" "tum"
+    "promulgo" "avi" "tum"
+    "pronuntio" "avi" "tum"
     "prooemior" "" ""
-    "propago" "propagavi" "propagatum"
-    "propalo" "" "propalatum"
-    "propello" "propuli" "propulsum"
-    "propendeo" "propendi" "propensum"
-    "propero" "properavi" "properatum"
-    "prophetizo" "prophetizavi" "prophetizatum"
-    "propheto" "prophetavi" "prophetatum"
-    "propino" "propinavi" "propinatum"
-    "propinquo" "propinquavi" "propinquatum"
-    "propitio" "propitiavi" "propitiatum"
-    "propono" "proposui" "propositum"
-    "propugno" "propugnavi" "propugnatum"
+    "propago" "avi" "tum"
+    "propalo" "" "atum"
+    "propello" "uli" "sum"
+    "propendeo" "i" "sum"
+    "propero" "avi" "tum"
+    "prophetizo" "avi" "tum"
+    "propheto" "avi" "tum"
+    "propino" "avi" "tum"
+    "propinquo" "avi" "tum"
+    "propitio" "avi" "tum"
+    "propono" "sui" "itum"
+    "propugno" "avi" "tum"
     "propulluo" "" ""
-    "propulso" "propulsavi" "propulsatum"
-    "prorepo" "prorepsi" "proreptum"
-    "proripio" "proripui" "proreptum"
+    "propulso" "avi" "tum"
+    "prorepo" "si" "tum"
+    "proripio" "ui" "eptum"
     "prorito" "" ""
-    "prorogo" "prorogavi" "prorogatum"
-    "prorumpo" "prorupi" "proruptum"
-    "proruo" "prorui" "prorutum"
-    "proscindo" "proscidi" "proscissum"
-    "proscribo" "proscripsi" "proscriptum"
+    "prorogo" "avi" "tum"
+    "prorumpo" "pi" "tum"
+    "proruo" "i" "tum"
+    "proscindo" "di" "ssum"
+    "proscribo" "psi" "tum"
     "proscripturio" "" ""
-    "prosentio" "prosensi" "prosensum"
-    "prosequor" "" "prosecutus"
-    "prosero" "prosevi" "prosatum"
+    "prosentio" "si" "um"
+    "prosequor" "" "cutus"
+    "prosero" "vi" "atum"
     "proserpo" "" ""
-    "prosilio" "prosilivi" ""
-    "prosilio" "prosilui" ""
-    "prospecto" "prospectavi" "prospectatum"
-    "prospeculor" "" "prospeculatus"
-    "prospero" "prosperavi" "prosperatum"
-    "prospicio" "prospexi" "prospectum"
-    "prosterno" "prostravi" "prostratum"
-    "prostituo" "prostitui" "prostitutum"
-    "prosto" "prostiti" "prostitum"
+    "prosilio" "vi" ""
+    "prosilio" "ui" ""
+    "prospecto" "avi" "tum"
+    "prospeculor" "" "atus"
+    "prospero" "avi" "tum"
+    "prospicio" "exi" "ctum"
+    "prosterno" "ravi" "tum"
+    "prostituo" "i" "tum"
+    "prosto" "iti" "um"
     "prosubigo" "" ""
-    "prosum" "profui" "profuturus"
-    "protego" "protexi" "protectum"
-    "protelo" "protelavi" "protelatum"
-    "protendo" "protendi" "protensum"
-    "protendo" "protendi" "protentum"
-    "protero" "protrivi" "protritum"
-    "proterreo" "proterrui" "proterritum"
-    "protesto" "protestavi" "protestatum"
-    "protestor" "" "protestatus"
+    "prosum" "fui" "turus"
+    "protego" "xi" "ctum"
+    "protelo" "avi" "tum"
+    "protendo" "i" "sum"
+    "protendo" "i" "tum"
+    "protero" "rivi" "tum"
+    "proterreo" "ui" "itum"
+    "protesto" "avi" "tum"
+    "protestor" "" "atus"
     "protollo" "" ""
-    "protraho" "protraxi" "protractum"
-    "protrudo" "protrusi" "protrusum"
-    "protubero" "protuberavi" "protuberatum"
-    "proturbero" "proturberavi" "proturberatum"
-    "proturbo" "proturbavi" "proturbatum"
-    "proveho" "provexi" "provectum"
-    "provenio" "proveni" "proventum"
-    "provideo" "providi" "provisum"
-    "provinco" "provici" "provictum"
-    "provivo" "provixi" "provictum"
-    "provoco" "provocavi" "provocatum"
-    "provolo" "provolavi" "provolatum"
-    "provolvo" "provolvi" "provolutum"
-    "provolvor" "" "provolutus"
-    "provomo" "provomui" "provomitum"
-    "provulgo" "provulgavi" "provulgatum"
-    "proximo" "proximavi" "proximatum"
+    "protraho" "xi" "ctum"
+    "protrudo" "si" "um"
+    "protubero" "avi" "tum"
+    "proturbero" "avi" "tum"
+    "proturbo" "avi" "tum"
+    "proveho" "xi" "ctum"
+    "provenio" "" "tum"
+    "provideo" "i" "sum"
+    "provinco" "ci" "tum"
+    "provivo" "xi" "ctum"
+    "provoco" "avi" "tum"
+    "provolo" "avi" "tum"
+    "provolvo" "i" "utum"
+    "provolvor" "" "utus"
+    "provomo" "ui" "itum"
+    "provulgo" "avi" "tum"
+    "proximo" "avi" "tum"
     "prurio" "" ""
-    "psallo" "psalli" ""
-    "pubesco" "pubui" ""
-    "publico" "publicavi" "publicatum"
-    "pudeo" "" "puditum"
-    "pudeo" "pudui" "puditum"
-    "pugilo" "pugilavi" "pugilatum"
-    "pugno" "pugnavi" "pugnatum"
+    "psallo" "i" ""
+    "pubesco" "ui" ""
+    "publico" "avi" "tum"
+    "pudeo" "" "itum"
+    "pudeo" "ui" "itum"
+    "pugilo" "avi" "tum"
+    "pugno" "avi" "tum"
     "pulchresco" "" ""
-    "pullulo" "pullulavi" "pullulatum"
-    "pulso" "pulsavi" "pulsatum"
-    "pulto" "pultavi" "pultatum"
-    "pulverizo" "pulverizavi" "pulverizatum"
-    "pumico" "pumicavi" "pumicatum"
-    "pungo" "pepugi" "punctum"
-    "pungo" "pupugi" "punctum"
-    "punio" "punivi" "punitum"
-    "punior" "" "punitus"
-    "purgo" "purgavi" "purgatum"
-    "purifico" "purificavi" "purificatum"
+    "pullulo" "avi" "tum"
+    "pulso" "avi" "tum"
+    "pulto" "avi" "tum"
+    "pulverizo" "avi" "tum"
+    "pumico" "avi" "tum"
+    "pungo" "epugi" "unctum"
+    "pungo" "pugi" "nctum"
+    "punio" "vi" "tum"
+    "punior" "" "tus"
+    "purgo" "avi" "tum"
+    "purifico" "avi" "tum"
     "puteo" "" ""
     "putesco" "" ""
-    "puto" "putavi" "putatum"
-    "putrefacio" "putrefeci" "putrefactum"
-    "putrefio" "" "putrefactum"
-    "putrefio" "" "putrefactus"
+    "puto" "avi" "tum"
+    "putrefacio" "eci" "actum"
+    "putrefio" "" "actum"
+    "putrefio" "" "actus"
     "putresco" "" ""
-    "putro" "putrui" "putritum"
-    "pytisso" "pytissavi" "pytissatum"
-    "quadro" "quadravi" "quadratum"
-    "quadruplico" "quadruplicavi" "quadruplicatum"
-    "quadruplor" "" "quadrupatus"
-    "quaerito" "quaeritavi" "quaeritatum"
-    "quaero" "quaesivi" "quaesitum"
+    "putro" "ui" "itum"
+    "pytisso" "avi" "tum"
+    "quadro" "avi" "tum"
+    "quadruplico" "avi" "tum"
+    "quadruplor" "" "atus"
+    "quaerito" "avi" "tum"
+    "quaero" "sivi" "tum"
     "quaeso" "" ""
-    "qualifico" "qualificavi" "qualificatum"
-    "quasso" "quassavi" "quassatum"
-    "quatefacio" "quatefeci" "quatefactum"
-    "quatio" "" "quassum"
-    "queo" "quivi" "quitum"
+    "qualifico" "avi" "tum"
+    "quasso" "avi" "tum"
+    "quatefacio" "eci" "actum"
+    "quatio" "" "ssum"
+    "queo" "ivi" "tum"
     "queritor" "" ""
-    "queror" "" "questus"
-    "quiesco" "quievi" "quietum"
-    "quinquiplico" "quinquiplicavi" "quinquiplicatum"
+    "queror" "" "stus"
+    "quiesco" "vi" "tum"
+    "quinquiplico" "avi" "tum"
     "quiritor" "" ""
     "rabio" "" ""
-    "radico" "radicavi" "radicatum"
-    "radio" "radiavi" "radiatum"
-    "radior" "" "radiatus"
-    "rado" "rasi" "rasum"
-    "rapio" "rapui" "raptum"
-    "rapto" "raptavi" "raptatum"
-    "rarefacio" "rarefeci" "rarefactum"
+    "radico" "avi" "tum"
+    "radio" "avi" "tum"
+    "radior" "" "atus"
+    "rado" "si" "um"
+    "rapio" "ui" "tum"
+    "rapto" "avi" "tum"
+    "rarefacio" "eci" "actum"
     "raresco" "" ""
-    "rasito" "rasitavi" "rasitatum"
-    "ratifico" "ratificavi" "ratificatum"
-    "ratihabeo" "ratihabui" "ratihabitum"
-    "ratiocinor" "" "ratiocinatus"
-    "rationalizo" "rationalizavi" "rationalizatum"
-    "reageo" "reagui" "reagitum"
-    "rebello" "rebellavi" "rebellatum"
+    "rasito" "avi" "tum"
+    "ratifico" "avi" "tum"
+    "ratihabeo" "ui" "itum"
+    "ratiocinor" "" "atus"
+    "rationalizo" "avi" "tum"
+    "reageo" "ui" "itum"
+    "rebello" "avi" "tum"
     "rebito" "" ""
-    "reboo" "reboavi" "reboatum"
+    "reboo" "avi" "tum"
     "recalcitro" "" ""
-    "recaleo" "recalui" ""
+    "recaleo" "ui" ""
     "recalesceo" "" ""
-    "recalfacio" "recalfeci" "recalfactum"
-    "recandesco" "recandui" ""
-    "recanto" "recantavi" "recantatum"
-    "recapitulo" "recapitulavi" "recapitulatum"
-    "reccido" "reccidi" "reccasum"
-    "recedo" "recessi" "recessum"
+    "recalfacio" "eci" "actum"
+    "recandesco" "ui" ""
+    "recanto" "avi" "tum"
+    "recapitulo" "avi" "tum"
+    "reccido" "i" "asum"
+    "recedo" "ssi" "um"
     "recello" "" ""
-    "recenseo" "recensui" "recensitum"
-    "recenseo" "recensui" "recensum"
-    "recepto" "receptavi" "receptatum"
-    "recido" "recidi" "recasum"
-    "recido" "recidi" "recisum"
-    "recingo" "" "recinctum"
+    "recenseo" "ui" "itum"
+    "recenseo" "ui" "m"
+    "recepto" "avi" "tum"
+    "recido" "i" "asum"
+    "recido" "i" "sum"
+    "recingo" "" "ctum"
     "recino" "" ""
-    "recipeo" "recipui" "recipitum"
-    "recipero" "reciperavi" "reciperatum"
-    "recipio" "recepi" "receptum"
-    "reciproco" "reciprocavi" "reciprocatum"
-    "recito" "recitavi" "recitatum"
+    "recipeo" "ui" "itum"
+    "recipero" "avi" "tum"
+    "recipio" "epi" "tum"
+    "reciproco" "avi" "tum"
+    "recito" "avi" "tum"
     "reclamito" "" ""
-    "reclamo" "reclamavi" "reclamatum"
-    "reclino" "reclinavi" "reclinatum"
-    "recludo" "reclusi" "reclusum"
-    "recogito" "recogitavi" "recogitatum"
-    "recognosco" "recognovi" "recognitum"
-    "recolligo" "recollegi" "recollectum"
-    "recolo" "recolui" "recultum"
-    "recomminiscor" "" "recommentus"
-    "recompenso" "recompensavi" "recompensatum"
-    "reconcilio" "reconciliavi" "reconciliatum"
-    "reconcinno" "reconcinnavi" "reconcinnatum"
-    "recondo" "recondidi" "reconditum"
-    "reconflo" "reconflavi" "reconflatum"
-    "recoquo" "recoxi" "recoctum"
-    "recordor" "" "recordatus"
-    "recreo" "recreavi" "recreatum"
-    "recrepo" "recrepui" ""
-    "recresco" "recrevi" "recretum"
-    "recrudesco" "recrudui" ""
-    "rectifico" "rectificavi" "rectificatum"
-    "recubo" "recubui" "recubitum"
-    "recudeo" "recudui" "recuditum"
-    "recumbo" "recubui" ""
-    "recupero" "recuperavi" "recuperatum"
-    "recuro" "recuravi" "recuratum"
-    "recurro" "recucurri" "recursum"
-    "recurro" "recurri" "recursum"
-    "recurso" "recursavi" "recursatum"
-    "recurvo" "recurvavi" "recurvatum"
-    "recuso" "recusavi" "recusatum"
-    "recutio" "recussi" "recussum"
+    "reclamo" "avi" "tum"
+    "reclino" "avi" "tum"
+    "recludo" "si" "um"
+    "recogito" "avi" "tum"
+    "recognosco" "vi" "itum"
+    "recolligo" "egi" "ctum"
+    "recolo" "ui" "ultum"
+    "recomminiscor" "" "entus"
+    "recompenso" "avi" "tum"
+    "reconcilio" "avi" "tum"
+    "reconcinno" "avi" "tum"
+    "recondo" "idi" "tum"
+    "reconflo" "avi" "tum"
+    "recoquo" "xi" "ctum"
+    "recordor" "" "atus"
+    "recreo" "avi" "tum"
+    "recrepo" "ui" ""
+    "recresco" "vi" "tum"
+    "recrudesco" "ui" ""
+    "rectifico" "avi" "tum"
+    "recubo" "ui" "itum"
+    "recudeo" "ui" "itum"
+    "recumbo" "bui" ""
+    "recupero" "avi" "tum"
+    "recuro" "avi" "tum"
+    "recurro" "curri" "rsum"
+    "recurro" "i" "sum"
+    "recurso" "avi" "tum"
+    "recurvo" "avi" "tum"
+    "recuso" "avi" "tum"
+    "recutio" "ssi" "um"
     "redambulo" "" ""
     "redamo" "" ""
     "redardesco" "" ""
-    "redarguo" "redargui" ""
+    "redarguo" "i" ""
     "redauspico" "" ""
-    "reddo" "reddidi" "redditum"
-    "redeo" "redivi" "reditum"
+    "reddo" "idi" "tum"
+    "redeo" "ivi" "tum"
     "redhalo" "" ""
-    "redhibeo" "redhibui" "redhibitum"
-    "redicor" "" "radicatus"
-    "redigo" "redegi" "redactum"
-    "redimio" "redimivi" "redimitum"
-    "redimo" "redemi" "redemptum"
-    "redimo" "redimi" ""
-    "redintegro" "redintegravi" "redintegratum"
+    "redhibeo" "ui" "itum"
+    "redicor" "" "adicatus"
+    "redigo" "egi" "actum"
+    "redimio" "vi" "tum"
+    "redimo" "emi" "ptum"
+    "redimo" "i" ""
+    "redintegro" "avi" "tum"
     "redipiscor" "" ""
-    "redoleo" "redolui" ""
-    "redono" "redonavi" "redonatum"
-    "redormio" "redormivi" "redormitum"
+    "redoleo" "ui" ""
+    "redono" "avi" "tum"
+    "redormio" "vi" "tum"
     "redormisco" "" ""
-    "reduco" "reduxi" "reductum"
-    "redundo" "redundavi" "redundatum"
-    "refello" "refelli" ""
-    "refercio" "refersi" "refertum"
+    "reduco" "xi" "ctum"
+    "redundo" "avi" "tum"
+    "refello" "i" ""
+    "refercio" "si" "tum"
     "referio" "" ""
-    "refero" "rettuli" "relatum"
-    "refero" "retuli" "relatum"
+    "refero" "ttuli" "latum"
+    "refero" "tuli" "latum"
     "referveo" "" ""
-    "reficio" "refeci" "refectum"
-    "refigo" "refixi" "refixum"
+    "reficio" "eci" "tum"
+    "refigo" "xi" "um"
     "refingo" "" ""
     "reflagito" "" ""
-    "reflecto" "reflexi" "reflexum"
-    "reflo" "reflavi" "reflatum"
+    "reflecto" "xi" "um"
+    "reflo" "avi" "tum"
     "refluo" "" ""
-    "refocillo" "refocillavi" "refocillatum"
-    "refocilo" "refocilavi" "refocilatum"
-    "reformido" "reformidavi" "reformidatum"
-    "reformo" "reformavi" "reformatum"
-    "refoveo" "refovi" "refotum"
-    "refragor" "" "refragatus"
-    "refreno" "refrenavi" "refrenatum"
-    "refrico" "refricavi" "refricatum"
-    "refrigero" "refrigeravi" "refrigeratum"
-    "refrigesco" "refrixi" ""
-    "refringo" "refregi" "refractum"
-    "refugio" "refugi" ""
-    "refulgeo" "refulsi" ""
-    "refulgo" "refulsi" ""
-    "refundo" "refudi" "refusum"
-    "refuto" "refutavi" "refutatum"
-    "regero" "regessi" "regestum"
-    "regigno" "regenui" "regenitum"
-    "reglutino" "reglutinavi" "reglutinatum"
-    "regno" "regnavi" "regnatum"
-    "rego" "rexi" "rectum"
-    "regredior" "" "regressus"
-    "regusto" "regustavi" "regustatum"
-    "rehendo" "rehendi" "rehensum"
-    "reicio" "reieci" "reiectum"
-    "reiecto" "reiectavi" "reiectatum"
-    "reiicio" "reieci" "reiectum"
-    "reimprimeo" "reimprimui" "reimprimitum"
-    "relabor" "" "relapsus"
-    "relanguesco" "relangui" ""
-    "relaxo" "relaxavi" "relaxatum"
-    "relego" "relegavi" "relegatum"
-    "relego" "relegi" "relectum"
+    "refocillo" "avi" "tum"
+    "refocilo" "avi" "tum"
+    "reformido" "avi" "tum"
+    "reformo" "avi" "tum"
+    "refoveo" "i" "tum"
+    "refragor" "" "atus"
+    "refreno" "avi" "tum"
+    "refrico" "avi" "tum"
+    "refrigero" "avi" "tum"
+    "refrigesco" "xi" ""
+    "refringo" "egi" "actum"
+    "refugio" "" ""
+    "refulgeo" "si" ""
+    "refulgo" "si" ""
+    "refundo" "di" "sum"
+    "refuto" "avi" "tum"
+    "regero" "ssi" "tum"
+    "regigno" "enui" "itum"
+    "reglutino" "avi" "tum"
+    "regno" "avi" "tum"
+    "rego" "xi" "ctum"
+    "regredior" "" "ssus"
+    "regusto" "avi" "tum"
+    "rehendo" "i" "sum"
+    "reicio" "eci" "tum"
+    "reiecto" "avi" "tum"
+    "reiicio" "eci" "tum"
+    "reimprimeo" "ui" "itum"
+    "relabor" "" "psus"
+    "relanguesco" "i" ""
+    "relaxo" "avi" "tum"
+    "relego" "avi" "tum"
+    "relego" "i" "ctum"
     "relentesco" "" ""
-    "relevo" "relevavi" "relevatum"
-    "relido" "relisi" "relisum"
-    "religo" "religavi" "religatum"
-    "relino" "relinevi" "relinitum"
-    "relinquo" "reliqui" "relictum"
-    "reluceo" "reluxi" ""
-    "relucesco" "reluxi" ""
-    "reluctor" "" "reluctatus"
-    "remaneo" "remansi" "remansum"
-    "remano" "remanavi" "remanatum"
-    "remeo" "remeavi" "remeatum"
-    "remetior" "" "remensus"
-    "remigo" "remigavi" "remigatum"
-    "remigro" "remigravi" "remigratum"
+    "relevo" "avi" "tum"
+    "relido" "si" "um"
+    "religo" "avi" "tum"
+    "relino" "evi" "itum"
+    "relinquo" "qui" "ctum"
+    "reluceo" "xi" ""
+    "relucesco" "xi" ""
+    "reluctor" "" "atus"
+    "remaneo" "si" "um"
+    "remano" "avi" "tum"
+    "remeo" "avi" "tum"
+    "remetior" "" "nsus"
+    "remigo" "avi" "tum"
+    "remigro" "avi" "tum"
     "reminiscor" "" ""
-    "remisceo" "remiscui" "remistum"
-    "remisceo" "remiscui" "remixtum"
-    "remitto" "remisi" "remissum"
-    "remolior" "" "remolitus"
+    "remisceo" "ui" "tum"
+    "remisceo" "ui" "xtum"
+    "remitto" "si" "sum"
+    "remolior" "" "tus"
     "remollesco" "" ""
-    "remollio" "remollivi" "remollitum"
-    "remordeo" "" "remorsum"
-    "remoror" "" "remoratus"
-    "removeo" "removi" "remotum"
+    "remollio" "vi" "tum"
+    "remordeo" "" "sum"
+    "remoror" "" "atus"
+    "removeo" "i" "tum"
     "remugio" "" ""
-    "remulceo" "remulsi" "remulsum"
-    "remunero" "remuneravi" "remuneratum"
-    "remuneror" "" "remuneratus"
-    "remurmuro" "remurmuravi" "remurmuratum"
-    "renarro" "renarravi" "renarratum"
-    "renascor" "" "renatus"
-    "renavigo" "renavigavi" "renavigatum"
+    "remulceo" "si" "um"
+    "remunero" "avi" "tum"
+    "remuneror" "" "atus"
+    "remurmuro" "avi" "tum"
+    "renarro" "avi" "tum"
+    "renascor" "" "tus"
+    "renavigo" "avi" "tum"
     "reneo" "" ""
     "renideo" "" ""
     "renidesco" "" ""
-    "renitor" "" "renisus"
-    "rennuo" "rennui" "rennutum"
-    "renodo" "renodavi" "renodatum"
-    "renovo" "renovavi" "renovatum"
-    "renumero" "renumeravi" "renumeratum"
-    "renuncio" "renunciavi" "renunciatum"
-    "renuntio" "renuntiavi" "renuntiatum"
-    "renuo" "renui" "renutum"
-    "renuto" "renutavi" "renutatum"
-    "reor" "" "ratus"
+    "renitor" "" "sus"
+    "rennuo" "i" "tum"
+    "renodo" "avi" "tum"
+    "renovo" "avi" "tum"
+    "renumero" "avi" "tum"
+    "renuncio" "avi" "tum"
+    "renuntio" "avi" "tum"
+    "renuo" "i" "tum"
+    "renuto" "avi" "tum"
+    "reor" "" "atus"
     "reparco" "" ""
-    "reparo" "reparavi" "reparatum"
-    "repecto" "repexi" "repexum"
-    "repedo" "repedavi" "repedatum"
-    "repello" "reppuli" "repulsum"
-    "repello" "repuli" "repulsum"
-    "rependo" "rependi" "repensum"
-    "reperco" "repeperci" ""
-    "reperco" "repersi" ""
-    "repercutio" "repercussi" "repercussum"
-    "reperio" "repperi" "repertum"
-    "repeto" "repetivi" "repetitum"
-    "replegio" "replegiavi" "replegiatum"
-    "repleo" "replevi" "repletum"
-    "replico" "replicavi" "replicatum"
-    "replico" "replicui" "replicitum"
-    "repo" "repsi" "reptum"
-    "repono" "reposui" "repositum"
-    "reporto" "reportavi" "reportatum"
+    "reparo" "avi" "tum"
+    "repecto" "xi" "um"
+    "repedo" "avi" "tum"
+    "repello" "puli" "ulsum"
+    "repello" "uli" "sum"
+    "rependo" "i" "sum"
+    "reperco" "perci" ""
+    "reperco" "si" ""
+    "repercutio" "ssi" "um"
+    "reperio" "peri" "ertum"
+    "repeto" "ivi" "tum"
+    "replegio" "avi" "tum"
+    "repleo" "vi" "tum"
+    "replico" "avi" "tum"
+    "replico" "ui" "itum"
+    "repo" "si" "tum"
+    "repono" "sui" "itum"
+    "reporto" "avi" "tum"
     "reposco" "" ""
-    "repperio" "repperi" "reppertum"
-    "repraesento" "repraesentavi" "repraesentatum"
-    "reprehendo" "reprehendi" "reprehensum"
-    "reprehenso" "reprehensavi" "reprehensatum"
-    "reprimo" "repressi" "repressum"
-    "reprobo" "reprobavi" "reprobatum"
-    "repromitto" "repromisi" "repromissum"
-    "repto" "reptavi" "reptatum"
-    "repudio" "repudiavi" "repudiatum"
+    "repperio" "" "tum"
+    "repraesento" "avi" "tum"
+    "reprehendo" "i" "sum"
+    "reprehenso" "avi" "tum"
+    "reprimo" "essi" "um"
+    "reprobo" "avi" "tum"
+    "repromitto" "si" "sum"
+    "repto" "avi" "tum"
+    "repudio" "avi" "tum"
     "repuerasco" "" ""
-    "repugno" "repugnavi" "repugnatum"
-    "repulso" "repulsavi" "repulsatum"
-    "repungo" "repepugi" "repunctum"
-    "repuo" "repuavi" "repuatum"
-    "repurgo" "repurgavi" "repurgatum"
-    "reputo" "reputavi" "reputatum"
-    "requiesco" "requievi" "requietum"
-    "requirito" "requiritavi" "requiritatum"
-    "requiro" "requisivi" "requisitum"
-    "resacro" "resacravi" "resacratum"
+    "repugno" "avi" "tum"
+    "repulso" "avi" "tum"
+    "repungo" "epugi" "unctum"
+    "repuo" "avi" "tum"
+    "repurgo" "avi" "tum"
+    "reputo" "avi" "tum"
+    "requiesco" "vi" "tum"
+    "requirito" "avi" "tum"
+    "requiro" "sivi" "tum"
+    "resacro" "avi" "tum"
     "resaevio" "" ""
-    "resaluto" "resalutavi" "resalutatum"
-    "resanesco" "resanui" ""
-    "resarcio" "resarsi" "resarsum"
-    "resarcio" "resarsi" "resartum"
-    "rescindo" "rescidi" "rescissum"
-    "rescisco" "rescivi" "rescitum"
-    "rescribo" "rescripsi" "rescriptum"
-    "reseco" "resecui" "resectum"
-    "resecro" "resecravi" "resecratum"
-    "resemino" "reseminavi" "reseminatum"
-    "resequor" "" "resecutus"
-    "resero" "reseravi" "reseratum"
-    "reservo" "reservavi" "reservatum"
-    "resideo" "resedi" "resessum"
-    "resido" "residi" ""
-    "resigno" "resignavi" "resignatum"
-    "resilio" "resilui" ""
+    "resaluto" "avi" "tum"
+    "resanesco" "ui" ""
+    "resarcio" "si" "um"
+    "resarcio" "si" "tum"
+    "rescindo" "di" "ssum"
+    "rescisco" "vi" "tum"
+    "rescribo" "psi" "tum"
+    "reseco" "ui" "tum"
+    "resecro" "avi" "tum"
+    "resemino" "avi" "tum"
+    "resequor" "" "cutus"
+    "resero" "avi" "tum"
+    "reservo" "avi" "tum"
+    "resideo" "edi" "ssum"
+    "resido" "i" ""
+    "resigno" "avi" "tum"
+    "resilio" "ui" ""
     "resipio" "" ""
-    "resipisco" "resipivi" ""
-    "resipisco" "resipui" ""
-    "resisto" "restiti" ""
-    "resolvo" "resolvi" "resolutum"
-    "resono" "resonavi" "resonatum"
+    "resipisco" "vi" ""
+    "resipisco" "ui" ""
+    "resisto" "titi" ""
+    "resolvo" "i" "utum"
+    "resono" "avi" "tum"
     "resorbeo" "" ""
-    "respecto" "respectavi" "respectatum"
-    "respergo" "respersi" "respersum"
-    "respicio" "respexi" "respectum"
-    "respiro" "respiravi" "respiratum"
-    "resplendeo" "resplendui" ""
-    "respondeo" "respondi" "responsum"
-    "responsito" "responsitavi" "responsitatum"
-    "responso" "responsavi" "responsatum"
-    "respuo" "respui" ""
-    "restagno" "restagnavi" "restagnatum"
-    "restauro" "restauravi" "restauratum"
-    "restinguo" "restinxi" "restinctum"
-    "restipulor" "" "restipulatus"
-    "restito" "restitavi" "restitatum"
-    "restituo" "restitui" "restitutum"
-    "resto" "" "restatum"
-    "resto" "restiti" ""
-    "restringo" "restrinxi" "restrictum"
-    "resulto" "resultavi" "resultatum"
-    "resumo" "resumpsi" "resumptum"
-    "resurgo" "resurrexi" "resurrectum"
-    "resuscito" "resuscitavi" "resuscitatum"
-    "retardo" "retardavi" "retardatum"
-    "retego" "retexi" "retectum"
-    "retempto" "retemptavi" "retemptatum"
-    "retendo" "retendi" "retensum"
-    "retendo" "retendi" "retentum"
-    "retento" "retentavi" "retentatum"
-    "retexo" "retexui" "retextum"
-    "reticeo" "reticui" ""
-    "retineo" "retinui" "retentum"
-    "retono" "retonavi" "retonatum"
-    "retorqueo" "retorsi" "retortum"
-    "retracto" "retractavi" "retractatum"
-    "retraho" "retraxi" "retractum"
-    "retrecto" "retrectavi" "retrectatum"
-    "retribuo" "retribui" "retributum"
-    "retroago" "retroegi" "retroactum"
-    "retrotraho" "retrotraxi" "retrotractum"
-    "retundo" "rettudi" "retunsum"
-    "retundo" "retudi" "retusum"
-    "revalesco" "revalui" ""
-    "reveho" "revexi" "revectum"
-    "revello" "revelli" "revulsum"
-    "revello" "revulsi" "revolsum"
-    "revelo" "revelavi" "revelatum"
-    "revenio" "reveni" "reventum"
-    "reverbero" "reverberavi" "reverberatum"
-    "revereor" "" "reveritus"
-    "reverto" "reverti" ""
-    "revertor" "" "reversus"
-    "revincio" "revinxi" "revinctum"
-    "revinco" "revici" "revictum"
-    "reviresco" "revirui" ""
+    "respecto" "avi" "tum"
+    "respergo" "si" "um"
+    "respicio" "exi" "ctum"
+    "respiro" "avi" "tum"
+    "resplendeo" "ui" ""
+    "respondeo" "i" "sum"
+    "responsito" "avi" "tum"
+    "responso" "avi" "tum"
+    "respuo" "i" ""
+    "restagno" "avi" "tum"
+    "restauro" "avi" "tum"
+    "restinguo" "xi" "ctum"
+    "restipulor" "" "atus"
+    "restito" "avi" "tum"
+    "restituo" "i" "tum"
+    "resto" "" "atum"
+    "resto" "iti" ""
+    "restringo" "xi" "ctum"
+    "resulto" "avi" "tum"
+    "resumo" "psi" "tum"
+    "resurgo" "rexi" "ctum"
+    "resuscito" "avi" "tum"
+    "retardo" "avi" "tum"
+    "retego" "xi" "ctum"
+    "retempto" "avi" "tum"
+    "retendo" "i" "sum"
+    "retendo" "i" "tum"
+    "retento" "avi" "tum"
+    "retexo" "ui" "tum"
+    "reticeo" "ui" ""
+    "retineo" "ui" "entum"
+    "retono" "avi" "tum"
+    "retorqueo" "si" "tum"
+    "retracto" "avi" "tum"
+    "retraho" "xi" "ctum"
+    "retrecto" "avi" "tum"
+    "retribuo" "i" "tum"
+    "retroago" "egi" "actum"
+    "retrotraho" "xi" "ctum"
+    "retundo" "tudi" "unsum"
+    "retundo" "di" "sum"
+    "revalesco" "ui" ""
+    "reveho" "xi" "ctum"
+    "revello" "i" "ulsum"
+    "revello" "ulsi" "olsum"
+    "revelo" "avi" "tum"
+    "revenio" "" "tum"
+    "reverbero" "avi" "tum"
+    "revereor" "" "itus"
+    "reverto" "i" ""
+    "revertor" "" "sus"
+    "revincio" "xi" "ctum"
+    "revinco" "ci" "tum"
+    "reviresco" "ui" ""
     "reviso" "" ""
-    "revivisco" "revivixi" ""
-    "revivo" "revixi" "revictum"
-    "revoco" "revocavi" "revocatum"
-    "revolo" "revolavi" "revolatum"
-    "revolvo" "revolvi" "revolutum"
-    "revomo" "revomui" ""
-    "rideo" "risi" "risum"
-    "rigeo" "rigui" ""
-    "rigesco" "rigui" ""
-    "rigo" "rigavi" "rigatum"
-    "rimor" "" "rimatus"
+    "revivisco" "xi" ""
+    "revivo" "xi" "ctum"
+    "revoco" "avi" "tum"
+    "revolo" "avi" "tum"
+    "revolvo" "i" "utum"
+    "revomo" "ui" ""
+    "rideo" "si" "um"
+    "rigeo" "ui" ""
+    "rigesco" "ui" ""
+    "rigo" "avi" "tum"
+    "rimor" "" "atus"
     "ringor" "" ""
-    "rixor" "" "rixatus"
-    "robbo" "robbavi" "robbatum"
-    "roboro" "roboravi" "roboratum"
-    "rodo" "rosi" "rosum"
-    "rogito" "rogitavi" "rogitatum"
-    "rogo" "rogavi" "rogatum"
-    "roro" "roravi" "roratum"
-    "roto" "rotavi" "rotatum"
-    "rotundo" "rotundavi" "rotundatum"
-    "rubefacio" "rubefeci" "rubefactum"
-    "rubeo" "rubui" ""
-    "rubesco" "rubui" ""
-    "ructo" "ructavi" "ructatum"
-    "ructor" "" "ructatus"
-    "rudo" "rudivi" "ruditum"
-    "rugio" "rugivi" "rugitum"
-    "rugo" "rugavi" "rugatum"
-    "rumifico" "rumificavi" "rumificatum"
-    "rumino" "ruminavi" "ruminatum"
-    "ruminor" "" "ruminatus"
-    "rumpo" "rupi" "ruptum"
-    "runcino" "runcinavi" "runcinatum"
-    "runco" "runcavi" "runcatum"
-    "ruo" "rui" "rutum"
-    "ruro" "ruravi" "ruratum"
-    "ruror" "" "ruratus"
-    "rusticor" "" "rusticatus"
-    "rutilo" "rutilavi" "rutilatum"
-    "rutundo" "rutundavi" "rutundatum"
-    "sabbatizo" "sabbatizavi" "sabbatizatum"
-    "sacco" "saccavi" "saccatum"
-    "sacrifico" "sacrificavi" "sacrificatum"
-    "sacro" "sacravi" "sacratum"
-    "saepio" "saepsi" "saeptum"
-    "saevio" "saevivi" "saevitum"
-    "sagino" "saginavi" "saginatum"
-    "sagitto" "sagittavi" "sagittatum"
-    "salio" "salivi" "salitum"
-    "salio" "salivi" "saltum"
-    "salio" "salui" "saltum"
-    "sallio" "sallivi" "sallitum"
-    "sallo" "" "sallsum"
-    "salo" "" "salsum"
-    "saltito" "saltitavi" "saltitatum"
-    "salto" "saltavi" "saltatum"
+    "rixor" "" "atus"
+    "robbo" "avi" "tum"
+    "roboro" "avi" "tum"
+    "rodo" "si" "um"
+    "rogito" "avi" "tum"
+    "rogo" "avi" "tum"
+    "roro" "avi" "tum"
+    "roto" "avi" "tum"
+    "rotundo" "avi" "tum"
+    "rubefacio" "eci" "actum"
+    "rubeo" "ui" ""
+    "rubesco" "ui" ""
+    "ructo" "avi" "tum"
+    "ructor" "" "atus"
+    "rudo" "ivi" "tum"
+    "rugio" "vi" "tum"
+    "rugo" "avi" "tum"
+    "rumifico" "avi" "tum"
+    "rumino" "avi" "tum"
+    "ruminor" "" "atus"
+    "rumpo" "pi" "tum"
+    "runcino" "avi" "tum"
+    "runco" "avi" "tum"
+    "ruo" "i" "tum"
+    "ruro" "avi" "tum"
+    "ruror" "" "atus"
+    "rusticor" "" "atus"
+    "rutilo" "avi" "tum"
+    "rutundo" "avi" "tum"
+    "sabbatizo" "avi" "tum"
+    "sacco" "avi" "tum"
+    "sacrifico" "avi" "tum"
+    "sacro" "avi" "tum"
+    "saepio" "si" "tum"
+    "saevio" "vi" "tum"
+    "sagino" "avi" "tum"
+    "sagitto" "avi" "tum"
+    "salio" "vi" "tum"
+    "salio" "vi" "tum"
+    "salio" "ui" "tum"
+    "sallio" "vi" "tum"
+    "sallo" "" "sum"
+    "salo" "" "sum"
+    "saltito" "avi" "tum"
+    "salto" "avi" "tum"
     "salveo" "" ""
-    "salvifico" "salvificavi" "salvificatum"
-    "salvo" "salvavi" "salvatum"
-    "saluto" "salutavi" "salutatum"
-    "sancio" "sanxi" "sanctum"
-    "sanctifico" "sanctificavi" "sanctificatum"
+    "salvifico" "avi" "tum"
+    "salvo" "avi" "tum"
+    "saluto" "avi" "tum"
+    "sancio" "xi" "ctum"
+    "sanctifico" "avi" "tum"
     "sanesco" "" ""
-    "sano" "sanavi" "sanatum"
-    "sapio" "sapivi" ""
-    "sarcio" "sarsi" "sartum"
-    "sario" "sarivi" "saritum"
-    "sarrio" "sarrivi" "sarritum"
-    "sarrio" "sarrui" "sarritum"
-    "satago" "sategi" "satactum"
-    "satio" "satiavi" "satiatum"
-    "satisfacio" "satisfeci" "satisfactum"
-    "satisfio" "" "satisfactus"
-    "saturo" "saturavi" "saturatum"
-    "saucio" "sauciavi" "sauciatum"
-    "savior" "" "saviatus"
-    "scabo" "scabi" ""
-    "scalpo" "scalpsi" "scalptum"
-    "scandalizo" "scandalizavi" "scandalizatum"
-    "scando" "scandi" "scansum"
-    "scaripho" "scariphavi" "scariphatum"
+    "sano" "avi" "tum"
+    "sapio" "vi" ""
+    "sarcio" "si" "tum"
+    "sario" "vi" "tum"
+    "sarrio" "vi" "tum"
+    "sarrio" "ui" "itum"
+    "satago" "egi" "actum"
+    "satio" "avi" "tum"
+    "satisfacio" "eci" "actum"
+    "satisfio" "" "actus"
+    "saturo" "avi" "tum"
+    "saucio" "avi" "tum"
+    "savior" "" "atus"
+    "scabo" "i" ""
+    "scalpo" "si" "tum"
+    "scandalizo" "avi" "tum"
+    "scando" "i" "sum"
+    "scaripho" "avi" "tum"
     "scateo" "" ""
     "scato" "" ""
     "scaturrio" "" ""
-    "scelero" "sceleravi" "sceleratum"
-    "scindo" "scicidi" "scisum"
-    "scindo" "scidi" "scissum"
-    "scintillo" "scintillavi" "scintillatum"
-    "scio" "scivi" "scitum"
-    "scirpo" "scirpavi" "scirpatum"
-    "scirto" "scirtavi" "scirtatum"
-    "sciscitor" "" "sciscitatus"
-    "scisco" "scivi" "scitum"
-    "scitor" "" "scitatus"
-    "sclopeto" "sclopetavi" "sclopetatum"
+    "scelero" "avi" "tum"
+    "scindo" "cidi" "sum"
+    "scindo" "di" "ssum"
+    "scintillo" "avi" "tum"
+    "scio" "vi" "tum"
+    "scirpo" "avi" "tum"
+    "scirto" "avi" "tum"
+    "sciscitor" "" "atus"
+    "scisco" "vi" "tum"
+    "scitor" "" "atus"
+    "sclopeto" "avi" "tum"
     "scobo" "" ""
     "scopo" "" ""
-    "scopo" "scopavi" "scopatum"
+    "scopo" "avi" "tum"
     "scortor" "" ""
-    "screo" "screavi" "screatum"
-    "scribo" "scripsi" "scriptum"
-    "scriptito" "scriptitavi" "scriptitatum"
-    "scripto" "scriptavi" "scriptatum"
-    "scrutino" "scrutinavi" "scrutinatum"
-    "scrutinor" "" "scrutinatus"
-    "scruto" "scrutavi" "scrutatum"
-    "scrutor" "" "scrutatus"
-    "sculpo" "sculpsi" "sculptum"
-    "scurror" "" "scurratus"
-    "secedo" "secessi" "secessum"
-    "secerno" "secrevi" "secretum"
-    "secludo" "seclusi" "seclusum"
-    "seco" "secavi" "secatum"
-    "seco" "secui" "sectum"
-    "secor" "" "secutus"
-    "sector" "" "sectatus"
-    "secubo" "secubui" ""
-    "seculizo" "seculizavi" "seculizatum"
-    "secundo" "secundavi" "secundatum"
-    "sedeo" "sedi" "sessum"
-    "sedo" "sedavi" "sedatum"
-    "seduco" "seduxi" "seductum"
-    "segrego" "segregavi" "segregatum"
-    "seiungo" "seiunxi" "seiunctum"
-    "selego" "selegi" "selectum"
-    "seligo" "selegi" "selectum"
-    "semigro" "semigravi" "semigratum"
-    "semino" "seminavi" "seminatum"
-    "semoveo" "semovi" "semotum"
-    "seneo" "senui" ""
-    "senesco" "senui" ""
-    "sensifico" "sensificavi" "sensificatum"
-    "sententio" "sententiavi" "sententiatum"
-    "sentio" "sensi" "sensum"
+    "screo" "avi" "tum"
+    "scribo" "psi" "tum"
+    "scriptito" "avi" "tum"
+    "scripto" "avi" "tum"
+    "scrutino" "avi" "tum"
+    "scrutinor" "" "atus"
+    "scruto" "avi" "tum"
+    "scrutor" "" "atus"
+    "sculpo" "si" "tum"
+    "scurror" "" "atus"
+    "secedo" "ssi" "um"
+    "secerno" "revi" "tum"
+    "secludo" "si" "um"
+    "seco" "avi" "tum"
+    "seco" "ui" "tum"
+    "secor" "" "utus"
+    "sector" "" "atus"
+    "secubo" "ui" ""
+    "seculizo" "avi" "tum"
+    "secundo" "avi" "tum"
+    "sedeo" "i" "ssum"
+    "sedo" "avi" "tum"
+    "seduco" "xi" "ctum"
+    "segrego" "avi" "tum"
+    "seiungo" "xi" "ctum"
+    "selego" "i" "ctum"
+    "seligo" "egi" "ctum"
+    "semigro" "avi" "tum"
+    "semino" "avi" "tum"
+    "semoveo" "i" "tum"
+    "seneo" "ui" ""
+    "senesco" "ui" ""
+    "sensifico" "avi" "tum"
+    "sententio" "avi" "tum"
+    "sentio" "si" "um"
     "sentisco" "" ""
-    "separo" "separavi" "separatum"
-    "sepeleo" "sepelevi" "sepeletum"
-    "sepelio" "sepelivi" "sepultum"
-    "sepelo" "sepeli" "sepelitum"
-    "sepio" "sepivi" "sepitum"
-    "sepio" "sepsi" "septum"
-    "sepono" "seposui" "sepositum"
-    "sequestro" "sequestravi" "sequestratum"
-    "sequor" "" "secutus"
-    "sereno" "serenavi" "serenatum"
+    "separo" "avi" "tum"
+    "sepeleo" "vi" "tum"
+    "sepelio" "vi" "ultum"
+    "sepelo" "i" "tum"
+    "sepio" "vi" "tum"
+    "sepio" "si" "tum"
+    "sepono" "sui" "itum"
+    "sequestro" "avi" "tum"
+    "sequor" "" "cutus"
+    "sereno" "avi" "tum"
     "seresco" "" ""
-    "sermocinor" "" "sermocinatus"
-    "sermonizo" "sermonizavi" "sermonizatum"
-    "sero" "serui" "sertum"
-    "sero" "sevi" "satum"
-    "serpo" "serpsi" "serptum"
-    "serro" "serravi" "serratum"
-    "servio" "servivi" "servitum"
-    "servo" "servavi" "servatum"
-    "sessito" "sessitavi" "sessitatum"
-    "sevoco" "sevocavi" "sevocatum"
-    "sexquartano" "sexquartanavi" "sexquartanatum"
-    "sexquintano" "sexquintanavi" "sexquintanatum"
-    "sexquinterno" "sexquinternavi" "sexquinternatum"
-    "sibilo" "sibilavi" "sibilatum"
-    "sicco" "siccavi" "siccatum"
-    "sido" "sidi" ""
-    "sigillo" "sigillavi" "sigillatum"
-    "significo" "significavi" "significatum"
-    "signo" "signavi" "signatum"
-    "sileo" "silui" ""
-    "silesco" "silui" ""
+    "sermocinor" "" "atus"
+    "sermonizo" "avi" "tum"
+    "sero" "ui" "tum"
+    "sero" "vi" "atum"
+    "serpo" "si" "tum"
+    "serro" "avi" "tum"
+    "servio" "vi" "tum"
+    "servo" "avi" "tum"
+    "sessito" "avi" "tum"
+    "sevoco" "avi" "tum"
+    "sexquartano" "avi" "tum"
+    "sexquintano" "avi" "tum"
+    "sexquinterno" "avi" "tum"
+    "sibilo" "avi" "tum"
+    "sicco" "avi" "tum"
+    "sido" "i" ""
+    "sigillo" "avi" "tum"
+    "significo" "avi" "tum"
+    "signo" "avi" "tum"
+    "sileo" "ui" ""
+    "silesco" "ui" ""
     "silvesco" "" ""
-    "similo" "similavi" "similatum"
-    "simplifico" "simplificavi" "simplificatum"
-    "simulo" "simulavi" "simulatum"
-    "singultio" "" "singultum"
-    "singulto" "" "singultatum"
-    "sino" "sivi" "situm"
-    "sinuo" "sinuavi" "sinuatum"
-    "sipo" "sipavi" "sipatum"
-    "sirpo" "sirpavi" "sirpatum"
-    "sisto" "stiti" "statum"
-    "sitio" "sitivi" ""
-    "smalto" "smaltavi" "smaltatum"
-    "socio" "sociavi" "sociatum"
-    "soleo" "" "solitus"
+    "similo" "avi" "tum"
+    "simplifico" "avi" "tum"
+    "simulo" "avi" "tum"
+    "singultio" "" "um"
+    "singulto" "" "atum"
+    "sino" "vi" "tum"
+    "sinuo" "avi" "tum"
+    "sipo" "avi" "tum"
+    "sirpo" "avi" "tum"
+    "sisto" "titi" "atum"
+    "sitio" "vi" ""
+    "smalto" "avi" "tum"
+    "socio" "avi" "tum"
+    "soleo" "" "itus"
     "solidesco" "" ""
-    "solido" "solidavi" "solidatum"
-    "solito" "solitavi" "solitatum"
-    "sollemnizo" "sollemnizavi" "sollemnizatum"
-    "sollicito" "sollicitavi" "sollicitatum"
-    "solor" "" "solatus"
-    "solvo" "solvi" "solutum"
-    "somnio" "somniavi" "somniatum"
-    "sono" "sonavi" "sonatum"
-    "sono" "sonui" "sonitum"
-    "sopio" "sopivi" "sopitum"
-    "soporo" "soporavi" "soporatum"
-    "sorbeo" "sorbui" "sorbitum"
-    "sorbillo" "sorbillavi" "sorbillatum"
-    "sordeo" "sordui" "sorditum"
-    "sordesceo" "sordescui" "sordescitum"
-    "sortior" "" "sortitus"
-    "sospito" "sospitavi" "sospitatum"
-    "spargo" "sparsi" "sparsum"
-    "spatior" "" "spatiatus"
-    "specio" "spexi" ""
-    "specto" "spectavi" "spectatum"
-    "speculor" "" "speculatus"
-    "sperno" "sprevi" "spretum"
-    "spero" "speravi" "speratum"
-    "spicio" "spixi" ""
-    "spico" "" "spicatum"
-    "spiculo" "spiculavi" "spiculatum"
-    "spino" "spinavi" "spinatum"
-    "spiro" "spiravi" "spiratum"
+    "solido" "avi" "tum"
+    "solito" "avi" "tum"
+    "sollemnizo" "avi" "tum"
+    "sollicito" "avi" "tum"
+    "solor" "" "atus"
+    "solvo" "i" "utum"
+    "somnio" "avi" "tum"
+    "sono" "avi" "tum"
+    "sono" "ui" "itum"
+    "sopio" "vi" "tum"
+    "soporo" "avi" "tum"
+    "sorbeo" "ui" "itum"
+    "sorbillo" "avi" "tum"
+    "sordeo" "ui" "itum"
+    "sordesceo" "ui" "itum"
+    "sortior" "" "tus"
+    "sospito" "avi" "tum"
+    "spargo" "si" "um"
+    "spatior" "" "atus"
+    "specio" "xi" ""
+    "specto" "avi" "tum"
+    "speculor" "" "atus"
+    "sperno" "revi" "tum"
+    "spero" "avi" "tum"
+    "spicio" "xi" ""
+    "spico" "" "atum"
+    "spiculo" "avi" "tum"
+    "spino" "avi" "tum"
+    "spiro" "avi" "tum"
     "spissesco" "" ""
-    "spisso" "spissavi" "spissatum"
-    "splendeo" "splendui" ""
+    "spisso" "avi" "tum"
+    "splendeo" "ui" ""
     "splendesco" "" ""
-    "spolio" "spoliavi" "spoliatum"
-    "spondeo" "spepondi" "sponsum"
-    "spondeo" "spopondi" "sponsum"
-    "sponso" "sponsavi" "sponsatum"
+    "spolio" "avi" "tum"
+    "spondeo" "epondi" "onsum"
+    "spondeo" "pondi" "nsum"
+    "sponso" "avi" "tum"
     "spumesco" "" ""
-    "spumo" "spumavi" "spumatum"
-    "spuo" "spui" "sputum"
-    "spurco" "spurcavi" "spurcatum"
-    "sputo" "sputavi" "sputatum"
-    "squaleo" "squalui" ""
-    "stabilio" "stabilivi" "stabilitum"
-    "stabulo" "stabulavi" "stabulatum"
-    "stagno" "stagnavi" "stagnatum"
-    "statuo" "statui" "statutum"
-    "stello" "" "stellatum"
-    "stercoro" "stercoravi" "stercoratum"
-    "sterilizo" "sterilizavi" "sterilizatum"
-    "sterno" "stravi" "stratum"
-    "sternuo" "sternui" ""
-    "sternuto" "sternutavi" "sternutatum"
-    "sterto" "stertui" ""
-    "stillo" "stillavi" "stillatum"
-    "stimulo" "stimulavi" "stimulatum"
+    "spumo" "avi" "tum"
+    "spuo" "i" "tum"
+    "spurco" "avi" "tum"
+    "sputo" "avi" "tum"
+    "squaleo" "ui" ""
+    "stabilio" "vi" "tum"
+    "stabulo" "avi" "tum"
+    "stagno" "avi" "tum"
+    "statuo" "i" "tum"
+    "stello" "" "atum"
+    "stercoro" "avi" "tum"
+    "sterilizo" "avi" "tum"
+    "sterno" "ravi" "tum"
+    "sternuo" "i" ""
+    "sternuto" "avi" "tum"
+    "sterto" "ui" ""
+    "stillo" "avi" "tum"
+    "stimulo" "avi" "tum"
     "stinguo" "" ""
-    "stipo" "stipavi" "stipatum"
-    "stipulor" "" "stipulatus"
-    "sto" "steti" "statum"
-    "stomachor" "" "stomachatus"
-    "strangulo" "strangulavi" "strangulatum"
-    "strepito" "strepitavi" "strepitatum"
-    "strepo" "strepui" "strepitum"
-    "strideo" "stridi" ""
-    "strido" "stridi" ""
-    "strigo" "strigavi" "strigatum"
-    "stringo" "strinxi" "strictum"
-    "strio" "" "striatum"
-    "struo" "struxi" "structum"
-    "studeo" "studui" ""
-    "stupefacio" "stupefeci" "stupefactum"
-    "stupefio" "" "stupefactus"
-    "stupeo" "stupui" ""
+    "stipo" "avi" "tum"
+    "stipulor" "" "atus"
+    "sto" "eti" "atum"
+    "stomachor" "" "atus"
+    "strangulo" "avi" "tum"
+    "strepito" "avi" "tum"
+    "strepo" "ui" "itum"
+    "strideo" "i" ""
+    "strido" "i" ""
+    "strigo" "avi" "tum"
+    "stringo" "xi" "ctum"
+    "strio" "" "atum"
+    "struo" "xi" "ctum"
+    "studeo" "ui" ""
+    "stupefacio" "eci" "actum"
+    "stupefio" "" "actus"
+    "stupeo" "ui" ""
     "stupesco" "" ""
-    "stupro" "stupravi" "stupratum"
-    "suadeo" "suasi" "suasum"
-    "subaccuso" "subaccusavi" "subaccusatum"
-    "subarrho" "subarrhavi" "subarrhatum"
-    "subasso" "subassavi" "subassatum"
-    "subaudio" "subaudivi" "subauditum"
-    "subausculto" "subauscultavi" "subauscultatum"
-    "subblandio" "subblandivi" "subblanditum"
-    "subcido" "subcidi" ""
-    "subcumbo" "subcubui" "subcubitum"
+    "stupro" "avi" "tum"
+    "suadeo" "si" "um"
+    "subaccuso" "avi" "tum"
+    "subarrho" "avi" "tum"
+    "subasso" "avi" "tum"
+    "subaudio" "vi" "tum"
+    "subausculto" "avi" "tum"
+    "subblandio" "vi" "tum"
+    "subcido" "i" ""
+    "subcumbo" "bui" "itum"
     "subdiffido" "" ""
-    "subdistinguo" "subdistinxi" "subdistinctum"
-    "subdo" "subdidi" "subditum"
-    "subduco" "subduxi" "subductum"
+    "subdistinguo" "xi" "ctum"
+    "subdo" "idi" "tum"
+    "subduco" "xi" "ctum"
     "subedo" "" ""
-    "subedo" "subedi" ""
-    "subeo" "subivi" "subitum"
-    "subfervefacio" "subfervefeci" "subfervefactum"
-    "subfodio" "subfodi" "subfossum"
-    "subfuro" "" "subfuratum"
-    "subiaceo" "subiacui" "subiacitum"
-    "subicio" "subieci" "subiectum"
-    "subiecto" "subiectavi" "subiectatum"
-    "subigito" "subigitavi" "subigitatum"
-    "subigo" "subegi" "subactum"
-    "subiicio" "subieci" "subiectum"
-    "subintellego" "subintellexi" "subintellectum"
-    "subintro" "subintravi" "subintratum"
-    "subintroeo" "subintroivi" "subintroitum"
-    "subinvideo" "" "subinvisum"
-    "subinvito" "subinvitavi" "subinvitatum"
-    "subirascor" "" "subiratus"
-    "subiugo" "subiugavi" "subiugatum"
-    "subiungo" "subiunxi" "subiunctum"
-    "sublabor" "" "sublapsus"
-    "sublecto" "sublectavi" "sublectatum"
-    "sublego" "sublegi" "sublectum"
-    "sublevo" "sublevavi" "sublevatum"
-    "subligo" "subligavi" "subligatum"
-    "sublimo" "sublimavi" "sublimatum"
-    "sublino" "sublevi" "sublitum"
-    "subllabor" "" "subllapsus"
+    "subedo" "i" ""
+    "subeo" "ivi" "tum"
+    "subfervefacio" "eci" "actum"
+    "subfodio" "" "ssum"
+    "subfuro" "" "atum"
+    "subiaceo" "ui" "itum"
+    "subicio" "eci" "tum"
+    "subiecto" "avi" "tum"
+    "subigito" "avi" "tum"
+    "subigo" "egi" "actum"
+    "subiicio" "eci" "tum"
+    "subintellego" "xi" "ctum"
+    "subintro" "avi" "tum"
+    "subintroeo" "ivi" "tum"
+    "subinvideo" "" "sum"
+    "subinvito" "avi" "tum"
+    "subirascor" "" "tus"
+    "subiugo" "avi" "tum"
+    "subiungo" "xi" "ctum"
+    "sublabor" "" "psus"
+    "sublecto" "avi" "tum"
+    "sublego" "i" "ctum"
+    "sublevo" "avi" "tum"
+    "subligo" "avi" "tum"
+    "sublimo" "avi" "tum"
+    "sublino" "evi" "itum"
+    "subllabor" "" "psus"
     "subluceo" "" ""
-    "subluo" "sublui" "sublutum"
-    "submergo" "submersi" "submersum"
-    "subministro" "subministravi" "subministratum"
-    "submitto" "submisi" "submissum"
+    "subluo" "i" "tum"
+    "submergo" "si" "um"
+    "subministro" "avi" "tum"
+    "submitto" "si" "sum"
     "submoneo" "" ""
-    "submoveo" "submovi" "submotum"
-    "submurmuro" "submurmuravi" "submurmuratum"
-    "submuto" "submutavi" "submutatum"
-    "subnascor" "" "subnatus"
-    "subnecto" "subnexui" "subnexum"
-    "subnego" "subnegavi" "subnegatum"
-    "subnervio" "subnerviavi" "subnerviatum"
-    "subnervo" "subnervavi" "subnervatum"
-    "subnoto" "subnotavi" "subnotatum"
-    "subo" "subavi" "subatum"
-    "subodoro" "subodoravi" "subodoratum"
+    "submoveo" "i" "tum"
+    "submurmuro" "avi" "tum"
+    "submuto" "avi" "tum"
+    "subnascor" "" "tus"
+    "subnecto" "xui" "m"
+    "subnego" "avi" "tum"
+    "subnervio" "avi" "tum"
+    "subnervo" "avi" "tum"
+    "subnoto" "avi" "tum"
+    "subo" "avi" "tum"
+    "subodoro" "avi" "tum"
     "suboffendo" "" ""
     "suboleo" "" ""
     "subolesco" "" ""
-    "suborior" "" "subortus"
-    "suborno" "subornavi" "subornatum"
-    "subpuro" "subpuravi" "subpuratum"
-    "subremigo" "subremigavi" "subremigatum"
-    "subrepo" "subrepsi" "subreptum"
-    "subrideo" "subrisi" "subrisum"
-    "subrigo" "subrexi" "subrectum"
+    "suborior" "" "tus"
+    "suborno" "avi" "tum"
+    "subpuro" "avi" "tum"
+    "subremigo" "avi" "tum"
+    "subrepo" "si" "tum"
+    "subrideo" "si" "um"
+    "subrigo" "exi" "ctum"
     "subringor" "" ""
-    "subripio" "subripui" "subreptum"
-    "subrogo" "subrogavi" "subrogatum"
+    "subripio" "ui" "eptum"
+    "subrogo" "avi" "tum"
     "subrubeo" "" ""
-    "subruo" "subrui" "subrutum"
-    "subsanno" "subsannavi" "subsannatum"
-    "subscribo" "subscripsi" "subscriptum"
-    "subseco" "subsecui" "subsectum"
-    "subsentio" "subsensi" ""
-    "subsequor" "" "subsecutus"
+    "subruo" "i" "tum"
+    "subsanno" "avi" "tum"
+    "subscribo" "psi" "tum"
+    "subseco" "ui" "tum"
+    "subsentio" "si" ""
+    "subsequor" "" "cutus"
     "subsero" "" ""
-    "subsero" "subsevi" "subsertum"
-    "subsido" "subsedi" "subsessum"
+    "subsero" "vi" "rtum"
+    "subsido" "edi" "ssum"
     "subsilio" "" ""
-    "subsilio" "subsilui" ""
-    "subsisto" "substiti" ""
-    "subsortior" "" "subsortitus"
-    "substerno" "substravi" "substratum"
-    "substituo" "substitui" "substitutum"
+    "subsilio" "ui" ""
+    "subsisto" "titi" ""
+    "subsortior" "" "tus"
+    "substerno" "ravi" "tum"
+    "substituo" "i" "tum"
     "substo" "" ""
-    "substringo" "substrinxi" "substrictum"
-    "substruo" "substruxi" "substructum"
-    "subsulto" "subsultavi" "subsultatum"
-    "subsum" "subfui" "subfuturus"
-    "subtendo" "" "subtentum"
-    "subterduco" "subterduxi" "subterductum"
-    "subterfugio" "subterfugi" ""
+    "substringo" "xi" "ctum"
+    "substruo" "xi" "ctum"
+    "subsulto" "avi" "tum"
+    "subsum" "fui" "turus"
+    "subtendo" "" "tum"
+    "subterduco" "xi" "ctum"
+    "subterfugio" "" ""
     "subterlabor" "" ""
-    "subtero" "subtrivi" "subtritum"
-    "subtexo" "subtexui" "subtextum"
-    "subtimeo" "subtimui" ""
-    "subtraho" "subtraxi" "subtractum"
-    "subvecto" "subvectavi" "subvectatum"
-    "subveho" "subvexi" "subvectum"
-    "subvenio" "subveni" "subventum"
-    "subvento" "subventavi" "subventatum"
-    "subvereor" "" "subveritus"
-    "subverto" "subverti" "subversum"
-    "subvolo" "subvolavi" "subvolatum"
+    "subtero" "rivi" "tum"
+    "subtexo" "ui" "tum"
+    "subtimeo" "ui" ""
+    "subtraho" "xi" "ctum"
+    "subvecto" "avi" "tum"
+    "subveho" "xi" "ctum"
+    "subvenio" "" "tum"
+    "subvento" "avi" "tum"
+    "subvereor" "" "itus"
+    "subverto" "i" "sum"
+    "subvolo" "avi" "tum"
     "subvolvo" "" ""
     "suburgeo" "" ""
-    "succedo" "successi" "successum"
-    "succendo" "succendi" "succensum"
-    "succenturio" "succenturiavi" "succenturiatum"
-    "succido" "succidi" ""
-    "succido" "succidi" "succisum"
-    "succingo" "succinxi" "succinctum"
+    "succedo" "ssi" "um"
+    "succendo" "i" "sum"
+    "succenturio" "avi" "tum"
+    "succido" "i" ""
+    "succido" "i" "sum"
+    "succingo" "xi" "ctum"
     "succino" "" ""
-    "succlamo" "succlamavi" "succlamatum"
-    "succollo" "succollavi" "succollatum"
-    "succresco" "succrevi" ""
-    "succumbo" "succubui" "succubitum"
-    "succurro" "succucurri" "succursum"
-    "succurro" "succurri" "succursum"
-    "succutio" "succussi" "succussum"
-    "sudo" "sudavi" "sudatum"
-    "sueo" "suevi" ""
-    "suesco" "suevi" "suetum"
-    "suffarcino" "suffarcinavi" "suffarcinatum"
-    "suffero" "sustuli" "sublatum"
-    "suffervefacio" "suffervefeci" "suffervefactum"
-    "sufficio" "suffeci" "suffectum"
-    "suffigo" "suffixi" "suffixum"
-    "suffio" "suffivi" "suffitum"
-    "sufflo" "sufflavi" "sufflatum"
-    "suffoco" "suffocavi" "suffocatum"
-    "suffodio" "suffodi" "suffossum"
-    "suffrago" "suffragavi" "suffragatum"
-    "suffragor" "" "suffragatus"
-    "suffrico" "suffricavi" "suffricatum"
+    "succlamo" "avi" "tum"
+    "succollo" "avi" "tum"
+    "succresco" "vi" ""
+    "succumbo" "bui" "itum"
+    "succurro" "curri" "rsum"
+    "succurro" "i" "sum"
+    "succutio" "ssi" "um"
+    "sudo" "avi" "tum"
+    "sueo" "vi" ""
+    "suesco" "vi" "tum"
+    "suffarcino" "avi" "tum"
+    "suffero" "stuli" "blatum"
+    "suffervefacio" "eci" "actum"
+    "sufficio" "eci" "tum"
+    "suffigo" "xi" "um"
+    "suffio" "vi" "tum"
+    "sufflo" "avi" "tum"
+    "suffoco" "avi" "tum"
+    "suffodio" "" "ssum"
+    "suffrago" "avi" "tum"
+    "suffragor" "" "atus"
+    "suffrico" "avi" "tum"
     "suffringo" "" ""
-    "suffugio" "suffugi" ""
-    "suffulcio" "suffulsi" "suffultum"
-    "suffumigo" "suffumigavi" "suffumigatum"
-    "suffundo" "suffudi" "suffusum"
-    "suffuro" "" "suffuratum"
-    "suggero" "suggessi" "suggestum"
-    "suggillo" "suggillavi" "suggillatum"
-    "suggredior" "" "suggressus"
-    "sugillo" "sugillavi" "sugillatum"
-    "sugo" "suxi" "suctum"
-    "sulco" "sulcavi" "sulcatum"
+    "suffugio" "" ""
+    "suffulcio" "si" "tum"
+    "suffumigo" "avi" "tum"
+    "suffundo" "di" "sum"
+    "suffuro" "" "atum"
+    "suggero" "ssi" "tum"
+    "suggillo" "avi" "tum"
+    "suggredior" "" "ssus"
+    "sugillo" "avi" "tum"
+    "sugo" "xi" "ctum"
+    "sulco" "avi" "tum"
     "sullaturio" "" ""
-    "sum" "fui" "futurus"
-    "summergo" "summersi" "summersum"
-    "sumministro" "sumministravi" "sumministratum"
-    "summitto" "summisi" "summissum"
+    "sum" "fui" "turus"
+    "summergo" "si" "um"
+    "sumministro" "avi" "tum"
+    "summitto" "si" "sum"
     "summoneo" "" ""
-    "summonio" "summonivi" "summonitum"
-    "summoveo" "summovi" "summotum"
-    "summurmuro" "summurmuravi" "summurmuratum"
-    "summuto" "summutavi" "summutatum"
-    "sumo" "sumpsi" "sumptum"
-    "sumo" "sumsi" "sumtum"
-    "suo" "sui" "sutum"
-    "superabundo" "superabundavi" "superabundatum"
-    "superaddo" "superaddidi" "superadditum"
-    "superadicio" "superadieci" "superadiectum"
-    "superaedifico" "superaedificavi" "superaedificatum"
-    "superappono" "superapposui" "superappositum"
+    "summonio" "vi" "tum"
+    "summoveo" "i" "tum"
+    "summurmuro" "avi" "tum"
+    "summuto" "avi" "tum"
+    "sumo" "psi" "tum"
+    "sumo" "si" "tum"
+    "suo" "i" "tum"
+    "superabundo" "avi" "tum"
+    "superaddo" "idi" "tum"
+    "superadicio" "eci" "tum"
+    "superaedifico" "avi" "tum"
+    "superappono" "sui" "itum"
     "superbio" "" ""
-    "superbio" "superbivi" "superbitum"
-    "superdico" "superdixi" "superdictum"
-    "superdo" "superdedi" "superdatum"
-    "superduco" "superduxi" "superductum"
+    "superbio" "vi" "tum"
+    "superdico" "xi" "ctum"
+    "superdo" "edi" "atum"
+    "superduco" "xi" "ctum"
     "superemineo" "" ""
-    "superexalto" "superexaltavi" "superexaltatum"
-    "superexcedo" "superexcessi" "superexcessum"
-    "superfio" "" "superfactus"
-    "superfluo" "superfluxi" "superfluxum"
-    "superfundo" "superfudi" "superfusum"
-    "supergredior" "" "supergressus"
+    "superexalto" "avi" "tum"
+    "superexcedo" "ssi" "um"
+    "superfio" "" "actus"
+    "superfluo" "xi" "um"
+    "superfundo" "di" "sum"
+    "supergredior" "" "ssus"
     "superiaceo" "" ""
-    "superiacio" "superieci" "superiectum"
+    "superiacio" "eci" "tum"
     "superimmineo" "" ""
-    "superimpendo" "superimpendi" "superimpensum"
-    "superimpono" "superimposui" "superimpositum"
-    "superincumbo" "superincumbui" ""
-    "superingo" "" "superingestum"
-    "superinicio" "superinieci" "superiniectum"
-    "superiniicio" "superinieci" "superiniectum"
-    "superinpendo" "superinpendi" "superinpensum"
-    "superinsterno" "superinstravi" "superinstratum"
-    "superinvaleo" "superinvalui" "superinvalitum"
+    "superimpendo" "i" "sum"
+    "superimpono" "sui" "itum"
+    "superincumbo" "ui" ""
+    "superingo" "" "estum"
+    "superinicio" "eci" "tum"
+    "superiniicio" "eci" "tum"
+    "superinpendo" "i" "sum"
+    "superinsterno" "ravi" "tum"
+    "superinvaleo" "ui" "itum"
     "superinvalesco" "" ""
     "superinungo" "" ""
-    "superlino" "superlevi" "superlitum"
-    "supermitto" "supermisi" "supermissum"
-    "supernato" "supernatavi" "supernatatum"
-    "supero" "superavi" "superatum"
-    "superobruo" "superobrui" "superobrutum"
-    "superoccupo" "superoccupavi" "superoccupatum"
-    "superonero" "superoneravi" "superoneratum"
-    "superpono" "superposui" "superpositum"
+    "superlino" "evi" "itum"
+    "supermitto" "si" "sum"
+    "supernato" "avi" "tum"
+    "supero" "avi" "tum"
+    "superobruo" "i" "tum"
+    "superoccupo" "avi" "tum"
+    "superonero" "avi" "tum"
+    "superpono" "sui" "itum"
     "superruo" "" ""
     "superscando" "" ""
-    "supersedeo" "supersedi" "supersessum"
-    "supersido" "supersidi" ""
-    "supersterno" "superstravi" "superstratum"
-    "supersto" "supersteti" ""
-    "superstruo" "superstruxi" "supertstructum"
-    "supersum" "superfui" "superfuturus"
-    "supertego" "supertexi" "supertectum"
+    "supersedeo" "i" "ssum"
+    "supersido" "i" ""
+    "supersterno" "ravi" "tum"
+    "supersto" "eti" ""
+    "superstruo" "xi" "tstructum"
+    "supersum" "fui" "turus"
+    "supertego" "xi" "ctum"
     "supervado" "" ""
-    "supervehor" "" "supervectus"
-    "supervenio" "superveni" "superventum"
-    "supervivo" "supervixi" ""
-    "supervolito" "supervolitavi" "supervolitatum"
-    "supervolo" "supervolavi" "supervolatum"
-    "supino" "supinavi" "supinatum"
-    "supo" "supavi" "supatum"
-    "suppalpor" "" "suppalpatus"
-    "supparasitor" "" "supparasitatus"
-    "suppedito" "suppeditavi" "suppeditatum"
+    "supervehor" "" "ctus"
+    "supervenio" "" "tum"
+    "supervivo" "xi" ""
+    "supervolito" "avi" "tum"
+    "supervolo" "avi" "tum"
+    "supino" "avi" "tum"
+    "supo" "avi" "tum"
+    "suppalpor" "" "atus"
+    "supparasitor" "" "atus"
+    "suppedito" "avi" "tum"
     "suppedo" "" ""
-    "suppetior" "" "suppetiatus"
-    "suppeto" "suppetivi" "suppetitum"
-    "suppilo" "suppilavi" "suppilatum"
-    "suppingo" "suppinxi" "suppactum"
-    "supplanto" "supplantavi" "supplantatum"
-    "suppleo" "supplevi" "suppletum"
-    "supplico" "supplicavi" "supplicatum"
-    "supplodo" "supplosi" ""
-    "suppono" "supposui" "suppositum"
-    "supporto" "supportavi" ""
-    "supprimo" "suppressi" "suppressum"
+    "suppetior" "" "atus"
+    "suppeto" "ivi" "tum"
+    "suppilo" "avi" "tum"
+    "suppingo" "xi" "actum"
+    "supplanto" "avi" "tum"
+    "suppleo" "vi" "tum"
+    "supplico" "avi" "tum"
+    "supplodo" "si" ""
+    "suppono" "sui" "itum"
+    "supporto" "avi" ""
+    "supprimo" "essi" "um"
     "suppudeo" "" ""
     "suppullulo" "" ""
-    "suppuro" "suppuravi" "suppuratum"
-    "supputo" "supputavi" "supputatum"
-    "supradico" "supradixi" "supradictum"
+    "suppuro" "avi" "tum"
+    "supputo" "avi" "tum"
+    "supradico" "xi" "ctum"
     "suprascando" "" ""
-    "suprascribo" "suprascripsi" "suprascriptum"
-    "surgo" "surrexi" "surrectum"
-    "surpo" "surpui" ""
-    "surrepo" "surrepsi" "surreptum"
-    "surrido" "surrisi" "surrisum"
-    "surripio" "surripui" "surreptum"
-    "surrogo" "surrogavi" "surrogatum"
-    "suscenseo" "suscensui" "suscensum"
-    "suscipio" "suscepi" "susceptum"
-    "suscito" "suscitavi" "suscitatum"
-    "suspecto" "suspectavi" "suspectatum"
-    "suspendo" "suspendi" "suspensum"
-    "suspicio" "suspexi" "suspectum"
-    "suspicor" "" "suspicatus"
-    "suspiro" "suspiravi" "suspiratum"
-    "sussulto" "sussultavi" "sussultatum"
-    "sustento" "sustentavi" "sustentatum"
-    "sustineo" "sustinui" "sustentum"
+    "suprascribo" "psi" "tum"
+    "surgo" "rexi" "ctum"
+    "surpo" "ui" ""
+    "surrepo" "si" "tum"
+    "surrido" "si" "um"
+    "surripio" "ui" "eptum"
+    "surrogo" "avi" "tum"
+    "suscenseo" "ui" "m"
+    "suscipio" "epi" "tum"
+    "suscito" "avi" "tum"
+    "suspecto" "avi" "tum"
+    "suspendo" "i" "sum"
+    "suspicio" "exi" "ctum"
+    "suspicor" "" "atus"
+    "suspiro" "avi" "tum"
+    "sussulto" "avi" "tum"
+    "sustento" "avi" "tum"
+    "sustineo" "ui" "entum"
     "sustollo" "" ""
     "susurro" "" ""
-    "sycophantor" "" "sycophantatus"
-    "syllogizo" "syllogizavi" "syllogizatum"
-    "symbolizo" "symbolizavi" "symbolizatum"
-    "synchronizo" "synchronizavi" "synchronizatum"
-    "syncopo" "syncopavi" "syncopatum"
-    "tabefacio" "tabefaci" "tabefactum"
-    "tabefio" "" "tabefactus"
-    "tabeo" "tabui" ""
-    "tabesco" "tabui" ""
-    "taceo" "tacui" "tacitum"
-    "taedeo" "taedui" "taesum"
-    "taedeo" "taedui" "taesum"
-    "taedeor" "" "taesus"
-    "taedio" "taediavi" "taediatum"
-    "taedior" "" "taediatus"
-    "tango" "tetigi" "tactum"
+    "sycophantor" "" "atus"
+    "syllogizo" "avi" "tum"
+    "symbolizo" "avi" "tum"
+    "synchronizo" "avi" "tum"
+    "syncopo" "avi" "tum"
+    "tabefacio" "" "tum"
+    "tabefio" "" "actus"
+    "tabeo" "ui" ""
+    "tabesco" "ui" ""
+    "taceo" "ui" "itum"
+    "taedeo" "ui" "sum"
+    "taedeo" "ui" "sum"
+    "taedeor" "" "sus"
+    "taedio" "avi" "tum"
+    "taedior" "" "atus"
+    "tango" "etigi" "actum"
     "tardesco" "" ""
-    "tardo" "tardavi" "tardatum"
-    "taxo" "taxavi" "taxatum"
-    "tego" "texi" "tectum"
-    "telegrapho" "telegraphavi" "telegraphatum"
-    "telephono" "telephonavi" "telephonatum"
-    "temero" "temeravi" "temeratum"
+    "tardo" "avi" "tum"
+    "taxo" "avi" "tum"
+    "tego" "xi" "ctum"
+    "telegrapho" "avi" "tum"
+    "telephono" "avi" "tum"
+    "temero" "avi" "tum"
     "temno" "" ""
-    "tempero" "temperavi" "temperatum"
-    "tempto" "temptavi" "temptatum"
-    "tendo" "tetendi" "tensum"
-    "tendo" "tetendi" "tentum"
+    "tempero" "avi" "tum"
+    "tempto" "avi" "tum"
+    "tendo" "tendi" "nsum"
+    "tendo" "tendi" "ntum"
     "tenebrasco" "" ""
     "tenebresco" "" ""
-    "tenebro" "tenebravi" "tenebratum"
-    "teneo" "tenui" "tentum"
+    "tenebro" "avi" "tum"
+    "teneo" "ui" "tum"
     "tenerasco" "" ""
-    "tento" "tentavi" "tentatum"
-    "tenuo" "tenuavi" "tenuatum"
-    "tepefacio" "tepefeci" "tepefactum"
-    "tepefio" "" "tepefactus"
-    "tepeo" "tepui" ""
-    "tepesco" "tepui" ""
-    "terebro" "terebravi" "terebratum"
-    "tergeo" "tersi" "tersum"
-    "tergiversor" "" "tergiversatus"
-    "tergo" "tersi" "tersum"
-    "termino" "terminavi" "terminatum"
-    "tero" "trivi" "tritum"
-    "terreo" "terrui" "territum"
-    "terrifico" "terrificavi" "terrificatum"
-    "territo" "territavi" "territatum"
-    "tertio" "" "tertiatum"
-    "testificor" "" "testificatus"
-    "testor" "" "testatus"
-    "texo" "texui" "textum"
-    "thermopoto" "thermopotavi" "thermopotatum"
-    "thesaurizo" "thesaurizavi" "thesaurizatum"
-    "timeo" "timui" ""
-    "tineo" "tineavi" "tineatum"
-    "tingo" "tinxi" "tinctum"
-    "tinguo" "tinxi" "tinctum"
-    "tinnio" "tinnivi" "tinnitum"
-    "tintinno" "tintinnavi" "tintinnatum"
-    "tintino" "tintinavi" "tintinatum"
-    "titillo" "titillavi" "titillatum"
-    "titio" "titiavi" "titiatum"
-    "titubo" "titubavi" "titubatum"
-    "tolero" "toleravi" "toleratum"
-    "tollo" "sustuli" "sublatum"
-    "tondeo" "totondi" "tonsum"
-    "tono" "" "tonatum"
-    "tono" "tonui" "tonitum"
-    "tormento" "tormentavi" "tormentatum"
-    "torno" "tornavi" "tornatum"
-    "torpeo" "torpui" ""
-    "torpesco" "torpui" ""
-    "torqueo" "torsi" "tortum"
-    "torreo" "torrui" "tostum"
+    "tento" "avi" "tum"
+    "tenuo" "avi" "tum"
+    "tepefacio" "eci" "actum"
+    "tepefio" "" "actus"
+    "tepeo" "ui" ""
+    "tepesco" "ui" ""
+    "terebro" "avi" "tum"
+    "tergeo" "si" "um"
+    "tergiversor" "" "atus"
+    "tergo" "si" "um"
+    "termino" "avi" "tum"
+    "tero" "rivi" "tum"
+    "terreo" "ui" "itum"
+    "terrifico" "avi" "tum"
+    "territo" "avi" "tum"
+    "tertio" "" "atum"
+    "testificor" "" "atus"
+    "testor" "" "atus"
+    "texo" "ui" "tum"
+    "thermopoto" "avi" "tum"
+    "thesaurizo" "avi" "tum"
+    "timeo" "ui" ""
+    "tineo" "avi" "tum"
+    "tingo" "xi" "ctum"
+    "tinguo" "xi" "ctum"
+    "tinnio" "vi" "tum"
+    "tintinno" "avi" "tum"
+    "tintino" "avi" "tum"
+    "titillo" "avi" "tum"
+    "titio" "avi" "tum"
+    "titubo" "avi" "tum"
+    "tolero" "avi" "tum"
+    "tollo" "sustuli" "blatum"
+    "tondeo" "tondi" "nsum"
+    "tono" "" "atum"
+    "tono" "ui" "itum"
+    "tormento" "avi" "tum"
+    "torno" "avi" "tum"
+    "torpeo" "ui" ""
+    "torpesco" "ui" ""
+    "torqueo" "si" "tum"
+    "torreo" "ui" "stum"
     "torresco" "" ""
-    "torto" "tortavi" "tortatum"
-    "tracto" "tractavi" "tractatum"
-    "trado" "tradidi" "traditum"
-    "traduco" "traduxi" "traductum"
-    "trafero" "tratuli" "tralatum"
-    "traho" "traxi" "tractum"
-    "traicio" "traieci" "traiectum"
-    "traiicio" "traieci" "traiectum"
-    "trano" "tranavi" "tranatum"
-    "tranquillo" "tranquillavi" "tranquillatum"
-    "transabeo" "transabivi" "transabitum"
-    "transadigo" "transadegi" "transadactum"
-    "transcendo" "transcendi" "transcensum"
-    "transcido" "transcidi" "transcisum"
-    "transcribo" "transcripsi" "transcriptum"
-    "transcurro" "transcucurri" "transcursum"
-    "transcurro" "transcurri" "transcursum"
-    "transdo" "transdidi" "transditum"
-    "transduco" "transduxi" "transductum"
-    "transeo" "transivi" "transitum"
-    "transfero" "transtuli" "translatum"
-    "transfigo" "transfixi" "transfixum"
-    "transfiguro" "transfiguravi" "transfiguratum"
-    "transfluo" "transfluxi" "transfluxum"
-    "transfodio" "transfodi" "transfossum"
-    "transformo" "transformavi" "transformatum"
-    "transforo" "transforavi" "transforatum"
-    "transfreto" "transfretavi" "transfretatum"
-    "transfugio" "transfugi" ""
-    "transfundo" "transfudi" "transfusum"
-    "transgradior" "" "transgrassus"
-    "transgredior" "" "transgressus"
-    "transicio" "transieci" "transiectum"
-    "transigo" "transegi" "transactum"
-    "transiicio" "transieci" "transiectum"
-    "transilio" "transilui" ""
-    "translato" "translatavi" "translatatum"
+    "torto" "avi" "tum"
+    "tracto" "avi" "tum"
+    "trado" "idi" "tum"
+    "traduco" "xi" "ctum"
+    "trafero" "tuli" "latum"
+    "traho" "xi" "ctum"
+    "traicio" "eci" "tum"
+    "traiicio" "eci" "tum"
+    "trano" "avi" "tum"
+    "tranquillo" "avi" "tum"
+    "transabeo" "ivi" "tum"
+    "transadigo" "egi" "actum"
+    "transcendo" "i" "sum"
+    "transcido" "i" "sum"
+    "transcribo" "psi" "tum"
+    "transcurro" "curri" "rsum"
+    "transcurro" "i" "sum"
+    "transdo" "idi" "tum"
+    "transduco" "xi" "ctum"
+    "transeo" "ivi" "tum"
+    "transfero" "tuli" "latum"
+    "transfigo" "xi" "um"
+    "transfiguro" "avi" "tum"
+    "transfluo" "xi" "um"
+    "transfodio" "" "ssum"
+    "transformo" "avi" "tum"
+    "transforo" "avi" "tum"
+    "transfreto" "avi" "tum"
+    "transfugio" "" ""
+    "transfundo" "di" "sum"
+    "transgradior" "" "ssus"
+    "transgredior" "" "ssus"
+    "transicio" "eci" "tum"
+    "transigo" "egi" "actum"
+    "transiicio" "eci" "tum"
+    "transilio" "ui" ""
+    "translato" "avi" "tum"
     "transluceo" "" ""
-    "transmeo" "transmeavi" "transmeatum"
-    "transmigro" "transmigravi" "transmigratum"
-    "transmitto" "transmisi" "transmissum"
-    "transmoveo" "transmovi" "transmotum"
-    "transmuto" "transmutavi" "transmutatum"
-    "transnato" "transnatavi" "transnatatum"
-    "transnavigo" "" "transnavigatum"
-    "transno" "transnavi" "transnatum"
-    "transnomino" "transnominavi" "transnominatum"
+    "transmeo" "avi" "tum"
+    "transmigro" "avi" "tum"
+    "transmitto" "si" "sum"
+    "transmoveo" "i" "tum"
+    "transmuto" "avi" "tum"
+    "transnato" "avi" "tum"
+    "transnavigo" "" "atum"
+    "transno" "avi" "tum"
+    "transnomino" "avi" "tum"
     "transpicio" "" ""
-    "transpito" "transpitavi" "transpitatum"
-    "transplanto" "transplantavi" "transplantatum"
-    "transporto" "transportavi" "transportatum"
-    "transscendo" "transscendi" "transscensum"
-    "transscribo" "transscripsi" "transscriptum"
+    "transpito" "avi" "tum"
+    "transplanto" "avi" "tum"
+    "transporto" "avi" "tum"
+    "transscendo" "i" "sum"
+    "transscribo" "psi" "tum"
     "transspicio" "" ""
     "transtineo" "" ""
-    "transveho" "transvexi" "transvectum"
-    "transvenio" "transveni" "transventum"
-    "transverbero" "transverberavi" "transverberatum"
-    "transverso" "transversavi" "transversatum"
-    "transverto" "transverti" "transverstum"
-    "transulto" "transultavi" "transultatum"
-    "transuo" "transui" "transutum"
-    "transvolito" "transvolitavi" "transvolitatum"
-    "transvolo" "transvolavi" "transvolatum"
-    "transvoro" "transvoravi" "transvoratum"
-    "tranveho" "tranvexi" "tranvectum"
-    "tremefacio" "tremefeci" "tremefactum"
+    "transveho" "xi" "ctum"
+    "transvenio" "" "tum"
+    "transverbero" "avi" "tum"
+    "transverso" "avi" "tum"
+    "transverto" "i" "stum"
+    "transulto" "avi" "tum"
+    "transuo" "i" "tum"
+    "transvolito" "avi" "tum"
+    "transvolo" "avi" "tum"
+    "transvoro" "avi" "tum"
+    "tranveho" "xi" "ctum"
+    "tremefacio" "eci" "actum"
     "tremesco" "" ""
     "tremisco" "" ""
-    "tremo" "tremui" ""
-    "trepido" "trepidavi" "trepidatum"
-    "trestorno" "trestornavi" "trestornatum"
-    "treutino" "treutinavi" "treutinatum"
-    "tribulo" "tribulavi" "tribulatum"
-    "tribuo" "tribui" "tributum"
-    "trico" "tricavi" "tricatum"
-    "tricor" "" "tricatus"
-    "triplico" "triplicavi" "triplicatum"
-    "tripodo" "tripodavi" "tripodatum"
-    "tripudio" "tripudiavi" "tripudiatum"
-    "tristifico" "tristificavi" "tristificatum"
-    "tristor" "" "tristatus"
-    "trituro" "trituravi" "trituratum"
-    "triumpho" "triumphavi" "triumphatum"
-    "trucido" "trucidavi" "trucidatum"
-    "trucilo" "trucilavi" "trucilatum"
-    "trudo" "trusi" "trusum"
-    "trunco" "truncavi" "truncatum"
-    "trusito" "trusitavi" "trusitatum"
-    "truso" "trusavi" "trusatum"
-    "trutino" "trutinavi" "trutinatum"
-    "tuburcinor" "" "tuburcinatus"
-    "tudito" "tuditavi" "tuditatum"
-    "tueor" "" "tuitus"
-    "tueor" "" "tutus"
-    "tuisso" "tuissavi" "tuissatum"
-    "tumefacio" "tumefeci" "tumefactum"
-    "tumeo" "tumui" ""
-    "tumesco" "tumui" ""
-    "tumulo" "tumulavi" "tumulatum"
-    "tumultuo" "tumultuavi" "tumultuatum"
-    "tumultuor" "" "tumultuatus"
-    "tundo" "tutudi" "tunsum"
-    "tundo" "tutudi" "tusum"
+    "tremo" "ui" ""
+    "trepido" "avi" "tum"
+    "trestorno" "avi" "tum"
+    "treutino" "avi" "tum"
+    "tribulo" "avi" "tum"
+    "tribuo" "i" "tum"
+    "trico" "avi" "tum"
+    "tricor" "" "atus"
+    "triplico" "avi" "tum"
+    "tripodo" "avi" "tum"
+    "tripudio" "avi" "tum"
+    "tristifico" "avi" "tum"
+    "tristor" "" "atus"
+    "trituro" "avi" "tum"
+    "triumpho" "avi" "tum"
+    "trucido" "avi" "tum"
+    "trucilo" "avi" "tum"
+    "trudo" "si" "um"
+    "trunco" "avi" "tum"
+    "trusito" "avi" "tum"
+    "truso" "avi" "tum"
+    "trutino" "avi" "tum"
+    "tuburcinor" "" "atus"
+    "tudito" "avi" "tum"
+    "tueor" "" "itus"
+    "tueor" "" "tus"
+    "tuisso" "avi" "tum"
+    "tumefacio" "eci" "actum"
+    "tumeo" "ui" ""
+    "tumesco" "ui" ""
+    "tumulo" "avi" "tum"
+    "tumultuo" "avi" "tum"
+    "tumultuor" "" "atus"
+    "tundo" "tudi" "nsum"
+    "tundo" "tudi" "sum"
     "tuor" "" ""
-    "turbido" "turbidavi" "turbidatum"
-    "turbo" "turbavi" "turbatum"
-    "turgeo" "tursi" ""
+    "turbido" "avi" "tum"
+    "turbo" "avi" "tum"
+    "turgeo" "si" ""
     "turgesco" "" ""
-    "turpo" "turpavi" "turpatum"
+    "turpo" "avi" "tum"
     "tussio" "" ""
-    "tuto" "tutavi" "tutatum"
-    "tutor" "" "tutatus"
-    "vacefio" "" "vacefactus"
-    "vacillo" "vacillavi" "vacillatum"
-    "vaco" "vacavi" "vacatum"
-    "vacuefacio" "vacuefeci" "vacuefactum"
-    "vacuo" "vacuavi" "vacuatum"
-    "vadio" "" "vadiatum"
-    "vadio" "vadiavi" "vadiatum"
+    "tuto" "avi" "tum"
+    "tutor" "" "atus"
+    "vacefio" "" "actus"
+    "vacillo" "avi" "tum"
+    "vaco" "avi" "tum"
+    "vacuefacio" "eci" "actum"
+    "vacuo" "avi" "tum"
+    "vadio" "" "atum"
+    "vadio" "avi" "tum"
     "vado" "" ""
-    "vado" "vasi" ""
-    "vador" "" "vadatus"
-    "vagio" "vagivi" ""
-    "vagor" "" "vagatus"
-    "valedico" "valedixi" "valedictum"
-    "valefacio" "valefeci" "valefactum"
+    "vado" "si" ""
+    "vador" "" "atus"
+    "vagio" "vi" ""
+    "vagor" "" "atus"
+    "valedico" "xi" "ctum"
+    "valefacio" "eci" "actum"
     "valeo" "" ""
-    "valeo" "valui" "valitum"
+    "valeo" "ui" "itum"
     "valesco" "" ""
-    "vallo" "vallavi" "vallatum"
+    "vallo" "avi" "tum"
     "vanesco" "" ""
-    "vaniloquor" "" "vanilocutus"
-    "vaporo" "vaporavi" "vaporatum"
-    "vapulo" "vapulavi" "vapulatum"
-    "varico" "varicavi" "varicatum"
-    "vario" "variavi" "variatum"
-    "vasto" "vastavi" "vastatum"
-    "vaticinor" "" "vaticinatus"
-    "vecto" "vectavi" "vectatum"
+    "vaniloquor" "" "cutus"
+    "vaporo" "avi" "tum"
+    "vapulo" "avi" "tum"
+    "varico" "avi" "tum"
+    "vario" "avi" "tum"
+    "vasto" "avi" "tum"
+    "vaticinor" "" "atus"
+    "vecto" "avi" "tum"
     "vegeo" "" ""
-    "vegeto" "vegetavi" "vegetatum"
-    "veho" "vexi" "vectum"
-    "velifico" "velificavi" "velificatum"
-    "velificor" "" "velificatus"
-    "velitor" "" "velitatus"
-    "vellico" "vellicavi" "vellicatum"
-    "vello" "velli" "vulsum"
-    "vello" "volsi" "volsum"
-    "vello" "vulsi" "vulsum"
-    "velo" "velavi" "velatum"
-    "vendico" "vendicavi" "vendicatum"
-    "vendito" "venditavi" "venditatum"
-    "vendo" "vendidi" "venditum"
-    "veneno" "venenavi" "venenatum"
-    "veneo" "venivi" "venitum"
-    "venero" "veneravi" "veneratum"
-    "veneror" "" "veneratus"
-    "venio" "veni" "ventum"
-    "venor" "" "venatus"
-    "ventilo" "ventilavi" "ventilatum"
-    "ventito" "ventitavi" "ventitatum"
-    "venumdo" "venumdedi" "venumdatum"
-    "venundo" "venundedi" "venundatum"
-    "venusto" "venustavi" "venustatum"
-    "verbero" "verberavi" "verberatum"
-    "verecundor" "" "verecundatus"
-    "vereor" "" "veritus"
-    "verfico" "verficavi" "verficatum"
+    "vegeto" "avi" "tum"
+    "veho" "xi" "ctum"
+    "velifico" "avi" "tum"
+    "velificor" "" "atus"
+    "velitor" "" "atus"
+    "vellico" "avi" "tum"
+    "vello" "i" "ulsum"
+    "vello" "olsi" "um"
+    "vello" "ulsi" "um"
+    "velo" "avi" "tum"
+    "vendico" "avi" "tum"
+    "vendito" "avi" "tum"
+    "vendo" "idi" "tum"
+    "veneno" "avi" "tum"
+    "veneo" "ivi" "tum"
+    "venero" "avi" "tum"
+    "veneror" "" "atus"
+    "venio" "" "tum"
+    "venor" "" "atus"
+    "ventilo" "avi" "tum"
+    "ventito" "avi" "tum"
+    "venumdo" "edi" "atum"
+    "venundo" "edi" "atum"
+    "venusto" "avi" "tum"
+    "verbero" "avi" "tum"
+    "verecundor" "" "atus"
+    "vereor" "" "itus"
+    "verfico" "avi" "tum"
     "vergo" "" ""
-    "verifico" "verificavi" "verificatum"
-    "vermino" "verminavi" "verminatum"
-    "verno" "vernavi" "vernatum"
-    "verro" "verri" "versum"
+    "verifico" "avi" "tum"
+    "vermino" "avi" "tum"
+    "verno" "avi" "tum"
+    "verro" "i" "sum"
     "verrunco" "" ""
-    "versifico" "versificavi" "versificatum"
-    "verso" "versavi" "versatum"
-    "versor" "" "versatus"
-    "verto" "verti" "versum"
+    "versifico" "avi" "tum"
+    "verso" "avi" "tum"
+    "versor" "" "atus"
+    "verto" "i" "sum"
     "vescor" "" ""
     "vesperasco" "" ""
     "vesperasco" "" ""
-    "vestigo" "vestigavi" "vestigatum"
-    "vestio" "vestivi" "vestitum"
+    "vestigo" "avi" "tum"
+    "vestio" "vi" "tum"
     "veterasco" "" ""
     "veteresco" "" ""
-    "vetero" "veteravi" "veteratum"
-    "veto" "vetavi" "vetatum"
-    "veto" "vetui" "vetitum"
-    "vexo" "vexavi" "vexatum"
-    "vibro" "vibravi" "vibratum"
-    "victimo" "victimavi" "victimatum"
-    "video" "vidi" "visum"
-    "viduo" "viduavi" "viduatum"
-    "vieo" "" "vietum"
-    "vigeo" "vigui" ""
-    "vigesco" "vigui" ""
-    "vigilo" "vigilavi" "vigilatum"
-    "vigoro" "vigoravi" "vigoratum"
-    "vilesco" "vilui" ""
-    "vilico" "vilicavi" "vilicatum"
+    "vetero" "avi" "tum"
+    "veto" "avi" "tum"
+    "veto" "ui" "itum"
+    "vexo" "avi" "tum"
+    "vibro" "avi" "tum"
+    "victimo" "avi" "tum"
+    "video" "i" "sum"
+    "viduo" "avi" "tum"
+    "vieo" "" "tum"
+    "vigeo" "ui" ""
+    "vigesco" "ui" ""
+    "vigilo" "avi" "tum"
+    "vigoro" "avi" "tum"
+    "vilesco" "ui" ""
+    "vilico" "avi" "tum"
     "vilipendo" "" ""
-    "villico" "villicavi" "villicatum"
-    "vincio" "vinxi" "vinctum"
-    "vinco" "vici" "victum"
-    "vindemio" "vindemiavi" "vindemiatum"
-    "vindico" "vindicavi" "vindicatum"
-    "violo" "violavi" "violatum"
-    "vireo" "virui" ""
+    "villico" "avi" "tum"
+    "vincio" "xi" "ctum"
+    "vinco" "ci" "tum"
+    "vindemio" "avi" "tum"
+    "vindico" "avi" "tum"
+    "violo" "avi" "tum"
+    "vireo" "ui" ""
     "viresco" "" ""
-    "virido" "viridavi" "viridatum"
-    "viridor" "" "viridatus"
-    "visco" "viscavi" "viscatum"
-    "visito" "visitavi" "visitatum"
-    "viso" "visi" "visum"
-    "vitilitigo" "vitilitigavi" "vitilitigatum"
-    "vitio" "vitiavi" "vitiatum"
-    "vito" "vitavi" "vitatum"
-    "vitreo" "vitreavi" "vitreatum"
-    "vitupero" "vituperavi" "vituperatum"
-    "vivesco" "vixi" ""
-    "vivifico" "vivificavi" "vivificatum"
+    "virido" "avi" "tum"
+    "viridor" "" "atus"
+    "visco" "avi" "tum"
+    "visito" "avi" "tum"
+    "viso" "i" "um"
+    "vitilitigo" "avi" "tum"
+    "vitio" "avi" "tum"
+    "vito" "avi" "tum"
+    "vitreo" "avi" "tum"
+    "vitupero" "avi" "tum"
+    "vivesco" "xi" ""
+    "vivifico" "avi" "tum"
     "vivisco" "" ""
-    "vivo" "vixi" "victum"
-    "ulcero" "ulceravi" "ulceratum"
-    "ulciscor" "" "ultus"
-    "ululo" "ululavi" "ululatum"
-    "umbro" "umbravi" "umbratum"
-    "umecto" "umectavi" "umectatum"
+    "vivo" "xi" "ctum"
+    "ulcero" "avi" "tum"
+    "ulciscor" "" "tus"
+    "ululo" "avi" "tum"
+    "umbro" "avi" "tum"
+    "umecto" "avi" "tum"
     "umeo" "" ""
     "umesco" "" ""
-    "unctito" "unctitavi" "unctitatum"
-    "undo" "undavi" "undatum"
-    "ungo" "unxi" "unctum"
+    "unctito" "avi" "tum"
+    "undo" "avi" "tum"
+    "ungo" "xi" "ctum"
     "ungueo" "" ""
-    "unguo" "unxi" "unctum"
-    "unifico" "unificavi" "unificatum"
-    "unio" "univi" "unitum"
-    "vociferor" "" "vociferatus"
-    "vocito" "vocitavi" "vocitatum"
-    "voco" "vocavi" "vocatum"
-    "volgo" "volgavi" "volgatum"
-    "volito" "volitavi" "volitatum"
-    "volnero" "volneravi" "volneratum"
-    "volo" "volavi" "volatum"
-    "volo" "volui" ""
-    "volvo" "volvi" "volutum"
-    "voluto" "volutavi" "volutatum"
-    "vomito" "vomitavi" "vomitatum"
-    "vomo" "vomui" "vomitum"
-    "voro" "voravi" "voratum"
-    "voto" "votui" "votitum"
-    "voveo" "vovi" "votum"
+    "unguo" "xi" "ctum"
+    "unifico" "avi" "tum"
+    "unio" "vi" "tum"
+    "vociferor" "" "atus"
+    "vocito" "avi" "tum"
+    "voco" "avi" "tum"
+    "volgo" "avi" "tum"
+    "volito" "avi" "tum"
+    "volnero" "avi" "tum"
+    "volo" "avi" "tum"
+    "volo" "ui" ""
+    "volvo" "i" "utum"
+    "voluto" "avi" "tum"
+    "vomito" "avi" "tum"
+    "vomo" "ui" "itum"
+    "voro" "avi" "tum"
+    "voto" "ui" "itum"
+    "voveo" "i" "tum"
     "urco" "" ""
-    "urgeo" "ursi" ""
-    "urgueo" "ursi" ""
-    "urino" "urinavi" "urinatum"
-    "urinor" "" "urinatus"
-    "uro" "ussi" "ustum"
-    "usitor" "" "usitatus"
-    "ustilo" "ustilavi" "ustilatum"
-    "ustulo" "ustulavi" "ustulatum"
-    "usucapio" "usucepi" "usucaptum"
-    "usurpo" "usurpavi" "usurpatum"
-    "utlago" "utlagavi" "utlagatum"
-    "utor" "" "usus"
+    "urgeo" "si" ""
+    "urgueo" "si" ""
+    "urino" "avi" "tum"
+    "urinor" "" "atus"
+    "uro" "ssi" "tum"
+    "usitor" "" "atus"
+    "ustilo" "avi" "tum"
+    "ustulo" "avi" "tum"
+    "usucapio" "epi" "aptum"
+    "usurpo" "avi" "tum"
+    "utlago" "avi" "tum"
+    "utor" "" "sus"
     "uvesco" "" ""
-    "vulgo" "vulgavi" "vulgatum"
-    "vulnero" "vulneravi" "vulneratum"
+    "vulgo" "avi" "tum"
+    "vulnero" "avi" "tum"
     "vulo" "" ""
-    "uxorculo" "uxorculavi" "uxorculatum"
-    "warantizo" "warantizavi" "warantizatum"
-    "zelo" "zelavi" "zelatum"
+    "uxorculo" "avi" "tum"
+    "warantizo" "avi" "tum"
+    "zelo" "avi" "tum"
     "zinzio" "" ""
     ;
 
-// Sorted by the present's key (v read as u): the parts' lengths,
-// class, irregular model, kinds, frequency.
+// Sorted by the present's key (v read as u): the parts' lengths, the
+// letters shared, class, irregular model, kinds, frequency.
 constexpr std::array<VerbRecord, 7195> kVerbs = {{
-    {0, 8, 10, 2, 0, 12, 'C'},
-    {0, 8, 10, 2, 0, 12, 'C'},
-    {0, 9, 0, 2, 0, 8, 'C'},
-    {0, 8, 10, 2, 0, 12, 'C'},
-    {0, 8, 10, 2, 0, 12, 'C'},
-    {0, 9, 0, 2, 0, 8, 'C'},
-    {0, 5, 6, 3, 0, 8, 'D'},
-    {0, 6, 0, 2, 0, 8, 'A'},
-    {0, 4, 5, 3, 0, 8, 'D'},
-    {0, 3, 4, 3, 0, 8, 'B'},
-    {0, 6, 7, 3, 0, 8, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 0, 0, 2, 0, 0, 'E'},
-    {8, 0, 0, 1, 0, 0, 'F'},
-    {6, 6, 0, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {4, 6, 7, 3, 0, 0, 'A'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {4, 5, 6, 0, 'E', 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 0, 0, 2, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 0, 0, 0, 'F', 0, 'C'},
-    {6, 7, 0, 3, 0, 0, 'E'},
-    {7, 6, 0, 4, 0, 0, 'C'},
-    {7, 0, 0, 2, 0, 0, 'E'},
-    {8, 8, 0, 2, 0, 0, 'A'},
-    {10, 8, 0, 3, 0, 0, 'F'},
-    {6, 6, 8, 4, 0, 0, 'A'},
-    {5, 0, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 10, 11, 5, 0, 0, 'E'},
-    {10, 11, 12, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 0, 0, 2, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {5, 5, 8, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {10, 9, 11, 4, 0, 0, 'F'},
-    {8, 0, 11, 0, 'I', 0, 'F'},
-    {6, 7, 8, 2, 0, 0, 'B'},
-    {8, 7, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 0, 7, 5, 0, 1, 'C'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {7, 0, 0, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {7, 7, 8, 4, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {9, 9, 11, 2, 0, 0, 'E'},
-    {8, 8, 11, 3, 0, 0, 'B'},
-    {8, 10, 11, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'D'},
-    {7, 9, 0, 3, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 8, 9, 2, 0, 0, 'C'},
-    {8, 8, 9, 2, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {9, 9, 11, 2, 0, 0, 'C'},
-    {8, 8, 9, 2, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {5, 5, 9, 0, 'S', 0, 'D'},
-    {5, 4, 8, 0, 'S', 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 0, 6, 3, 0, 1, 'A'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {8, 8, 8, 2, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {5, 0, 0, 2, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 0, 5, 0, 0, 'D'},
-    {7, 7, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 6, 0, 3, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 4, 'C'},
-    {6, 6, 7, 2, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {5, 6, 7, 5, 0, 0, 'B'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 3, 0, 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {6, 7, 9, 1, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {4, 4, 0, 2, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 4, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 7, 9, 3, 0, 0, 'B'},
-    {9, 8, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {5, 5, 7, 2, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'I'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {8, 8, 9, 4, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {8, 8, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 6, 8, 2, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 6, 0, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {7, 9, 10, 3, 0, 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 0, 0, 2, 0, 4, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 0, 0, 2, 0, 0, 'F'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {7, 8, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {4, 6, 7, 3, 0, 0, 'A'},
-    {7, 7, 0, 2, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {5, 0, 0, 0, 'D', 0, 'C'},
-    {5, 5, 6, 0, 'D', 0, 'C'},
-    {4, 5, 6, 0, 'E', 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 0, 0, 1, 0, 0, 'F'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {6, 6, 7, 0, 'F', 0, 'A'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 8, 2, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 0, 0, 4, 0, 0, 'K'},
-    {5, 0, 7, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {7, 8, 10, 1, 0, 0, 'F'},
-    {7, 8, 9, 1, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 7, 0, 2, 0, 0, 'C'},
-    {7, 6, 7, 3, 0, 0, 'B'},
-    {8, 0, 7, 3, 0, 1, 'C'},
-    {5, 6, 0, 3, 0, 0, 'E'},
-    {8, 0, 0, 2, 0, 0, 'E'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 0, 8, 3, 0, 1, 'B'},
-    {8, 7, 8, 3, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 8, 9, 4, 0, 0, 'D'},
-    {9, 0, 9, 4, 0, 1, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {10, 7, 0, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'K'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 6, 7, 2, 0, 0, 'A'},
-    {9, 6, 7, 3, 0, 0, 'D'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {8, 8, 0, 2, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 7, 9, 2, 0, 0, 'C'},
-    {6, 6, 8, 4, 0, 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {7, 0, 0, 4, 0, 0, 'A'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {5, 5, 8, 3, 0, 0, 'A'},
-    {8, 9, 10, 2, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'F'},
-    {9, 9, 12, 3, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 8, 10, 5, 0, 0, 'F'},
-    {9, 0, 7, 3, 0, 1, 'B'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 6, 7, 1, 0, 0, 'A'},
-    {7, 0, 8, 3, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 0, 1, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'E'},
-    {9, 0, 12, 0, 'I', 0, 'E'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'C'},
-    {8, 0, 9, 3, 0, 1, 'C'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {7, 6, 0, 2, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {5, 5, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {8, 0, 8, 5, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {10, 12, 13, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {8, 8, 8, 2, 0, 0, 'E'},
-    {8, 8, 8, 2, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {9, 0, 0, 1, 0, 1, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 0, 9, 5, 0, 1, 'D'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {9, 0, 12, 0, 'I', 0, 'F'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'A'},
-    {7, 0, 0, 5, 0, 0, 'F'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {7, 7, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 7, 3, 0, 1, 'B'},
-    {7, 0, 7, 3, 0, 1, 'C'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'E'},
-    {6, 0, 0, 2, 0, 0, 'F'},
-    {6, 6, 9, 2, 0, 0, 'B'},
-    {13, 0, 15, 1, 0, 1, 'F'},
-    {14, 0, 0, 5, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {8, 7, 7, 3, 0, 0, 'B'},
-    {8, 6, 7, 3, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {8, 8, 9, 5, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 0, 8, 5, 0, 0, 'B'},
-    {7, 0, 7, 5, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {7, 6, 8, 3, 0, 0, 'F'},
-    {7, 0, 0, 2, 0, 4, 'B'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 4, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {8, 7, 0, 2, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {10, 10, 0, 2, 0, 0, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 1, 'F'},
-    {7, 0, 0, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 8, 10, 1, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 9, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {10, 10, 11, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 8, 9, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 9, 11, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {11, 13, 14, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 7, 9, 3, 0, 0, 'B'},
-    {9, 8, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {7, 6, 7, 2, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 7, 8, 4, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {6, 0, 0, 5, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'A'},
-    {8, 9, 10, 3, 0, 0, 'A'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {8, 7, 8, 5, 0, 0, 'C'},
-    {9, 0, 8, 5, 0, 1, 'B'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {8, 0, 9, 3, 0, 1, 'A'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 8, 2, 0, 0, 'B'},
-    {6, 6, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 7, 8, 5, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 0, 0, 2, 0, 0, 'C'},
-    {7, 0, 0, 2, 0, 4, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {6, 6, 8, 3, 0, 0, 'K'},
-    {8, 8, 9, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {5, 7, 0, 1, 0, 0, 'B'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {8, 9, 0, 3, 0, 0, 'C'},
-    {9, 0, 0, 2, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'A'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {8, 0, 0, 2, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'K'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {10, 9, 11, 4, 0, 0, 'C'},
-    {8, 0, 11, 0, 'I', 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 5, 9, 0, 'S', 0, 'A'},
-    {5, 5, 9, 0, 'S', 0, 'C'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'E'},
-    {7, 9, 11, 3, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'I'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'A'},
-    {8, 7, 8, 2, 0, 0, 'C'},
-    {6, 7, 9, 1, 0, 0, 'E'},
-    {9, 7, 8, 2, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {6, 0, 0, 3, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 6, 8, 5, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {12, 11, 0, 3, 0, 4, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {13, 0, 15, 1, 0, 1, 'F'},
-    {14, 0, 0, 5, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 6, 0, 2, 0, 0, 'E'},
-    {5, 6, 7, 3, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {9, 8, 10, 4, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 0, 10, 0, 'I', 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'I'},
-    {6, 0, 0, 2, 0, 0, 'E'},
-    {8, 0, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 0, 2, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 0, 0, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {6, 6, 7, 0, 'F', 0, 'A'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 8, 2, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 0, 0, 4, 0, 0, 'K'},
-    {5, 0, 7, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {7, 8, 10, 1, 0, 0, 'F'},
-    {7, 8, 9, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 7, 0, 2, 0, 0, 'C'},
-    {7, 6, 7, 3, 0, 0, 'B'},
-    {8, 0, 7, 3, 0, 1, 'C'},
-    {5, 6, 0, 3, 0, 0, 'E'},
-    {5, 6, 0, 3, 0, 0, 'E'},
-    {5, 0, 0, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {8, 0, 0, 2, 0, 0, 'E'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 8, 9, 4, 0, 0, 'D'},
-    {9, 0, 9, 4, 0, 1, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 0, 0, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {8, 0, 7, 3, 0, 1, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 6, 7, 3, 0, 0, 'A'},
-    {3, 3, 5, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {3, 0, 0, 0, 'A', 0, 'A'},
-    {5, 0, 0, 2, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'C'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {5, 4, 0, 2, 0, 0, 'C'},
-    {7, 4, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {7, 0, 8, 3, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 0, 1, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'E'},
-    {9, 0, 12, 0, 'I', 0, 'E'},
-    {7, 6, 8, 4, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 0, 9, 3, 0, 1, 'C'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {7, 6, 0, 2, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {5, 5, 0, 3, 0, 0, 'C'},
-    {3, 4, 6, 3, 0, 0, 'A'},
-    {3, 4, 5, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {8, 0, 0, 0, 'D', 0, 'E'},
-    {8, 8, 9, 0, 'D', 0, 'E'},
-    {6, 0, 0, 0, 'D', 0, 'C'},
-    {6, 6, 7, 0, 'D', 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'B'},
-    {5, 6, 7, 5, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 6, 7, 5, 0, 0, 'B'},
-    {6, 5, 7, 5, 0, 0, 'B'},
-    {5, 0, 0, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 5, 7, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {8, 0, 8, 5, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {10, 12, 13, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {8, 8, 8, 2, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {9, 0, 0, 1, 0, 1, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 0, 9, 5, 0, 1, 'D'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {9, 0, 12, 0, 'I', 0, 'F'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'A'},
-    {7, 0, 0, 5, 0, 0, 'F'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {3, 5, 6, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 8, 5, 0, 1, 'B'},
-    {6, 5, 6, 2, 0, 0, 'A'},
-    {9, 0, 8, 3, 0, 1, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {9, 0, 8, 3, 0, 1, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {12, 14, 15, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {11, 11, 12, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {7, 7, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 0, 7, 3, 0, 1, 'C'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 0, 0, 5, 0, 0, 'K'},
-    {7, 9, 10, 3, 0, 0, 'C'},
-    {7, 8, 10, 3, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'E'},
-    {9, 8, 10, 4, 0, 0, 'C'},
-    {8, 9, 10, 3, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'C'},
-    {9, 11, 10, 3, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'F'},
-    {6, 7, 8, 0, 'E', 0, 'A'},
-    {8, 8, 9, 0, 'F', 0, 'B'},
-    {11, 0, 11, 4, 0, 1, 'D'},
-    {9, 9, 11, 2, 0, 0, 'E'},
-    {9, 8, 11, 3, 0, 0, 'D'},
-    {10, 11, 12, 5, 0, 0, 'F'},
-    {5, 6, 7, 0, 'E', 0, 'A'},
-    {10, 0, 0, 2, 0, 0, 'E'},
-    {8, 9, 11, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {9, 8, 10, 5, 0, 0, 'C'},
-    {9, 9, 10, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 8, 9, 0, 'E', 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 8, 0, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {6, 7, 7, 3, 0, 0, 'E'},
-    {6, 6, 7, 5, 0, 0, 'A'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 0, 5, 4, 0, 0, 'E'},
-    {7, 0, 5, 3, 0, 1, 'C'},
-    {3, 0, 5, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 6, 8, 3, 0, 0, 'F'},
-    {7, 0, 0, 2, 0, 4, 'B'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 4, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 9, 10, 3, 0, 0, 'E'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {8, 7, 0, 2, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {10, 10, 0, 2, 0, 0, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 1, 'F'},
-    {7, 0, 0, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 8, 10, 1, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 9, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {10, 10, 11, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 8, 9, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 9, 11, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {11, 13, 14, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {8, 8, 11, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'D'},
-    {7, 9, 0, 3, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 8, 9, 2, 0, 0, 'C'},
-    {8, 8, 9, 2, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {9, 9, 11, 2, 0, 0, 'C'},
-    {8, 8, 9, 2, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {5, 4, 8, 0, 'S', 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {5, 0, 7, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {9, 0, 0, 3, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'K'},
-    {5, 5, 0, 2, 0, 0, 'A'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {7, 9, 10, 3, 0, 0, 'D'},
-    {8, 9, 9, 5, 0, 0, 'C'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {4, 5, 0, 3, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'K'},
-    {5, 4, 5, 2, 0, 0, 'A'},
-    {7, 4, 0, 3, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 7, 9, 4, 0, 0, 'D'},
-    {4, 4, 0, 2, 0, 0, 'C'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {6, 4, 0, 3, 0, 0, 'C'},
-    {7, 0, 8, 4, 0, 2, 'D'},
-    {10, 0, 12, 1, 0, 1, 'B'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {3, 5, 6, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 6, 7, 2, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 7, 8, 4, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 6, 0, 5, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'K'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {5, 0, 0, 1, 0, 0, 'F'},
-    {5, 0, 0, 5, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'A'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {8, 0, 10, 1, 0, 1, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'K'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {8, 7, 8, 5, 0, 0, 'C'},
-    {9, 0, 8, 5, 0, 1, 'B'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {8, 0, 9, 3, 0, 1, 'A'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 8, 2, 0, 0, 'B'},
-    {6, 6, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 7, 8, 5, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 0, 0, 2, 0, 0, 'C'},
-    {7, 0, 0, 2, 0, 4, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'K'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {10, 9, 11, 4, 0, 0, 'C'},
-    {8, 0, 11, 0, 'I', 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 5, 9, 0, 'S', 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'E'},
-    {7, 9, 11, 3, 0, 0, 'A'},
-    {10, 0, 0, 4, 0, 0, 'I'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {4, 6, 0, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 8, 0, 3, 0, 0, 'C'},
-    {8, 0, 0, 2, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {6, 7, 9, 3, 0, 0, 'B'},
-    {7, 0, 0, 2, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'A'},
-    {8, 7, 8, 2, 0, 0, 'C'},
-    {6, 7, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 0, 0, 2, 0, 0, 'F'},
-    {8, 0, 0, 2, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {6, 0, 0, 3, 0, 1, 'F'},
-    {5, 5, 7, 2, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {11, 0, 0, 3, 0, 4, 'F'},
-    {11, 0, 0, 3, 0, 4, 'F'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {6, 0, 9, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {5, 0, 5, 2, 0, 2, 'A'},
-    {5, 6, 7, 5, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {4, 0, 0, 2, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {6, 7, 7, 0, 'F', 0, 'A'},
-    {6, 7, 7, 0, 'F', 0, 'A'},
-    {7, 6, 0, 4, 0, 0, 'C'},
-    {5, 4, 6, 2, 0, 0, 'A'},
-    {7, 0, 0, 3, 0, 0, 'B'},
-    {8, 0, 0, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 0, 9, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 4, 'F'},
-    {10, 0, 0, 3, 0, 4, 'F'},
-    {7, 9, 10, 1, 0, 0, 'K'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 0, 0, 1, 0, 0, 'F'},
-    {5, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 1, 0, 0, 'D'},
-    {6, 0, 0, 1, 0, 0, 'D'},
-    {8, 0, 0, 5, 0, 0, 'C'},
-    {9, 0, 0, 5, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {6, 7, 8, 5, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 0, 0, 5, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 0, 0, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {5, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 0, 0, 1, 0, 1, 'C'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {9, 8, 10, 4, 0, 0, 'C'},
-    {7, 0, 10, 0, 'I', 0, 'C'},
-    {10, 10, 12, 2, 0, 0, 'E'},
-    {8, 0, 0, 1, 0, 1, 'F'},
-    {3, 5, 6, 1, 0, 0, 'C'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {6, 0, 0, 1, 0, 0, 'F'},
-    {4, 0, 0, 3, 0, 0, 'F'},
-    {4, 4, 7, 3, 0, 0, 'A'},
-    {5, 0, 0, 3, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {4, 0, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {8, 0, 9, 5, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 0, 0, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 7, 8, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {3, 0, 0, 3, 0, 0, 'C'},
-    {3, 5, 6, 1, 0, 0, 'C'},
-    {6, 7, 8, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 0, 1, 0, 1, 'F'},
-    {4, 0, 0, 3, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 0, 0, 4, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {6, 7, 8, 5, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 10, 11, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {4, 6, 5, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 0, 0, 5, 0, 0, 'E'},
-    {9, 0, 0, 5, 0, 0, 'E'},
-    {5, 7, 6, 3, 0, 0, 'C'},
-    {5, 6, 6, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 0, 0, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {11, 0, 0, 1, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {9, 8, 10, 4, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 0, 10, 0, 'I', 0, 'B'},
-    {5, 5, 0, 2, 0, 0, 'A'},
-    {7, 0, 0, 3, 0, 0, 'C'},
-    {8, 7, 9, 4, 0, 0, 'B'},
-    {8, 0, 0, 4, 0, 0, 'E'},
-    {6, 0, 9, 0, 'I', 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 6, 0, 2, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {6, 0, 0, 2, 0, 0, 'K'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {6, 7, 8, 5, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'B'},
-    {5, 0, 0, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 0, 3, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 0, 0, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 6, 8, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'K'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 9, 10, 3, 0, 0, 'E'},
-    {10, 9, 11, 4, 0, 0, 'E'},
-    {8, 0, 11, 0, 'I', 0, 'E'},
-    {6, 6, 0, 2, 0, 0, 'C'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {5, 5, 0, 2, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'C'},
-    {4, 4, 7, 3, 0, 0, 'F'},
-    {4, 6, 6, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {5, 4, 6, 4, 0, 0, 'A'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 0, 1, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'K'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'K'},
-    {11, 0, 13, 1, 0, 1, 'K'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {6, 0, 7, 2, 0, 1, 'A'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 0, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 0, 1, 0, 1, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 0, 1, 0, 1, 'F'},
-    {4, 0, 0, 3, 0, 0, 'E'},
-    {5, 6, 7, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {12, 0, 14, 1, 0, 1, 'D'},
-    {11, 0, 13, 1, 0, 1, 'C'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {9, 8, 10, 4, 0, 0, 'I'},
-    {7, 0, 10, 0, 'I', 0, 'I'},
-    {5, 4, 6, 2, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {6, 0, 0, 5, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'C'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {4, 5, 6, 3, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {9, 0, 0, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {6, 6, 8, 2, 0, 0, 'C'},
-    {6, 6, 6, 2, 0, 0, 'A'},
-    {10, 0, 0, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 0, 0, 1, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {10, 0, 0, 1, 0, 1, 'E'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {7, 10, 11, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {5, 4, 0, 2, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {4, 4, 5, 2, 0, 0, 'A'},
-    {5, 0, 0, 3, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {14, 16, 17, 1, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'I'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {3, 4, 5, 5, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'I'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {7, 8, 9, 0, 'E', 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {14, 16, 17, 1, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {9, 9, 11, 3, 0, 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {13, 0, 0, 4, 0, 0, 'E'},
-    {11, 11, 12, 3, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {10, 10, 11, 3, 0, 0, 'B'},
-    {11, 11, 13, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {12, 12, 13, 3, 0, 0, 'F'},
-    {11, 11, 12, 3, 0, 0, 'C'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {11, 13, 12, 3, 0, 0, 'F'},
-    {11, 11, 12, 3, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {11, 11, 13, 2, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'K'},
-    {10, 10, 12, 3, 0, 0, 'B'},
-    {8, 9, 10, 0, 'E', 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {12, 11, 12, 5, 0, 0, 'K'},
-    {10, 10, 11, 0, 'F', 0, 'A'},
-    {10, 10, 11, 3, 0, 0, 'E'},
-    {11, 11, 12, 3, 0, 0, 'F'},
-    {11, 12, 13, 5, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {12, 11, 12, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 11, 12, 3, 0, 0, 'C'},
-    {11, 10, 12, 4, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {11, 12, 14, 3, 0, 0, 'E'},
-    {11, 12, 14, 1, 0, 0, 'F'},
-    {11, 12, 13, 1, 0, 0, 'F'},
-    {12, 11, 12, 5, 0, 0, 'F'},
-    {12, 11, 0, 2, 0, 0, 'K'},
-    {11, 10, 11, 3, 0, 0, 'F'},
-    {11, 11, 11, 3, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'K'},
-    {10, 11, 13, 3, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'K'},
-    {13, 0, 13, 4, 0, 1, 'E'},
-    {11, 0, 0, 3, 0, 0, 'F'},
-    {11, 0, 0, 2, 0, 0, 'E'},
-    {11, 11, 13, 2, 0, 0, 'E'},
-    {10, 10, 12, 4, 0, 0, 'C'},
-    {11, 10, 12, 4, 0, 0, 'C'},
-    {12, 12, 14, 4, 0, 0, 'F'},
-    {13, 12, 14, 4, 0, 0, 'F'},
-    {13, 13, 15, 3, 0, 0, 'F'},
-    {8, 0, 0, 4, 0, 0, 'F'},
-    {11, 11, 0, 3, 0, 0, 'K'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {10, 0, 11, 3, 0, 0, 'E'},
-    {10, 10, 12, 1, 0, 0, 'E'},
-    {10, 10, 12, 3, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {11, 0, 0, 5, 0, 0, 'C'},
-    {10, 10, 11, 3, 0, 0, 'C'},
-    {12, 0, 13, 3, 0, 1, 'F'},
-    {11, 10, 0, 2, 0, 0, 'F'},
-    {9, 9, 11, 3, 0, 0, 'E'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {11, 0, 12, 5, 0, 0, 'F'},
-    {11, 10, 12, 3, 0, 0, 'F'},
-    {11, 10, 12, 3, 0, 0, 'C'},
-    {12, 13, 14, 5, 0, 0, 'D'},
-    {11, 12, 13, 5, 0, 0, 'E'},
-    {12, 11, 12, 2, 0, 0, 'E'},
-    {11, 12, 13, 5, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {11, 11, 11, 3, 0, 0, 'E'},
-    {8, 10, 0, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {11, 11, 13, 3, 0, 0, 'K'},
-    {11, 12, 13, 5, 0, 0, 'K'},
-    {12, 11, 0, 2, 0, 0, 'E'},
-    {12, 12, 13, 3, 0, 0, 'F'},
-    {12, 11, 12, 3, 0, 0, 'C'},
-    {13, 0, 12, 3, 0, 1, 'C'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {10, 11, 13, 3, 0, 0, 'C'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {11, 11, 13, 3, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 10, 11, 3, 0, 0, 'E'},
-    {12, 12, 13, 0, 'F', 0, 'F'},
-    {11, 12, 13, 5, 0, 0, 'E'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {12, 12, 13, 4, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {12, 13, 14, 3, 0, 0, 'K'},
-    {16, 18, 19, 1, 0, 0, 'K'},
-    {14, 16, 17, 1, 0, 0, 'K'},
-    {12, 12, 13, 3, 0, 0, 'F'},
-    {12, 13, 14, 3, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {11, 10, 12, 2, 0, 0, 'C'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {11, 11, 12, 4, 0, 0, 'F'},
-    {10, 10, 11, 3, 0, 0, 'K'},
-    {11, 10, 12, 2, 0, 0, 'C'},
-    {10, 10, 12, 3, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {11, 0, 0, 5, 0, 0, 'E'},
-    {11, 11, 12, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {12, 12, 13, 3, 0, 0, 'E'},
-    {12, 14, 15, 1, 0, 0, 'B'},
-    {12, 12, 13, 3, 0, 0, 'E'},
-    {12, 11, 13, 4, 0, 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {12, 13, 15, 3, 0, 0, 'C'},
-    {13, 13, 14, 3, 0, 0, 'E'},
-    {11, 12, 14, 3, 0, 0, 'D'},
-    {12, 12, 0, 2, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'K'},
-    {11, 13, 15, 3, 0, 0, 'F'},
-    {10, 10, 12, 3, 0, 0, 'C'},
-    {11, 13, 12, 3, 0, 0, 'F'},
-    {11, 11, 12, 2, 0, 0, 'F'},
-    {12, 11, 12, 2, 0, 0, 'F'},
-    {13, 15, 16, 1, 0, 0, 'F'},
-    {10, 11, 12, 3, 0, 0, 'F'},
-    {12, 13, 14, 5, 0, 0, 'F'},
-    {11, 0, 0, 3, 0, 0, 'F'},
-    {12, 13, 12, 2, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {13, 10, 12, 2, 0, 0, 'F'},
-    {11, 12, 0, 3, 0, 0, 'F'},
-    {11, 0, 11, 2, 0, 1, 'F'},
-    {10, 10, 0, 3, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {11, 13, 14, 1, 0, 0, 'C'},
-    {14, 0, 16, 1, 0, 1, 'F'},
-    {11, 0, 14, 1, 0, 0, 'C'},
-    {12, 0, 14, 1, 0, 1, 'D'},
-    {11, 0, 12, 3, 0, 1, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {11, 10, 12, 5, 0, 0, 'B'},
-    {11, 11, 12, 3, 0, 0, 'F'},
-    {12, 0, 14, 1, 0, 1, 'F'},
-    {11, 11, 12, 3, 0, 0, 'C'},
-    {12, 13, 14, 5, 0, 0, 'E'},
-    {12, 11, 13, 5, 0, 0, 'E'},
-    {10, 10, 11, 3, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {11, 11, 13, 3, 0, 0, 'C'},
-    {13, 0, 15, 1, 0, 1, 'K'},
-    {12, 0, 14, 1, 0, 1, 'F'},
-    {11, 11, 12, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 7, 0, 3, 0, 0, 'C'},
-    {6, 6, 0, 2, 0, 0, 'D'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'K'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 6, 7, 2, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {5, 0, 8, 1, 0, 0, 'C'},
-    {5, 6, 7, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 5, 6, 3, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {5, 0, 0, 2, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 0, 2, 0, 1, 'C'},
-    {4, 0, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 9, 9, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 6, 8, 3, 0, 0, 'B'},
-    {5, 6, 8, 3, 0, 0, 'F'},
-    {5, 6, 7, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 6, 0, 3, 0, 0, 'F'},
-    {7, 7, 0, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 3, 0, 0, 'F'},
-    {7, 8, 9, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {5, 5, 8, 3, 0, 0, 'C'},
-    {10, 0, 0, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {4, 5, 6, 0, 'E', 0, 'A'},
-    {6, 0, 0, 4, 0, 0, 'E'},
-    {6, 5, 7, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {8, 7, 8, 3, 0, 0, 'A'},
-    {4, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 0, 'C'},
-    {8, 8, 10, 2, 0, 0, 'A'},
-    {7, 6, 7, 2, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'C'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 6, 8, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 8, 0, 3, 0, 0, 'F'},
-    {9, 9, 11, 2, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {8, 0, 0, 5, 0, 0, 'I'},
-    {7, 0, 0, 3, 0, 0, 'I'},
-    {11, 0, 0, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 5, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {10, 0, 13, 0, 'I', 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {8, 8, 0, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 7, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {13, 12, 14, 4, 0, 0, 'E'},
-    {11, 0, 14, 0, 'I', 0, 'E'},
-    {11, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {9, 0, 10, 3, 0, 1, 'B'},
-    {8, 7, 0, 2, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {8, 7, 0, 2, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {4, 5, 6, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {7, 7, 0, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {6, 0, 0, 0, 'D', 0, 'B'},
-    {6, 6, 8, 0, 'D', 0, 'B'},
-    {6, 6, 8, 0, 'D', 0, 'B'},
-    {6, 6, 7, 0, 'D', 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {8, 8, 0, 2, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'E'},
-    {8, 8, 9, 2, 0, 0, 'C'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {9, 0, 0, 2, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {12, 10, 0, 3, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {7, 8, 10, 3, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 0, 11, 5, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {9, 0, 10, 2, 0, 1, 'C'},
-    {9, 0, 9, 5, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {11, 0, 9, 3, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {9, 9, 9, 2, 0, 0, 'B'},
-    {10, 0, 0, 2, 0, 4, 'E'},
-    {11, 0, 12, 2, 0, 1, 'E'},
-    {12, 0, 0, 3, 0, 0, 'C'},
-    {12, 0, 0, 3, 0, 4, 'D'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 10, 11, 5, 0, 0, 'C'},
-    {9, 0, 10, 5, 0, 1, 'D'},
-    {9, 0, 0, 5, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'E'},
-    {12, 11, 13, 4, 0, 0, 'C'},
-    {10, 0, 13, 0, 'I', 0, 'C'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {9, 8, 9, 2, 0, 0, 'E'},
-    {9, 0, 10, 4, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {9, 8, 9, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {4, 0, 0, 1, 0, 0, 'E'},
-    {4, 6, 7, 3, 0, 0, 'C'},
-    {4, 5, 6, 3, 0, 0, 'C'},
-    {11, 0, 9, 3, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 9, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 9, 3, 0, 0, 'C'},
-    {8, 8, 0, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 0, 0, 4, 0, 1, 'I'},
-    {11, 12, 13, 5, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {9, 0, 9, 4, 0, 1, 'D'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {8, 0, 10, 5, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {11, 0, 9, 3, 0, 1, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 9, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 9, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {12, 14, 15, 1, 0, 0, 'C'},
-    {8, 9, 10, 0, 'E', 0, 'F'},
-    {8, 7, 9, 5, 0, 0, 'A'},
-    {9, 0, 9, 5, 0, 1, 'D'},
-    {8, 9, 0, 3, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {7, 9, 10, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 3, 0, 0, 'F'},
-    {12, 0, 0, 3, 0, 0, 'F'},
-    {9, 9, 11, 2, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 9, 10, 3, 0, 0, 'F'},
-    {10, 0, 9, 3, 0, 1, 'A'},
-    {7, 8, 9, 2, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 9, 11, 1, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 4, 'F'},
-    {8, 0, 9, 3, 0, 1, 'E'},
-    {7, 8, 10, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {11, 11, 12, 3, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {11, 11, 12, 3, 0, 0, 'A'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {11, 10, 12, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {11, 9, 0, 3, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 7, 0, 3, 0, 0, 'B'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {12, 11, 13, 4, 0, 0, 'D'},
-    {10, 0, 13, 0, 'I', 0, 'D'},
-    {8, 8, 0, 2, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {11, 10, 12, 4, 0, 0, 'E'},
-    {9, 0, 12, 0, 'I', 0, 'E'},
-    {11, 9, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {13, 12, 14, 4, 0, 0, 'F'},
-    {11, 0, 14, 0, 'I', 0, 'F'},
-    {11, 9, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 0, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 0, 'E', 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {8, 8, 10, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 8, 0, 3, 0, 0, 'B'},
-    {6, 7, 8, 5, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 0, 11, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {12, 10, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 3, 0, 0, 'C'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {8, 9, 11, 1, 0, 0, 'C'},
-    {9, 8, 9, 3, 0, 0, 'B'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {12, 12, 13, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 9, 11, 3, 0, 0, 'C'},
-    {8, 9, 10, 4, 0, 0, 'F'},
-    {10, 9, 10, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 9, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {11, 12, 13, 5, 0, 0, 'D'},
-    {8, 8, 9, 4, 0, 0, 'B'},
-    {8, 0, 0, 2, 0, 0, 'E'},
-    {8, 0, 0, 2, 0, 4, 'C'},
-    {10, 10, 11, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {13, 10, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {9, 0, 0, 2, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 9, 10, 3, 0, 0, 'F'},
-    {11, 11, 12, 3, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {6, 7, 8, 5, 0, 0, 'C'},
-    {8, 9, 0, 3, 0, 0, 'C'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {12, 11, 13, 4, 0, 0, 'E'},
-    {10, 0, 13, 0, 'I', 0, 'E'},
-    {8, 8, 9, 2, 0, 0, 'F'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 10, 11, 5, 0, 0, 'E'},
-    {11, 9, 0, 3, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'I'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 6, 7, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {8, 7, 9, 4, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 8, 9, 5, 0, 0, 'C'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {7, 7, 8, 0, 'F', 0, 'A'},
-    {7, 7, 8, 0, 'F', 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'K'},
-    {13, 12, 14, 4, 0, 0, 'E'},
-    {11, 0, 14, 0, 'I', 0, 'E'},
-    {11, 9, 0, 3, 0, 0, 'E'},
-    {11, 9, 0, 3, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'K'},
-    {8, 9, 0, 3, 0, 0, 'E'},
-    {8, 9, 0, 3, 0, 0, 'E'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 0, 8, 2, 0, 2, 'F'},
-    {7, 0, 8, 3, 0, 2, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {6, 0, 9, 0, 'I', 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 0, 9, 2, 0, 1, 'B'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {12, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 9, 0, 2, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 9, 0, 5, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {8, 7, 8, 2, 0, 0, 'E'},
-    {11, 9, 0, 3, 0, 0, 'F'},
-    {8, 9, 0, 3, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 8, 10, 3, 0, 0, 'E'},
-    {9, 8, 10, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 7, 10, 4, 0, 0, 'B'},
-    {9, 8, 9, 5, 0, 0, 'F'},
-    {9, 8, 0, 2, 0, 0, 'F'},
-    {8, 7, 8, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {9, 9, 10, 2, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {13, 0, 0, 3, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {11, 0, 13, 1, 0, 1, 'E'},
-    {10, 0, 10, 4, 0, 1, 'B'},
-    {10, 0, 10, 5, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 7, 0, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 8, 10, 2, 0, 0, 'F'},
-    {7, 7, 9, 4, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 7, 9, 4, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 0, 7, 3, 0, 1, 'B'},
-    {7, 0, 7, 3, 0, 1, 'B'},
-    {8, 0, 0, 2, 0, 0, 'F'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {7, 6, 0, 2, 0, 0, 'B'},
-    {7, 6, 0, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {10, 0, 13, 0, 'I', 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 9, 3, 0, 1, 'E'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 7, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 0, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {13, 12, 14, 4, 0, 0, 'E'},
-    {11, 0, 14, 0, 'I', 0, 'E'},
-    {11, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {9, 0, 10, 3, 0, 1, 'B'},
-    {8, 7, 0, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {8, 7, 0, 2, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {9, 0, 10, 2, 0, 1, 'C'},
-    {9, 0, 9, 5, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {9, 0, 10, 5, 0, 1, 'D'},
-    {12, 11, 13, 4, 0, 0, 'C'},
-    {10, 0, 13, 0, 'I', 0, 'C'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {9, 0, 10, 4, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {9, 0, 8, 3, 0, 1, 'C'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {8, 0, 8, 3, 0, 1, 'D'},
-    {8, 0, 8, 3, 0, 1, 'D'},
-    {8, 7, 0, 2, 0, 0, 'D'},
-    {8, 7, 0, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {11, 0, 9, 3, 0, 1, 'F'},
-    {8, 9, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 9, 3, 0, 0, 'C'},
-    {8, 8, 0, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 0, 0, 4, 0, 1, 'I'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {8, 0, 10, 5, 0, 0, 'F'},
-    {11, 0, 9, 3, 0, 1, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {8, 10, 9, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 9, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {12, 14, 15, 1, 0, 0, 'C'},
-    {8, 7, 9, 5, 0, 0, 'A'},
-    {9, 0, 9, 5, 0, 1, 'D'},
-    {8, 9, 0, 3, 0, 0, 'A'},
-    {7, 9, 10, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 3, 0, 0, 'F'},
-    {9, 9, 11, 2, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 0, 9, 3, 0, 1, 'A'},
-    {7, 8, 9, 2, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 9, 11, 1, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 4, 'F'},
-    {8, 0, 9, 3, 0, 1, 'E'},
-    {7, 8, 10, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {11, 11, 12, 3, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {11, 11, 12, 3, 0, 0, 'A'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'A'},
-    {8, 9, 10, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {11, 10, 12, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {11, 9, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 0, 10, 3, 0, 1, 'B'},
-    {10, 9, 10, 3, 0, 0, 'B'},
-    {11, 8, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {8, 7, 8, 2, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 9, 10, 5, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 8, 10, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 8, 10, 5, 0, 0, 'C'},
-    {9, 10, 11, 5, 0, 0, 'E'},
-    {9, 9, 11, 5, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 9, 10, 3, 0, 0, 'B'},
-    {9, 8, 10, 3, 0, 0, 'C'},
-    {7, 8, 0, 5, 0, 0, 'E'},
-    {9, 8, 9, 3, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {9, 10, 11, 3, 0, 0, 'B'},
-    {7, 8, 9, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'B'},
-    {9, 8, 9, 5, 0, 0, 'A'},
-    {10, 10, 11, 5, 0, 0, 'F'},
-    {8, 8, 9, 5, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 10, 3, 0, 1, 'A'},
-    {11, 0, 13, 1, 0, 1, 'F'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {7, 8, 9, 3, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 0, 0, 4, 0, 0, 'E'},
-    {8, 8, 9, 5, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 8, 0, 1, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {9, 9, 10, 3, 0, 0, 'B'},
-    {9, 0, 10, 5, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'B'},
-    {9, 8, 10, 4, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {13, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 9, 10, 2, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {11, 12, 13, 5, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 9, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 9, 11, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 4, 'C'},
-    {9, 10, 12, 3, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 10, 11, 3, 0, 0, 'B'},
-    {8, 9, 11, 3, 0, 0, 'B'},
-    {9, 9, 0, 2, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {9, 9, 11, 3, 0, 0, 'F'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'C'},
-    {9, 0, 12, 0, 'I', 0, 'C'},
-    {7, 8, 9, 2, 0, 0, 'E'},
-    {9, 8, 9, 3, 0, 0, 'B'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {6, 6, 10, 0, 'S', 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {8, 10, 12, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {12, 11, 13, 4, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'B'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {10, 0, 12, 1, 0, 1, 'B'},
-    {9, 9, 10, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {13, 12, 0, 3, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {9, 0, 0, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {9, 9, 11, 2, 0, 0, 'C'},
-    {10, 0, 0, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {8, 8, 0, 2, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 9, 2, 0, 0, 'A'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {8, 7, 9, 3, 0, 4, 'C'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 0, 1, 0, 4, 'F'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {6, 0, 9, 1, 0, 1, 'B'},
-    {10, 8, 9, 2, 0, 0, 'B'},
-    {9, 9, 9, 2, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {10, 10, 12, 3, 0, 0, 'C'},
-    {8, 10, 11, 3, 0, 0, 'E'},
-    {8, 9, 10, 0, 'E', 0, 'E'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {10, 10, 12, 3, 0, 0, 'C'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {10, 11, 13, 3, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {12, 13, 14, 3, 0, 0, 'F'},
-    {11, 10, 12, 5, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {11, 9, 0, 3, 0, 0, 'C'},
-    {11, 9, 0, 3, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {7, 8, 9, 0, 'E', 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 0, 0, 5, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {12, 0, 14, 1, 0, 1, 'F'},
-    {11, 11, 12, 3, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 0, 9, 2, 0, 1, 'C'},
-    {10, 12, 13, 1, 0, 0, 'I'},
-    {10, 7, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {10, 8, 10, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 7, 9, 5, 0, 0, 'A'},
-    {8, 7, 9, 5, 0, 4, 'C'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {9, 0, 9, 3, 0, 1, 'C'},
-    {9, 0, 0, 3, 0, 1, 'F'},
-    {9, 10, 11, 5, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'I'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {9, 0, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 7, 8, 2, 0, 0, 'I'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {8, 8, 9, 5, 0, 0, 'C'},
-    {9, 0, 9, 5, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 0, 7, 5, 0, 1, 'C'},
-    {7, 7, 8, 5, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 4, 6, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 0, 6, 5, 0, 1, 'C'},
-    {8, 0, 0, 3, 0, 0, 'K'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {12, 11, 12, 2, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {8, 7, 8, 2, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 7, 8, 5, 0, 0, 'I'},
-    {8, 10, 11, 1, 0, 0, 'I'},
-    {7, 9, 10, 1, 0, 0, 'I'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {6, 0, 6, 3, 0, 1, 'F'},
-    {9, 0, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 7, 8, 5, 0, 0, 'K'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {9, 7, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 6, 8, 1, 0, 0, 'B'},
-    {6, 5, 6, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {6, 0, 8, 5, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 0, 0, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 5, 7, 1, 0, 0, 'B'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {4, 4, 5, 3, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 0, 0, 5, 0, 0, 'F'},
-    {5, 6, 7, 4, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'I'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {5, 7, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'K'},
-    {8, 9, 10, 5, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {12, 0, 14, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {6, 6, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {9, 0, 12, 0, 'I', 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 8, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {5, 5, 0, 2, 0, 4, 'B'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {6, 6, 0, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 0, 'F'},
-    {7, 6, 8, 4, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 3, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 8, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 8, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 0, 5, 0, 0, 'F'},
-    {7, 7, 8, 4, 0, 0, 'C'},
-    {6, 7, 0, 3, 0, 4, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 8, 0, 3, 0, 0, 'C'},
-    {4, 6, 7, 3, 0, 0, 'B'},
-    {7, 7, 8, 2, 0, 0, 'C'},
-    {7, 7, 0, 2, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 0, 8, 3, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 6, 7, 0, 'F', 0, 'A'},
-    {12, 11, 13, 4, 0, 0, 'D'},
-    {10, 0, 13, 0, 'I', 0, 'D'},
-    {8, 8, 0, 2, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {10, 7, 0, 3, 0, 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {10, 0, 8, 3, 0, 1, 'C'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {5, 0, 8, 0, 'I', 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {6, 7, 8, 2, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 0, 2, 0, 0, 'E'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {8, 0, 0, 4, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {7, 6, 8, 4, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 8, 10, 3, 0, 0, 'F'},
-    {7, 8, 10, 1, 0, 0, 'C'},
-    {7, 8, 9, 1, 0, 0, 'C'},
-    {10, 7, 0, 3, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 6, 0, 4, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 6, 7, 3, 0, 0, 'C'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {7, 7, 9, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 7, 8, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'K'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {9, 10, 11, 5, 0, 0, 'C'},
-    {4, 4, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 4, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 0, 10, 1, 0, 0, 'C'},
-    {9, 0, 9, 4, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {9, 0, 0, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 0, 0, 1, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 7, 9, 2, 0, 0, 'F'},
-    {8, 7, 9, 5, 0, 0, 'F'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {7, 6, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {6, 6, 8, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 0, 8, 3, 0, 1, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 7, 0, 3, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 10, 5, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 7, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {5, 6, 7, 2, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {7, 0, 0, 4, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {10, 7, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 7, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 7, 0, 3, 0, 0, 'B'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'E'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {8, 0, 0, 5, 0, 1, 'E'},
-    {8, 0, 0, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 6, 9, 2, 0, 0, 'C'},
-    {8, 0, 9, 2, 0, 1, 'C'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 0, 8, 5, 0, 1, 'C'},
-    {6, 8, 8, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {4, 6, 7, 3, 0, 0, 'B'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {8, 0, 9, 5, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {8, 0, 8, 2, 0, 0, 'K'},
-    {8, 0, 9, 4, 0, 1, 'C'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 6, 7, 2, 0, 0, 'C'},
-    {7, 8, 9, 5, 0, 0, 'F'},
-    {8, 7, 9, 2, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'I'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 0, 8, 2, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 0, 0, 5, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'K'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 8, 9, 5, 0, 0, 'K'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 0, 0, 5, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {10, 0, 8, 3, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {8, 0, 8, 3, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 8, 3, 0, 1, 'C'},
-    {7, 0, 7, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {8, 7, 0, 2, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 3, 0, 0, 'C'},
-    {7, 8, 9, 0, 'E', 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 8, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 0, 8, 3, 0, 1, 'F'},
-    {6, 7, 8, 2, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 8, 9, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {9, 0, 12, 0, 'I', 0, 'F'},
-    {6, 8, 9, 3, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 9, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'A'},
-    {10, 10, 11, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {7, 9, 10, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {5, 6, 7, 3, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 4, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 7, 0, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 8, 0, 5, 0, 0, 'E'},
-    {8, 0, 9, 3, 0, 1, 'E'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 9, 10, 3, 0, 0, 'B'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'C'},
-    {7, 0, 0, 2, 0, 0, 'F'},
-    {9, 7, 0, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {7, 7, 8, 4, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'K'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 5, 7, 3, 0, 0, 'E'},
-    {7, 7, 8, 4, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'I'},
-    {8, 7, 10, 5, 0, 0, 'E'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 7, 9, 3, 0, 0, 'F'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'F'},
-    {6, 7, 8, 1, 0, 0, 'C'},
-    {9, 7, 0, 3, 0, 0, 'F'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'E'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 7, 8, 1, 0, 0, 'E'},
-    {7, 6, 8, 2, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 6, 0, 3, 0, 0, 'C'},
-    {6, 6, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 8, 8, 5, 0, 0, 'D'},
-    {7, 7, 8, 5, 0, 0, 'C'},
-    {7, 7, 8, 5, 0, 0, 'F'},
-    {6, 6, 7, 1, 0, 0, 'F'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {7, 7, 0, 4, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'F'},
-    {8, 0, 0, 2, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 7, 9, 4, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {12, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {9, 10, 9, 2, 0, 0, 'I'},
-    {9, 8, 9, 2, 0, 0, 'B'},
-    {9, 10, 9, 2, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 0, 10, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 9, 3, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'F'},
-    {8, 9, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {9, 9, 10, 3, 0, 0, 'B'},
-    {7, 8, 10, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {10, 0, 11, 4, 0, 2, 'E'},
-    {8, 0, 11, 0, 'I', 0, 'E'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 5, 9, 0, 'S', 0, 'B'},
-    {6, 8, 9, 3, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'E'},
-    {7, 9, 11, 3, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 3, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'F'},
-    {8, 7, 8, 2, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {8, 8, 10, 2, 0, 0, 'B'},
-    {7, 0, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {8, 7, 8, 2, 0, 0, 'C'},
-    {8, 9, 8, 2, 0, 0, 'F'},
-    {6, 7, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 7, 8, 2, 0, 0, 'B'},
-    {8, 8, 8, 2, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {7, 6, 8, 5, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 0, 0, 3, 0, 1, 'F'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 0, 2, 0, 0, 'F'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {8, 7, 9, 5, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {8, 0, 9, 3, 0, 1, 'D'},
-    {6, 7, 9, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 6, 7, 2, 0, 0, 'B'},
-    {5, 6, 7, 3, 0, 0, 'C'},
-    {6, 0, 6, 3, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 8, 9, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {4, 6, 7, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 7, 0, 'F', 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 0, 8, 3, 0, 2, 'B'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {9, 0, 0, 2, 0, 1, 'C'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 8, 9, 2, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 8, 10, 1, 0, 0, 'D'},
-    {8, 7, 10, 4, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 8, 8, 3, 0, 0, 'B'},
-    {8, 8, 10, 3, 0, 0, 'E'},
-    {8, 7, 9, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 7, 8, 3, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {9, 0, 9, 4, 0, 1, 'C'},
-    {9, 0, 0, 5, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 0, 8, 3, 0, 1, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {9, 0, 10, 5, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 8, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 6, 0, 2, 0, 0, 'D'},
-    {9, 6, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 4, 'F'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 7, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 0, 8, 5, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 7, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {8, 0, 9, 5, 0, 1, 'C'},
-    {7, 6, 7, 2, 0, 0, 'B'},
-    {7, 6, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 0, 9, 2, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {6, 6, 9, 3, 0, 0, 'B'},
-    {7, 7, 8, 4, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {7, 6, 8, 3, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {8, 7, 9, 2, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {5, 6, 8, 3, 0, 0, 'A'},
-    {11, 0, 0, 5, 0, 0, 'D'},
-    {11, 11, 12, 5, 0, 0, 'D'},
-    {10, 10, 11, 5, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 4, 'D'},
-    {8, 9, 11, 1, 0, 0, 'B'},
-    {8, 9, 11, 1, 0, 4, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 9, 3, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 4, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 9, 4, 0, 0, 'B'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {7, 8, 9, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 2, 'D'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 10, 11, 5, 0, 0, 'D'},
-    {10, 0, 11, 5, 0, 1, 'E'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 2, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 11, 3, 0, 0, 'C'},
-    {8, 10, 11, 3, 0, 0, 'C'},
-    {8, 9, 10, 0, 'E', 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'B'},
-    {9, 10, 11, 5, 0, 0, 'C'},
-    {10, 0, 11, 5, 0, 1, 'E'},
-    {8, 9, 9, 3, 0, 0, 'F'},
-    {8, 7, 9, 4, 0, 0, 'D'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {9, 9, 11, 2, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {9, 9, 10, 4, 0, 0, 'D'},
-    {7, 0, 9, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 8, 9, 5, 0, 0, 'D'},
-    {9, 0, 0, 1, 0, 4, 'E'},
-    {7, 9, 10, 3, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'C'},
-    {7, 8, 9, 3, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 10, 4, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 9, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 0, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'D'},
-    {9, 8, 9, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 9, 2, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {5, 0, 0, 1, 0, 0, 'D'},
-    {10, 8, 9, 2, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 0, 10, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 8, 10, 2, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {2, 4, 5, 1, 0, 0, 'A'},
-    {5, 5, 6, 2, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {5, 5, 7, 2, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 5, 7, 1, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {6, 7, 8, 5, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {5, 5, 8, 3, 0, 0, 'D'},
-    {9, 0, 10, 5, 0, 1, 'D'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 0, 8, 0, 'I', 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {7, 8, 0, 3, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'C'},
-    {7, 6, 9, 4, 0, 0, 'A'},
-    {7, 6, 7, 3, 0, 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {3, 0, 0, 0, 'D', 0, 'C'},
-    {3, 3, 5, 0, 'D', 0, 'C'},
-    {3, 3, 4, 0, 'D', 0, 'C'},
-    {3, 5, 6, 3, 0, 0, 'A'},
-    {6, 6, 7, 2, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {5, 6, 8, 1, 0, 0, 'C'},
-    {7, 8, 0, 5, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 0, 8, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 0, 8, 5, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 6, 0, 'F', 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {5, 0, 8, 0, 'I', 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {7, 8, 0, 3, 0, 0, 'C'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {7, 6, 9, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 7, 0, 2, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'A'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {4, 4, 0, 2, 0, 0, 'B'},
-    {5, 6, 7, 3, 0, 0, 'D'},
-    {8, 0, 8, 4, 0, 1, 'A'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {5, 4, 6, 4, 0, 0, 'D'},
-    {5, 5, 7, 4, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 5, 7, 4, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 7, 3, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 7, 0, 3, 0, 0, 'D'},
-    {7, 0, 9, 5, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 6, 8, 4, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 8, 3, 0, 1, 'B'},
-    {6, 5, 0, 2, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {5, 5, 6, 3, 0, 0, 'D'},
-    {4, 4, 6, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 7, 2, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 0, 9, 5, 0, 1, 'D'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {6, 6, 8, 2, 0, 0, 'B'},
-    {7, 0, 8, 2, 0, 1, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 0, 7, 5, 0, 1, 'D'},
-    {5, 6, 8, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 6, 0, 2, 0, 0, 'B'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {6, 5, 7, 3, 0, 0, 'B'},
-    {3, 3, 6, 3, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {7, 0, 8, 5, 0, 1, 'D'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {6, 6, 8, 2, 0, 0, 'F'},
-    {7, 0, 8, 4, 0, 1, 'D'},
-    {6, 5, 6, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 6, 1, 0, 1, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 6, 7, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 6, 7, 1, 0, 0, 'C'},
-    {6, 6, 0, 2, 0, 0, 'D'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {6, 0, 6, 3, 0, 1, 'B'},
-    {6, 0, 6, 3, 0, 1, 'D'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 6, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {2, 3, 4, 0, 'E', 0, 'F'},
-    {2, 3, 4, 0, 'E', 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 7, 6, 1, 0, 0, 'C'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 4, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {8, 6, 0, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {7, 0, 10, 1, 0, 0, 'F'},
-    {6, 7, 8, 5, 0, 0, 'B'},
-    {5, 0, 7, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'K'},
-    {6, 5, 7, 3, 0, 0, 'A'},
-    {4, 4, 6, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {8, 0, 0, 5, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {8, 7, 8, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 5, 6, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {6, 5, 7, 5, 0, 0, 'A'},
-    {6, 5, 7, 5, 0, 4, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'D'},
-    {6, 5, 7, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {8, 0, 11, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {5, 6, 8, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 8, 9, 5, 0, 0, 'E'},
-    {9, 6, 7, 3, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 8, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 0, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {6, 6, 0, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {6, 0, 0, 2, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'C'},
-    {5, 6, 7, 5, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 7, 9, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'E'},
-    {7, 9, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 7, 8, 4, 0, 0, 'B'},
-    {5, 6, 7, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {7, 6, 8, 3, 0, 0, 'E'},
-    {5, 0, 0, 0, 'D', 0, 'D'},
-    {5, 5, 6, 0, 'D', 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {4, 5, 6, 0, 'E', 0, 'A'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {7, 0, 8, 3, 0, 1, 'B'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {5, 6, 7, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 6, 9, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 7, 9, 5, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 7, 9, 2, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 0, 2, 0, 0, 'F'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 6, 7, 1, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {6, 7, 0, 5, 0, 0, 'D'},
-    {6, 6, 0, 5, 0, 0, 'B'},
-    {5, 5, 8, 3, 0, 0, 'B'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 7, 8, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 0, 7, 5, 0, 1, 'D'},
-    {7, 0, 7, 5, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {9, 6, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {12, 11, 13, 4, 0, 0, 'C'},
-    {10, 0, 13, 0, 'I', 0, 'C'},
-    {11, 0, 11, 3, 0, 1, 'D'},
-    {8, 0, 8, 5, 0, 1, 'D'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {6, 6, 9, 3, 0, 0, 'D'},
-    {6, 8, 9, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {6, 7, 8, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 8, 10, 1, 0, 0, 'D'},
-    {8, 8, 10, 2, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {6, 7, 9, 3, 0, 0, 'B'},
-    {9, 9, 11, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'E'},
-    {6, 7, 8, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 7, 9, 3, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 7, 8, 1, 0, 0, 'C'},
-    {7, 8, 0, 5, 0, 0, 'D'},
-    {7, 7, 0, 5, 0, 0, 'B'},
-    {7, 7, 0, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {8, 0, 9, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {12, 10, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 0, 0, 1, 0, 0, 'B'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 11, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 8, 2, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {10, 8, 0, 4, 0, 0, 'F'},
-    {4, 6, 0, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'B'},
-    {9, 7, 8, 2, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {6, 7, 9, 3, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 4, 6, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 0, 2, 0, 0, 'E'},
-    {6, 8, 10, 3, 0, 0, 'B'},
-    {5, 6, 7, 3, 0, 0, 'B'},
-    {10, 9, 11, 4, 0, 0, 'E'},
-    {8, 0, 11, 0, 'I', 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {7, 7, 10, 3, 0, 0, 'D'},
-    {5, 4, 6, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 0, 0, 2, 0, 0, 'D'},
-    {5, 7, 6, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {6, 5, 6, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 0, 6, 2, 0, 1, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 1, 'D'},
-    {5, 4, 6, 2, 0, 0, 'D'},
-    {10, 11, 0, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 6, 7, 5, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 0, 0, 5, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {4, 4, 5, 0, 'F', 0, 'A'},
-    {7, 0, 0, 5, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {6, 6, 0, 2, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 5, 0, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {5, 0, 0, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'K'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {13, 12, 14, 3, 0, 0, 'E'},
-    {9, 9, 10, 2, 0, 0, 'D'},
-    {4, 0, 5, 3, 0, 2, 'D'},
-    {4, 4, 5, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 4, 6, 3, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {5, 4, 7, 3, 0, 0, 'E'},
-    {5, 6, 7, 5, 0, 0, 'B'},
-    {3, 0, 6, 0, 'I', 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {7, 7, 0, 2, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {10, 0, 0, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 0, 0, 2, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {6, 5, 6, 3, 0, 0, 'B'},
-    {4, 5, 6, 2, 0, 0, 'A'},
-    {5, 0, 0, 3, 0, 0, 'E'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {11, 13, 12, 3, 0, 0, 'D'},
-    {6, 6, 0, 2, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 5, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 4, 6, 4, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 0, 0, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'K'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {3, 0, 5, 1, 0, 1, 'B'},
-    {10, 9, 11, 4, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 4, 5, 2, 0, 0, 'B'},
-    {8, 6, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {5, 6, 8, 3, 0, 0, 'D'},
-    {7, 0, 0, 2, 0, 0, 'D'},
-    {6, 7, 6, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {5, 6, 7, 1, 0, 0, 'D'},
-    {6, 5, 0, 2, 0, 0, 'D'},
-    {8, 5, 0, 3, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'C'},
-    {9, 0, 0, 5, 0, 0, 'E'},
-    {9, 0, 0, 5, 0, 0, 'E'},
-    {10, 0, 0, 5, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 7, 9, 2, 0, 0, 'C'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 0, 0, 3, 0, 0, 'C'},
-    {9, 0, 8, 3, 0, 1, 'C'},
-    {5, 0, 7, 3, 0, 1, 'D'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 4, 7, 4, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {6, 5, 6, 5, 0, 0, 'B'},
-    {6, 5, 0, 2, 0, 0, 'B'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {7, 6, 0, 2, 0, 0, 'C'},
-    {6, 6, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {4, 6, 0, 1, 0, 0, 'D'},
-    {5, 4, 5, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 0, 7, 3, 0, 1, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 0, 0, 3, 0, 0, 'B'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 0, 5, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {6, 0, 7, 2, 0, 2, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {4, 5, 7, 3, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 0, 0, 3, 0, 0, 'D'},
-    {10, 9, 10, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {4, 5, 6, 3, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {6, 0, 0, 2, 0, 0, 'F'},
-    {5, 6, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 0, 0, 5, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {7, 0, 6, 3, 0, 1, 'A'},
-    {6, 5, 6, 3, 0, 0, 'A'},
-    {7, 0, 7, 4, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 4, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 5, 6, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {5, 0, 0, 2, 0, 0, 'C'},
-    {6, 5, 7, 5, 0, 0, 'B'},
-    {5, 0, 0, 2, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 4, 5, 2, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {5, 0, 0, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 0, 2, 0, 0, 'A'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 0, 0, 5, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {5, 4, 6, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {4, 3, 5, 4, 0, 0, 'D'},
-    {3, 3, 5, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {5, 6, 7, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 6, 7, 3, 0, 0, 'B'},
-    {7, 0, 8, 3, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 0, 1, 0, 0, 'F'},
-    {7, 0, 0, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 6, 8, 4, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 6, 0, 2, 0, 0, 'E'},
-    {9, 6, 0, 3, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'A'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 0, 2, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 8, 8, 2, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 0, 9, 4, 0, 1, 'D'},
-    {13, 15, 16, 1, 0, 0, 'E'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {8, 0, 0, 2, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {6, 8, 9, 3, 0, 0, 'E'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 8, 2, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 8, 10, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {6, 7, 9, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 0, 12, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 8, 10, 2, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {9, 6, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 8, 9, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 8, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 7, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {11, 9, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 8, 10, 1, 0, 0, 'B'},
-    {8, 7, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 7, 9, 1, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 8, 4, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {10, 0, 8, 3, 0, 1, 'D'},
-    {4, 6, 7, 3, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {9, 7, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 0, 10, 4, 0, 1, 'F'},
-    {4, 5, 6, 0, 'E', 0, 'B'},
-    {7, 0, 0, 5, 0, 0, 'D'},
-    {8, 0, 0, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 8, 5, 0, 0, 'E'},
-    {6, 6, 7, 0, 'F', 0, 'A'},
-    {6, 6, 7, 0, 'F', 0, 'A'},
-    {12, 11, 13, 4, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 6, 8, 4, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {5, 0, 8, 0, 'I', 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 0, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 9, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {8, 7, 8, 5, 0, 0, 'D'},
-    {8, 7, 0, 2, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 6, 7, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 7, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 7, 9, 3, 0, 0, 'C'},
-    {6, 7, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 0, 9, 4, 0, 1, 'A'},
-    {6, 6, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 7, 9, 2, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 10, 2, 0, 0, 'E'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {6, 6, 8, 4, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 0, 9, 3, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 0, 8, 3, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 6, 0, 2, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 6, 8, 3, 0, 0, 'B'},
-    {8, 0, 7, 3, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 7, 3, 0, 0, 'D'},
-    {7, 0, 7, 3, 0, 1, 'B'},
-    {7, 0, 7, 3, 0, 1, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {9, 10, 11, 5, 0, 0, 'E'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 8, 10, 1, 0, 0, 'A'},
-    {6, 7, 9, 3, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 0, 0, 0, 'Q', 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 3, 0, 0, 'B'},
-    {10, 7, 0, 3, 0, 0, 'E'},
-    {7, 6, 7, 2, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'B'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {6, 7, 8, 1, 0, 0, 'C'},
-    {6, 6, 0, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 6, 8, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'F'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 8, 0, 5, 0, 0, 'C'},
-    {7, 7, 0, 5, 0, 0, 'C'},
-    {7, 8, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 9, 4, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 7, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 8, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 7, 9, 1, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'E'},
-    {8, 8, 9, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {5, 7, 0, 1, 0, 0, 'A'},
-    {8, 9, 11, 3, 0, 0, 'D'},
-    {7, 8, 10, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 7, 0, 5, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {5, 5, 9, 0, 'S', 0, 'B'},
-    {6, 8, 9, 3, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 11, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'D'},
-    {9, 9, 0, 3, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {8, 8, 11, 3, 0, 0, 'C'},
-    {7, 8, 9, 0, 'E', 0, 'B'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {10, 9, 11, 4, 0, 0, 'A'},
-    {8, 0, 11, 0, 'I', 0, 'C'},
-    {9, 10, 0, 3, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {10, 10, 12, 2, 0, 0, 'D'},
-    {10, 10, 12, 4, 0, 0, 'D'},
-    {9, 9, 11, 4, 0, 0, 'D'},
-    {10, 9, 11, 4, 0, 0, 'C'},
-    {8, 8, 11, 3, 0, 0, 'C'},
-    {10, 0, 11, 3, 0, 1, 'E'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {11, 0, 12, 3, 0, 1, 'C'},
-    {10, 9, 11, 2, 0, 0, 'C'},
-    {9, 9, 10, 3, 0, 0, 'E'},
-    {8, 9, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 10, 0, 3, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {11, 11, 11, 2, 0, 0, 'D'},
-    {10, 9, 11, 3, 0, 0, 'D'},
-    {11, 0, 12, 4, 0, 1, 'D'},
-    {11, 0, 10, 3, 0, 1, 'D'},
-    {10, 0, 0, 2, 0, 0, 'E'},
-    {10, 9, 10, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 10, 12, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 0, 13, 1, 0, 1, 'A'},
-    {12, 11, 12, 3, 0, 0, 'E'},
-    {9, 9, 10, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'A'},
-    {10, 9, 11, 3, 0, 0, 'D'},
-    {11, 11, 12, 5, 0, 0, 'D'},
-    {11, 10, 12, 3, 0, 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'E'},
-    {9, 9, 10, 3, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {12, 11, 13, 3, 0, 0, 'E'},
-    {8, 8, 12, 0, 'S', 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 9, 11, 5, 0, 0, 'D'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {8, 7, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 7, 9, 1, 0, 0, 'D'},
-    {9, 7, 8, 2, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'E'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {7, 8, 9, 0, 'E', 0, 'B'},
-    {12, 0, 12, 4, 0, 1, 'E'},
-    {10, 9, 11, 3, 0, 0, 'C'},
-    {10, 9, 11, 3, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'D'},
-    {7, 0, 8, 2, 0, 1, 'A'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 0, 8, 3, 0, 1, 'E'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {9, 7, 0, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 6, 8, 5, 0, 0, 'A'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {11, 10, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {5, 6, 7, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {5, 0, 7, 1, 0, 1, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 0, 6, 3, 0, 1, 'B'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 8, 9, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {5, 5, 0, 3, 0, 0, 'C'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 5, 6, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {4, 4, 5, 1, 0, 0, 'A'},
-    {4, 4, 5, 1, 0, 4, 'D'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 0, 10, 0, 'I', 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {5, 0, 6, 3, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 5, 6, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 5, 0, 3, 0, 0, 'B'},
-    {5, 6, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {7, 6, 0, 2, 0, 0, 'B'},
-    {9, 6, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'F'},
-    {7, 0, 8, 5, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {5, 0, 8, 1, 0, 0, 'E'},
-    {8, 7, 10, 5, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 5, 0, 2, 0, 0, 'A'},
-    {7, 5, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {4, 4, 6, 1, 0, 0, 'D'},
-    {4, 4, 7, 1, 0, 0, 'D'},
-    {4, 4, 5, 1, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {5, 6, 7, 5, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {5, 5, 7, 2, 0, 4, 'B'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 5, 0, 2, 0, 0, 'D'},
-    {5, 5, 7, 2, 0, 4, 'A'},
-    {6, 0, 7, 2, 0, 1, 'C'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {7, 8, 9, 5, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'I'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 5, 7, 2, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {5, 6, 7, 5, 0, 0, 'E'},
-    {4, 4, 5, 3, 0, 0, 'C'},
-    {6, 5, 6, 3, 0, 0, 'A'},
-    {6, 0, 0, 5, 0, 0, 'E'},
-    {10, 9, 11, 4, 0, 0, 'C'},
-    {8, 0, 11, 0, 'I', 0, 'C'},
-    {6, 0, 0, 2, 0, 4, 'D'},
-    {6, 5, 0, 2, 0, 0, 'D'},
-    {6, 5, 0, 2, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 5, 0, 2, 0, 0, 'D'},
-    {7, 5, 0, 3, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 0, 7, 3, 0, 1, 'A'},
-    {5, 5, 7, 2, 0, 4, 'C'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {5, 4, 0, 2, 0, 0, 'B'},
-    {7, 4, 0, 3, 0, 0, 'D'},
-    {7, 4, 0, 3, 0, 4, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 4, 0, 3, 0, 0, 'D'},
-    {7, 4, 0, 3, 0, 4, 'D'},
-    {10, 0, 0, 4, 0, 0, 'E'},
-    {8, 0, 11, 4, 0, 0, 'F'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {4, 4, 5, 3, 0, 0, 'A'},
-    {5, 4, 6, 2, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {3, 0, 0, 3, 0, 0, 'E'},
-    {3, 3, 5, 3, 0, 0, 'B'},
-    {5, 6, 7, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'C'},
-    {7, 0, 10, 0, 'I', 0, 'C'},
-    {5, 5, 0, 2, 0, 0, 'D'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {6, 0, 0, 2, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'C'},
-    {9, 0, 0, 4, 0, 0, 'F'},
-    {7, 0, 10, 0, 'I', 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {4, 5, 0, 0, 'V', 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {5, 5, 6, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {5, 5, 6, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'C'},
-    {9, 0, 12, 0, 'I', 0, 'C'},
-    {9, 8, 9, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 8, 10, 4, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {6, 6, 0, 2, 0, 0, 'D'},
-    {8, 6, 0, 3, 0, 0, 'C'},
-    {5, 6, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 0, 2, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'A'},
-    {4, 4, 6, 4, 0, 0, 'D'},
-    {7, 0, 10, 1, 0, 0, 'C'},
-    {5, 0, 0, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 8, 5, 0, 1, 'B'},
-    {3, 5, 6, 1, 0, 0, 'B'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {6, 0, 7, 2, 0, 1, 'A'},
-    {5, 5, 6, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 6, 5, 0, 1, 'B'},
-    {4, 6, 6, 3, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {5, 5, 0, 3, 0, 0, 'A'},
-    {4, 5, 0, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {5, 0, 0, 2, 0, 0, 'E'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {5, 4, 6, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'C'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'C'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {6, 6, 6, 2, 0, 0, 'A'},
-    {7, 7, 0, 2, 0, 4, 'C'},
-    {7, 7, 9, 2, 0, 0, 'B'},
-    {7, 7, 8, 2, 0, 0, 'C'},
-    {8, 0, 9, 2, 0, 1, 'B'},
-    {8, 0, 8, 2, 0, 1, 'C'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {8, 7, 9, 4, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 4, 6, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 0, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {6, 0, 0, 2, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 0, 7, 5, 0, 1, 'B'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {4, 5, 7, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'I'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {6, 7, 6, 2, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {6, 0, 7, 5, 0, 1, 'C'},
-    {6, 0, 7, 4, 0, 1, 'A'},
-    {5, 0, 7, 1, 0, 1, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 4, 5, 2, 0, 0, 'A'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {5, 6, 7, 5, 0, 0, 'D'},
-    {6, 5, 6, 2, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 5, 7, 2, 0, 0, 'C'},
-    {6, 5, 6, 2, 0, 0, 'C'},
-    {10, 12, 13, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {5, 6, 7, 5, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'K'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {6, 7, 8, 5, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'C'},
-    {9, 0, 6, 3, 0, 1, 'D'},
-    {9, 0, 7, 3, 0, 1, 'B'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 5, 3, 0, 1, 'A'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {4, 5, 6, 1, 0, 0, 'F'},
-    {5, 5, 5, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {3, 4, 5, 2, 0, 0, 'D'},
-    {6, 7, 8, 0, 'E', 0, 'B'},
-    {6, 7, 8, 5, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {4, 4, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 6, 0, 2, 0, 0, 'F'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {5, 5, 0, 3, 0, 0, 'E'},
-    {5, 5, 0, 3, 0, 4, 'E'},
-    {6, 5, 0, 3, 0, 0, 'E'},
-    {5, 5, 0, 2, 0, 0, 'B'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {5, 0, 5, 3, 0, 1, 'B'},
-    {5, 0, 5, 3, 0, 1, 'D'},
-    {5, 0, 7, 1, 0, 1, 'E'},
-    {2, 4, 0, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {4, 5, 0, 0, 'V', 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 4, 5, 3, 0, 0, 'A'},
-    {5, 5, 7, 2, 0, 0, 'E'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {4, 5, 6, 3, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {3, 3, 6, 3, 0, 0, 'D'},
-    {3, 3, 5, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 7, 8, 5, 0, 0, 'A'},
-    {7, 0, 8, 5, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'F'},
-    {4, 6, 7, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {10, 0, 0, 3, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {4, 5, 6, 0, 'E', 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {10, 7, 0, 3, 0, 0, 'F'},
-    {7, 7, 9, 2, 0, 0, 'D'},
-    {6, 6, 8, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'C'},
-    {9, 0, 8, 3, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {11, 8, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 0, 7, 3, 0, 1, 'A'},
-    {8, 0, 9, 3, 0, 1, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 0, 9, 5, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 0, 7, 3, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {6, 6, 0, 2, 0, 0, 'C'},
-    {7, 0, 7, 5, 0, 1, 'B'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'B'},
-    {8, 8, 9, 5, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 6, 8, 2, 0, 0, 'B'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {11, 10, 12, 4, 0, 0, 'D'},
-    {9, 0, 12, 0, 'I', 0, 'D'},
-    {9, 8, 9, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {5, 7, 0, 1, 0, 0, 'B'},
-    {8, 9, 11, 3, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {7, 8, 10, 3, 0, 0, 'D'},
-    {12, 11, 13, 4, 0, 0, 'C'},
-    {10, 0, 13, 0, 'I', 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {5, 5, 9, 0, 'S', 0, 'D'},
-    {5, 5, 9, 0, 'S', 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {12, 0, 0, 3, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {7, 6, 0, 3, 0, 0, 'C'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {9, 7, 8, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 0, 9, 2, 0, 1, 'D'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'D'},
-    {10, 7, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 6, 8, 5, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {6, 7, 0, 3, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'D'},
-    {9, 0, 0, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {6, 7, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 8, 10, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 9, 8, 3, 0, 0, 'B'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 5, 0, 0, 'E', 0, 'C'},
-    {4, 5, 0, 5, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 7, 0, 'F', 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {7, 6, 8, 4, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 7, 9, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 7, 0, 2, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'D'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {4, 4, 0, 2, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {6, 5, 7, 3, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 6, 7, 5, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {7, 7, 0, 2, 0, 4, 'A'},
-    {7, 7, 10, 2, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 9, 5, 0, 1, 'D'},
-    {6, 8, 9, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 7, 8, 2, 0, 0, 'D'},
-    {6, 7, 9, 3, 0, 0, 'B'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {7, 6, 0, 3, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 0, 5, 5, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 0, 6, 4, 0, 1, 'B'},
-    {5, 0, 5, 5, 0, 1, 'A'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {3, 0, 0, 3, 0, 0, 'E'},
-    {3, 5, 6, 1, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'F'},
-    {6, 0, 0, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {8, 7, 0, 2, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {3, 5, 6, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 0, 6, 3, 0, 0, 'D'},
-    {8, 0, 6, 3, 0, 1, 'D'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 8, 0, 2, 0, 0, 'A'},
-    {8, 8, 0, 2, 0, 4, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {6, 6, 0, 2, 0, 0, 'B'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'D'},
-    {5, 4, 6, 3, 0, 0, 'D'},
-    {5, 6, 6, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {5, 6, 6, 3, 0, 0, 'E'},
-    {5, 5, 6, 3, 0, 0, 'C'},
-    {5, 7, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 6, 7, 5, 0, 0, 'E'},
-    {5, 6, 6, 4, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {7, 0, 8, 5, 0, 1, 'B'},
-    {8, 9, 0, 5, 0, 0, 'D'},
-    {10, 12, 11, 3, 0, 0, 'E'},
-    {5, 4, 6, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'A'},
-    {7, 0, 10, 0, 'I', 0, 'A'},
-    {5, 5, 0, 2, 0, 0, 'A'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 0, 6, 4, 0, 1, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {9, 8, 10, 4, 0, 0, 'D'},
-    {7, 0, 10, 0, 'I', 0, 'D'},
-    {5, 4, 0, 2, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {5, 6, 7, 5, 0, 0, 'E'},
-    {6, 0, 0, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {5, 4, 8, 3, 0, 0, 'D'},
-    {5, 4, 5, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 10, 12, 2, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {8, 8, 9, 4, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {5, 6, 6, 3, 0, 0, 'A'},
-    {9, 7, 0, 2, 0, 0, 'B'},
-    {6, 7, 0, 2, 0, 0, 'B'},
-    {5, 7, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 7, 0, 2, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 4, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {9, 10, 11, 3, 0, 0, 'E'},
-    {9, 7, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {7, 7, 0, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {11, 9, 0, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {9, 9, 11, 2, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 0, 0, 2, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {11, 9, 0, 3, 0, 0, 'D'},
-    {12, 10, 0, 3, 0, 0, 'D'},
-    {8, 9, 0, 1, 0, 0, 'D'},
-    {8, 0, 0, 4, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 9, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'F'},
-    {8, 9, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {8, 8, 9, 2, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 8, 10, 1, 0, 0, 'C'},
-    {11, 0, 0, 3, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 0, 0, 0, 'D', 0, 'D'},
-    {6, 6, 7, 0, 'D', 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 6, 7, 0, 'E', 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 0, 'F', 0, 'A'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 9, 0, 1, 0, 0, 'F'},
-    {8, 10, 10, 1, 0, 0, 'F'},
-    {8, 9, 11, 1, 0, 0, 'C'},
-    {13, 0, 0, 4, 0, 0, 'D'},
-    {11, 8, 0, 3, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {8, 0, 10, 3, 0, 1, 'D'},
-    {8, 7, 0, 4, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {9, 0, 10, 3, 0, 1, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {9, 0, 0, 2, 0, 0, 'D'},
-    {5, 7, 9, 3, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {11, 9, 0, 3, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {6, 6, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 1, 'D'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'C'},
-    {8, 8, 10, 2, 0, 4, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {8, 8, 9, 4, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'I'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 0, 2, 0, 0, 'B'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {8, 8, 9, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {12, 0, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 0, 9, 5, 0, 1, 'C'},
-    {9, 9, 9, 2, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 4, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 7, 9, 2, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {9, 0, 9, 4, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {9, 0, 10, 5, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 3, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 7, 9, 2, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 0, 'E'},
-    {9, 0, 10, 3, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 8, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {9, 8, 10, 4, 0, 0, 'B'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 9, 9, 2, 0, 4, 'D'},
-    {7, 7, 9, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {13, 12, 14, 4, 0, 0, 'C'},
-    {9, 9, 11, 2, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {8, 8, 9, 2, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 0, 0, 2, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {10, 11, 12, 0, 'E', 0, 'K'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 7, 9, 5, 0, 0, 'A'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {8, 8, 0, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 0, 0, 2, 0, 0, 'E'},
-    {6, 7, 7, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {9, 0, 0, 5, 0, 0, 'E'},
-    {4, 6, 7, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {5, 0, 7, 2, 0, 4, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'F'},
-    {4, 4, 0, 3, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'E'},
-    {5, 5, 6, 3, 0, 0, 'E'},
-    {5, 6, 8, 3, 0, 0, 'E'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {6, 0, 8, 2, 0, 4, 'D'},
-    {6, 6, 8, 2, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 0, 1, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {9, 8, 9, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'F'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {6, 5, 7, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 6, 8, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {3, 5, 6, 1, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'K'},
-    {4, 4, 0, 3, 0, 0, 'D'},
-    {4, 5, 0, 3, 0, 0, 'D'},
-    {4, 5, 8, 3, 0, 4, 'D'},
-    {6, 7, 8, 5, 0, 0, 'B'},
-    {7, 0, 8, 5, 0, 1, 'C'},
-    {8, 8, 0, 2, 0, 0, 'A'},
-    {8, 8, 0, 2, 0, 4, 'C'},
-    {5, 6, 7, 5, 0, 0, 'D'},
-    {6, 0, 0, 2, 0, 0, 'B'},
-    {9, 0, 10, 2, 0, 1, 'B'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {8, 7, 9, 2, 0, 0, 'E'},
-    {7, 7, 9, 2, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {5, 0, 8, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 6, 6, 3, 0, 0, 'D'},
-    {4, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {6, 0, 0, 2, 0, 0, 'F'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {5, 7, 0, 3, 0, 0, 'A'},
-    {8, 7, 9, 2, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {6, 5, 0, 0, 'P', 0, 'A'},
-    {8, 8, 9, 0, 'F', 0, 'E'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {8, 9, 11, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 11, 12, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 0, 7, 4, 0, 1, 'C'},
-    {6, 0, 7, 5, 0, 1, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {4, 6, 5, 1, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 7, 9, 2, 0, 0, 'A'},
-    {8, 8, 0, 3, 0, 0, 'F'},
-    {9, 8, 10, 2, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {12, 11, 12, 3, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {11, 12, 14, 3, 0, 0, 'D'},
-    {13, 15, 16, 1, 0, 0, 'D'},
-    {12, 11, 13, 3, 0, 0, 'D'},
-    {9, 11, 10, 3, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {9, 9, 10, 4, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {13, 15, 16, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {12, 12, 14, 2, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 7, 8, 0, 'E', 0, 'D'},
-    {8, 8, 9, 0, 'F', 0, 'B'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {9, 8, 10, 4, 0, 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {9, 10, 11, 5, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {8, 9, 10, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 8, 9, 4, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {10, 9, 11, 3, 0, 0, 'D'},
-    {10, 9, 10, 5, 0, 0, 'D'},
-    {10, 9, 10, 2, 0, 0, 'D'},
-    {10, 0, 0, 5, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {11, 0, 11, 4, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'A'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'E'},
-    {8, 8, 10, 3, 0, 0, 'E'},
-    {9, 8, 10, 3, 0, 0, 'F'},
-    {13, 13, 15, 3, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 10, 3, 0, 1, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {10, 0, 11, 3, 0, 1, 'C'},
-    {9, 8, 0, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 0, 2, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {10, 0, 11, 5, 0, 1, 'E'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {10, 9, 10, 2, 0, 0, 'D'},
-    {10, 0, 11, 4, 0, 1, 'D'},
-    {9, 8, 9, 2, 0, 0, 'D'},
-    {9, 10, 11, 5, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 0, 0, 4, 0, 4, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'A'},
-    {9, 10, 11, 5, 0, 0, 'C'},
-    {10, 0, 0, 2, 0, 0, 'D'},
-    {10, 0, 0, 2, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {8, 9, 11, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 9, 0, 0, 'P', 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 0, 11, 3, 0, 1, 'F'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {11, 9, 0, 3, 0, 0, 'F'},
-    {9, 9, 10, 4, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {10, 10, 11, 5, 0, 0, 'D'},
-    {9, 10, 0, 5, 0, 0, 'D'},
-    {8, 9, 10, 4, 0, 0, 'C'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {10, 7, 10, 3, 0, 0, 'C'},
-    {10, 11, 12, 3, 0, 0, 'D'},
-    {8, 9, 10, 1, 0, 0, 'D'},
-    {10, 9, 10, 5, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 9, 10, 5, 0, 0, 'D'},
-    {10, 11, 12, 5, 0, 0, 'D'},
-    {9, 8, 0, 2, 0, 0, 'B'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 10, 12, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 4, 'D'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {11, 11, 12, 3, 0, 0, 'D'},
-    {9, 10, 12, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 7, 11, 0, 'S', 0, 'B'},
-    {8, 10, 11, 3, 0, 0, 'B'},
-    {8, 9, 11, 3, 0, 0, 'B'},
-    {12, 12, 14, 2, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {10, 0, 12, 3, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 0, 'D'},
-    {11, 11, 13, 3, 0, 0, 'D'},
-    {9, 10, 11, 0, 'E', 0, 'A'},
-    {11, 0, 0, 3, 0, 0, 'D'},
-    {14, 0, 14, 4, 0, 1, 'D'},
-    {12, 0, 13, 3, 0, 1, 'D'},
-    {12, 11, 13, 3, 0, 0, 'D'},
-    {13, 15, 16, 1, 0, 0, 'D'},
-    {12, 0, 13, 3, 0, 1, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {9, 9, 0, 2, 0, 0, 'D'},
-    {11, 9, 10, 2, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 9, 0, 2, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {9, 0, 10, 3, 0, 1, 'D'},
-    {9, 8, 10, 5, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {9, 9, 0, 3, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 9, 0, 3, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 6, 8, 2, 0, 0, 'A'},
-    {11, 10, 12, 4, 0, 0, 'F'},
-    {6, 0, 8, 1, 0, 1, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {5, 6, 7, 3, 0, 0, 'A'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 10, 11, 5, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {7, 8, 9, 3, 0, 0, 'A'},
-    {7, 7, 0, 3, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {5, 9, 10, 1, 0, 0, 'C'},
-    {6, 0, 10, 1, 0, 1, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {7, 8, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {6, 7, 8, 0, 'E', 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {6, 0, 0, 3, 0, 0, 'E'},
-    {6, 7, 8, 5, 0, 0, 'E'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {8, 8, 9, 2, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {8, 0, 0, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 0, 'F', 0, 'A'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {11, 0, 9, 3, 0, 1, 'B'},
-    {9, 9, 11, 2, 0, 0, 'F'},
-    {9, 0, 9, 2, 0, 1, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 8, 10, 3, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {8, 7, 0, 4, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 9, 11, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {10, 0, 10, 4, 0, 1, 'B'},
-    {8, 8, 10, 2, 0, 0, 'A'},
-    {11, 0, 0, 2, 0, 0, 'F'},
-    {7, 7, 9, 4, 0, 0, 'A'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {8, 0, 9, 3, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 0, 0, 4, 0, 0, 'D'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 0, 10, 3, 0, 1, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {8, 8, 10, 2, 0, 0, 'D'},
-    {9, 0, 10, 2, 0, 1, 'D'},
-    {8, 8, 0, 2, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'A'},
-    {5, 7, 8, 3, 0, 0, 'B'},
-    {5, 6, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {9, 0, 0, 1, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 0, 10, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {9, 8, 9, 2, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 8, 10, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 8, 9, 4, 0, 0, 'D'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'D'},
-    {13, 0, 0, 5, 0, 0, 'E'},
-    {9, 8, 9, 5, 0, 0, 'F'},
-    {9, 0, 10, 3, 0, 1, 'B'},
-    {7, 7, 8, 3, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {8, 9, 0, 5, 0, 0, 'B'},
-    {8, 8, 0, 5, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'B'},
-    {9, 9, 10, 3, 0, 0, 'A'},
-    {9, 9, 11, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {6, 6, 10, 0, 'S', 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'C'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {9, 9, 11, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 7, 9, 5, 0, 0, 'D'},
-    {8, 7, 8, 2, 0, 0, 'B'},
-    {8, 7, 9, 3, 0, 0, 'F'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {9, 0, 10, 3, 0, 1, 'D'},
-    {7, 8, 10, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 0, 0, 5, 0, 0, 'D'},
-    {6, 6, 0, 3, 0, 0, 'D'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 0, 7, 2, 0, 4, 'A'},
-    {5, 5, 7, 2, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {5, 6, 7, 3, 0, 0, 'B'},
-    {5, 6, 7, 3, 0, 0, 'B'},
-    {5, 6, 7, 5, 0, 0, 'B'},
-    {6, 0, 7, 5, 0, 1, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {5, 0, 0, 2, 0, 0, 'C'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {10, 9, 11, 4, 0, 0, 'C'},
-    {8, 0, 11, 4, 0, 0, 'F'},
-    {8, 0, 11, 0, 'I', 0, 'C'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {5, 6, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {10, 0, 11, 1, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {6, 0, 0, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 9, 11, 4, 0, 0, 'E'},
-    {6, 0, 7, 4, 0, 0, 'A'},
-    {4, 5, 6, 0, 'E', 0, 'B'},
-    {8, 0, 0, 1, 0, 1, 'D'},
-    {6, 0, 7, 3, 0, 1, 'A'},
-    {7, 6, 7, 3, 0, 0, 'A'},
-    {12, 14, 15, 1, 0, 0, 'E'},
-    {8, 0, 0, 1, 0, 1, 'D'},
-    {5, 0, 0, 4, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {4, 4, 5, 3, 0, 0, 'D'},
-    {5, 5, 6, 4, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {9, 9, 11, 2, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {6, 6, 8, 2, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {10, 0, 0, 1, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 0, 'D'},
-    {10, 0, 0, 2, 0, 0, 'D'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {8, 8, 10, 2, 0, 0, 'C'},
-    {8, 8, 8, 2, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {7, 0, 9, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {7, 7, 9, 2, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {9, 0, 0, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {10, 9, 10, 3, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {13, 0, 11, 3, 0, 1, 'F'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 8, 0, 1, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {10, 8, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 7, 9, 1, 0, 0, 'B'},
-    {7, 7, 9, 2, 0, 0, 'E'},
-    {7, 7, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 7, 8, 4, 0, 0, 'D'},
-    {9, 0, 0, 1, 0, 0, 'F'},
-    {6, 0, 0, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {8, 8, 0, 3, 0, 0, 'D'},
-    {10, 0, 0, 1, 0, 0, 'F'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {5, 6, 7, 0, 'E', 0, 'A'},
-    {7, 0, 0, 1, 0, 0, 'F'},
-    {8, 8, 10, 2, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 8, 9, 5, 0, 0, 'B'},
-    {6, 6, 9, 3, 0, 0, 'A'},
-    {6, 6, 0, 3, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 1, 'E'},
-    {7, 7, 0, 2, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 0, 3, 0, 0, 'D'},
-    {8, 7, 8, 5, 0, 0, 'D'},
-    {7, 0, 0, 5, 0, 0, 'E'},
-    {6, 7, 7, 0, 'F', 0, 'A'},
-    {6, 6, 7, 0, 'F', 0, 'B'},
-    {8, 0, 0, 2, 0, 0, 'D'},
-    {7, 6, 8, 4, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'F'},
-    {9, 0, 0, 1, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 7, 0, 3, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {7, 6, 0, 4, 0, 0, 'B'},
-    {8, 7, 0, 2, 0, 0, 'D'},
-    {7, 7, 0, 3, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {9, 0, 9, 4, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {6, 6, 8, 4, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {7, 6, 8, 4, 0, 0, 'C'},
-    {10, 10, 12, 2, 0, 0, 'E'},
-    {7, 0, 8, 3, 0, 1, 'D'},
-    {11, 8, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 6, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 3, 0, 0, 'F'},
-    {8, 7, 8, 3, 0, 0, 'A'},
-    {7, 6, 0, 2, 0, 0, 'D'},
-    {9, 6, 0, 3, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {8, 0, 8, 5, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 1, 'D'},
-    {8, 8, 8, 2, 0, 0, 'D'},
-    {8, 8, 8, 2, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'A'},
-    {8, 0, 9, 5, 0, 1, 'D'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {8, 0, 8, 2, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {7, 6, 7, 2, 0, 0, 'A'},
-    {7, 0, 0, 5, 0, 0, 'D'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 7, 3, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {5, 0, 0, 2, 0, 0, 'D'},
-    {7, 0, 0, 2, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {7, 0, 7, 3, 0, 1, 'D'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {5, 5, 7, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 0, 5, 2, 0, 1, 'A'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 6, 7, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 0, 3, 0, 0, 'E'},
-    {7, 7, 0, 3, 0, 0, 'E'},
-    {10, 10, 11, 4, 0, 0, 'D'},
-    {7, 7, 8, 5, 0, 0, 'A'},
-    {6, 8, 9, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 7, 8, 2, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 8, 10, 1, 0, 0, 'E'},
-    {4, 5, 6, 3, 0, 0, 'D'},
-    {6, 7, 9, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {8, 7, 9, 5, 0, 0, 'A'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 9, 11, 3, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {9, 8, 9, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 0, 0, 5, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {8, 7, 8, 5, 0, 0, 'C'},
-    {8, 7, 8, 5, 0, 0, 'C'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {6, 7, 8, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 6, 8, 2, 0, 0, 'B'},
-    {6, 6, 0, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 0, 5, 0, 0, 'D'},
-    {7, 0, 0, 4, 0, 0, 'E'},
-    {9, 8, 0, 3, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {7, 7, 0, 3, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {8, 0, 0, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {10, 10, 0, 2, 0, 0, 'C'},
-    {9, 8, 9, 2, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 8, 10, 3, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'B'},
-    {5, 0, 8, 1, 0, 4, 'D'},
-    {5, 7, 0, 1, 0, 0, 'B'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 8, 9, 3, 0, 0, 'B'},
-    {7, 9, 11, 3, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 0, 2, 0, 0, 'C'},
-    {7, 7, 8, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 7, 8, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'C'},
-    {8, 8, 10, 3, 0, 0, 'E'},
-    {10, 10, 12, 3, 0, 0, 'F'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 6, 7, 3, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 6, 8, 5, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'C'},
-    {8, 0, 9, 2, 0, 1, 'D'},
-    {7, 7, 0, 3, 0, 0, 'A'},
-    {8, 0, 8, 3, 0, 1, 'D'},
-    {8, 7, 9, 5, 0, 0, 'D'},
-    {7, 6, 8, 3, 0, 0, 'D'},
-    {9, 7, 0, 3, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {9, 8, 0, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {5, 4, 5, 2, 0, 0, 'A'},
-    {5, 5, 0, 2, 0, 0, 'D'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {6, 0, 0, 3, 0, 1, 'E'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 4, 5, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 8, 10, 4, 0, 0, 'D'},
-    {5, 5, 0, 2, 0, 0, 'B'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {4, 6, 7, 3, 0, 0, 'D'},
-    {5, 6, 7, 5, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {5, 4, 6, 3, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {3, 3, 5, 3, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {5, 0, 7, 1, 0, 1, 'E'},
-    {8, 0, 10, 1, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 6, 7, 5, 0, 0, 'A'},
-    {6, 7, 8, 5, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 6, 7, 5, 0, 0, 'D'},
-    {5, 6, 6, 5, 0, 0, 'B'},
-    {5, 5, 6, 5, 0, 0, 'B'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {5, 0, 7, 3, 0, 0, 'D'},
-    {4, 0, 6, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 0, 2, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {6, 5, 7, 5, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 6, 0, 4, 0, 0, 'B'},
-    {6, 5, 6, 5, 0, 0, 'D'},
-    {5, 6, 7, 5, 0, 0, 'C'},
-    {6, 7, 8, 5, 0, 0, 'C'},
-    {6, 6, 8, 5, 0, 0, 'C'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {10, 9, 11, 4, 0, 0, 'A'},
-    {8, 0, 11, 0, 'I', 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {5, 5, 0, 3, 0, 0, 'D'},
-    {6, 7, 8, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {6, 6, 7, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {6, 0, 0, 2, 0, 0, 'D'},
-    {5, 0, 0, 3, 0, 0, 'D'},
-    {9, 0, 0, 5, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 7, 6, 3, 0, 0, 'D'},
-    {6, 5, 7, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {4, 5, 6, 5, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {6, 5, 6, 3, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {5, 0, 0, 3, 0, 0, 'F'},
-    {5, 0, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {7, 0, 0, 1, 0, 1, 'D'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 7, 8, 3, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'A'},
-    {6, 7, 8, 3, 0, 0, 'C'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {6, 7, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {7, 7, 8, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {4, 5, 6, 1, 0, 0, 'A'},
-    {5, 0, 7, 3, 0, 1, 'A'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {6, 7, 0, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {5, 4, 6, 2, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 6, 7, 2, 0, 0, 'E'},
-    {5, 5, 0, 2, 0, 0, 'D'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {6, 5, 6, 5, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 8, 9, 2, 0, 0, 'F'},
-    {7, 8, 8, 5, 0, 0, 'B'},
-    {6, 6, 9, 3, 0, 0, 'E'},
-    {5, 6, 7, 5, 0, 0, 'E'},
-    {5, 5, 6, 5, 0, 0, 'A'},
-    {6, 7, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 0, 7, 3, 0, 1, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {10, 0, 12, 1, 0, 1, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {4, 5, 6, 3, 0, 0, 'D'},
-    {4, 4, 5, 3, 0, 0, 'D'},
-    {5, 6, 7, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {12, 14, 15, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 4, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 5, 0, 2, 0, 0, 'B'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {9, 0, 9, 5, 0, 0, 'F'},
-    {8, 0, 11, 1, 0, 0, 'D'},
-    {4, 4, 5, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'B'},
-    {5, 6, 0, 5, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 0, 7, 2, 0, 2, 'A'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {4, 5, 7, 3, 0, 0, 'A'},
-    {5, 6, 7, 5, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 6, 8, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 8, 2, 0, 0, 'B'},
-    {9, 9, 11, 2, 0, 0, 'E'},
-    {7, 0, 8, 5, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {7, 0, 9, 1, 0, 1, 'D'},
-    {6, 5, 0, 4, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {8, 0, 10, 1, 0, 1, 'D'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 5, 0, 4, 0, 0, 'E'},
-    {5, 0, 8, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 8, 0, 2, 0, 0, 'C'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 8, 7, 2, 0, 0, 'A'},
-    {7, 8, 7, 2, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 4, 6, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 7, 0, 2, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'A'},
-    {6, 0, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 6, 7, 3, 0, 0, 'A'},
-    {7, 7, 0, 3, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {6, 7, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {3, 5, 6, 1, 0, 0, 'A'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 7, 9, 3, 0, 0, 'D'},
-    {7, 6, 0, 2, 0, 0, 'B'},
-    {6, 6, 0, 3, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {5, 0, 8, 1, 0, 0, 'F'},
-    {5, 6, 8, 3, 0, 0, 'B'},
-    {6, 6, 0, 2, 0, 0, 'A'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {8, 0, 11, 0, 'I', 0, 'D'},
-    {6, 6, 0, 2, 0, 0, 'B'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 5, 6, 2, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {10, 11, 12, 5, 0, 0, 'D'},
-    {7, 7, 0, 3, 0, 0, 'C'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {12, 11, 13, 3, 0, 0, 'D'},
-    {5, 7, 8, 3, 0, 0, 'B'},
-    {7, 7, 9, 3, 0, 0, 'B'},
-    {6, 0, 0, 0, 'D', 0, 'D'},
-    {6, 6, 0, 0, 'D', 0, 'D'},
-    {5, 6, 7, 0, 'E', 0, 'A'},
-    {13, 12, 14, 4, 0, 0, 'E'},
-    {8, 7, 9, 4, 0, 0, 'D'},
-    {7, 0, 10, 1, 0, 0, 'E'},
-    {8, 8, 10, 2, 0, 0, 'B'},
-    {7, 7, 9, 4, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'C'},
-    {12, 12, 14, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 11, 12, 0, 'E', 0, 'E'},
-    {10, 0, 10, 2, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 0, 9, 3, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {8, 0, 9, 3, 0, 1, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'C'},
-    {9, 0, 10, 3, 0, 1, 'D'},
-    {8, 0, 0, 2, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'B'},
-    {8, 0, 0, 2, 0, 0, 'E'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 0, 8, 3, 0, 1, 'C'},
-    {8, 8, 8, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {4, 6, 7, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {7, 0, 0, 2, 0, 4, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 8, 5, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'C'},
-    {8, 7, 8, 2, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 1, 'E'},
-    {8, 8, 9, 4, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {8, 0, 0, 2, 0, 0, 'D'},
-    {6, 6, 8, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 10, 11, 3, 0, 0, 'D'},
-    {7, 8, 9, 1, 0, 0, 'D'},
-    {9, 8, 0, 5, 0, 0, 'D'},
-    {9, 0, 10, 3, 0, 1, 'B'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 0, 0, 1, 0, 0, 'F'},
-    {8, 8, 0, 5, 0, 0, 'C'},
-    {8, 8, 0, 3, 0, 0, 'B'},
-    {10, 0, 11, 5, 0, 1, 'E'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'B'},
-    {6, 0, 0, 1, 0, 0, 'F'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {8, 9, 11, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {6, 6, 10, 0, 'S', 0, 'D'},
-    {8, 0, 9, 3, 0, 0, 'D'},
-    {10, 10, 12, 3, 0, 0, 'D'},
-    {11, 10, 0, 4, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 1, 'D'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 8, 0, 2, 0, 0, 'F'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {8, 7, 9, 5, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 0, 10, 2, 0, 1, 'F'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 0, 2, 0, 0, 'D'},
-    {7, 8, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 3, 0, 0, 'B'},
-    {11, 13, 14, 1, 0, 0, 'F'},
-    {7, 7, 0, 3, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 8, 0, 3, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'A'},
-    {8, 10, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 3, 0, 0, 'B'},
-    {8, 8, 9, 4, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {4, 5, 0, 2, 0, 0, 'D'},
-    {6, 5, 6, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {7, 7, 8, 0, 'F', 0, 'D'},
-    {13, 12, 14, 4, 0, 0, 'E'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {7, 7, 8, 3, 0, 0, 'B'},
-    {6, 7, 8, 5, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {8, 7, 9, 4, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {8, 7, 0, 4, 0, 0, 'F'},
-    {9, 8, 9, 5, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 7, 8, 3, 0, 0, 'D'},
-    {7, 0, 10, 1, 0, 0, 'E'},
-    {7, 8, 9, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {10, 0, 10, 4, 0, 1, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 4, 6, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {10, 0, 0, 5, 0, 0, 'D'},
-    {3, 3, 7, 0, 'S', 0, 'A'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {8, 7, 9, 3, 0, 0, 'D'},
-    {8, 0, 0, 2, 0, 0, 'E'},
-    {8, 9, 10, 5, 0, 0, 'F'},
-    {8, 7, 8, 2, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {4, 6, 7, 3, 0, 0, 'A'},
-    {4, 5, 6, 3, 0, 0, 'E'},
-    {3, 3, 5, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {9, 11, 12, 3, 0, 0, 'D'},
-    {11, 11, 13, 4, 0, 0, 'D'},
-    {13, 15, 16, 1, 0, 0, 'D'},
-    {11, 12, 14, 3, 0, 0, 'D'},
-    {8, 0, 0, 5, 0, 0, 'D'},
-    {8, 9, 10, 5, 0, 0, 'C'},
-    {9, 9, 11, 3, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 9, 11, 3, 0, 0, 'E'},
-    {11, 0, 0, 2, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {11, 12, 13, 3, 0, 0, 'D'},
-    {8, 0, 11, 0, 'I', 0, 'D'},
-    {9, 10, 11, 3, 0, 0, 'C'},
-    {10, 9, 10, 3, 0, 0, 'C'},
-    {12, 0, 12, 4, 0, 1, 'D'},
-    {10, 0, 0, 2, 0, 0, 'F'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {12, 0, 0, 2, 0, 0, 'D'},
-    {12, 12, 13, 3, 0, 0, 'F'},
-    {11, 12, 14, 3, 0, 0, 'D'},
-    {12, 13, 0, 3, 0, 0, 'D'},
-    {9, 0, 13, 3, 0, 0, 'D'},
-    {11, 11, 13, 4, 0, 0, 'D'},
-    {12, 11, 13, 4, 0, 0, 'C'},
-    {12, 12, 13, 3, 0, 0, 'F'},
-    {13, 13, 14, 3, 0, 0, 'D'},
-    {12, 12, 14, 2, 0, 0, 'E'},
-    {14, 0, 0, 3, 0, 0, 'E'},
-    {11, 0, 0, 3, 0, 0, 'D'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {10, 9, 11, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {10, 10, 12, 3, 0, 0, 'F'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {9, 10, 12, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 0, 'D'},
-    {10, 9, 11, 2, 0, 0, 'D'},
-    {9, 9, 0, 3, 0, 0, 'E'},
-    {11, 11, 12, 3, 0, 0, 'D'},
-    {8, 10, 0, 1, 0, 0, 'C'},
-    {10, 11, 14, 3, 0, 0, 'F'},
-    {8, 8, 12, 0, 'S', 0, 'A'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {10, 0, 11, 3, 0, 1, 'D'},
-    {10, 9, 11, 5, 0, 0, 'A'},
-    {9, 9, 0, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {9, 0, 11, 1, 0, 1, 'F'},
-    {12, 0, 14, 1, 0, 1, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'E'},
-    {7, 9, 10, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 8, 9, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {7, 8, 9, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 0, 3, 0, 0, 'E'},
-    {7, 8, 10, 3, 0, 0, 'B'},
-    {8, 10, 0, 1, 0, 0, 'D'},
-    {8, 9, 10, 3, 0, 0, 'D'},
-    {8, 0, 0, 2, 0, 4, 'D'},
-    {10, 0, 0, 1, 0, 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {11, 0, 0, 3, 0, 0, 'D'},
-    {11, 12, 13, 3, 0, 0, 'E'},
-    {5, 7, 9, 3, 0, 0, 'A'},
-    {5, 6, 0, 3, 0, 0, 'F'},
-    {7, 8, 9, 3, 0, 0, 'C'},
-    {7, 7, 8, 3, 0, 0, 'F'},
-    {8, 8, 9, 4, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {9, 9, 9, 2, 0, 0, 'C'},
-    {8, 7, 9, 4, 0, 0, 'A'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {8, 8, 9, 3, 0, 0, 'A'},
-    {8, 7, 9, 4, 0, 0, 'B'},
-    {8, 0, 10, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {8, 8, 9, 2, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {7, 0, 0, 1, 0, 0, 'D'},
-    {11, 0, 13, 1, 0, 1, 'E'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {9, 8, 10, 4, 0, 0, 'E'},
-    {7, 0, 10, 0, 'I', 0, 'E'},
-    {5, 5, 0, 2, 0, 0, 'C'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {6, 6, 6, 2, 0, 0, 'C'},
-    {6, 6, 6, 2, 0, 4, 'C'},
-    {7, 0, 6, 2, 0, 1, 'E'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'E'},
-    {5, 6, 6, 3, 0, 0, 'A'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {5, 7, 6, 3, 0, 0, 'A'},
-    {5, 7, 6, 3, 0, 0, 'A'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 5, 6, 2, 0, 0, 'A'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 8, 10, 4, 0, 0, 'D'},
-    {7, 0, 10, 0, 'I', 0, 'D'},
-    {5, 5, 0, 2, 0, 0, 'B'},
-    {7, 5, 0, 3, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 5, 6, 2, 0, 0, 'D'},
-    {11, 0, 13, 1, 0, 1, 'D'},
-    {5, 5, 6, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 5, 6, 3, 0, 0, 'B'},
-    {6, 6, 8, 2, 0, 0, 'A'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 0, 9, 1, 0, 0, 'F'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {6, 0, 8, 1, 0, 1, 'B'},
-    {4, 5, 6, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {5, 5, 0, 2, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {6, 5, 7, 3, 0, 0, 'A'},
-    {6, 7, 8, 5, 0, 0, 'C'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {6, 7, 6, 2, 0, 0, 'D'},
-    {4, 0, 7, 1, 0, 4, 'D'},
-    {4, 5, 7, 1, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {6, 6, 0, 2, 0, 0, 'D'},
-    {8, 6, 0, 3, 0, 0, 'D'},
-    {7, 5, 6, 2, 0, 0, 'A'},
-    {6, 6, 6, 2, 0, 0, 'B'},
-    {8, 0, 0, 3, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {7, 7, 9, 3, 0, 0, 'A'},
-    {7, 7, 8, 0, 'F', 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {7, 7, 9, 4, 0, 0, 'A'},
-    {8, 7, 9, 4, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 10, 11, 0, 'E', 0, 'D'},
-    {10, 10, 12, 3, 0, 0, 'D'},
-    {10, 10, 11, 3, 0, 0, 'B'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {10, 11, 12, 3, 0, 0, 'B'},
-    {10, 12, 11, 3, 0, 0, 'D'},
-    {10, 10, 11, 3, 0, 0, 'D'},
-    {7, 9, 10, 3, 0, 0, 'D'},
-    {9, 9, 11, 3, 0, 0, 'A'},
-    {7, 8, 9, 0, 'E', 0, 'A'},
-    {9, 9, 10, 0, 'F', 0, 'A'},
-    {9, 9, 10, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'C'},
-    {9, 10, 11, 3, 0, 0, 'F'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'C'},
-    {10, 9, 0, 4, 0, 0, 'D'},
-    {10, 9, 10, 3, 0, 0, 'E'},
-    {12, 0, 12, 4, 0, 1, 'C'},
-    {12, 0, 12, 4, 0, 1, 'A'},
-    {9, 9, 11, 4, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {9, 9, 0, 5, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {10, 0, 0, 2, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 9, 11, 3, 0, 0, 'B'},
-    {10, 9, 10, 2, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {11, 0, 14, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 0, 'E'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {11, 13, 14, 1, 0, 0, 'E'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {11, 11, 12, 3, 0, 0, 'B'},
-    {11, 12, 13, 3, 0, 0, 'B'},
-    {11, 0, 0, 3, 0, 0, 'E'},
-    {10, 0, 0, 2, 0, 0, 'F'},
-    {9, 9, 11, 3, 0, 0, 'D'},
-    {10, 9, 11, 5, 0, 0, 'D'},
-    {12, 14, 15, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'D'},
-    {10, 10, 12, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {7, 7, 9, 3, 0, 0, 'D'},
-    {11, 13, 14, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'D'},
-    {8, 8, 10, 3, 0, 0, 'D'},
-    {10, 9, 11, 4, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'E'},
-    {5, 6, 0, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {6, 6, 8, 3, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'E'},
-    {6, 0, 8, 1, 0, 1, 'E'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {10, 12, 13, 1, 0, 0, 'E'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 5, 6, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {10, 0, 12, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {5, 0, 6, 2, 0, 1, 'A'},
-    {5, 0, 5, 2, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {9, 8, 10, 4, 0, 0, 'D'},
-    {5, 5, 0, 2, 0, 0, 'D'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'B'},
-    {9, 0, 11, 1, 0, 1, 'B'},
-    {5, 6, 6, 3, 0, 0, 'D'},
-    {5, 6, 5, 3, 0, 0, 'D'},
-    {4, 0, 0, 1, 0, 1, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 5, 0, 2, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 0, 5, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {7, 0, 10, 0, 'I', 0, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {10, 9, 11, 4, 0, 0, 'C'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 0, 8, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'F'},
-    {4, 0, 0, 1, 0, 0, 'D'},
-    {4, 4, 0, 3, 0, 0, 'B'},
-    {5, 0, 7, 1, 0, 1, 'D'},
-    {5, 6, 0, 5, 0, 0, 'D'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {8, 8, 10, 3, 0, 0, 'F'},
-    {9, 8, 10, 4, 0, 0, 'F'},
-    {5, 0, 0, 2, 0, 4, 'D'},
-    {5, 5, 7, 2, 0, 0, 'A'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {10, 0, 11, 3, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {9, 0, 11, 1, 0, 1, 'C'},
-    {5, 7, 8, 1, 0, 0, 'C'},
-    {5, 0, 0, 2, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {4, 4, 6, 3, 0, 0, 'B'},
-    {8, 10, 11, 1, 0, 0, 'C'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {5, 7, 8, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {5, 6, 7, 0, 'E', 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'B'},
-    {5, 4, 6, 5, 0, 0, 'A'},
-    {5, 0, 7, 1, 0, 1, 'B'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'A'},
-    {10, 0, 12, 1, 0, 1, 'D'},
-    {6, 0, 7, 2, 0, 1, 'D'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {5, 0, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'E'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 5, 6, 3, 0, 0, 'D'},
-    {8, 0, 0, 3, 0, 0, 'D'},
-    {9, 11, 12, 1, 0, 0, 'E'},
-    {5, 7, 8, 1, 0, 0, 'A'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {5, 5, 6, 3, 0, 0, 'A'},
-    {6, 0, 0, 3, 0, 1, 'D'},
-    {10, 0, 0, 3, 0, 0, 'D'},
-    {10, 0, 0, 3, 0, 4, 'D'},
-    {7, 9, 10, 1, 0, 0, 'D'},
-    {6, 7, 8, 5, 0, 0, 'B'},
-    {9, 0, 0, 3, 0, 0, 'E'},
-    {9, 0, 0, 3, 0, 0, 'F'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {4, 5, 7, 1, 0, 0, 'A'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'F'},
-    {5, 4, 5, 2, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 0, 6, 2, 0, 0, 'D'},
-    {5, 5, 0, 2, 0, 0, 'B'},
-    {7, 5, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {7, 5, 0, 3, 0, 0, 'C'},
-    {6, 8, 9, 1, 0, 0, 'C'},
-    {9, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {6, 5, 7, 5, 0, 0, 'B'},
-    {5, 4, 6, 3, 0, 0, 'A'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {5, 5, 0, 2, 0, 0, 'B'},
-    {7, 0, 0, 3, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {7, 0, 9, 1, 0, 1, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {4, 4, 5, 3, 0, 0, 'B'},
-    {10, 12, 13, 1, 0, 0, 'F'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 4, 0, 3, 0, 0, 'D'},
-    {8, 10, 11, 1, 0, 0, 'D'},
-    {7, 0, 0, 3, 0, 0, 'E'},
-    {4, 4, 6, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 0, 5, 3, 0, 1, 'B'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 0, 0, 2, 0, 0, 'D'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {7, 9, 10, 1, 0, 0, 'C'},
-    {4, 6, 7, 1, 0, 0, 'B'},
-    {4, 4, 6, 3, 0, 0, 'B'},
-    {6, 0, 0, 2, 0, 0, 'F'},
-    {5, 4, 6, 3, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'E'},
-    {4, 5, 6, 5, 0, 0, 'E'},
-    {9, 0, 11, 1, 0, 1, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {4, 6, 7, 1, 0, 0, 'A'},
-    {4, 5, 0, 0, 'V', 0, 'A'},
-    {5, 5, 7, 3, 0, 0, 'A'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {4, 5, 7, 3, 0, 0, 'D'},
-    {4, 6, 7, 1, 0, 0, 'D'},
-    {4, 5, 7, 1, 0, 0, 'A'},
-    {5, 4, 5, 2, 0, 0, 'D'},
-    {4, 0, 0, 1, 0, 0, 'F'},
-    {5, 4, 0, 2, 0, 0, 'A'},
-    {6, 4, 0, 2, 0, 0, 'A'},
-    {5, 7, 8, 1, 0, 0, 'D'},
-    {6, 0, 8, 1, 0, 1, 'D'},
-    {3, 4, 5, 3, 0, 0, 'B'},
-    {6, 0, 8, 1, 0, 1, 'F'},
-    {6, 8, 9, 1, 0, 0, 'E'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {8, 7, 9, 4, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'D'},
-    {6, 8, 9, 1, 0, 0, 'F'},
-    {4, 0, 4, 3, 0, 1, 'A'},
-    {6, 0, 0, 3, 0, 0, 'D'},
-    {5, 7, 8, 1, 0, 0, 'B'},
-    {7, 9, 10, 1, 0, 0, 'B'},
-    {4, 0, 0, 0, 'V', 0, 'E'},
-    {8, 10, 11, 1, 0, 0, 'F'},
-    {9, 11, 12, 1, 0, 0, 'F'},
-    {4, 6, 7, 1, 0, 0, 'F'},
-    {6, 0, 0, 1, 0, 0, 'D'},
+    {0, 8, 10, 0, 6, 2, 0, 12, 'C'},
+    {0, 8, 10, 0, 6, 2, 0, 12, 'C'},
+    {0, 9, 0, 0, 0, 2, 0, 8, 'C'},
+    {0, 8, 10, 0, 6, 2, 0, 12, 'C'},
+    {0, 8, 10, 0, 6, 2, 0, 12, 'C'},
+    {0, 9, 0, 0, 0, 2, 0, 8, 'C'},
+    {0, 5, 6, 0, 3, 3, 0, 8, 'D'},
+    {0, 6, 0, 0, 0, 2, 0, 8, 'A'},
+    {0, 4, 5, 0, 2, 3, 0, 8, 'D'},
+    {0, 3, 4, 0, 1, 3, 0, 8, 'B'},
+    {0, 6, 7, 0, 4, 3, 0, 8, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'A'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'A'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 0, 'F', 0, 'C'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {7, 6, 0, 6, 0, 4, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'A'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'F'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 5, 7, 2, 2, 3, 0, 0, 'B'},
+    {5, 5, 7, 4, 2, 3, 0, 0, 'B'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'E'},
+    {10, 11, 12, 9, 9, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {5, 5, 8, 4, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'F'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'F'},
+    {6, 7, 8, 5, 4, 2, 0, 0, 'B'},
+    {8, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 0, 7, 0, 4, 5, 0, 1, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {7, 7, 8, 5, 3, 4, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {7, 8, 9, 5, 7, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'E'},
+    {8, 8, 11, 7, 8, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {7, 9, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 8, 9, 6, 5, 2, 0, 0, 'C'},
+    {8, 8, 9, 5, 6, 2, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {8, 8, 9, 6, 4, 2, 0, 0, 'A'},
+    {5, 7, 8, 4, 4, 1, 0, 0, 'C'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'A'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 5, 9, 2, 4, 0, 'S', 0, 'D'},
+    {5, 4, 8, 1, 3, 0, 'S', 0, 'A'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 0, 6, 0, 3, 3, 0, 1, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {8, 8, 8, 6, 7, 2, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'A'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'C'},
+    {6, 6, 7, 5, 4, 3, 0, 4, 'C'},
+    {6, 6, 7, 4, 4, 2, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 7, 8, 5, 3, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'C'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {4, 4, 0, 2, 0, 2, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 4, 0, 2, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 7, 9, 6, 6, 3, 0, 0, 'B'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {7, 9, 10, 5, 7, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {4, 4, 6, 3, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'I'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {8, 8, 9, 6, 6, 4, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {8, 8, 0, 5, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 6, 8, 4, 4, 2, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 7, 8, 5, 3, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'C'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 2, 0, 4, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'A'},
+    {7, 8, 0, 4, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'A'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 0, 'D', 0, 'C'},
+    {5, 5, 6, 4, 3, 0, 'D', 0, 'C'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {6, 6, 7, 2, 2, 0, 'F', 0, 'A'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'K'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 1, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'C'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'B'},
+    {8, 0, 7, 0, 4, 3, 0, 1, 'C'},
+    {5, 6, 0, 4, 0, 3, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'B'},
+    {8, 7, 8, 5, 4, 3, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 8, 9, 1, 1, 4, 0, 0, 'D'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'A'},
+    {10, 7, 0, 5, 0, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'K'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'A'},
+    {9, 6, 7, 4, 5, 3, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'C'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {5, 5, 7, 2, 2, 3, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'A'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {5, 5, 8, 2, 4, 3, 0, 0, 'A'},
+    {8, 9, 10, 7, 7, 2, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'F'},
+    {9, 9, 12, 7, 9, 3, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 8, 10, 8, 7, 5, 0, 0, 'F'},
+    {9, 0, 7, 0, 2, 3, 0, 1, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 6, 7, 5, 4, 1, 0, 0, 'A'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 8, 5, 4, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'E'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'E'},
+    {7, 6, 8, 3, 4, 3, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {8, 0, 8, 0, 4, 5, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {8, 8, 8, 6, 5, 2, 0, 0, 'E'},
+    {8, 8, 8, 6, 4, 2, 0, 0, 'B'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {7, 7, 7, 4, 6, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'B'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {6, 6, 9, 4, 5, 2, 0, 0, 'B'},
+    {13, 0, 15, 0, 11, 1, 0, 1, 'F'},
+    {14, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 7, 7, 5, 2, 3, 0, 0, 'B'},
+    {8, 6, 7, 4, 2, 3, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 5, 5, 0, 0, 'B'},
+    {7, 0, 7, 0, 4, 5, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {7, 6, 8, 3, 3, 3, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 2, 0, 4, 'B'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'B'},
+    {8, 7, 0, 6, 0, 2, 0, 0, 'F'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'C'},
+    {10, 10, 0, 8, 0, 2, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'A'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'A'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 7, 9, 6, 6, 3, 0, 0, 'B'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 5, 7, 3, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'C'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 3, 4, 0, 0, 'A'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'A'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 7, 8, 5, 6, 5, 0, 0, 'C'},
+    {9, 0, 8, 0, 5, 5, 0, 1, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'A'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {6, 6, 7, 4, 3, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 8, 3, 4, 2, 0, 0, 'B'},
+    {6, 6, 0, 3, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 7, 8, 5, 3, 5, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {7, 7, 8, 3, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 2, 0, 4, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'A'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'K'},
+    {8, 8, 9, 4, 6, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 4, 1, 0, 0, 'E'},
+    {5, 7, 0, 4, 0, 1, 0, 0, 'B'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 9, 10, 7, 6, 3, 0, 0, 'A'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'K'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'C'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'C'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 5, 9, 2, 4, 0, 'S', 0, 'A'},
+    {5, 5, 9, 1, 4, 0, 'S', 0, 'C'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'E'},
+    {7, 9, 11, 5, 7, 3, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'I'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 7, 8, 3, 5, 3, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {6, 6, 8, 5, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 3, 2, 0, 0, 'A'},
+    {7, 6, 8, 4, 3, 3, 0, 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'A'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'C'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'E'},
+    {9, 7, 8, 5, 5, 2, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {6, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 6, 8, 6, 5, 5, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {12, 11, 0, 9, 0, 3, 0, 4, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {13, 0, 15, 0, 11, 1, 0, 1, 'F'},
+    {14, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'E'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'I'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {6, 6, 7, 1, 1, 0, 'F', 0, 'A'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'K'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'C'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'B'},
+    {8, 0, 7, 0, 4, 3, 0, 1, 'C'},
+    {5, 6, 0, 4, 0, 3, 0, 0, 'E'},
+    {5, 6, 0, 4, 0, 3, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 8, 9, 5, 7, 4, 0, 0, 'D'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {8, 0, 7, 0, 4, 3, 0, 1, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 6, 7, 4, 3, 3, 0, 0, 'A'},
+    {3, 3, 5, 0, 0, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {3, 0, 0, 0, 0, 0, 'A', 0, 'A'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 4, 0, 2, 0, 2, 0, 0, 'C'},
+    {7, 4, 0, 2, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 8, 5, 4, 3, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'E'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'E'},
+    {7, 6, 8, 3, 4, 4, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'C'},
+    {3, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {3, 4, 5, 2, 2, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 0, 'D', 0, 'E'},
+    {8, 8, 9, 7, 6, 0, 'D', 0, 'E'},
+    {6, 0, 0, 0, 0, 0, 'D', 0, 'C'},
+    {6, 6, 7, 5, 4, 0, 'D', 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'B'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {6, 5, 7, 3, 3, 5, 0, 0, 'B'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 5, 7, 3, 4, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {8, 0, 8, 0, 4, 5, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {8, 8, 8, 6, 4, 2, 0, 0, 'B'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'B'},
+    {6, 5, 6, 4, 3, 2, 0, 0, 'A'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {7, 7, 7, 4, 6, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'K'},
+    {7, 9, 10, 5, 7, 3, 0, 0, 'C'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'E'},
+    {7, 7, 9, 4, 4, 3, 0, 0, 'E'},
+    {9, 8, 10, 5, 7, 4, 0, 0, 'C'},
+    {8, 9, 10, 6, 8, 3, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {9, 11, 10, 6, 6, 3, 0, 0, 'F'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'F'},
+    {6, 7, 8, 4, 5, 0, 'E', 0, 'A'},
+    {8, 8, 9, 4, 4, 0, 'F', 0, 'B'},
+    {11, 0, 11, 0, 7, 4, 0, 1, 'D'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'E'},
+    {9, 8, 11, 6, 5, 3, 0, 0, 'D'},
+    {10, 11, 12, 9, 9, 5, 0, 0, 'F'},
+    {5, 6, 7, 3, 4, 0, 'E', 0, 'A'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 9, 11, 6, 7, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 6, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {9, 8, 10, 8, 7, 5, 0, 0, 'C'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 8, 0, 5, 0, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 6, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {6, 7, 7, 3, 2, 3, 0, 0, 'E'},
+    {6, 6, 7, 4, 4, 5, 0, 0, 'A'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 0, 5, 0, 2, 4, 0, 0, 'E'},
+    {7, 0, 5, 0, 2, 3, 0, 1, 'C'},
+    {3, 0, 5, 0, 2, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 6, 8, 3, 3, 3, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 2, 0, 4, 'B'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'E'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'B'},
+    {8, 7, 0, 6, 0, 2, 0, 0, 'F'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'C'},
+    {10, 10, 0, 8, 0, 2, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'A'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'A'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {7, 8, 9, 5, 7, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 8, 11, 7, 8, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {7, 9, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 8, 9, 6, 5, 2, 0, 0, 'C'},
+    {8, 8, 9, 5, 6, 2, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {8, 8, 9, 6, 4, 2, 0, 0, 'A'},
+    {5, 7, 8, 4, 4, 1, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'A'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 4, 8, 1, 3, 0, 'S', 0, 'A'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'K'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'A'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {8, 9, 9, 7, 5, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {4, 5, 0, 3, 0, 3, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'K'},
+    {5, 4, 5, 2, 3, 2, 0, 0, 'A'},
+    {7, 4, 0, 2, 0, 3, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 7, 9, 4, 4, 4, 0, 0, 'D'},
+    {4, 4, 0, 2, 0, 2, 0, 0, 'C'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 4, 0, 2, 0, 3, 0, 0, 'C'},
+    {7, 0, 8, 0, 5, 4, 0, 2, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'B'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'C'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 3, 4, 0, 0, 'A'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 6, 0, 4, 0, 5, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'K'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {5, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'A'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 6, 8, 3, 4, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'K'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 7, 8, 5, 6, 5, 0, 0, 'C'},
+    {9, 0, 8, 0, 5, 5, 0, 1, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'A'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {6, 6, 7, 4, 3, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 8, 3, 4, 2, 0, 0, 'B'},
+    {6, 6, 0, 3, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 7, 8, 5, 3, 5, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {7, 7, 8, 3, 4, 3, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 2, 0, 4, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'K'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'C'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'C'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 5, 9, 1, 4, 0, 'S', 0, 'A'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'E'},
+    {7, 9, 11, 5, 7, 3, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 4, 0, 0, 'I'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 7, 8, 3, 5, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'D'},
+    {4, 6, 0, 3, 0, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 9, 6, 5, 3, 0, 0, 'A'},
+    {6, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 7, 8, 3, 5, 3, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 6, 8, 5, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 3, 2, 0, 0, 'A'},
+    {7, 6, 8, 4, 3, 3, 0, 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'A'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'C'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {6, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {11, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {6, 0, 9, 0, 5, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {5, 0, 5, 0, 2, 2, 0, 2, 'A'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'C'},
+    {6, 6, 7, 5, 2, 3, 0, 0, 'B'},
+    {6, 6, 7, 2, 5, 3, 0, 0, 'B'},
+    {6, 6, 7, 2, 5, 3, 0, 0, 'B'},
+    {4, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'A'},
+    {6, 7, 7, 1, 2, 0, 'F', 0, 'A'},
+    {6, 7, 7, 1, 1, 0, 'F', 0, 'A'},
+    {7, 6, 0, 6, 0, 4, 0, 0, 'C'},
+    {5, 4, 6, 2, 2, 2, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 0, 9, 0, 2, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {10, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'K'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 1, 0, 1, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'A'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'C'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'C'},
+    {10, 10, 12, 8, 8, 2, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {4, 4, 7, 3, 4, 3, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {3, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'C'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {4, 6, 5, 1, 1, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {5, 7, 6, 3, 3, 3, 0, 0, 'C'},
+    {5, 6, 6, 1, 1, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {11, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'B'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {8, 7, 9, 4, 4, 4, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {6, 0, 9, 0, 4, 0, 'I', 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'K'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'B'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 6, 8, 3, 3, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'K'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 9, 10, 7, 7, 3, 0, 0, 'E'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'E'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'E'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'C'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {4, 4, 7, 3, 4, 3, 0, 0, 'F'},
+    {4, 6, 6, 1, 1, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {5, 4, 6, 1, 1, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'K'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'K'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'K'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {6, 0, 7, 0, 3, 2, 0, 1, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 6, 7, 4, 4, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'C'},
+    {10, 0, 12, 0, 6, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'I'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'I'},
+    {5, 4, 6, 3, 2, 2, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {4, 5, 6, 2, 4, 3, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'C'},
+    {6, 6, 6, 4, 5, 2, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 1, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {10, 0, 0, 0, 0, 1, 0, 1, 'E'},
+    {5, 5, 6, 1, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {7, 10, 11, 1, 8, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {5, 4, 0, 3, 0, 2, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {4, 4, 5, 2, 2, 2, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {14, 16, 17, 13, 14, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'I'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {3, 4, 5, 2, 2, 5, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'I'},
+    {8, 8, 10, 5, 5, 3, 0, 0, 'A'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {14, 16, 17, 13, 14, 1, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {9, 9, 11, 6, 6, 3, 0, 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {13, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'B'},
+    {11, 11, 13, 9, 9, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {12, 12, 13, 10, 11, 3, 0, 0, 'F'},
+    {11, 11, 12, 9, 10, 3, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {11, 13, 12, 8, 8, 3, 0, 0, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 7, 1, 0, 0, 'A'},
+    {11, 11, 13, 9, 9, 2, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'K'},
+    {10, 10, 12, 8, 8, 3, 0, 0, 'B'},
+    {8, 9, 10, 6, 7, 0, 'E', 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {12, 11, 12, 9, 9, 5, 0, 0, 'K'},
+    {10, 10, 11, 6, 6, 0, 'F', 0, 'A'},
+    {10, 10, 11, 8, 9, 3, 0, 0, 'E'},
+    {11, 11, 12, 9, 8, 3, 0, 0, 'F'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {12, 11, 12, 9, 10, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 11, 12, 5, 10, 3, 0, 0, 'C'},
+    {11, 10, 12, 10, 8, 4, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {11, 12, 14, 10, 10, 3, 0, 0, 'E'},
+    {11, 12, 14, 10, 10, 1, 0, 0, 'F'},
+    {11, 12, 13, 10, 10, 1, 0, 0, 'F'},
+    {12, 11, 12, 9, 9, 5, 0, 0, 'F'},
+    {12, 11, 0, 9, 0, 2, 0, 0, 'K'},
+    {11, 10, 11, 8, 8, 3, 0, 0, 'F'},
+    {11, 11, 11, 10, 8, 3, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'K'},
+    {10, 11, 13, 9, 9, 3, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'K'},
+    {13, 0, 13, 0, 9, 4, 0, 1, 'E'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {11, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {11, 11, 13, 9, 9, 2, 0, 0, 'E'},
+    {10, 10, 12, 7, 9, 4, 0, 0, 'C'},
+    {11, 10, 12, 7, 9, 4, 0, 0, 'C'},
+    {12, 12, 14, 9, 11, 4, 0, 0, 'F'},
+    {13, 12, 14, 9, 11, 4, 0, 0, 'F'},
+    {13, 13, 15, 12, 11, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {11, 11, 0, 10, 0, 3, 0, 0, 'K'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {10, 0, 11, 0, 7, 3, 0, 0, 'E'},
+    {10, 10, 12, 9, 8, 1, 0, 0, 'E'},
+    {10, 10, 12, 9, 8, 3, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {11, 0, 0, 0, 0, 5, 0, 0, 'C'},
+    {10, 10, 11, 7, 7, 3, 0, 0, 'C'},
+    {12, 0, 13, 0, 8, 3, 0, 1, 'F'},
+    {11, 10, 0, 8, 0, 2, 0, 0, 'F'},
+    {9, 9, 11, 8, 8, 3, 0, 0, 'E'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {11, 0, 12, 0, 8, 5, 0, 0, 'F'},
+    {11, 10, 12, 8, 9, 3, 0, 0, 'F'},
+    {11, 10, 12, 8, 9, 3, 0, 0, 'C'},
+    {12, 13, 14, 11, 11, 5, 0, 0, 'D'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'E'},
+    {12, 11, 12, 9, 10, 2, 0, 0, 'E'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {11, 11, 11, 8, 10, 3, 0, 0, 'E'},
+    {8, 10, 0, 7, 0, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {11, 11, 13, 10, 10, 3, 0, 0, 'K'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'K'},
+    {12, 11, 0, 10, 0, 2, 0, 0, 'E'},
+    {12, 12, 13, 10, 11, 3, 0, 0, 'F'},
+    {12, 11, 12, 9, 10, 3, 0, 0, 'C'},
+    {13, 0, 12, 0, 9, 3, 0, 1, 'C'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {10, 11, 13, 8, 9, 3, 0, 0, 'C'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {11, 11, 13, 10, 9, 3, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 10, 11, 8, 9, 3, 0, 0, 'E'},
+    {12, 12, 13, 8, 8, 0, 'F', 0, 'F'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'E'},
+    {10, 10, 11, 8, 9, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {12, 12, 13, 10, 10, 4, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {12, 13, 14, 11, 11, 3, 0, 0, 'K'},
+    {16, 18, 19, 15, 16, 1, 0, 0, 'K'},
+    {14, 16, 17, 13, 14, 1, 0, 0, 'K'},
+    {12, 12, 13, 11, 9, 3, 0, 0, 'F'},
+    {12, 13, 14, 10, 11, 3, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {11, 10, 12, 9, 8, 2, 0, 0, 'C'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {11, 11, 12, 9, 9, 4, 0, 0, 'F'},
+    {10, 10, 11, 8, 7, 3, 0, 0, 'K'},
+    {11, 10, 12, 9, 8, 2, 0, 0, 'C'},
+    {10, 10, 12, 9, 8, 3, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {11, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {11, 11, 12, 7, 8, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {12, 12, 13, 10, 11, 3, 0, 0, 'E'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'B'},
+    {12, 12, 13, 10, 11, 3, 0, 0, 'E'},
+    {12, 11, 13, 8, 9, 4, 0, 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 8, 1, 0, 0, 'B'},
+    {12, 13, 15, 11, 11, 3, 0, 0, 'C'},
+    {13, 13, 14, 11, 10, 3, 0, 0, 'E'},
+    {11, 12, 14, 10, 10, 3, 0, 0, 'D'},
+    {12, 12, 0, 10, 0, 2, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'K'},
+    {11, 13, 15, 9, 11, 3, 0, 0, 'F'},
+    {10, 10, 12, 8, 8, 3, 0, 0, 'C'},
+    {11, 13, 12, 8, 8, 3, 0, 0, 'F'},
+    {11, 11, 12, 9, 9, 2, 0, 0, 'F'},
+    {12, 11, 12, 9, 10, 2, 0, 0, 'F'},
+    {13, 15, 16, 12, 13, 1, 0, 0, 'F'},
+    {10, 11, 12, 7, 9, 3, 0, 0, 'F'},
+    {12, 13, 14, 11, 11, 5, 0, 0, 'F'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {12, 13, 12, 8, 8, 2, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {13, 10, 12, 8, 8, 2, 0, 0, 'F'},
+    {11, 12, 0, 10, 0, 3, 0, 0, 'F'},
+    {11, 0, 11, 0, 8, 2, 0, 1, 'F'},
+    {10, 10, 0, 8, 0, 3, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'C'},
+    {14, 0, 16, 0, 12, 1, 0, 1, 'F'},
+    {11, 0, 14, 0, 10, 1, 0, 0, 'C'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'D'},
+    {11, 0, 12, 0, 8, 3, 0, 1, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {11, 10, 12, 10, 9, 5, 0, 0, 'B'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'F'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'C'},
+    {12, 13, 14, 11, 11, 5, 0, 0, 'E'},
+    {12, 11, 13, 9, 9, 5, 0, 0, 'E'},
+    {10, 10, 11, 9, 9, 3, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {11, 11, 13, 10, 9, 3, 0, 0, 'C'},
+    {13, 0, 15, 0, 11, 1, 0, 1, 'K'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'K'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'A'},
+    {5, 0, 8, 0, 4, 1, 0, 0, 'C'},
+    {5, 6, 7, 4, 4, 3, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 2, 0, 1, 'C'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 9, 10, 6, 8, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 9, 9, 7, 6, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {5, 6, 7, 4, 4, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'F'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {5, 5, 8, 4, 4, 3, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'A'},
+    {6, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {6, 5, 7, 5, 4, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {8, 7, 8, 5, 4, 3, 0, 0, 'A'},
+    {4, 5, 7, 2, 2, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'A'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 8, 0, 7, 0, 3, 0, 0, 'F'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'E'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'I'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'I'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 5, 7, 3, 3, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 0, 9, 0, 6, 3, 0, 1, 'B'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {8, 8, 0, 7, 0, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 7, 0, 4, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 8, 4, 4, 3, 0, 0, 'D'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'E'},
+    {11, 0, 14, 0, 9, 0, 'I', 0, 'E'},
+    {11, 8, 0, 7, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'B'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'C'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {4, 5, 6, 3, 1, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {7, 7, 9, 5, 6, 3, 0, 0, 'B'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 0, 'D', 0, 'B'},
+    {6, 6, 8, 5, 4, 0, 'D', 0, 'B'},
+    {6, 6, 8, 5, 4, 0, 'D', 0, 'B'},
+    {6, 6, 7, 5, 4, 0, 'D', 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'E'},
+    {8, 8, 9, 6, 7, 2, 0, 0, 'C'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {12, 10, 0, 8, 0, 3, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {7, 8, 10, 4, 6, 3, 0, 0, 'E'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 0, 11, 0, 8, 5, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {9, 0, 10, 0, 6, 2, 0, 1, 'C'},
+    {9, 0, 9, 0, 5, 5, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {11, 0, 9, 0, 4, 3, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'B'},
+    {9, 9, 9, 7, 5, 2, 0, 0, 'B'},
+    {10, 0, 0, 0, 0, 2, 0, 4, 'E'},
+    {11, 0, 12, 0, 8, 2, 0, 1, 'E'},
+    {12, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {12, 0, 0, 0, 0, 3, 0, 4, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'C'},
+    {9, 0, 10, 0, 7, 5, 0, 1, 'D'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'E'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'C'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'C'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {9, 8, 9, 7, 6, 2, 0, 0, 'E'},
+    {9, 0, 10, 0, 6, 4, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'A'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {4, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'C'},
+    {4, 5, 6, 3, 3, 3, 0, 0, 'C'},
+    {11, 0, 9, 0, 6, 3, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 9, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {8, 10, 9, 4, 4, 3, 0, 0, 'C'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 4, 0, 1, 'I'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'E'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 0, 10, 0, 7, 5, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {11, 0, 9, 0, 6, 3, 0, 1, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 7, 9, 4, 6, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 9, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'C'},
+    {8, 9, 10, 6, 7, 0, 'E', 0, 'F'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'A'},
+    {9, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'B'},
+    {8, 8, 9, 6, 5, 3, 0, 0, 'F'},
+    {12, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'F'},
+    {10, 0, 9, 0, 6, 3, 0, 1, 'A'},
+    {7, 8, 9, 6, 6, 2, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 9, 11, 7, 7, 1, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {8, 0, 9, 0, 6, 3, 0, 1, 'E'},
+    {7, 8, 10, 5, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'A'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 9, 10, 5, 8, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {11, 10, 12, 8, 9, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'B'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {7, 7, 9, 5, 6, 3, 0, 0, 'B'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'D'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'D'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'E'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'E'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'F'},
+    {11, 0, 14, 0, 9, 0, 'I', 0, 'F'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 8, 9, 5, 7, 3, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 9, 4, 6, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {7, 7, 8, 5, 5, 0, 'E', 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'B'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 0, 11, 0, 7, 1, 0, 0, 'F'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {12, 10, 0, 8, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'C'},
+    {9, 9, 11, 8, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {8, 9, 11, 7, 7, 1, 0, 0, 'C'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {12, 12, 13, 10, 11, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 4, 0, 0, 'F'},
+    {10, 9, 10, 7, 7, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'A'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'D'},
+    {8, 8, 9, 5, 7, 4, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 2, 0, 4, 'C'},
+    {10, 10, 11, 6, 8, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {13, 10, 0, 7, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {8, 9, 0, 5, 0, 3, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'E'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'E'},
+    {8, 8, 9, 6, 6, 2, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'E'},
+    {11, 9, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'I'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {8, 7, 9, 4, 4, 4, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {7, 7, 8, 3, 2, 0, 'F', 0, 'A'},
+    {7, 7, 8, 3, 3, 0, 'F', 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'K'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'E'},
+    {11, 0, 14, 0, 9, 0, 'I', 0, 'E'},
+    {11, 9, 0, 6, 0, 3, 0, 0, 'E'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'K'},
+    {8, 9, 0, 6, 0, 3, 0, 0, 'E'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'E'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 0, 8, 0, 5, 2, 0, 2, 'F'},
+    {7, 0, 8, 0, 5, 3, 0, 2, 'B'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 8, 9, 6, 5, 3, 0, 0, 'C'},
+    {6, 0, 9, 0, 4, 0, 'I', 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 0, 9, 0, 4, 2, 0, 1, 'B'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {12, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 9, 0, 7, 0, 2, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 7, 3, 0, 0, 'B'},
+    {8, 7, 9, 7, 5, 4, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 9, 0, 7, 0, 5, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'E'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'F'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'E'},
+    {9, 8, 10, 5, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 7, 10, 7, 7, 4, 0, 0, 'B'},
+    {9, 8, 9, 6, 6, 5, 0, 0, 'F'},
+    {9, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {9, 9, 10, 5, 8, 2, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {13, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'E'},
+    {10, 0, 10, 0, 6, 4, 0, 1, 'B'},
+    {10, 0, 10, 0, 6, 5, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'F'},
+    {7, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'B'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'B'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {7, 6, 0, 5, 0, 2, 0, 0, 'B'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 9, 0, 6, 3, 0, 1, 'E'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 7, 0, 4, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 8, 4, 4, 3, 0, 0, 'C'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'E'},
+    {11, 0, 14, 0, 9, 0, 'I', 0, 'E'},
+    {11, 8, 0, 7, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'B'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'C'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {9, 0, 10, 0, 6, 2, 0, 1, 'C'},
+    {9, 0, 9, 0, 5, 5, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'A'},
+    {9, 0, 10, 0, 7, 5, 0, 1, 'D'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'C'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'C'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {9, 0, 10, 0, 6, 4, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'B'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'C'},
+    {8, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {8, 0, 8, 0, 5, 3, 0, 1, 'D'},
+    {8, 0, 8, 0, 5, 3, 0, 1, 'D'},
+    {8, 7, 0, 6, 0, 2, 0, 0, 'D'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {11, 0, 9, 0, 6, 3, 0, 1, 'F'},
+    {8, 9, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {8, 10, 9, 4, 4, 3, 0, 0, 'C'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 4, 0, 1, 'I'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 0, 10, 0, 7, 5, 0, 0, 'F'},
+    {11, 0, 9, 0, 6, 3, 0, 1, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 7, 9, 4, 6, 3, 0, 0, 'A'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 9, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'C'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'A'},
+    {9, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'B'},
+    {8, 8, 9, 6, 5, 3, 0, 0, 'F'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 0, 9, 0, 6, 3, 0, 1, 'A'},
+    {7, 8, 9, 6, 6, 2, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 9, 11, 7, 7, 1, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {8, 0, 9, 0, 6, 3, 0, 1, 'E'},
+    {7, 8, 10, 5, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'A'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'A'},
+    {8, 9, 10, 5, 8, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {11, 10, 12, 8, 9, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 7, 9, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 0, 10, 0, 6, 3, 0, 1, 'B'},
+    {10, 9, 10, 7, 7, 3, 0, 0, 'B'},
+    {11, 8, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 6, 8, 3, 0, 0, 'B'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'F'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'B'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'A'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 8, 10, 6, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 5, 0, 0, 'C'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'E'},
+    {9, 9, 11, 7, 7, 5, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'B'},
+    {9, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 5, 0, 0, 'E'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {9, 10, 11, 7, 8, 3, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'B'},
+    {9, 8, 9, 6, 7, 5, 0, 0, 'A'},
+    {10, 10, 11, 6, 6, 5, 0, 0, 'F'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'A'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'F'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'F'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'E'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {7, 7, 9, 6, 4, 3, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {8, 8, 9, 4, 7, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 8, 0, 6, 0, 1, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'B'},
+    {9, 0, 10, 0, 5, 5, 0, 0, 'F'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'B'},
+    {9, 8, 10, 5, 6, 4, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {13, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 9, 10, 8, 7, 2, 0, 0, 'D'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {11, 12, 13, 10, 10, 5, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 9, 10, 5, 7, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 9, 11, 8, 8, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 5, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 5, 1, 0, 4, 'C'},
+    {9, 10, 12, 8, 8, 3, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 10, 11, 8, 7, 3, 0, 0, 'B'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'B'},
+    {9, 9, 0, 7, 0, 2, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {9, 9, 11, 6, 6, 3, 0, 0, 'F'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'C'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'C'},
+    {7, 8, 9, 6, 6, 2, 0, 0, 'E'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {6, 6, 10, 3, 5, 0, 'S', 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'A'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'C'},
+    {8, 10, 12, 6, 8, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'B'},
+    {8, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'B'},
+    {9, 9, 10, 7, 7, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {13, 12, 0, 10, 0, 3, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 8, 9, 4, 6, 3, 0, 0, 'B'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 9, 6, 4, 2, 0, 0, 'A'},
+    {8, 7, 9, 5, 4, 3, 0, 0, 'A'},
+    {8, 7, 9, 5, 4, 3, 0, 4, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 0, 6, 0, 1, 0, 4, 'F'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {6, 0, 9, 0, 1, 1, 0, 1, 'B'},
+    {10, 8, 9, 6, 6, 2, 0, 0, 'B'},
+    {9, 9, 9, 7, 5, 2, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {10, 10, 12, 8, 8, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'E'},
+    {8, 9, 10, 6, 7, 0, 'E', 0, 'E'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {10, 10, 12, 7, 7, 3, 0, 0, 'C'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'A'},
+    {10, 11, 13, 8, 9, 3, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {12, 13, 14, 10, 11, 3, 0, 0, 'F'},
+    {11, 10, 12, 10, 9, 5, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'C'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 9, 11, 8, 8, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'F'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 0, 9, 0, 5, 2, 0, 1, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'I'},
+    {10, 7, 0, 6, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {10, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 8, 9, 7, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'A'},
+    {8, 7, 9, 7, 6, 5, 0, 4, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {9, 0, 9, 0, 6, 3, 0, 1, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'I'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 7, 8, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 8, 10, 7, 6, 3, 0, 0, 'B'},
+    {9, 0, 12, 0, 8, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'I'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {9, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 0, 7, 0, 4, 5, 0, 1, 'C'},
+    {7, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 0, 6, 0, 3, 5, 0, 1, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'K'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {12, 11, 12, 10, 9, 2, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'F'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'B'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'A'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 7, 8, 5, 6, 5, 0, 0, 'I'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'I'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'I'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'C'},
+    {6, 0, 6, 0, 3, 3, 0, 1, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'K'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 6, 8, 4, 4, 1, 0, 0, 'B'},
+    {6, 5, 6, 3, 3, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {6, 0, 8, 0, 5, 5, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 5, 7, 3, 3, 1, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {4, 4, 5, 3, 2, 3, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {5, 6, 7, 4, 4, 4, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 6, 8, 3, 3, 3, 0, 0, 'I'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {5, 7, 6, 2, 2, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'K'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {5, 5, 7, 2, 2, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 8, 3, 3, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {5, 5, 0, 3, 0, 2, 0, 4, 'B'},
+    {7, 7, 8, 3, 5, 3, 0, 0, 'A'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 7, 8, 4, 6, 4, 0, 0, 'C'},
+    {6, 7, 0, 5, 0, 3, 0, 4, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 8, 0, 4, 0, 3, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'B'},
+    {7, 7, 8, 5, 5, 2, 0, 0, 'C'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 0, 8, 0, 4, 3, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 6, 7, 2, 2, 0, 'F', 0, 'A'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'D'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'D'},
+    {8, 8, 0, 5, 0, 2, 0, 0, 'D'},
+    {10, 8, 0, 5, 0, 3, 0, 0, 'C'},
+    {10, 7, 0, 6, 0, 3, 0, 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {10, 0, 8, 0, 4, 3, 0, 1, 'C'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {5, 0, 8, 0, 3, 0, 'I', 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'E'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 7, 8, 5, 6, 3, 0, 0, 'A'},
+    {7, 6, 8, 6, 4, 4, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'C'},
+    {7, 8, 9, 6, 6, 1, 0, 0, 'C'},
+    {10, 7, 0, 5, 0, 3, 0, 0, 'F'},
+    {8, 8, 9, 4, 4, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 6, 0, 6, 0, 4, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'C'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'B'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'K'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'C'},
+    {4, 4, 0, 3, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 4, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'C'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'F'},
+    {8, 7, 9, 5, 6, 5, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {7, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 10, 0, 7, 5, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 7, 5, 3, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {5, 6, 7, 4, 4, 2, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {6, 6, 7, 4, 4, 3, 0, 0, 'C'},
+    {8, 7, 8, 4, 4, 3, 0, 0, 'B'},
+    {10, 7, 0, 4, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'B'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'E'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 5, 0, 1, 'E'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 6, 9, 5, 6, 2, 0, 0, 'C'},
+    {8, 0, 9, 0, 5, 2, 0, 1, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {8, 0, 8, 0, 4, 5, 0, 1, 'C'},
+    {6, 8, 8, 4, 7, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {8, 0, 8, 0, 5, 2, 0, 0, 'K'},
+    {8, 0, 9, 0, 5, 4, 0, 1, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'C'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'F'},
+    {8, 7, 9, 5, 5, 2, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'I'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 0, 8, 0, 5, 2, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {6, 7, 8, 4, 4, 3, 0, 0, 'C'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'K'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {10, 0, 8, 0, 5, 3, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 6, 8, 3, 3, 3, 0, 0, 'D'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {8, 0, 8, 0, 5, 3, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 8, 0, 5, 3, 0, 1, 'C'},
+    {7, 0, 7, 0, 4, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'A'},
+    {8, 7, 0, 6, 0, 2, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'C'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'F'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'F'},
+    {6, 8, 9, 4, 6, 3, 0, 0, 'C'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 9, 0, 4, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'A'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'A'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 4, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 7, 0, 5, 0, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 8, 9, 4, 4, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 5, 0, 0, 'E'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'E'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 9, 10, 6, 6, 3, 0, 0, 'B'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'A'},
+    {7, 7, 8, 5, 3, 4, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'K'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'E'},
+    {7, 7, 8, 5, 3, 4, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'I'},
+    {8, 7, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 1, 0, 0, 'C'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'A'},
+    {6, 6, 7, 4, 3, 3, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 1, 0, 0, 'E'},
+    {7, 6, 8, 3, 4, 2, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 6, 0, 3, 0, 3, 0, 0, 'C'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 8, 8, 6, 3, 5, 0, 0, 'D'},
+    {7, 7, 8, 5, 3, 5, 0, 0, 'C'},
+    {7, 7, 8, 3, 5, 5, 0, 0, 'F'},
+    {6, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {6, 6, 7, 4, 4, 3, 0, 0, 'B'},
+    {7, 7, 0, 5, 0, 4, 0, 0, 'C'},
+    {7, 7, 8, 3, 6, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 9, 4, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {12, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {9, 10, 9, 4, 4, 2, 0, 0, 'I'},
+    {9, 8, 9, 7, 6, 2, 0, 0, 'B'},
+    {9, 10, 9, 5, 5, 2, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 7, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 4, 3, 0, 0, 'F'},
+    {8, 8, 9, 4, 6, 3, 0, 0, 'F'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'A'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {9, 9, 10, 7, 6, 3, 0, 0, 'B'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {10, 0, 11, 0, 8, 4, 0, 2, 'E'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'E'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 5, 9, 2, 4, 0, 'S', 0, 'B'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'F'},
+    {7, 8, 10, 5, 6, 3, 0, 0, 'E'},
+    {7, 9, 11, 5, 7, 3, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'F'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {6, 7, 8, 3, 5, 3, 0, 0, 'C'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'B'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {7, 7, 8, 5, 3, 2, 0, 0, 'A'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'C'},
+    {8, 9, 8, 4, 4, 2, 0, 0, 'F'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 7, 8, 5, 5, 2, 0, 0, 'B'},
+    {8, 8, 8, 6, 4, 2, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'C'},
+    {7, 7, 8, 6, 3, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {7, 6, 8, 6, 5, 5, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 3, 0, 1, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 7, 9, 5, 5, 5, 0, 0, 'B'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'C'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'D'},
+    {6, 7, 9, 5, 5, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 7, 8, 3, 5, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'B'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'C'},
+    {6, 0, 6, 0, 3, 3, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 7, 2, 2, 0, 'F', 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 0, 8, 0, 5, 3, 0, 2, 'B'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 8, 9, 6, 5, 3, 0, 0, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 2, 0, 1, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 2, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 8, 10, 5, 5, 1, 0, 0, 'D'},
+    {8, 7, 10, 7, 7, 4, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 8, 8, 7, 5, 3, 0, 0, 'B'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'E'},
+    {8, 7, 9, 4, 4, 1, 0, 0, 'E'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'C'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {9, 0, 10, 0, 7, 5, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {9, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 4, 'F'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 0, 8, 0, 4, 5, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'D'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'C'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'B'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 2, 0, 0, 'D'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'A'},
+    {6, 6, 9, 3, 5, 3, 0, 0, 'B'},
+    {7, 7, 8, 5, 3, 4, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'C'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {8, 7, 9, 6, 5, 2, 0, 0, 'F'},
+    {7, 8, 9, 5, 7, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 9, 4, 6, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {5, 6, 8, 2, 2, 3, 0, 0, 'A'},
+    {11, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {11, 11, 12, 9, 9, 5, 0, 0, 'D'},
+    {10, 10, 11, 8, 8, 5, 0, 0, 'D'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 4, 'D'},
+    {8, 9, 11, 7, 7, 1, 0, 0, 'B'},
+    {8, 9, 11, 7, 7, 1, 0, 4, 'D'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 10, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'E'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'B'},
+    {8, 8, 9, 5, 7, 4, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 9, 4, 6, 4, 0, 0, 'B'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'C'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 0, 9, 0, 6, 3, 0, 2, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'D'},
+    {10, 0, 11, 0, 8, 5, 0, 1, 'E'},
+    {8, 7, 9, 4, 6, 3, 0, 0, 'D'},
+    {8, 0, 9, 0, 6, 3, 0, 2, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 11, 7, 8, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'C'},
+    {8, 9, 10, 6, 7, 0, 'E', 0, 'C'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'B'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'C'},
+    {10, 0, 11, 0, 8, 5, 0, 1, 'E'},
+    {8, 9, 9, 7, 6, 3, 0, 0, 'F'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'E'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 8, 10, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'C'},
+    {9, 9, 10, 7, 7, 4, 0, 0, 'D'},
+    {7, 0, 9, 0, 6, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 5, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 1, 0, 4, 'E'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'C'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 10, 5, 7, 4, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 5, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 0, 6, 0, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 10, 7, 6, 3, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'D'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {8, 0, 9, 0, 6, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 9, 6, 4, 2, 0, 0, 'D'},
+    {9, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {10, 8, 9, 6, 6, 2, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {9, 9, 11, 8, 8, 3, 0, 0, 'D'},
+    {9, 9, 10, 7, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 8, 6, 3, 3, 0, 0, 'B'},
+    {7, 7, 8, 3, 6, 3, 0, 0, 'B'},
+    {7, 7, 8, 3, 6, 3, 0, 0, 'B'},
+    {7, 0, 10, 0, 6, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'E'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {2, 4, 5, 1, 1, 1, 0, 0, 'A'},
+    {5, 5, 6, 3, 3, 2, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 5, 7, 3, 3, 1, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {5, 5, 8, 4, 5, 3, 0, 0, 'D'},
+    {9, 0, 10, 0, 7, 5, 0, 1, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 0, 8, 0, 3, 0, 'I', 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'C'},
+    {7, 6, 9, 6, 6, 4, 0, 0, 'A'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'A'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {6, 7, 0, 3, 0, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {3, 0, 0, 0, 0, 0, 'D', 0, 'C'},
+    {3, 3, 5, 2, 1, 0, 'D', 0, 'C'},
+    {3, 3, 4, 2, 1, 0, 'D', 0, 'C'},
+    {3, 5, 6, 2, 3, 3, 0, 0, 'A'},
+    {6, 6, 7, 4, 4, 2, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {5, 6, 8, 4, 4, 1, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 5, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 0, 8, 0, 5, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 0, 8, 0, 5, 5, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 6, 1, 1, 0, 'F', 0, 'D'},
+    {10, 8, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'D'},
+    {5, 0, 8, 0, 3, 0, 'I', 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 6, 8, 6, 4, 4, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'D'},
+    {7, 6, 9, 6, 6, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'A'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'D'},
+    {4, 4, 0, 2, 0, 2, 0, 0, 'B'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'D'},
+    {8, 0, 8, 0, 4, 4, 0, 1, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {5, 4, 6, 4, 3, 4, 0, 0, 'D'},
+    {5, 5, 7, 2, 4, 4, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 5, 7, 2, 4, 4, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 7, 0, 3, 3, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 7, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 0, 9, 0, 6, 5, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 4, 0, 0, 'D'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'D'},
+    {5, 5, 7, 2, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 8, 0, 3, 3, 0, 1, 'B'},
+    {6, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'D'},
+    {4, 4, 6, 3, 3, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 2, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'B'},
+    {7, 0, 8, 0, 4, 2, 0, 1, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'D'},
+    {7, 0, 7, 0, 3, 5, 0, 1, 'D'},
+    {5, 6, 8, 4, 4, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'B'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {6, 5, 7, 3, 4, 3, 0, 0, 'B'},
+    {3, 3, 6, 2, 2, 3, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'F'},
+    {7, 0, 8, 0, 4, 4, 0, 1, 'D'},
+    {6, 5, 6, 4, 3, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 6, 0, 3, 1, 0, 1, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 1, 0, 0, 'C'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {6, 0, 6, 0, 3, 3, 0, 1, 'B'},
+    {6, 0, 6, 0, 3, 3, 0, 1, 'D'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'C'},
+    {2, 3, 4, 1, 1, 0, 'E', 0, 'F'},
+    {2, 3, 4, 0, 1, 0, 'E', 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 7, 6, 4, 4, 1, 0, 0, 'C'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 5, 7, 2, 3, 3, 0, 0, 'B'},
+    {6, 6, 7, 4, 2, 4, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'B'},
+    {5, 0, 7, 0, 3, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'K'},
+    {6, 5, 7, 3, 4, 3, 0, 0, 'A'},
+    {4, 4, 6, 3, 3, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {8, 7, 8, 5, 6, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'B'},
+    {6, 6, 7, 5, 2, 3, 0, 0, 'D'},
+    {6, 5, 7, 5, 4, 5, 0, 0, 'A'},
+    {6, 5, 7, 5, 4, 5, 0, 4, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'C'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {7, 6, 8, 4, 4, 4, 0, 0, 'D'},
+    {6, 5, 7, 3, 4, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {8, 0, 11, 0, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 6, 8, 5, 4, 3, 0, 0, 'D'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'E'},
+    {9, 6, 7, 4, 5, 3, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'B'},
+    {7, 0, 8, 0, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'C'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 3, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'D'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'E'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 7, 8, 4, 6, 4, 0, 0, 'B'},
+    {5, 6, 7, 4, 4, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {7, 6, 8, 5, 5, 3, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 0, 'D', 0, 'D'},
+    {5, 5, 6, 4, 3, 0, 'D', 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {7, 0, 8, 0, 3, 3, 0, 1, 'B'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 6, 9, 6, 6, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 5, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 1, 0, 0, 'C'},
+    {5, 5, 7, 2, 2, 3, 0, 0, 'B'},
+    {6, 7, 0, 5, 0, 5, 0, 0, 'D'},
+    {6, 6, 0, 4, 0, 5, 0, 0, 'B'},
+    {5, 5, 8, 2, 4, 3, 0, 0, 'B'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {6, 6, 8, 5, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 0, 7, 0, 4, 5, 0, 1, 'D'},
+    {7, 0, 7, 0, 4, 5, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 4, 3, 0, 0, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {9, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'C'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'C'},
+    {11, 0, 11, 0, 5, 3, 0, 1, 'D'},
+    {8, 0, 8, 0, 5, 5, 0, 1, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 6, 9, 5, 6, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'C'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'E'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'B'},
+    {9, 9, 11, 6, 7, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 0, 4, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 5, 7, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'E'},
+    {6, 7, 8, 5, 5, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 7, 9, 6, 6, 3, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'B'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 1, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 5, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 5, 0, 0, 'B'},
+    {7, 7, 0, 3, 0, 3, 0, 0, 'A'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {8, 0, 9, 0, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {12, 10, 0, 8, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'B'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 11, 5, 7, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'E'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {10, 8, 0, 4, 0, 4, 0, 0, 'F'},
+    {4, 6, 0, 3, 0, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'B'},
+    {9, 7, 8, 5, 5, 2, 0, 0, 'B'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {6, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 4, 6, 3, 3, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'E'},
+    {6, 8, 10, 4, 6, 3, 0, 0, 'B'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'B'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'E'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {7, 7, 10, 6, 7, 3, 0, 0, 'D'},
+    {5, 4, 6, 1, 1, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {5, 7, 6, 1, 1, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {6, 5, 6, 3, 3, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 0, 6, 0, 2, 2, 0, 1, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 1, 'D'},
+    {5, 4, 6, 3, 2, 2, 0, 0, 'D'},
+    {10, 11, 0, 9, 0, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 0, 0, 0, 0, 5, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {4, 4, 5, 0, 0, 0, 'F', 0, 'A'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'D'},
+    {6, 6, 0, 3, 0, 2, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'K'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {13, 12, 14, 10, 11, 3, 0, 0, 'E'},
+    {9, 9, 10, 6, 8, 2, 0, 0, 'D'},
+    {4, 0, 5, 0, 2, 3, 0, 2, 'D'},
+    {4, 4, 5, 2, 3, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 4, 6, 2, 2, 3, 0, 0, 'D'},
+    {5, 5, 6, 3, 2, 3, 0, 0, 'A'},
+    {5, 4, 7, 2, 2, 3, 0, 0, 'E'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {3, 0, 6, 0, 1, 0, 'I', 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {10, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 5, 6, 3, 4, 3, 0, 0, 'B'},
+    {4, 5, 6, 3, 3, 2, 0, 0, 'A'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {11, 13, 12, 8, 8, 3, 0, 0, 'D'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 5, 6, 3, 4, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 4, 6, 4, 2, 4, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'K'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {3, 0, 5, 0, 1, 1, 0, 1, 'B'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 4, 5, 3, 2, 2, 0, 0, 'B'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 5, 7, 2, 2, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {6, 7, 6, 5, 3, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {5, 6, 7, 4, 4, 1, 0, 0, 'D'},
+    {6, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {8, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'C'},
+    {5, 0, 7, 0, 3, 3, 0, 1, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 4, 7, 4, 4, 4, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {6, 5, 6, 3, 3, 5, 0, 0, 'B'},
+    {6, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'C'},
+    {6, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {4, 6, 0, 3, 0, 1, 0, 0, 'D'},
+    {5, 4, 5, 2, 2, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 0, 7, 0, 3, 3, 0, 1, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'B'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {6, 0, 7, 0, 2, 2, 0, 2, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {4, 5, 7, 3, 3, 3, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 9, 10, 7, 8, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {4, 5, 6, 2, 3, 3, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 5, 7, 1, 3, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 0, 6, 0, 3, 3, 0, 1, 'A'},
+    {6, 5, 6, 3, 3, 3, 0, 0, 'A'},
+    {7, 0, 7, 0, 2, 4, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 4, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 5, 6, 3, 4, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {6, 5, 7, 3, 4, 5, 0, 0, 'B'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 4, 5, 2, 3, 2, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'A'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {5, 4, 6, 1, 1, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {4, 3, 5, 3, 2, 4, 0, 0, 'D'},
+    {3, 3, 5, 2, 2, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'B'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 6, 8, 3, 4, 4, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 8, 9, 5, 5, 5, 0, 0, 'C'},
+    {6, 6, 7, 3, 3, 3, 0, 0, 'D'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'E'},
+    {9, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'A'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'D'},
+    {8, 8, 8, 6, 4, 2, 0, 0, 'D'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 0, 9, 0, 5, 4, 0, 1, 'D'},
+    {13, 15, 16, 12, 13, 1, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 6, 8, 3, 3, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'E'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 0, 12, 0, 8, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'E'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {9, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 8, 8, 5, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 6, 7, 5, 3, 3, 0, 0, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'B'},
+    {8, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 8, 4, 6, 4, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {10, 0, 8, 0, 3, 3, 0, 1, 'D'},
+    {4, 6, 7, 3, 3, 3, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {8, 7, 8, 5, 5, 2, 0, 0, 'A'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'A'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 0, 10, 0, 6, 4, 0, 1, 'F'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'B'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 5, 0, 0, 'E'},
+    {6, 6, 7, 2, 1, 0, 'F', 0, 'A'},
+    {6, 6, 7, 2, 2, 0, 'F', 0, 'A'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {5, 0, 8, 0, 3, 0, 'I', 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {7, 6, 8, 6, 4, 4, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {8, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {6, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {7, 7, 9, 3, 5, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'A'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'E'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 0, 9, 0, 6, 3, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {6, 6, 7, 3, 3, 3, 0, 0, 'D'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'B'},
+    {8, 0, 7, 0, 4, 3, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 7, 4, 6, 3, 0, 0, 'D'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'B'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'D'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {8, 9, 10, 2, 7, 5, 0, 0, 'E'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'E'},
+    {8, 7, 8, 5, 4, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'A'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'D'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 0, 'Q', 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 5, 7, 3, 0, 0, 'B'},
+    {10, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'E'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'B'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 1, 0, 0, 'C'},
+    {6, 6, 0, 4, 0, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'B'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 6, 8, 5, 3, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'B'},
+    {6, 6, 8, 5, 3, 3, 0, 0, 'F'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 8, 0, 6, 0, 5, 0, 0, 'C'},
+    {7, 7, 0, 5, 0, 5, 0, 0, 'C'},
+    {7, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 4, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 7, 0, 3, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 9, 4, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'A'},
+    {5, 7, 0, 4, 0, 1, 0, 0, 'A'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 7, 0, 5, 0, 5, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {5, 5, 9, 2, 4, 0, 'S', 0, 'B'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 11, 5, 7, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 10, 11, 7, 9, 3, 0, 0, 'D'},
+    {9, 9, 0, 8, 0, 3, 0, 0, 'D'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {10, 9, 11, 6, 8, 4, 0, 0, 'D'},
+    {10, 10, 11, 8, 9, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {8, 8, 11, 7, 7, 3, 0, 0, 'C'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'B'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {10, 9, 11, 6, 8, 4, 0, 0, 'A'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'C'},
+    {9, 10, 0, 8, 0, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {10, 10, 12, 8, 8, 2, 0, 0, 'D'},
+    {10, 10, 12, 7, 9, 4, 0, 0, 'D'},
+    {9, 9, 11, 6, 8, 4, 0, 0, 'D'},
+    {10, 9, 11, 6, 8, 4, 0, 0, 'C'},
+    {8, 8, 11, 7, 5, 3, 0, 0, 'C'},
+    {10, 0, 11, 0, 7, 3, 0, 1, 'E'},
+    {9, 9, 10, 6, 6, 3, 0, 0, 'D'},
+    {11, 0, 12, 0, 7, 3, 0, 1, 'C'},
+    {10, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'E'},
+    {8, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 10, 0, 8, 0, 3, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {11, 11, 11, 9, 7, 2, 0, 0, 'D'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'D'},
+    {11, 0, 12, 0, 8, 4, 0, 1, 'D'},
+    {11, 0, 10, 0, 7, 3, 0, 1, 'D'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {10, 9, 10, 7, 7, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 10, 12, 7, 8, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'A'},
+    {12, 11, 12, 9, 9, 3, 0, 0, 'E'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'A'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'D'},
+    {11, 11, 12, 9, 9, 5, 0, 0, 'D'},
+    {11, 10, 12, 8, 8, 3, 0, 0, 'D'},
+    {9, 10, 11, 8, 8, 3, 0, 0, 'E'},
+    {9, 9, 10, 7, 6, 3, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {12, 11, 13, 9, 9, 3, 0, 0, 'E'},
+    {8, 8, 12, 5, 7, 0, 'S', 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 9, 11, 9, 8, 5, 0, 0, 'D'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'D'},
+    {9, 9, 10, 8, 8, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'D'},
+    {9, 7, 8, 5, 5, 2, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 10, 11, 7, 9, 3, 0, 0, 'E'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'B'},
+    {12, 0, 12, 0, 8, 4, 0, 1, 'E'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'C'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'D'},
+    {11, 10, 12, 7, 8, 4, 0, 0, 'D'},
+    {7, 0, 8, 0, 4, 2, 0, 1, 'A'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 3, 0, 1, 'E'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 6, 8, 6, 5, 5, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {11, 10, 0, 8, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 7, 5, 5, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {5, 6, 7, 3, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 0, 6, 0, 3, 3, 0, 1, 'B'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'C'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 5, 6, 2, 4, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {4, 4, 5, 3, 2, 1, 0, 0, 'A'},
+    {4, 4, 5, 3, 2, 1, 0, 4, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {5, 0, 6, 0, 2, 3, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'B'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'F'},
+    {7, 6, 0, 5, 0, 2, 0, 0, 'B'},
+    {9, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'F'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {5, 0, 8, 0, 3, 1, 0, 0, 'E'},
+    {8, 7, 10, 7, 7, 5, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'A'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {4, 4, 6, 3, 2, 1, 0, 0, 'D'},
+    {4, 4, 7, 3, 3, 1, 0, 0, 'D'},
+    {4, 4, 5, 3, 1, 1, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {4, 4, 6, 3, 2, 3, 0, 0, 'A'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {5, 5, 7, 3, 3, 2, 0, 4, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 2, 0, 4, 'A'},
+    {6, 0, 7, 0, 3, 2, 0, 1, 'C'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'I'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'F'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'E'},
+    {4, 4, 5, 1, 1, 3, 0, 0, 'C'},
+    {6, 5, 6, 2, 2, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'C'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'C'},
+    {6, 0, 0, 0, 0, 2, 0, 4, 'D'},
+    {6, 5, 0, 2, 0, 2, 0, 0, 'D'},
+    {6, 5, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 0, 7, 0, 2, 3, 0, 1, 'A'},
+    {5, 5, 7, 3, 3, 2, 0, 4, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {5, 4, 0, 2, 0, 2, 0, 0, 'B'},
+    {7, 4, 0, 2, 0, 3, 0, 0, 'D'},
+    {7, 4, 0, 2, 0, 3, 0, 4, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 4, 0, 2, 0, 3, 0, 0, 'D'},
+    {7, 4, 0, 2, 0, 3, 0, 4, 'D'},
+    {10, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {8, 0, 11, 0, 6, 4, 0, 0, 'F'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {4, 4, 5, 2, 3, 3, 0, 0, 'A'},
+    {5, 4, 6, 2, 2, 2, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {3, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {3, 3, 5, 2, 2, 3, 0, 0, 'B'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'C'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'C'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {4, 5, 0, 3, 0, 0, 'V', 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {5, 5, 6, 4, 3, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {5, 5, 6, 3, 4, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'C'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'C'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {9, 8, 10, 6, 7, 3, 0, 0, 'D'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 2, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'A'},
+    {4, 4, 6, 1, 2, 4, 0, 0, 'D'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'B'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'B'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {6, 0, 7, 0, 3, 2, 0, 1, 'A'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 6, 0, 2, 5, 0, 1, 'B'},
+    {4, 6, 6, 2, 5, 3, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'A'},
+    {4, 5, 0, 3, 0, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {5, 4, 6, 2, 2, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'C'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {6, 6, 6, 4, 2, 2, 0, 0, 'A'},
+    {7, 7, 0, 5, 0, 2, 0, 4, 'C'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'B'},
+    {7, 7, 8, 5, 5, 2, 0, 0, 'C'},
+    {8, 0, 9, 0, 5, 2, 0, 1, 'B'},
+    {8, 0, 8, 0, 5, 2, 0, 1, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {8, 7, 9, 4, 4, 4, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 4, 6, 2, 3, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 0, 9, 0, 5, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 0, 7, 0, 4, 5, 0, 1, 'B'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {4, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'I'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {6, 7, 6, 2, 2, 2, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {6, 0, 7, 0, 4, 5, 0, 1, 'C'},
+    {6, 0, 7, 0, 3, 4, 0, 1, 'A'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 4, 5, 3, 2, 2, 0, 0, 'A'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'D'},
+    {6, 5, 6, 3, 4, 2, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 5, 7, 3, 3, 2, 0, 0, 'C'},
+    {6, 5, 6, 3, 4, 2, 0, 0, 'C'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'K'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'C'},
+    {9, 0, 6, 0, 2, 3, 0, 1, 'D'},
+    {9, 0, 7, 0, 4, 3, 0, 1, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 5, 0, 2, 3, 0, 1, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {4, 5, 6, 3, 3, 1, 0, 0, 'F'},
+    {5, 5, 5, 2, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {3, 4, 5, 2, 2, 2, 0, 0, 'D'},
+    {6, 7, 8, 4, 5, 0, 'E', 0, 'B'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {4, 4, 0, 3, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'F'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {5, 5, 0, 3, 0, 3, 0, 0, 'E'},
+    {5, 5, 0, 3, 0, 3, 0, 4, 'E'},
+    {6, 5, 0, 3, 0, 3, 0, 0, 'E'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {5, 0, 5, 0, 2, 3, 0, 1, 'B'},
+    {5, 0, 5, 0, 2, 3, 0, 1, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'E'},
+    {2, 4, 0, 1, 0, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {4, 5, 0, 3, 0, 0, 'V', 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 4, 5, 2, 2, 3, 0, 0, 'A'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'E'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {4, 5, 6, 2, 3, 3, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {3, 3, 6, 2, 3, 3, 0, 0, 'D'},
+    {3, 3, 5, 2, 2, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'A'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {10, 7, 0, 5, 0, 3, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'D'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'C'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {11, 8, 0, 7, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 0, 7, 0, 4, 3, 0, 1, 'A'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'C'},
+    {7, 0, 7, 0, 4, 5, 0, 1, 'B'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'B'},
+    {8, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 6, 7, 4, 3, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 6, 8, 3, 4, 2, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 8, 3, 6, 3, 0, 0, 'D'},
+    {11, 10, 12, 7, 7, 4, 0, 0, 'D'},
+    {9, 0, 12, 0, 7, 0, 'I', 0, 'D'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {5, 7, 0, 4, 0, 1, 0, 0, 'B'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {9, 9, 10, 7, 6, 3, 0, 0, 'D'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {12, 11, 13, 8, 8, 4, 0, 0, 'C'},
+    {10, 0, 13, 0, 8, 0, 'I', 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {5, 5, 9, 2, 4, 0, 'S', 0, 'D'},
+    {5, 5, 9, 1, 4, 0, 'S', 0, 'D'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {12, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {6, 7, 8, 3, 5, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 7, 8, 5, 3, 2, 0, 0, 'A'},
+    {7, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {9, 7, 8, 5, 5, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 0, 9, 0, 5, 2, 0, 1, 'D'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {10, 7, 0, 5, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 6, 8, 6, 5, 5, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 6, 7, 5, 3, 3, 0, 0, 'D'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'A'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 5, 0, 2, 0, 0, 'E', 0, 'C'},
+    {4, 5, 0, 3, 0, 5, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 7, 1, 2, 0, 'F', 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 7, 9, 4, 4, 4, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {4, 4, 0, 2, 0, 2, 0, 0, 'D'},
+    {7, 6, 8, 3, 3, 4, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {6, 5, 7, 3, 4, 3, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 6, 7, 4, 4, 5, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 4, 'A'},
+    {7, 7, 10, 5, 7, 2, 0, 0, 'E'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 4, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'D'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'B'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 7, 8, 5, 3, 2, 0, 0, 'A'},
+    {7, 6, 0, 4, 0, 3, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 0, 5, 0, 2, 5, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 0, 6, 0, 3, 4, 0, 1, 'B'},
+    {5, 0, 5, 0, 2, 5, 0, 1, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {3, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {8, 7, 0, 6, 0, 2, 0, 0, 'F'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 0, 6, 0, 3, 3, 0, 0, 'D'},
+    {8, 0, 6, 0, 3, 3, 0, 1, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'A'},
+    {8, 8, 0, 6, 0, 2, 0, 4, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'B'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {5, 5, 6, 4, 2, 3, 0, 0, 'A'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {5, 4, 6, 1, 1, 3, 0, 0, 'D'},
+    {5, 6, 6, 1, 1, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {5, 6, 6, 4, 3, 3, 0, 0, 'E'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'C'},
+    {5, 7, 6, 1, 1, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 6, 7, 1, 1, 5, 0, 0, 'E'},
+    {5, 6, 6, 1, 1, 4, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'B'},
+    {8, 9, 0, 7, 0, 5, 0, 0, 'D'},
+    {10, 12, 11, 7, 7, 3, 0, 0, 'E'},
+    {5, 4, 6, 2, 2, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'A'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'A'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'A'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 0, 6, 0, 2, 4, 0, 1, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'D'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'D'},
+    {5, 4, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {5, 4, 8, 2, 2, 3, 0, 0, 'D'},
+    {5, 4, 5, 2, 3, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {10, 10, 12, 8, 8, 2, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'C'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'C'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 6, 6, 2, 1, 3, 0, 0, 'A'},
+    {9, 7, 0, 5, 0, 2, 0, 0, 'B'},
+    {6, 7, 0, 2, 0, 2, 0, 0, 'B'},
+    {5, 7, 6, 2, 2, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 4, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {9, 10, 11, 7, 9, 3, 0, 0, 'E'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 8, 3, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 6, 3, 0, 0, 'B'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {12, 10, 0, 8, 0, 3, 0, 0, 'D'},
+    {8, 9, 0, 7, 0, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'A'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 9, 5, 7, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'F'},
+    {8, 9, 0, 5, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {8, 8, 9, 6, 6, 2, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'C'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 0, 0, 0, 0, 0, 'D', 0, 'D'},
+    {6, 6, 7, 5, 4, 0, 'D', 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 6, 7, 3, 4, 0, 'E', 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 8, 3, 3, 0, 'F', 0, 'A'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {8, 7, 9, 7, 5, 4, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 9, 0, 7, 0, 1, 0, 0, 'F'},
+    {8, 10, 10, 7, 7, 1, 0, 0, 'F'},
+    {8, 9, 11, 7, 7, 1, 0, 0, 'C'},
+    {13, 0, 0, 0, 0, 4, 0, 0, 'D'},
+    {11, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 3, 0, 1, 'D'},
+    {8, 7, 0, 7, 0, 4, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {9, 0, 10, 0, 6, 3, 0, 1, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {5, 7, 9, 3, 5, 3, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {6, 6, 9, 3, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'C'},
+    {8, 8, 10, 6, 6, 2, 0, 4, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'C'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'C'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'I'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'B'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 8, 9, 6, 7, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {12, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 0, 9, 0, 5, 5, 0, 1, 'C'},
+    {9, 9, 9, 7, 5, 2, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'A'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 4, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 6, 3, 0, 0, 'D'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {9, 0, 10, 0, 7, 5, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 9, 10, 5, 8, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 6, 8, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {9, 10, 11, 7, 8, 3, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 7, 9, 6, 5, 2, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 8, 10, 7, 6, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 8, 10, 5, 6, 4, 0, 0, 'B'},
+    {9, 9, 10, 7, 5, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 5, 1, 0, 0, 'D'},
+    {10, 10, 11, 8, 7, 3, 0, 0, 'D'},
+    {9, 8, 9, 6, 7, 2, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 9, 9, 7, 6, 2, 0, 4, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'C'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {8, 8, 9, 6, 4, 2, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {10, 11, 12, 8, 9, 0, 'E', 0, 'K'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'D'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {6, 7, 7, 4, 5, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 1, 1, 0, 0, 'C'},
+    {8, 10, 11, 7, 1, 1, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {5, 0, 7, 0, 3, 2, 0, 4, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'F'},
+    {4, 4, 0, 3, 0, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {5, 5, 6, 3, 2, 3, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 5, 6, 4, 4, 3, 0, 0, 'E'},
+    {5, 5, 6, 4, 2, 3, 0, 0, 'E'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'E'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {6, 0, 8, 0, 4, 2, 0, 4, 'D'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 0, 4, 0, 1, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 6, 7, 4, 5, 2, 0, 0, 'F'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 6, 8, 4, 4, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {3, 5, 6, 2, 3, 1, 0, 0, 'D'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'K'},
+    {4, 4, 0, 3, 0, 3, 0, 0, 'D'},
+    {4, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {4, 5, 8, 3, 5, 3, 0, 4, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'B'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'C'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'A'},
+    {8, 8, 0, 6, 0, 2, 0, 4, 'C'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {9, 0, 10, 0, 6, 2, 0, 1, 'B'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {8, 7, 9, 5, 5, 2, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'E'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {5, 0, 8, 0, 4, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 6, 6, 2, 3, 3, 0, 0, 'D'},
+    {4, 5, 7, 2, 3, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'C'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'A'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {5, 7, 0, 2, 0, 3, 0, 0, 'A'},
+    {8, 7, 9, 4, 5, 2, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 5, 0, 2, 0, 0, 'P', 0, 'A'},
+    {8, 8, 9, 4, 4, 0, 'F', 0, 'E'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {8, 9, 11, 6, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 11, 12, 8, 9, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 0, 7, 0, 4, 4, 0, 1, 'C'},
+    {6, 0, 7, 0, 4, 5, 0, 1, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {4, 6, 5, 3, 3, 1, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'A'},
+    {8, 8, 0, 7, 0, 3, 0, 0, 'F'},
+    {9, 8, 10, 7, 6, 2, 0, 0, 'D'},
+    {8, 9, 10, 6, 8, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 10, 11, 8, 8, 3, 0, 0, 'D'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 5, 3, 0, 0, 'D'},
+    {9, 8, 10, 5, 7, 4, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'D'},
+    {12, 11, 12, 9, 8, 3, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {11, 12, 14, 10, 11, 3, 0, 0, 'D'},
+    {13, 15, 16, 12, 13, 1, 0, 0, 'D'},
+    {12, 11, 13, 9, 10, 3, 0, 0, 'D'},
+    {9, 11, 10, 6, 6, 3, 0, 0, 'D'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'D'},
+    {9, 9, 10, 6, 8, 4, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {13, 15, 16, 12, 13, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {12, 12, 14, 10, 10, 2, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 7, 8, 4, 5, 0, 'E', 0, 'D'},
+    {8, 8, 9, 4, 4, 0, 'F', 0, 'B'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {9, 8, 10, 5, 7, 4, 0, 0, 'A'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {8, 9, 10, 7, 8, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 8, 9, 8, 6, 4, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {10, 9, 11, 6, 6, 3, 0, 0, 'D'},
+    {10, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {10, 9, 10, 7, 7, 2, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {11, 0, 11, 0, 7, 4, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'A'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {9, 8, 10, 5, 7, 3, 0, 0, 'E'},
+    {8, 8, 10, 5, 7, 3, 0, 0, 'E'},
+    {9, 8, 10, 5, 5, 3, 0, 0, 'F'},
+    {13, 13, 15, 10, 11, 3, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 10, 0, 6, 3, 0, 1, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {8, 8, 10, 7, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {10, 0, 11, 0, 6, 3, 0, 1, 'C'},
+    {9, 8, 0, 6, 0, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'D'},
+    {9, 8, 10, 6, 7, 3, 0, 0, 'D'},
+    {10, 0, 11, 0, 8, 5, 0, 1, 'E'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {10, 9, 10, 7, 8, 2, 0, 0, 'D'},
+    {10, 0, 11, 0, 7, 4, 0, 1, 'D'},
+    {9, 8, 9, 7, 6, 2, 0, 0, 'D'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'A'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 4, 0, 4, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 9, 10, 8, 6, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'A'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {8, 9, 11, 6, 7, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 9, 0, 6, 0, 0, 'P', 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 0, 11, 0, 7, 3, 0, 1, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {11, 9, 0, 7, 0, 3, 0, 0, 'F'},
+    {9, 9, 10, 7, 5, 4, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 8, 10, 6, 7, 3, 0, 0, 'D'},
+    {10, 10, 11, 8, 8, 5, 0, 0, 'D'},
+    {9, 10, 0, 8, 0, 5, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 4, 0, 0, 'C'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {10, 7, 10, 7, 7, 3, 0, 0, 'C'},
+    {10, 11, 12, 8, 9, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 1, 0, 0, 'D'},
+    {10, 9, 10, 7, 8, 5, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {10, 11, 12, 9, 9, 5, 0, 0, 'D'},
+    {9, 8, 0, 5, 0, 2, 0, 0, 'B'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 10, 12, 9, 9, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 8, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 8, 1, 0, 4, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {11, 11, 12, 9, 8, 3, 0, 0, 'D'},
+    {9, 10, 12, 8, 8, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 7, 11, 4, 6, 0, 'S', 0, 'B'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'B'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'B'},
+    {12, 12, 14, 10, 10, 2, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 3, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {11, 11, 13, 9, 9, 3, 0, 0, 'D'},
+    {9, 10, 11, 7, 8, 0, 'E', 0, 'A'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {14, 0, 14, 0, 10, 4, 0, 1, 'D'},
+    {12, 0, 13, 0, 9, 3, 0, 1, 'D'},
+    {12, 11, 13, 9, 10, 3, 0, 0, 'D'},
+    {13, 15, 16, 12, 13, 1, 0, 0, 'D'},
+    {12, 0, 13, 0, 9, 3, 0, 1, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 3, 0, 0, 'D'},
+    {9, 9, 0, 7, 0, 2, 0, 0, 'D'},
+    {11, 9, 10, 7, 7, 2, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 9, 0, 7, 0, 2, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {9, 0, 10, 0, 6, 3, 0, 1, 'D'},
+    {9, 8, 10, 8, 7, 5, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 9, 0, 8, 0, 3, 0, 0, 'D'},
+    {9, 8, 9, 7, 6, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 9, 0, 8, 0, 3, 0, 0, 'F'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'A'},
+    {11, 10, 12, 7, 9, 4, 0, 0, 'F'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {5, 6, 7, 3, 5, 3, 0, 0, 'A'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 10, 11, 8, 8, 5, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {7, 8, 9, 5, 7, 3, 0, 0, 'A'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'D'},
+    {8, 8, 9, 4, 7, 3, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {5, 9, 10, 5, 7, 1, 0, 0, 'C'},
+    {6, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 10, 5, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {6, 7, 8, 4, 5, 0, 'E', 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {7, 7, 9, 4, 4, 3, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {8, 8, 9, 6, 6, 2, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 8, 3, 3, 0, 'F', 0, 'A'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {11, 0, 9, 0, 4, 3, 0, 1, 'B'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'F'},
+    {9, 0, 9, 0, 4, 2, 0, 1, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {8, 7, 0, 7, 0, 4, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'D'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {10, 0, 10, 0, 6, 4, 0, 1, 'B'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'A'},
+    {11, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {7, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'C'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 4, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'D'},
+    {9, 0, 10, 0, 6, 2, 0, 1, 'D'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 6, 3, 0, 0, 'D'},
+    {9, 8, 9, 7, 6, 2, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 8, 10, 5, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {9, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {9, 10, 11, 7, 8, 3, 0, 0, 'D'},
+    {13, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {9, 8, 9, 6, 7, 5, 0, 0, 'F'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'B'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 9, 0, 7, 0, 5, 0, 0, 'B'},
+    {8, 8, 0, 6, 0, 5, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 8, 10, 5, 6, 4, 0, 0, 'B'},
+    {9, 9, 10, 5, 7, 3, 0, 0, 'A'},
+    {9, 9, 11, 8, 8, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 7, 1, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 6, 10, 3, 5, 0, 'S', 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'C'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'C'},
+    {7, 8, 9, 4, 6, 3, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'D'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'B'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'F'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 8, 10, 7, 6, 3, 0, 0, 'D'},
+    {9, 0, 10, 0, 6, 3, 0, 1, 'D'},
+    {7, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 2, 0, 4, 'A'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {5, 6, 7, 1, 1, 3, 0, 0, 'B'},
+    {5, 6, 7, 2, 2, 3, 0, 0, 'B'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {6, 0, 7, 0, 4, 5, 0, 1, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'C'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'C'},
+    {8, 0, 11, 0, 6, 4, 0, 0, 'F'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'C'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {10, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 8, 9, 4, 6, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'E'},
+    {6, 0, 7, 0, 3, 4, 0, 0, 'A'},
+    {4, 5, 6, 2, 3, 0, 'E', 0, 'B'},
+    {8, 0, 0, 0, 0, 1, 0, 1, 'D'},
+    {6, 0, 7, 0, 3, 3, 0, 1, 'A'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'A'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 1, 0, 1, 'D'},
+    {5, 0, 0, 0, 0, 4, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {4, 4, 5, 2, 3, 3, 0, 0, 'D'},
+    {5, 5, 6, 3, 3, 4, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 4, 3, 0, 0, 'E'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'C'},
+    {8, 8, 8, 6, 7, 2, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 7, 5, 3, 3, 0, 0, 'B'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {10, 9, 10, 7, 6, 3, 0, 0, 'D'},
+    {9, 9, 11, 6, 7, 3, 0, 0, 'D'},
+    {6, 7, 8, 5, 3, 3, 0, 0, 'D'},
+    {13, 0, 11, 0, 6, 3, 0, 1, 'F'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 8, 0, 6, 0, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {10, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 7, 9, 5, 5, 1, 0, 0, 'B'},
+    {7, 7, 9, 5, 5, 2, 0, 0, 'E'},
+    {7, 7, 0, 4, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 7, 8, 4, 6, 4, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 8, 0, 7, 0, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {5, 6, 7, 3, 4, 0, 'E', 0, 'A'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'E'},
+    {7, 0, 9, 0, 1, 1, 0, 1, 'E'},
+    {6, 6, 8, 3, 3, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 5, 0, 0, 'B'},
+    {6, 6, 9, 3, 5, 3, 0, 0, 'A'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 1, 'E'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {6, 7, 7, 2, 2, 0, 'F', 0, 'A'},
+    {6, 6, 7, 2, 2, 0, 'F', 0, 'B'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 7, 9, 4, 4, 3, 0, 0, 'D'},
+    {7, 6, 0, 6, 0, 4, 0, 0, 'B'},
+    {8, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'D'},
+    {7, 7, 9, 3, 5, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {9, 0, 9, 0, 5, 4, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {6, 6, 8, 3, 5, 4, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {7, 6, 8, 3, 5, 4, 0, 0, 'C'},
+    {10, 10, 12, 8, 8, 2, 0, 0, 'E'},
+    {7, 0, 8, 0, 4, 3, 0, 1, 'D'},
+    {11, 8, 0, 7, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 6, 8, 5, 4, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 5, 3, 0, 0, 'F'},
+    {8, 7, 8, 4, 4, 3, 0, 0, 'A'},
+    {7, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {9, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {7, 7, 8, 5, 6, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {8, 0, 8, 0, 4, 5, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 1, 'D'},
+    {8, 8, 8, 6, 5, 2, 0, 0, 'D'},
+    {8, 8, 8, 6, 4, 2, 0, 0, 'D'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'A'},
+    {8, 0, 9, 0, 6, 5, 0, 1, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {8, 0, 8, 0, 5, 2, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 7, 0, 4, 3, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 0, 7, 0, 4, 3, 0, 1, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {5, 5, 7, 4, 4, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 0, 5, 0, 1, 2, 0, 1, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 6, 7, 4, 5, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 7, 8, 3, 3, 3, 0, 0, 'A'},
+    {7, 6, 8, 3, 5, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 9, 0, 4, 0, 3, 0, 0, 'E'},
+    {7, 7, 0, 5, 0, 3, 0, 0, 'E'},
+    {10, 10, 11, 7, 9, 4, 0, 0, 'D'},
+    {7, 7, 8, 3, 3, 5, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 7, 8, 5, 5, 2, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 8, 10, 6, 6, 1, 0, 0, 'E'},
+    {4, 5, 6, 3, 3, 3, 0, 0, 'D'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'A'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 8, 9, 4, 7, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 8, 9, 3, 3, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {9, 8, 9, 6, 6, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 5, 7, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 7, 8, 5, 6, 5, 0, 0, 'C'},
+    {8, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {8, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 0, 9, 0, 4, 3, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 6, 8, 3, 4, 2, 0, 0, 'B'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 5, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 4, 0, 0, 'E'},
+    {9, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {7, 7, 0, 3, 0, 3, 0, 0, 'B'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {10, 10, 0, 8, 0, 2, 0, 0, 'C'},
+    {9, 8, 9, 7, 6, 2, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'B'},
+    {5, 0, 8, 0, 4, 1, 0, 4, 'D'},
+    {5, 7, 0, 4, 0, 1, 0, 0, 'B'},
+    {9, 9, 10, 7, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 3, 0, 0, 'B'},
+    {7, 9, 11, 5, 7, 3, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'C'},
+    {7, 7, 8, 5, 3, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 7, 8, 5, 5, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 10, 7, 7, 3, 0, 0, 'C'},
+    {8, 8, 10, 5, 5, 3, 0, 0, 'E'},
+    {10, 10, 12, 8, 8, 3, 0, 0, 'F'},
+    {7, 7, 8, 3, 3, 3, 0, 0, 'D'},
+    {7, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 7, 8, 6, 3, 3, 0, 0, 'A'},
+    {7, 7, 8, 3, 3, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 6, 8, 6, 5, 5, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'C'},
+    {8, 0, 9, 0, 5, 2, 0, 1, 'D'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'A'},
+    {8, 0, 8, 0, 5, 3, 0, 1, 'D'},
+    {8, 7, 9, 5, 5, 5, 0, 0, 'D'},
+    {7, 6, 8, 4, 5, 3, 0, 0, 'D'},
+    {9, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'B'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {5, 4, 5, 2, 3, 2, 0, 0, 'A'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 1, 'E'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 4, 5, 2, 3, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'D'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {5, 4, 6, 2, 3, 3, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {3, 3, 5, 2, 2, 3, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'E'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 6, 7, 4, 4, 5, 0, 0, 'A'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'D'},
+    {5, 6, 6, 4, 3, 5, 0, 0, 'B'},
+    {5, 5, 6, 3, 3, 5, 0, 0, 'B'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {5, 0, 7, 0, 4, 3, 0, 0, 'D'},
+    {4, 0, 6, 0, 3, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {6, 5, 7, 3, 3, 5, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 6, 0, 4, 0, 4, 0, 0, 'B'},
+    {6, 5, 6, 3, 3, 5, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'C'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {6, 6, 8, 4, 4, 5, 0, 0, 'C'},
+    {6, 6, 8, 3, 3, 3, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'A'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {5, 5, 0, 4, 0, 3, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {6, 6, 7, 5, 4, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 5, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 7, 6, 3, 3, 3, 0, 0, 'D'},
+    {6, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {4, 5, 6, 3, 3, 5, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {6, 5, 6, 3, 3, 3, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {7, 0, 0, 0, 0, 1, 0, 1, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'A'},
+    {6, 7, 8, 5, 5, 3, 0, 0, 'C'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {6, 7, 8, 4, 6, 3, 0, 0, 'D'},
+    {7, 7, 8, 3, 5, 3, 0, 0, 'D'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {4, 5, 6, 3, 3, 1, 0, 0, 'A'},
+    {5, 0, 7, 0, 3, 3, 0, 1, 'A'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {6, 7, 0, 5, 0, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {5, 4, 6, 3, 2, 2, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {6, 6, 8, 5, 4, 3, 0, 0, 'D'},
+    {6, 6, 8, 3, 4, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 6, 7, 5, 4, 2, 0, 0, 'E'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {6, 5, 6, 3, 4, 5, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 8, 9, 6, 6, 2, 0, 0, 'F'},
+    {7, 8, 8, 6, 3, 5, 0, 0, 'B'},
+    {6, 6, 9, 5, 6, 3, 0, 0, 'E'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'E'},
+    {5, 5, 6, 3, 3, 5, 0, 0, 'A'},
+    {6, 7, 9, 4, 5, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 0, 7, 0, 2, 3, 0, 1, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {4, 5, 6, 3, 3, 3, 0, 0, 'D'},
+    {4, 4, 5, 2, 1, 3, 0, 0, 'D'},
+    {5, 6, 7, 4, 4, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 4, 0, 3, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {9, 0, 9, 0, 7, 5, 0, 0, 'F'},
+    {8, 0, 11, 0, 7, 1, 0, 0, 'D'},
+    {4, 4, 5, 2, 2, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 5, 6, 1, 2, 3, 0, 0, 'B'},
+    {5, 6, 0, 4, 0, 5, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 0, 7, 0, 3, 2, 0, 2, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {5, 5, 7, 4, 3, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {4, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {5, 6, 7, 4, 4, 5, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'B'},
+    {9, 9, 11, 7, 7, 2, 0, 0, 'E'},
+    {7, 0, 8, 0, 5, 5, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 6, 7, 4, 5, 3, 0, 0, 'A'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'D'},
+    {6, 5, 0, 3, 0, 4, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'D'},
+    {6, 6, 7, 2, 4, 3, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 5, 0, 3, 0, 4, 0, 0, 'E'},
+    {5, 0, 8, 0, 4, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'C'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 8, 7, 2, 2, 2, 0, 0, 'A'},
+    {7, 8, 7, 3, 3, 2, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 4, 6, 3, 3, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 7, 0, 5, 0, 2, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'A'},
+    {6, 0, 9, 0, 5, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 6, 7, 2, 4, 3, 0, 0, 'A'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {6, 7, 0, 5, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {3, 5, 6, 2, 2, 1, 0, 0, 'A'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {7, 6, 0, 5, 0, 2, 0, 0, 'B'},
+    {6, 6, 0, 5, 0, 3, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 7, 8, 5, 4, 3, 0, 0, 'B'},
+    {5, 0, 8, 0, 4, 1, 0, 0, 'F'},
+    {5, 6, 8, 4, 4, 3, 0, 0, 'B'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'A'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'D'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'D'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 5, 6, 3, 4, 2, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {10, 11, 12, 9, 9, 5, 0, 0, 'D'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'C'},
+    {8, 8, 10, 5, 6, 3, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {12, 11, 13, 9, 9, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'B'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 0, 'D', 0, 'D'},
+    {6, 6, 0, 5, 0, 0, 'D', 0, 'D'},
+    {5, 6, 7, 3, 4, 0, 'E', 0, 'A'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'E'},
+    {8, 7, 9, 7, 5, 4, 0, 0, 'D'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 2, 0, 0, 'B'},
+    {7, 7, 9, 4, 6, 4, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 8, 3, 3, 3, 0, 0, 'D'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'C'},
+    {12, 12, 14, 10, 10, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 11, 12, 8, 9, 0, 'E', 0, 'E'},
+    {10, 0, 10, 0, 7, 2, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 0, 9, 0, 6, 3, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {8, 0, 9, 0, 5, 3, 0, 1, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 5, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 7, 8, 4, 4, 3, 0, 0, 'C'},
+    {9, 0, 10, 0, 6, 3, 0, 1, 'D'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 0, 8, 0, 5, 3, 0, 1, 'C'},
+    {8, 8, 8, 5, 7, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 2, 0, 4, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 8, 0, 5, 5, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {8, 7, 8, 5, 6, 2, 0, 0, 'D'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 1, 'E'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 10, 11, 7, 8, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 1, 0, 0, 'D'},
+    {9, 8, 0, 6, 0, 5, 0, 0, 'D'},
+    {9, 0, 10, 0, 5, 3, 0, 1, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {7, 7, 9, 4, 5, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {8, 8, 0, 6, 0, 5, 0, 0, 'C'},
+    {8, 8, 0, 4, 0, 3, 0, 0, 'B'},
+    {10, 0, 11, 0, 8, 5, 0, 1, 'E'},
+    {9, 9, 10, 5, 7, 3, 0, 0, 'D'},
+    {9, 9, 11, 8, 8, 3, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {10, 10, 11, 8, 7, 3, 0, 0, 'D'},
+    {8, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {6, 6, 10, 3, 5, 0, 'S', 0, 'D'},
+    {8, 0, 9, 0, 6, 3, 0, 0, 'D'},
+    {10, 10, 12, 8, 8, 3, 0, 0, 'D'},
+    {11, 10, 0, 10, 0, 4, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 1, 'D'},
+    {7, 8, 9, 4, 6, 3, 0, 0, 'D'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'D'},
+    {8, 8, 0, 6, 0, 2, 0, 0, 'F'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'D'},
+    {8, 7, 9, 7, 6, 5, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 0, 10, 0, 6, 2, 0, 1, 'F'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {7, 8, 9, 5, 7, 3, 0, 0, 'B'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'B'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'F'},
+    {7, 7, 0, 6, 0, 3, 0, 0, 'C'},
+    {7, 7, 8, 6, 5, 3, 0, 0, 'B'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 8, 0, 6, 0, 3, 0, 0, 'D'},
+    {8, 8, 10, 5, 6, 3, 0, 0, 'A'},
+    {8, 10, 9, 5, 5, 3, 0, 0, 'B'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'B'},
+    {8, 8, 9, 5, 7, 4, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {4, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {6, 5, 6, 3, 3, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {7, 7, 8, 2, 2, 0, 'F', 0, 'D'},
+    {13, 12, 14, 9, 9, 4, 0, 0, 'E'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'B'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {8, 7, 9, 7, 5, 4, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {8, 7, 0, 7, 0, 4, 0, 0, 'F'},
+    {9, 8, 9, 6, 6, 5, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 7, 8, 5, 5, 3, 0, 0, 'D'},
+    {7, 0, 10, 0, 6, 1, 0, 0, 'E'},
+    {7, 8, 9, 5, 6, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {10, 0, 10, 0, 6, 4, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {3, 3, 7, 0, 2, 0, 'S', 0, 'A'},
+    {8, 8, 9, 6, 7, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {8, 7, 9, 5, 6, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'F'},
+    {8, 7, 8, 6, 5, 2, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {4, 6, 7, 3, 4, 3, 0, 0, 'A'},
+    {4, 5, 6, 3, 3, 3, 0, 0, 'E'},
+    {3, 3, 5, 2, 2, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 3, 0, 0, 'D'},
+    {11, 11, 13, 8, 10, 4, 0, 0, 'D'},
+    {13, 15, 16, 12, 13, 1, 0, 0, 'D'},
+    {11, 12, 14, 9, 10, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 5, 0, 0, 'D'},
+    {8, 9, 10, 7, 7, 5, 0, 0, 'C'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'E'},
+    {7, 9, 10, 6, 6, 1, 0, 0, 'F'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'E'},
+    {11, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {11, 12, 13, 9, 11, 3, 0, 0, 'D'},
+    {8, 0, 11, 0, 6, 0, 'I', 0, 'D'},
+    {9, 10, 11, 8, 9, 3, 0, 0, 'C'},
+    {10, 9, 10, 7, 7, 3, 0, 0, 'C'},
+    {12, 0, 12, 0, 8, 4, 0, 1, 'D'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {10, 9, 11, 6, 8, 4, 0, 0, 'D'},
+    {12, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {12, 12, 13, 11, 10, 3, 0, 0, 'F'},
+    {11, 12, 14, 9, 10, 3, 0, 0, 'D'},
+    {12, 13, 0, 11, 0, 3, 0, 0, 'D'},
+    {9, 0, 13, 0, 8, 3, 0, 0, 'D'},
+    {11, 11, 13, 8, 10, 4, 0, 0, 'D'},
+    {12, 11, 13, 8, 10, 4, 0, 0, 'C'},
+    {12, 12, 13, 11, 10, 3, 0, 0, 'F'},
+    {13, 13, 14, 9, 11, 3, 0, 0, 'D'},
+    {12, 12, 14, 10, 10, 2, 0, 0, 'E'},
+    {14, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 9, 10, 6, 6, 3, 0, 0, 'D'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {10, 10, 12, 9, 9, 3, 0, 0, 'F'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {9, 10, 12, 7, 8, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 9, 11, 8, 7, 2, 0, 0, 'D'},
+    {9, 9, 0, 8, 0, 3, 0, 0, 'E'},
+    {11, 11, 12, 7, 9, 3, 0, 0, 'D'},
+    {8, 10, 0, 7, 0, 1, 0, 0, 'C'},
+    {10, 11, 14, 9, 5, 3, 0, 0, 'F'},
+    {8, 8, 12, 5, 7, 0, 'S', 0, 'A'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 0, 11, 0, 7, 3, 0, 1, 'D'},
+    {10, 9, 11, 9, 8, 5, 0, 0, 'A'},
+    {9, 9, 0, 7, 0, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'F'},
+    {12, 0, 14, 0, 10, 1, 0, 1, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'E'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 8, 9, 6, 4, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {7, 8, 9, 6, 6, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 0, 6, 0, 3, 0, 0, 'E'},
+    {7, 8, 10, 5, 6, 3, 0, 0, 'B'},
+    {8, 10, 0, 7, 0, 1, 0, 0, 'D'},
+    {8, 9, 10, 5, 8, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 2, 0, 4, 'D'},
+    {10, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {11, 12, 13, 9, 10, 3, 0, 0, 'E'},
+    {5, 7, 9, 3, 5, 3, 0, 0, 'A'},
+    {5, 6, 0, 4, 0, 3, 0, 0, 'F'},
+    {7, 8, 9, 6, 6, 3, 0, 0, 'C'},
+    {7, 7, 8, 5, 6, 3, 0, 0, 'F'},
+    {8, 8, 9, 6, 4, 4, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {9, 9, 9, 7, 8, 2, 0, 0, 'C'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {8, 8, 9, 7, 6, 3, 0, 0, 'A'},
+    {8, 7, 9, 4, 5, 4, 0, 0, 'B'},
+    {8, 0, 10, 0, 6, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {8, 8, 9, 6, 4, 2, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {9, 8, 10, 8, 7, 4, 0, 0, 'E'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'E'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'C'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {6, 6, 6, 4, 3, 2, 0, 0, 'C'},
+    {6, 6, 6, 4, 3, 2, 0, 4, 'C'},
+    {7, 0, 6, 0, 3, 2, 0, 1, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'E'},
+    {5, 6, 6, 1, 1, 3, 0, 0, 'A'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {5, 7, 6, 2, 2, 3, 0, 0, 'A'},
+    {5, 7, 6, 2, 2, 3, 0, 0, 'A'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 5, 6, 3, 3, 2, 0, 0, 'A'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'D'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'D'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 5, 6, 3, 4, 2, 0, 0, 'D'},
+    {11, 0, 13, 0, 9, 1, 0, 1, 'D'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 5, 6, 1, 3, 3, 0, 0, 'B'},
+    {6, 6, 8, 4, 4, 2, 0, 0, 'A'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 0, 9, 0, 5, 1, 0, 0, 'F'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'B'},
+    {4, 5, 6, 3, 3, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {6, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'C'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {5, 7, 8, 0, 2, 3, 0, 0, 'A'},
+    {6, 7, 6, 2, 2, 2, 0, 0, 'D'},
+    {4, 0, 7, 0, 3, 1, 0, 4, 'D'},
+    {4, 5, 7, 3, 3, 1, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {6, 6, 0, 4, 0, 2, 0, 0, 'D'},
+    {8, 6, 0, 4, 0, 3, 0, 0, 'D'},
+    {7, 5, 6, 3, 3, 2, 0, 0, 'A'},
+    {6, 6, 6, 4, 2, 2, 0, 0, 'B'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {7, 7, 9, 5, 5, 3, 0, 0, 'A'},
+    {7, 7, 8, 3, 3, 0, 'F', 0, 'A'},
+    {5, 5, 7, 3, 3, 3, 0, 0, 'A'},
+    {7, 7, 9, 4, 6, 4, 0, 0, 'A'},
+    {8, 7, 9, 4, 6, 4, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 10, 11, 7, 8, 0, 'E', 0, 'D'},
+    {10, 10, 12, 7, 7, 3, 0, 0, 'D'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'B'},
+    {9, 9, 10, 8, 7, 3, 0, 0, 'D'},
+    {10, 11, 12, 8, 9, 3, 0, 0, 'B'},
+    {10, 12, 11, 7, 7, 3, 0, 0, 'D'},
+    {10, 10, 11, 9, 8, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 3, 0, 0, 'D'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'A'},
+    {7, 8, 9, 5, 6, 0, 'E', 0, 'A'},
+    {9, 9, 10, 5, 5, 0, 'F', 0, 'A'},
+    {9, 9, 10, 7, 8, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'C'},
+    {9, 10, 11, 8, 9, 3, 0, 0, 'F'},
+    {10, 9, 11, 9, 7, 4, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'C'},
+    {10, 9, 0, 9, 0, 4, 0, 0, 'D'},
+    {10, 9, 10, 7, 7, 3, 0, 0, 'E'},
+    {12, 0, 12, 0, 8, 4, 0, 1, 'C'},
+    {12, 0, 12, 0, 8, 4, 0, 1, 'A'},
+    {9, 9, 11, 6, 8, 4, 0, 0, 'D'},
+    {8, 8, 10, 5, 5, 3, 0, 0, 'D'},
+    {10, 9, 11, 6, 8, 4, 0, 0, 'D'},
+    {9, 9, 0, 7, 0, 5, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 9, 11, 7, 8, 3, 0, 0, 'B'},
+    {10, 9, 10, 8, 7, 2, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {11, 0, 14, 0, 10, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'E'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {11, 11, 12, 10, 9, 3, 0, 0, 'B'},
+    {11, 12, 13, 9, 10, 3, 0, 0, 'B'},
+    {11, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {10, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {9, 9, 11, 7, 7, 3, 0, 0, 'D'},
+    {10, 9, 11, 9, 8, 5, 0, 0, 'D'},
+    {12, 14, 15, 11, 12, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'D'},
+    {10, 10, 12, 9, 8, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {7, 7, 9, 6, 6, 3, 0, 0, 'D'},
+    {11, 13, 14, 10, 11, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'D'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'D'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {5, 6, 0, 4, 0, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {6, 6, 8, 5, 5, 3, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'E'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'E'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 5, 6, 3, 4, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {5, 0, 6, 0, 2, 2, 0, 1, 'A'},
+    {5, 0, 5, 0, 2, 2, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'D'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'B'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'B'},
+    {5, 6, 6, 2, 2, 3, 0, 0, 'D'},
+    {5, 6, 5, 2, 2, 3, 0, 0, 'D'},
+    {4, 0, 0, 0, 0, 1, 0, 1, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 5, 0, 3, 0, 2, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 5, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {7, 0, 10, 0, 5, 0, 'I', 0, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {10, 9, 11, 6, 6, 4, 0, 0, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 0, 8, 0, 4, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'F'},
+    {4, 0, 0, 0, 0, 1, 0, 0, 'D'},
+    {4, 4, 0, 2, 0, 3, 0, 0, 'B'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'D'},
+    {5, 6, 0, 4, 0, 5, 0, 0, 'D'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {8, 8, 10, 6, 6, 3, 0, 0, 'F'},
+    {9, 8, 10, 5, 5, 4, 0, 0, 'F'},
+    {5, 0, 0, 0, 0, 2, 0, 4, 'D'},
+    {5, 5, 7, 3, 3, 2, 0, 0, 'A'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 0, 11, 0, 6, 3, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'C'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'C'},
+    {5, 0, 0, 0, 0, 2, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'B'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'C'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 5, 6, 4, 1, 3, 0, 0, 'A'},
+    {5, 5, 6, 1, 4, 3, 0, 0, 'A'},
+    {5, 5, 6, 1, 4, 3, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {5, 6, 7, 3, 4, 0, 'E', 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'B'},
+    {5, 4, 6, 4, 3, 5, 0, 0, 'A'},
+    {5, 0, 7, 0, 3, 1, 0, 1, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 6, 1, 0, 0, 'C'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'A'},
+    {10, 0, 12, 0, 8, 1, 0, 1, 'D'},
+    {6, 0, 7, 0, 3, 2, 0, 1, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {5, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'E'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 5, 6, 4, 3, 3, 0, 0, 'D'},
+    {8, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'E'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'A'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {5, 5, 6, 4, 3, 3, 0, 0, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 1, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {10, 0, 0, 0, 0, 3, 0, 4, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'D'},
+    {6, 7, 8, 5, 5, 5, 0, 0, 'B'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {4, 5, 7, 3, 3, 1, 0, 0, 'A'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'F'},
+    {5, 4, 5, 3, 2, 2, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 0, 6, 0, 3, 2, 0, 0, 'D'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {7, 5, 0, 3, 0, 3, 0, 0, 'C'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'C'},
+    {9, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {6, 5, 7, 3, 3, 5, 0, 0, 'B'},
+    {5, 4, 6, 2, 3, 3, 0, 0, 'A'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {5, 5, 0, 3, 0, 2, 0, 0, 'B'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {7, 0, 9, 0, 5, 1, 0, 1, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {4, 4, 5, 3, 3, 3, 0, 0, 'B'},
+    {10, 12, 13, 9, 10, 1, 0, 0, 'F'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 4, 0, 2, 0, 3, 0, 0, 'D'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'D'},
+    {7, 0, 0, 0, 0, 3, 0, 0, 'E'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 0, 5, 0, 2, 3, 0, 1, 'B'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 0, 0, 0, 0, 2, 0, 0, 'D'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'C'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'B'},
+    {4, 4, 6, 2, 2, 3, 0, 0, 'B'},
+    {6, 0, 0, 0, 0, 2, 0, 0, 'F'},
+    {5, 4, 6, 2, 2, 3, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'E'},
+    {4, 5, 6, 3, 3, 5, 0, 0, 'E'},
+    {9, 0, 11, 0, 7, 1, 0, 1, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'A'},
+    {4, 5, 0, 3, 0, 0, 'V', 0, 'A'},
+    {5, 5, 7, 4, 3, 3, 0, 0, 'A'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {4, 5, 7, 3, 3, 3, 0, 0, 'D'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'D'},
+    {4, 5, 7, 3, 3, 1, 0, 0, 'A'},
+    {5, 4, 5, 3, 2, 2, 0, 0, 'D'},
+    {4, 0, 0, 0, 0, 1, 0, 0, 'F'},
+    {5, 4, 0, 2, 0, 2, 0, 0, 'A'},
+    {6, 4, 0, 2, 0, 2, 0, 0, 'A'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'D'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'D'},
+    {3, 4, 5, 1, 2, 3, 0, 0, 'B'},
+    {6, 0, 8, 0, 4, 1, 0, 1, 'F'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'E'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {8, 7, 9, 4, 4, 4, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'D'},
+    {6, 8, 9, 5, 6, 1, 0, 0, 'F'},
+    {4, 0, 4, 0, 1, 3, 0, 1, 'A'},
+    {6, 0, 0, 0, 0, 3, 0, 0, 'D'},
+    {5, 7, 8, 4, 5, 1, 0, 0, 'B'},
+    {7, 9, 10, 6, 7, 1, 0, 0, 'B'},
+    {4, 0, 0, 0, 0, 0, 'V', 0, 'E'},
+    {8, 10, 11, 7, 8, 1, 0, 0, 'F'},
+    {9, 11, 12, 8, 9, 1, 0, 0, 'F'},
+    {4, 6, 7, 3, 4, 1, 0, 0, 'F'},
+    {6, 0, 0, 0, 0, 1, 0, 0, 'D'},
 }};
 // clang-format on
 
 }  // namespace
 
 std::span<const std::string_view> textPieces() {
-  static constexpr std::array<std::string_view, 3> kPieces = {
+  static constexpr std::array<std::string_view, 2> kPieces = {
       std::string_view(kText0, sizeof kText0 - 1),
       std::string_view(kText1, sizeof kText1 - 1),
-      std::string_view(kText2, sizeof kText2 - 1),
   };
   return kPieces;
 }
