@@ -42,6 +42,24 @@ std::optional<std::string> foldedLetters(char32_t code) {
 }  // namespace
 
 std::optional<std::string> foldWord(std::string_view utf8) {
+  // Most words of a text are ASCII: folded the same way without decoding them first.
+  if (isAscii(utf8)) {
+    const auto separator = [&](std::size_t at) {
+      return isSeparator(static_cast<unsigned char>(utf8[at]));
+    };
+    std::size_t first = 0;
+    std::size_t last = utf8.size();
+    while (first < last && separator(first)) ++first;
+    while (last > first && separator(last - 1)) --last;
+    if (first == last) return std::nullopt;
+    std::string folded(utf8.substr(first, last - first));
+    for (char& c : folded) {
+      const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      if (!letter) return std::nullopt;
+      c = lexicon::keyOf(c);  // j as i, v as u
+    }
+    return folded;
+  }
   const std::u32string codes = decodeUtf8(utf8);  // an invalid byte as U+FFFD
   std::size_t first = 0;
   std::size_t last = codes.size();
