@@ -14,21 +14,28 @@ namespace {
 
 using Fields = std::array<std::string, kFieldCount>;
 
-// A reading as a person reads it: the meaning fields joined, with what set the form apart.
-std::string readingText(const WordReading& reading, const Fields& fields) {
+// Appends a word, after a blank where the text has one before it.
+void addWord(std::string& text, const std::string& word) {
+  if (word.empty()) return;
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
+// What a slot's meaning fields say, joined.
+std::string meaningText(const FormSlot& slot, const Fields& fields) {
   std::string text;
-  const auto add = [&text](const std::string& part) {
-    if (part.empty()) return;
-    if (!text.empty()) text += ' ';
-    text += part;
-  };
-  for (std::size_t f = 1; f <= 3; ++f) add(fields[f]);  // modo, tiempo, voz
-  if (!fields[4].empty()) add(fields[4] + ".ª persona");
-  for (std::size_t f = 5; f <= 8; ++f) add(fields[f]);  // numero .. variante
-  if (reading.form->slot.syncopated) add("sincopada");
-  if (!reading.enclitic.empty()) add("+ -" + reading.enclitic);
-  if (reading.respelled) add("(grafía de " + toUtf8(reading.form->text) + ")");
+  for (std::size_t f = 1; f <= 3; ++f) addWord(text, fields[f]);  // modo, tiempo, voz
+  if (!fields[4].empty()) addWord(text, fields[4] + ".ª persona");
+  for (std::size_t f = 5; f <= 8; ++f) addWord(text, fields[f]);  // numero .. variante
+  if (slot.syncopated) addWord(text, "sincopada");
   return text;
+}
+
+// A reading as a person reads it: its slot's meaning, with what set the form apart.
+std::string readingText(const WordReading& reading, std::string meaning) {
+  if (!reading.enclitic.empty()) addWord(meaning, "+ -" + reading.enclitic);
+  if (reading.respelled) addWord(meaning, "(grafía de " + toUtf8(reading.form->text) + ")");
+  return meaning;
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ void AnalysisWriter::writeText(const AnalysedWord& word, bool withLine) {
     std::string line =
         "  " + padded(analyser_.verbName(reading.verb), verbWidth + kColumnGap) +
         padded(fieldsOf(*reading.form, tables_)[kCaptionField], captionWidth + kColumnGap) +
-        readingText(reading, fieldsOf(*reading.form, tables_));
+        readingText(reading, slotText(*reading.form).meaning);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     text += line + '\n';
   }
@@ -138,17 +145,31 @@ void AnalysisWriter::writeJson(const AnalysedWord& word) {
       readings += ", \"enclitico\": ";
       appendJsonString(readings, reading.enclitic);
       readings += ", ";
-      const Fields fields = fieldsOf(*reading.form, tables_);
-      appendJsonFields(readings, fields);
+      const SlotText& slot = slotText(*reading.form);
+      readings += slot.membersBeforeForm;
+      appendJsonField(readings, kFormField, toUtf8(reading.form->text));
+      readings += slot.membersAfterForm;
       // The reading as the text format words it, for a reader that shows it to a person.
       readings += ", \"lectura\": ";
-      appendJsonString(readings, readingText(reading, fields));
+      appendJsonString(readings, readingText(reading, slot.meaning));
       readings += '}';
     }
     readings += word.readings->empty() ? "]}" : "\n  ]}";
   }
   text += json->second;
   out_ << text;
+}
+
+const AnalysisWriter::SlotText& AnalysisWriter::slotText(const Form& form) {
+  const auto [found, added] = slotTexts_.try_emplace(form.slot);
+  SlotText& text = found->second;
+  if (added) {
+    const Fields fields = fieldsOf(form, tables_);
+    appendJsonFields(text.membersBeforeForm, fields, 0, kFormField);
+    appendJsonFields(text.membersAfterForm, fields, kFormField + 1, kFieldCount);
+    text.meaning = meaningText(form.slot, fields);
+  }
+  return text;
 }
 
 }  // namespace nivoru::command

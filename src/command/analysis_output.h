@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,6 +39,14 @@ class AnalysisWriter {
   void writeText(const AnalysedWord& word, bool withLine);
   void writeCsv(const AnalysedWord& word);
   void writeJson(const AnalysedWord& word);
+  // What a reading's slot alone gives its JSON and its text, made once a slot: a text's
+  // readings fall in a few hundred, and their members are most of the output.
+  struct SlotText {
+    std::string membersBeforeForm;  // "sistema" to "leyenda"
+    std::string membersAfterForm;   // "unimorph", after the form
+    std::string meaning;            // the text format's words for it
+  };
+  const SlotText& slotText(const Form& form);
 
   std::ostream& out_;
   OutputFormat format_;
@@ -48,6 +57,7 @@ class AnalysisWriter {
   std::optional<AnalysedWord> waiting_;
   // Each word's readings as JSON, by the readings the analyser keeps for it.
   std::unordered_map<const std::vector<WordReading>*, std::string> jsonReadings_;
+  std::map<FormSlot, SlotText> slotTexts_;
 };
 
 }  // namespace nivoru::command

@@ -303,7 +303,7 @@ std::string jsonString(const std::string& utf8) {
   return text;
 }
 
-void appendJsonFields(std::string& text, const std::array<std::string, kFieldCount>& fields) {
+void appendJsonField(std::string& text, std::size_t field, std::string_view value) {
   // Each name with what goes between it and the value before and after it, whole: the
   // fields are most of an analysis's output.
   static const std::array<std::string, kFieldCount> kNames = [] {
@@ -313,10 +313,13 @@ void appendJsonFields(std::string& text, const std::array<std::string, kFieldCou
     }
     return names;
   }();
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    text += kNames[f];
-    appendJsonString(text, fields[f]);
-  }
+  text += kNames[field];
+  appendJsonString(text, value);
+}
+
+void appendJsonFields(std::string& text, const std::array<std::string, kFieldCount>& fields,
+                      std::size_t first, std::size_t last) {
+  for (std::size_t f = first; f < last; ++f) appendJsonField(text, f, fields[f]);
 }
 
 // ---- Text ----

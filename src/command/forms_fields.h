@@ -19,6 +19,7 @@ inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
     "sistema", "modo",     "tiempo",    "voz",     "persona", "numero", "genero",
     "caso",    "variante", "sincopada", "teorica", "leyenda", "forma",  "unimorph"};
 inline constexpr std::size_t kCaptionField = 11;
+inline constexpr std::size_t kFormField = 12;
 inline constexpr std::size_t kColumnGap = 2;
 
 // The fields of one form, in UTF-8: one meaning each, then the screen's caption, the form
@@ -31,8 +32,11 @@ void appendCsvRow(std::string& text, const std::vector<std::string>& fields);
 // A JSON string, quotes included; appended to a text, or as a text of its own.
 void appendJsonString(std::string& text, std::string_view utf8);
 std::string jsonString(const std::string& utf8);
-// The fields of a form as JSON members, after those given before them.
-void appendJsonFields(std::string& text, const std::array<std::string, kFieldCount>& fields);
+// The fields of a form as JSON members, after those given before them: all, or those from
+// first to before last; one field as a member.
+void appendJsonFields(std::string& text, const std::array<std::string, kFieldCount>& fields,
+                      std::size_t first = 0, std::size_t last = kFieldCount);
+void appendJsonField(std::string& text, std::size_t field, std::string_view value);
 
 // Characters, not bytes: every text here is UTF-8.
 std::size_t widthOf(const std::string& utf8);

@@ -18,6 +18,9 @@ struct MoodTense {
   Mood mood;
   Tense tense;
   bool operator==(const MoodTense&) const = default;
+  bool operator<(const MoodTense& other) const {
+    return mood != other.mood ? mood < other.mood : tense < other.tense;
+  }
 };
 
 enum class Voice : std::uint8_t { Active, Passive };

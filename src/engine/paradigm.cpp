@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "text/codec.h"
@@ -205,6 +206,15 @@ const Form* Paradigm::find(Matches matches) const {
   const auto found = std::find_if(forms_.begin(), forms_.end(),
                                   [&](const Form& form) { return matches(form.slot); });
   return found == forms_.end() ? nullptr : &*found;
+}
+
+bool FormSlot::operator<(const FormSlot& other) const {
+  const auto members = [](const FormSlot& slot) {
+    return std::tie(slot.system, slot.stem, slot.tense, slot.voice, slot.person, slot.number,
+                    slot.gender, slot.nominal, slot.grammaticalCase, slot.variant, slot.syncopated,
+                    slot.theoretical);
+  };
+  return members(*this) < members(other);
 }
 
 bool FormSlot::is(PersonNumber personNumber) const {

@@ -54,6 +54,8 @@ struct FormSlot {
   // Whether the slot is of this person and number.
   bool is(PersonNumber personNumber) const;
   bool operator==(const FormSlot&) const = default;
+  // In some order, so that slots may be keys: every member counts, as for ==.
+  bool operator<(const FormSlot& other) const;
 };
 
 struct Form {
