@@ -29,12 +29,15 @@ bool spelledAs(const std::string& form, const std::string& word, bool ascii) {
   return folded && *folded == word;
 }
 
-// Whether a word may be a form that begins so; any beginning that is not ASCII may.
+// Whether a word may be a form that begins so; any beginning that is not ASCII may. One pass:
+// it is asked for each form a verb that might be the word has.
 bool mayBegin(const std::string& word, std::string_view start) {
-  if (!isAscii(start)) return true;
-  return start.size() <= word.size() &&
-         std::equal(start.begin(), start.end(), word.begin(),
-                    [](char s, char w) { return lexicon::keyOf(s) == w; });
+  if (start.size() > word.size()) return !isAscii(start);
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (static_cast<unsigned char>(start[i]) >= 0x80) return true;
+    if (lexicon::keyOf(start[i]) != word[i]) return !isAscii(start.substr(i + 1));
+  }
+  return true;
 }
 
 bool samePresent(std::size_t a, std::size_t b) {
