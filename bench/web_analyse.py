@@ -10,7 +10,8 @@ whitakers-words on the same words in the same run:
 - the time a word over a whole text once loaded (the program's own run, in the page), and over
   the next text, of another author;
 - the first frame of the screens, cold, for this site and for one built before (if given):
-  the panels must not delay it;
+  the panels must not delay it; a site built before is timed beside this one throughout, the
+  two taking turns run by run;
 - whitakers-words on the same 50 words, and a word of the text, natively (the peer).
 
     /usr/bin/python3 bench/web_analyse.py [SITE-DIR [RUNS [BEFORE-SITE]]]
@@ -86,21 +87,24 @@ def page_runs(server, sentence, other, whole, slowdown, runs):
     return cold, warm, per_word, per_word_next
 
 
-def first_frames(site, runs):
-    server = browser.SiteServer(site)
-    times = []
+def first_frames(folders, runs):
+    """The first frame of each site, cold, the sites taking turns."""
+    servers = [browser.SiteServer(folder) for folder in folders]
+    times = [[] for _ in folders]
     try:
         for _ in range(runs):
-            driver = browser.start_chromium()
-            try:
-                driver.get(server.url)
-                browser.WebDriverWait(driver, 20, poll_frequency=0.01).until(
-                    lambda d: first_frame(d) is not None)
-                times.append(first_frame(driver))
-            finally:
-                browser.quit_chromium(driver)
+            for server, kept in zip(servers, times):
+                driver = browser.start_chromium()
+                try:
+                    driver.get(server.url)
+                    browser.WebDriverWait(driver, 20, poll_frequency=0.01).until(
+                        lambda d: first_frame(d) is not None)
+                    kept.append(first_frame(driver))
+                finally:
+                    browser.quit_chromium(driver)
     finally:
-        server.close()
+        for server in servers:
+            server.close()
     return times
 
 
@@ -132,24 +136,34 @@ def main():
     words = whole.split()
     sentence = ' '.join(words[:50])
     other = ' '.join(words[50:100])
-    screens, later = site_sizes(site)
-    print('sizes, gzip -9: screens %d B, second program %d B' % (screens, later))
-    server = browser.SiteServer(site)
+    sites = [('this site', site)] + ([('before', before)] if before else [])
+    for name, folder in sites:
+        screens, later = site_sizes(folder)
+        print('sizes, gzip -9, %s: screens %d B, second program %d B' % (name, screens, later))
+    servers = [browser.SiteServer(folder) for _, folder in sites]
     try:
         for slowdown in (1, 4):
-            cold, warm, per_word, per_word_next = page_runs(server, sentence, other, whole,
-                                                            slowdown, runs)
-            print('CPU x%d: 50 words cold median %.1f ms (max %.1f), warm median %.1f ms '
-                  '(max %.1f); %.3f ms a word over %d words, %.3f over the next text' % (
-                      slowdown, median(cold), max(cold), median(warm), max(warm),
-                      median(per_word), len(words), median(per_word_next)))
+            # The sites take turns, run by run: this machine's speed drifts more between
+            # minutes than the sites differ.
+            figures = [([], [], [], []) for _ in sites]
+            for _ in range(runs):
+                for server, kept in zip(servers, figures):
+                    for values, more in zip(kept, page_runs(server, sentence, other, whole,
+                                                            slowdown, 1)):
+                        values.extend(more)
+            for (name, _), (cold, warm, per_word, per_word_next) in zip(sites, figures):
+                print('CPU x%d, %s: 50 words cold median %.1f ms (max %.1f), warm median %.1f '
+                      'ms (max %.1f); %.3f ms a word over %d words (max %.3f), %.3f over the '
+                      'next text' % (slowdown, name, median(cold), max(cold), median(warm),
+                                     max(warm), median(per_word), len(words), max(per_word),
+                                     median(per_word_next)))
     finally:
-        server.close()
+        for server in servers:
+            server.close()
     peer = whitaker_ms(words[:50], runs)
     print('whitakers-words, the same 50 words natively: median %.1f ms (%.2f ms a word)' % (
         median(peer), median(peer) / 50))
-    for name, folder in [('this site', site)] + ([('before', before)] if before else []):
-        frames = first_frames(folder, runs)
+    for (name, _), frames in zip(sites, first_frames([folder for _, folder in sites], runs)):
         print('first frame, cold, %s: median %.1f ms (min %.1f, max %.1f)' % (
             name, median(frames), min(frames), max(frames)))
 
