@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "command/drill_json.h"
 #include "command/forms_command.h"
+#include "command/output_sink.h"
 #include "command/screen_verb.h"
 #include "command/text_analysis.h"
 #include "core/verb_link.h"
@@ -23,28 +23,6 @@ namespace {
 
 std::string output;
 std::string messages;
-
-// What the program writes, appended to a text as it comes: an ostringstream grew its buffer
-// by filling it and gave a copy of it at the end, a tenth of an analysis's time.
-class TextBuffer : public std::streambuf {
- public:
-  explicit TextBuffer(std::string& text) : text_(text) {}
-
- protected:
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      text_.push_back(traits_type::to_char_type(c));
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    text_.append(s, static_cast<std::size_t>(n));
-    return n;
-  }
-
- private:
-  std::string& text_;
-};
 int status = 0;
 std::optional<nivoru::command::drill::Session> drill;
 
@@ -79,14 +57,24 @@ EMSCRIPTEN_KEEPALIVE const char* nivoru_forms_run(const char* arguments, const c
   nivoru::command::keepAnalyserBetweenRuns(true);
   withoutStateFolder();
   std::istringstream in(input);
-  // The last output's room is kept for the next: the page analyses text after text.
+  // What a run writes is appended to the texts kept, whose room serves the next run: the page
+  // analyses text after text, and an ostringstream grew its buffer by filling it and gave a
+  // copy of it at the end, a tenth of an analysis's time.
   output.clear();
   messages.clear();
-  TextBuffer outBuffer(output);
-  TextBuffer errBuffer(messages);
-  std::ostream out(&outBuffer);
-  std::ostream err(&errBuffer);
-  status = nivoru::command::runFormsCommand(splitAt(arguments, '\x1f'), in, out, err);
+  {
+    nivoru::command::OutputSink outSink([](std::string_view bytes) {
+      output.append(bytes);
+      return 0;
+    });
+    nivoru::command::OutputSink errSink([](std::string_view bytes) {
+      messages.append(bytes);
+      return 0;
+    });
+    std::ostream out(&outSink);
+    std::ostream err(&errSink);
+    status = nivoru::command::runFormsCommand(splitAt(arguments, '\x1f'), in, out, err);
+  }  // the sinks hand on the rest as they go
   return output.c_str();
 }
 
