@@ -90,8 +90,8 @@ class Analyser {
     static Kinds kindBit(EndingKind kind) { return Kinds{1} << kind; }
     static Kinds presentBit(std::size_t endings) { return Kinds{1} << (kEndingKinds + endings); }
     void add(std::string_view ending, Kinds kinds);
-    // The kinds of each ending of word, the longest first (at its start), none past the
-    // first start that no ending has; found(start, kinds) for each with any.
+    // found(start, kinds) for each ending of word that has kinds, the shortest first (the
+    // empty one, at the word's end); the walk stops at the first letter no ending has.
     template <typename Found>
     void forEachEnding(std::string_view word, Found found) const;
 

@@ -58,8 +58,11 @@ void eachFirstSecond(std::string_view base, EachPiece each) {
   eachOfTable(base, Gender::Neuter, kNeuter, each);
 }
 
-void eachPresentParticiple(std::string_view nominative, std::string_view oblique, EachPiece each) {
+void eachPresentParticiple(std::string_view nominative, EachPiece each, std::string_view oblique) {
   if (!endsWith(nominative, "ns")) return;
+  // amans -> amant-
+  const std::string usual = std::string(nominative.substr(0, nominative.size() - 1)) + "t";
+  if (oblique.empty()) oblique = usual;
   for (const auto& [gender, endings] : {std::pair{Gender::Masculine, &kParticipleCommon},
                                         std::pair{Gender::Feminine, &kParticipleCommon},
                                         std::pair{Gender::Neuter, &kParticipleNeuter}}) {
@@ -99,11 +102,8 @@ std::vector<DeclinedForm> declineFirstSecond(std::string_view base, NominalKind 
 }
 
 std::vector<DeclinedForm> declinePresentParticiple(std::string_view nominative) {
-  if (!endsWith(nominative, "ns")) return {};
-  // amans -> amant-
-  const std::string oblique = std::string(nominative.substr(0, nominative.size() - 1)) + "t";
   return formsOf(NominalKind::PresentParticiple,
-                 [&](auto each) { eachPresentParticiple(nominative, oblique, each); });
+                 [&](auto each) { eachPresentParticiple(nominative, each); });
 }
 
 std::string olderGerundive(std::string_view gerundive) {

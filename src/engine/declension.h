@@ -39,10 +39,11 @@ struct DeclinedPiece {
 using EachPiece = Call<void, const DeclinedPiece&>;
 
 // The forms of the functions below, in their order, as pieces. The present participle's
-// cases after the nominative are on oblique (amant of amans; subeunt of subiens), where the
-// vector's are on the nominative without its s and with a t.
+// cases after the nominative are on the nominative without its s and with a t (amant of
+// amans), or on the oblique stem given (subeunt of subiens, euntis).
 void eachFirstSecond(std::string_view base, EachPiece each);
-void eachPresentParticiple(std::string_view nominative, std::string_view oblique, EachPiece each);
+void eachPresentParticiple(std::string_view nominative, EachPiece each,
+                           std::string_view oblique = {});
 void eachGerund(std::string_view accusative, EachPiece each);
 void eachSupine(std::string_view supineStem, EachPiece each);
 

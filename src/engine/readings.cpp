@@ -51,14 +51,9 @@ void eachDeclined(const Form& form, decl::EachPiece each) {
   const std::string_view head = firstWord(form.text);
   switch (*form.slot.nominal) {
     case NominalKind::Gerund: decl::eachGerund(head, each); break;
-    case NominalKind::PresentParticiple: {
-      if (!endsWith(head, "ns")) break;
-      // amans: amant-; subiens, euntis: subeunt-.
-      const auto other = otherCasesStem(form);
-      const std::string oblique = other.value_or(std::string(withoutLast(head, 1)) + "t");
-      decl::eachPresentParticiple(head, oblique, each);
+    case NominalKind::PresentParticiple:
+      decl::eachPresentParticiple(head, each, otherCasesStem(form).value_or(""));
       break;
-    }
     case NominalKind::Supine:
       if (endsWith(head, "um")) decl::eachSupine(withoutLast(head, 2), each);
       break;
