@@ -15,22 +15,23 @@ function cell(tag, text, label) {
   return element;
 }
 
+// A head of its column ('col') or of its row ('row').
+function headCell(scope, text, label) {
+  const th = cell('th', text, label);
+  th.scope = scope;
+  return th;
+}
+
 function personTable(table, caption) {
   const element = document.createElement('table');
   if (caption) element.append(cell('caption', caption));
   const head = element.createTHead().insertRow();
   head.append(cell('td', ''));
-  for (const name of table.heads) {
-    const th = cell('th', name, spokenHead(name));
-    th.scope = 'col';
-    head.append(th);
-  }
+  for (const name of table.heads) head.append(headCell('col', name, spokenHead(name)));
   const body = element.createTBody();
   for (const row of table.rows) {
     const tr = body.insertRow();
-    const th = cell('th', row.person, spokenPerson(row.person));
-    th.scope = 'row';
-    tr.append(th);
+    tr.append(headCell('row', row.person, spokenPerson(row.person)));
     for (const form of row.forms) tr.append(cell('td', form === '-' ? '' : form, form === '-'
       ? 'no hay' : ''));
   }
@@ -43,16 +44,11 @@ function panelTable(panel) {
   element.append(cell('caption', panel.heading, spokenHeading));
   const head = element.createTHead().insertRow();
   head.append(cell('td', ''));
-  const th = cell('th', panel.person + ' ' + panel.gender,
-    spokenPerson(panel.person) + ', ' + panel.gender);
-  th.scope = 'col';
-  head.append(th);
+  head.append(headCell('col', panel.person + ' ' + panel.gender,
+    spokenPerson(panel.person) + ', ' + panel.gender));
   const body = element.createTBody();
   for (const row of panel.rows) {
-    const tr = body.insertRow();
-    const rowHead = cell('th', row.head, spokenHead(row.head));
-    rowHead.scope = 'row';
-    tr.append(rowHead, cell('td', row.form));
+    body.insertRow().append(headCell('row', row.head, spokenHead(row.head)), cell('td', row.form));
   }
   return element;
 }
@@ -64,18 +60,12 @@ function boxTable(box) {
   if (box.heads.some((head) => head)) {
     const head = element.createTHead().insertRow();
     head.append(cell('td', ''));
-    for (const name of box.heads) {
-      const th = cell('th', name);
-      th.scope = 'col';
-      head.append(th);
-    }
+    for (const name of box.heads) head.append(headCell('col', name));
   }
   const body = element.createTBody();
   for (const row of box.rows) {
     const tr = body.insertRow();
-    const th = cell('th', row.head, spokenHead(row.head));
-    th.scope = 'row';
-    tr.append(th);
+    tr.append(headCell('row', row.head, spokenHead(row.head)));
     for (const form of row.forms) tr.append(cell('td', form));
   }
   return element;
